@@ -1,0 +1,16 @@
+# The system's libraries are private to the platform layer: no other code can include them.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(box2d REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_library(LITEHTML_LIBRARY litehtml REQUIRED)
+pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image
+    egl glesv2
+    pangocairo pangoft2 fontconfig
+    libmpg123 libavformat libavcodec libavutil libswscale libswresample
+    libcurl pugixml)
+
+target_link_libraries(platform PRIVATE
+    PkgConfig::SYSTEM box2d::box2d nlohmann_json::nlohmann_json ${LITEHTML_LIBRARY} Threads::Threads)
