@@ -6,10 +6,10 @@ find_package(box2d REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_library(LITEHTML_LIBRARY litehtml REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image
+    sdl2 libpng libjpeg
     egl glesv2
     pangocairo pangoft2 fontconfig
-    libmpg123 libavformat libavcodec libavutil libswscale libswresample
+    libavformat libavcodec libavutil libswscale libswresample
     libcurl pugixml)
 
 target_link_libraries(platform PRIVATE

@@ -1,0 +1,111 @@
+#include "platform/files/Files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+#include "platform/core/Log.h"
+
+namespace romp {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An open file descriptor, closed with its owner.
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() { close(); }
+
+    int number() const { return number_; }
+    bool isOpen() const { return number_ >= 0; }
+    bool close() { return isOpen() && ::close(std::exchange(number_, -1)) == 0; }
+
+private:
+    int number_;
+};
+
+bool staysInside(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\0') != name.npos) return false;
+    return ("/" + std::string(name) + "/").find("/../") == std::string::npos;
+}
+
+bool writeToDisk(const fs::path& path, std::string_view bytes) {
+    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    if (!file.isOpen()) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return ::fsync(file.number()) == 0 && file.close();
+}
+
+std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (error) return error;
+
+    // The draft has a fixed name, so that crashes leave no litter; the lock keeps a second game from sharing it.
+    const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
+    ::flock(folder.number(), LOCK_EX);
+    const fs::path draft = path.string() + ".new";
+    if (!writeToDisk(draft, bytes) || ::rename(draft.c_str(), path.c_str()) != 0) {
+        error.assign(errno, std::generic_category());
+        ::unlink(draft.c_str());
+        return error;
+    }
+    ::fsync(folder.number());
+    return {};
+}
+
+}  // namespace
+
+Files::Files(FolderPaths paths, Log& log) : paths_(std::move(paths)), log_(log) {}
+
+std::optional<std::string> Files::path(std::string_view name, Folder folder) const {
+    const std::string& root = folder == Folder::Resources   ? paths_.resources
+                              : folder == Folder::Documents ? paths_.documents
+                                                            : paths_.temporary;
+    if (root.empty() || !staysInside(name)) return std::nullopt;
+    return root + "/" + std::string(name);
+}
+
+bool Files::exists(std::string_view name, Folder folder) const {
+    const auto full = path(name, folder);
+    std::error_code error;
+    return full && fs::is_regular_file(*full, error);
+}
+
+std::optional<std::string> Files::read(std::string_view name, Folder folder, size_t maxBytes) const {
+    const auto full = path(name, folder);
+    if (!full) return std::nullopt;
+    std::error_code error;
+    const auto size = fs::file_size(*full, error);
+    if (error || size > maxBytes) return std::nullopt;
+
+    std::string bytes(size, '\0');
+    std::ifstream file(*full, std::ios::binary);
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
+}
+
+bool Files::write(std::string_view name, Folder folder, std::string_view bytes) {
+    const auto full = folder == Folder::Resources ? std::nullopt : path(name, folder);
+    const std::error_code error = full ? replaceFile(*full, bytes) : make_error_code(std::errc::permission_denied);
+    if (error) log_.report("ERROR: cannot write " + std::string(name) + ": " + error.message());
+    return !error;
+}
+
+bool Files::remove(std::string_view name, Folder folder) {
+    const auto full = folder == Folder::Resources ? std::nullopt : path(name, folder);
+    return full && ::unlink(full->c_str()) == 0;
+}
+
+}  // namespace romp

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace romp {
+
+class Log;
+
+enum class Folder {
+    Resources,  ///< Shipped with the game; read only.
+    Documents,  ///< Kept between runs.
+    Temporary,  ///< May be gone by the next run.
+};
+
+/// Where the three folders lie on this machine. The writable ones are made at the first write.
+struct FolderPaths {
+    std::string resources;
+    std::string documents;
+    std::string temporary;
+};
+
+/// The game's files, named relative to one of its folders. A name that would leave its folder names no file.
+class Files {
+public:
+    static constexpr size_t kDefaultMaxBytes = 256 << 20;
+
+    Files(FolderPaths paths, Log& log);
+
+    bool exists(std::string_view name, Folder folder = Folder::Resources) const;
+    /// The file's bytes; nothing when it is missing, unreadable or too large. Logs nothing: the caller knows whether
+    /// that is an error.
+    std::optional<std::string> read(std::string_view name, Folder folder = Folder::Resources,
+                                    size_t maxBytes = kDefaultMaxBytes) const;
+    /// Replaces the file in one step: whatever happens, it holds either its old or its new bytes. A failure logs one
+    /// error line and answers false.
+    bool write(std::string_view name, Folder folder, std::string_view bytes);
+    /// Answers whether a file was removed.
+    bool remove(std::string_view name, Folder folder);
+
+    /// The file's full path, whether or not it exists; nothing for a name that would leave the folder.
+    std::optional<std::string> path(std::string_view name, Folder folder = Folder::Resources) const;
+
+    Log& log() const { return log_; }
+
+private:
+    FolderPaths paths_;
+    Log& log_;
+};
+
+}  // namespace romp
