@@ -11,6 +11,9 @@ struct Sound {
     std::string path;
     std::shared_ptr<const std::string> bytes;
     double durationMs = 0;
+
+    /// Null when the bytes hold no sound that can be played.
+    static std::shared_ptr<const Sound> fromBytes(std::string path, std::shared_ptr<const std::string> bytes);
 };
 
 }  // namespace romp

@@ -62,6 +62,9 @@ public:
 private:
     struct Job;
 
+    /// Runs `work` on a thread of its own.
+    Subscription start(std::function<void(Job&)> work, Answer onAnswer);
+
     Files& files_;
     NetworkOptions options_;
     std::vector<std::unique_ptr<Job>> jobs_;
