@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display/Geometry.h"
+
+namespace romp {
+
+class Runtime;
+
+/// A grey picture that shows an object where it is white. One full-size pixel is one unit under either art set.
+/// Several objects may share one: `object->setMask(std::make_shared<Mask>(runtime, path))`.
+class Mask {
+public:
+    Mask(Runtime& runtime, const std::string& path);
+
+    /// Whether the mask is more white than black at a point counted from its centre.
+    bool isOpenAt(Point point) const;
+};
+
+}  // namespace romp

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+
+namespace romp {
+
+struct Font {
+    /// Empty for the system's own face. Characters that the family lacks come from another.
+    std::string family;
+    bool bold = false;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextParams {
+    std::string text;
+    double x = 0;
+    double y = 0;
+    /// Lines wrap at this width, which is then the object's; 0 for no wrapping.
+    double width = 0;
+    Font font;
+    double fontSize = 40;
+    TextAlign align = TextAlign::Left;
+};
+
+/// UTF-8 text, white until `fill` is set, as large as it measures.
+class Text : public DisplayObject {
+public:
+    Text(Runtime& runtime, TextParams params);
+
+    const std::string& text() const;
+    void setText(std::string text);
+    void setFontSize(double fontSize);
+
+    std::optional<Bounds> localBounds() const override;
+    void draw(Renderer& renderer, const DrawState& state) const override;
+};
+
+}  // namespace romp

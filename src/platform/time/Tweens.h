@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/Ref.h"
+#include "platform/display/Geometry.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Tween.h"
+#include "platform/time/easing.h"
+
+namespace romp {
+
+class DisplayObject;
+
+/// End values and timing of a tween. An absent property is left alone.
+struct TweenTo {
+    std::optional<double> x;
+    std::optional<double> y;
+    std::optional<double> xScale;
+    std::optional<double> yScale;
+    std::optional<double> rotation;
+    std::optional<double> alpha;
+    /// Red, green and blue of the fill; its alpha stays.
+    std::optional<Color> fill;
+    double time = 500;
+    double delay = 0;
+    Easing ease = easing::linear;
+    /// Runs when the delay has passed, before the start values are sampled.
+    Callback onStart;
+    /// For any other property: gets the eased share of the way each tick, and exactly 1 at the end.
+    std::function<void(double)> onUpdate;
+    Callback onComplete;
+};
+
+/// Runs property tweens on the game clock. A tween ends silently when its target is removed. One that changes nothing
+/// still takes its time, and none moves before the pass after the one in which it was started.
+class Tweens {
+public:
+    explicit Tweens(const Clock& clock);
+    ~Tweens();
+
+    Tween to(DisplayObject& target, TweenTo params);
+    /// Cancels every tween of the target, whether or not a slot holds it.
+    void cancel(const DisplayObject& target);
+
+    void update();
+    int count() const;
+
+private:
+    struct Running;
+    void advance(Running& tween);
+
+    const Clock& clock_;
+    std::vector<std::shared_ptr<Running>> running_;
+};
+
+}  // namespace romp
