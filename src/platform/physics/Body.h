@@ -115,7 +115,8 @@ private:
     };
 
     Body(Physics& physics, DisplayObject& object, BodyType type);
-    void addFixture(const Fixture& fixture, int element);
+    /// False for a shape without area.
+    bool addFixture(const Fixture& fixture, int element);
     /// The engine's body, after it has taken over what the game wrote into the object.
     b2Body& synced();
     void writeBack();

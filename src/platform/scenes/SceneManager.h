@@ -8,6 +8,7 @@
 
 namespace romp {
 
+class DisplayObject;
 class Runtime;
 
 enum class SceneEffect {
@@ -57,13 +58,13 @@ private:
         double timeMs;
     };
 
-    void runEffect(const Change& change, const Ref<Group>& from, const Ref<Group>& to);
+    void runEffect(Group* from, Group& to, SceneEffect effect, double timeMs);
     void finishChange();
     static void destroy(Entry& entry);
 
     Runtime& runtime_;
     Ref<Group> root_;
-    Ref<Group> blocker_;
+    Ref<DisplayObject> shield_;
     std::map<std::string, Entry> entries_;
     std::string current_;
     std::string previous_;

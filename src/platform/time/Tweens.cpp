@@ -1,0 +1,115 @@
+#include "platform/time/Tweens.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/display/DisplayObject.h"
+
+namespace romp {
+
+void TweenSlots::put(int slot, Tween tween) {
+    if (slot < 1) return;
+    if (std::cmp_less(slots_.size(), slot)) slots_.resize(slot);
+    std::exchange(slots_[slot - 1], std::move(tween)).cancel();
+}
+
+void TweenSlots::cancelAll() {
+    for (const Tween& tween : slots_)
+        tween.cancel();
+    slots_.clear();
+}
+
+bool TweenSlots::isActive(int slot) const {
+    return slot >= 1 && std::cmp_less_equal(slot, slots_.size()) && slots_[slot - 1].isActive();
+}
+
+struct Tweens::Running : Tween::State {
+    struct Track {
+        double* value;
+        double from;
+        double to;
+    };
+
+    bool isDead() const { return isOver || target->isRemoved(); }
+
+    void sample() {
+        const auto track = [this](double& value, std::optional<double> to) {
+            if (to) tracks.push_back({&value, value, *to});
+        };
+        track(target->x, params.x);
+        track(target->y, params.y);
+        track(target->xScale, params.xScale);
+        track(target->yScale, params.yScale);
+        track(target->rotation, params.rotation);
+        track(target->alpha, params.alpha);
+        if (params.fill) {
+            track(target->fill.r, params.fill->r);
+            track(target->fill.g, params.fill->g);
+            track(target->fill.b, params.fill->b);
+        }
+        isSampled = true;
+    }
+
+    Ref<DisplayObject> target;
+    TweenTo params;
+    double startMs = 0;
+    bool isSampled = false;
+    std::vector<Track> tracks;
+};
+
+Tweens::Tweens(const Clock& clock) : clock_(clock) {}
+
+Tweens::~Tweens() = default;
+
+Tween Tweens::to(DisplayObject& target, TweenTo params) {
+    if (target.isRemoved()) return {};
+    auto tween = std::make_shared<Running>();
+    tween->target = target.shared_from_this();
+    tween->startMs = clock_.nowMs() + params.delay;
+    tween->params = std::move(params);
+    running_.push_back(tween);
+    return Tween(tween);
+}
+
+void Tweens::cancel(const DisplayObject& target) {
+    for (const auto& tween : running_) {
+        if (tween->target.get() == &target) tween->isOver = true;
+    }
+}
+
+void Tweens::update() {
+    for (size_t i = 0, count = running_.size(); i < count; ++i) {
+        if (!running_[i]->isDead()) advance(*running_[i]);
+    }
+    // The dead are destroyed only once the list is in order, since their captures may start or cancel tweens.
+    std::vector<std::shared_ptr<Running>> dead;
+    for (auto& tween : running_) {
+        if (tween->isDead()) dead.push_back(std::move(tween));
+    }
+    std::erase(running_, nullptr);
+}
+
+void Tweens::advance(Running& tween) {
+    const TweenTo& params = tween.params;
+    // One started earlier in this very tick has had no time yet.
+    if (!clock_.hasReached(tween.startMs) || (params.delay <= 0 && clock_.nowMs() <= tween.startMs)) return;
+    if (!tween.isSampled) {
+        if (params.onStart) params.onStart();
+        if (tween.isDead()) return;
+        tween.sample();
+    }
+    const bool isDone = clock_.hasReached(tween.startMs + params.time);
+    const double share = isDone ? 1 : params.ease(std::max(0.0, clock_.nowMs() - tween.startMs) / params.time);
+    for (const auto& [value, from, to] : tween.tracks)
+        *value = isDone ? to : from + (to - from) * share;
+    if (params.onUpdate) params.onUpdate(share);
+    if (!isDone || tween.isDead()) return;
+    tween.isOver = true;
+    if (params.onComplete) params.onComplete();
+}
+
+int Tweens::count() const {
+    return static_cast<int>(std::ranges::count_if(running_, [](const auto& tween) { return !tween->isDead(); }));
+}
+
+}  // namespace romp
