@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/display/render/Bitmap.h"
+#include "platform/display/render/Shaders.h"
+
+namespace romp {
+
+/// What a vertex multiplies its picture by, premultiplied. With no alpha it adds light without covering anything.
+struct Tint {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+
+    bool operator==(const Tint&) const = default;
+};
+
+struct Vertex {
+    float x = 0, y = 0;  ///< In pixels of the surface, from its top left corner.
+    float u = 0, v = 0;
+    Tint tint;
+};
+
+/// Four corners in order round the edge. A triangle gives its last corner twice.
+using Quad = std::array<Vertex, 4>;
+
+/// What consecutive quads must share to be drawn in one call.
+struct Material {
+    enum class Blend : std::uint8_t { Over, Multiply, Screen };
+
+    unsigned texture = 0;  ///< 0 for a plain colour.
+    Blend blend = Blend::Over;
+    bool repeats = false;
+
+    bool operator==(const Material&) const = default;
+};
+
+/// A block of pixels, counted from the top left; `right` and `bottom` lie just outside it.
+struct PixelBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    bool empty() const { return right <= left || bottom <= top; }
+};
+
+/// Where quads are drawn, and what of them gets through.
+struct Canvas {
+    unsigned framebuffer = 0;  ///< 0 for the window.
+    PixelSize size;
+    PixelBox scissor;
+    int masks = 0;
+    std::array<unsigned, kMaxMasks> maskTextures{};
+    std::array<std::array<float, 6>, kMaxMasks> maskRows{};  ///< Two rows of three, from a pixel to a texture point.
+};
+
+/// Gathers quads and hands them to OpenGL in as few calls as their order allows. It allocates only when it is made.
+class Batcher {
+public:
+    Batcher();
+
+    const Canvas& canvas() const { return canvas_; }
+    void setCanvas(const Canvas& canvas);
+    /// Fills the whole of the canvas's surface, whatever its scissor.
+    void clear(Tint colour);
+
+    void add(const Material& material, const Quad& quad) {
+        if (material != material_ || quads_.size() == kCapacity) {
+            flush();
+            material_ = material;
+        }
+        for (const Vertex& corner : quad)
+            tinted_ |= corner.tint != Tint{};
+        quads_.push_back(quad);
+    }
+
+    void flush();
+
+    /// The number of draw calls since this was last asked.
+    int takeDrawCalls();
+
+private:
+    /// As many as 16-bit indices can reach.
+    static constexpr std::size_t kCapacity = 16383;
+
+    void applyCanvas(const Shaders::Program& program);
+    void applyMaterial();
+
+    Shaders shaders_;
+    unsigned repeatingSampler_ = 0;
+    std::vector<std::uint16_t> indices_;
+    std::vector<Quad> quads_;
+    Canvas canvas_;
+    Material material_;
+    bool tinted_ = false;
+    int drawCalls_ = 0;
+};
+
+}  // namespace romp

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/display/render/Bitmap.h"
+
+// PNG and JPEG files, told apart by their content. These functions print nothing and may run on any thread.
+namespace romp {
+
+/// Reads only the file's header. Nothing for a file that is missing or is no picture.
+std::optional<PixelSize> readPictureSize(const std::string& file);
+
+/// Nothing for a file that is missing or damaged.
+std::optional<Bitmap> readPicture(const std::string& file);
+
+[[nodiscard]] bool writePng(const Bitmap& bitmap, const std::string& file);
+
+}  // namespace romp
