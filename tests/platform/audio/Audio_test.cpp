@@ -1,0 +1,153 @@
+#include "platform/audio/Audio.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/audio/Mixer.h"
+#include "support/ScratchFiles.h"
+#include "support/media.h"
+
+namespace romp {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kStepMs = 10;
+constexpr double kToneLevel = 0.5;
+
+/// The channels over the real mixer, listened to as a sound device would.
+struct AudioTest : testing::Test, test::ScratchFiles {
+    Mixer mixer;
+    Audio audio{files, &mixer};
+    double nowMs = 0;
+    std::vector<std::string> ends;
+
+    Ref<const Sound> tone(double seconds, const std::string& extension = "wav", int sampleRate = 44100) {
+        addResource("tone." + extension, test::toneFile(extension, seconds, sampleRate));
+        return audio.load("tone." + extension);
+    }
+
+    auto noteEnd() {
+        return [this](SoundEnd end) {
+            ends.push_back(std::to_string(end.channel) + (end.completed ? " completed" : " stopped"));
+        };
+    }
+
+    /// Lets time pass and answers the left side's samples.
+    std::vector<float> listen(int ms) {
+        std::vector<float> heard;
+        std::vector<float> buffer(SoundReader::kSampleRate * kStepMs / 1000 * SoundReader::kSides);
+        for (; ms > 0; ms -= kStepMs) {
+            mixer.commit();
+            mixer.mix(buffer);
+            audio.update(nowMs += kStepMs);
+            for (size_t i = 0; i < buffer.size(); i += SoundReader::kSides) {
+                heard.push_back(buffer[i]);
+            }
+        }
+        return heard;
+    }
+
+    /// The gain on the tone at the end of that time.
+    double gainAfter(int ms) {
+        listen(ms - kStepMs);
+        return std::ranges::max(listen(kStepMs)) / kToneLevel;
+    }
+};
+
+TEST_F(AudioTest, SoundsHaveTheirRealLengthAndLevelInAnyFormat) {
+    for (const auto& [extension, rate] : {std::pair{"wav", 22050}, {"mp3", 44100}, {"mp3", 48000}, {"mp3", 22050}}) {
+        const auto sound = tone(0.5, extension, rate);
+        ASSERT_TRUE(sound);
+        EXPECT_NEAR(sound->durationMs, 500, 1) << extension << rate;
+        audio.play(sound);
+        EXPECT_NEAR(gainAfter(480), 1, 0.07) << extension << rate;
+        EXPECT_EQ(gainAfter(40), 0) << extension << rate;
+    }
+}
+
+TEST_F(AudioTest, AnMp3LoopsWithoutAGap) {
+    audio.play(tone(0.5, "mp3"), {.loops = -1});
+    const std::vector<float> heard = listen(2200);
+    // The tone fits its file in whole waves, so a sample gained or lost at a seam would put it out of step.
+    double error = 0;
+    for (size_t i = 0; i < heard.size(); ++i) {
+        error += std::abs(heard[i] - kToneLevel * std::sin(2 * std::numbers::pi * 440 * i / SoundReader::kSampleRate));
+    }
+    EXPECT_LT(error / heard.size(), 0.025);
+    EXPECT_TRUE(audio.isPlaying(1));
+}
+
+TEST_F(AudioTest, EndsComeLaterAndTellAPlayedOutSoundFromAStoppedOne) {
+    const auto sound = tone(0.2);
+    audio.play(sound, {.loops = 1, .onEnd = noteEnd()});
+    audio.stop(audio.play(sound, {.onEnd = noteEnd()}));
+    audio.play(sound, {.channel = 7, .onEnd = noteEnd()});
+    audio.play(sound, {.channel = 7, .onEnd = noteEnd()});
+    EXPECT_TRUE(ends.empty());
+    listen(390);
+    EXPECT_THAT(ends, ElementsAre("2 stopped", "7 stopped", "7 completed"));
+    listen(10);
+    EXPECT_EQ(ends.back(), "1 completed");
+    EXPECT_TRUE(audio.playingPaths().empty());
+}
+
+TEST_F(AudioTest, AVolumeSetAfterPlayScalesTheFadeInAndOutlastsTheSound) {
+    const auto sound = tone(3);
+    audio.setVolume(audio.play(sound, {.fadeInMs = 1000, .onEnd = noteEnd()}), 0.5);
+    EXPECT_NEAR(gainAfter(500), 0.25, 0.02);
+    EXPECT_NEAR(gainAfter(600), 0.5, 0.02);
+    audio.fadeVolume(1, 0.9, 400);
+    EXPECT_NEAR(gainAfter(200), 0.7, 0.02);
+    listen(200);
+
+    audio.fadeOut(1, 400);
+    EXPECT_NEAR(gainAfter(200), 0.45, 0.05);
+    EXPECT_TRUE(audio.isPlaying(1));
+    EXPECT_EQ(gainAfter(220), 0);
+    EXPECT_THAT(ends, ElementsAre("1 stopped"));
+    audio.play(sound);
+    EXPECT_NEAR(gainAfter(10), 0.9, 0.02);
+}
+
+TEST_F(AudioTest, PicksFreeChannelsOutsideTheReservedOnesAndNeverOverloads) {
+    const auto sound = tone(1);
+    audio.reserveChannels(2);
+    audio.stop(audio.play(sound, {.onEnd = noteEnd()}));
+    for (int channel = 4; channel <= Audio::kChannelCount; ++channel) {
+        EXPECT_EQ(audio.play(sound), channel);
+    }
+    EXPECT_EQ(audio.play(sound), 3);
+    EXPECT_EQ(audio.play(sound), 0);
+    EXPECT_EQ(audio.play(sound, {.channel = 33}), 0);
+    EXPECT_EQ(audio.play(sound, {.channel = 1}), 1);
+    EXPECT_LE(std::ranges::max(listen(50)), 1);
+}
+
+TEST_F(AudioTest, ASoundtrackPlaysFromItsPlaceWhileItIsKept) {
+    const auto sound = tone(1);
+    Subscription track = audio.playSoundtrack(sound, 800);
+    EXPECT_NEAR(gainAfter(190), 1, 0.02);
+    EXPECT_EQ(gainAfter(30), 0);
+    track = audio.playSoundtrack(sound, 0);
+    EXPECT_NEAR(gainAfter(50), 1, 0.02);
+    track.cancel();
+    EXPECT_EQ(gainAfter(30), 0);
+}
+
+TEST_F(AudioTest, ABadFileGivesOneLineAndNoSound) {
+    addResource("empty.mp3", "");
+    addResource("text.mp3", std::string(5000, 'x'));
+    addResource("cut.wav", test::toneFile("wav", 0.1).substr(0, 30));
+    for (const char* name : {"missing.mp3", "empty.mp3", "text.mp3", "cut.wav"}) {
+        log.clearProblems();
+        EXPECT_EQ(audio.play(audio.load(name)), 0);
+        EXPECT_THAT(log.problems(), ElementsAre(HasSubstr(name)));
+    }
+}
+
+}  // namespace
+}  // namespace romp
