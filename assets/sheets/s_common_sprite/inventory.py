@@ -1,0 +1,78 @@
+"""The inventory's items, and the slingshot in the hero's hand."""
+
+from drawkit import *
+from drawkit.materials.foliage import coconut, leaf
+from drawkit.materials.ground import rock
+from drawkit.materials.treasure import sparkle
+from shared import items
+
+COCONUTS = {  # (x, y, radius, angle) from back to front
+    "coco1": [(43.5, 55, 43, -14)],
+    "cocos2": [(77, 42, 36, 20), (39, 68, 37, -20)],
+    "cocos3": [(61, 38, 32, 0), (88, 83, 33, 24), (35, 84, 33, -24)],
+}
+
+
+@variants(COCONUTS)
+def coconuts(c, nuts):
+    """How many coconuts are held."""
+    for nut in nuts:
+        coconut(c, *nut)
+
+
+@picture("coconut")
+def coconut_on_stalk(c):
+    """A coconut as it hangs."""
+    leaf(c, [(78, 46), (108, 22), (152, 16)], 34, outline=4)
+    c.solid(taper("M80 60Q82 30 66 10", 16, 10), DARK_LEAF, outline=4)
+    coconut(c, 80, 134, 78, outline=5)
+
+
+@picture("key")
+def key(c):
+    """Turned as the beach's key is when its flight ends."""
+    with c.at(48, 54, rotate=-45, scale=0.84):
+        items.key(c)
+
+
+@picture("handle")
+def handle(c):
+    """The hilt that the blade in the rock lacks."""
+    with c.at(48.5, 66):
+        items.hilt(c)
+
+
+@picture("sword")
+def sword(c):
+    """The mended cutlass, point up."""
+    with c.at(34, 114, rotate=196, scale=(0.58, 0.44)):
+        items.cutlass(c)
+    sparkle(c, 66, 42, 14)
+
+
+@picture("slingshot")
+def slingshot(c):
+    """With its band hanging slack."""
+    with c.at(64, 62, rotate=24):
+        c.stroke("M-32 -38Q-10 -8 4 -30Q16 -14 32 -38", items.RUBBER, 5)
+        c.solid(ellipse(2, -26, 12, 8), items.LEATHER, outline=3)
+        items.fork(c, (-32, -38), (32, -38), (0, 8), (0, 50), 19)
+
+
+@picture("stonegem")
+def stone_gem(c):
+    """The jungle statue's missing stone."""
+    with c.at(*c.centre):
+        items.stone_gem(c, 50)
+
+
+@picture("sling")
+def sling(c):
+    """The game shows it mirrored and ties its bands to (8.5, 28) and (105.5, 18)."""
+    items.fork(c, (14, 27), (105, 17), (66, 104), (72, 198), 25)
+
+
+@picture("slingRock")
+def sling_stone(c):
+    """The slingshot's pebble."""
+    rock(c, lumpy(30, 30, 27, 26, seed=4, roughness=0.07).fitted(3, 3, 54, 54), tone("#b4b0b4"), 2, 4, cracks=1)
