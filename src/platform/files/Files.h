@@ -4,15 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/Folder.h"
+
 namespace romp {
 
 class Log;
-
-enum class Folder {
-    Resources,  ///< Shipped with the game; read only.
-    Documents,  ///< Kept between runs.
-    Temporary,  ///< May be gone by the next run.
-};
 
 /// Where the three folders lie on this machine. The writable ones are made at the first write.
 struct FolderPaths {

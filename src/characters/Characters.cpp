@@ -1,0 +1,43 @@
+#include "characters/Characters.h"
+
+#include "characters/animation/poseApplier.h"
+#include "platform/Runtime.h"
+#include "sheets/Sheet.h"
+#include "toolkit/Toolkit.h"
+
+namespace romp {
+
+Characters::Characters(Toolkit& toolkit, std::string levelId, std::string groundType)
+    : toolkit_(toolkit),
+      levelId_(std::move(levelId)),
+      groundType_(std::move(groundType)),
+      player_(toolkit.runtime),
+      sounds_(toolkit, levelId_, groundType_),
+      enterFrame_(toolkit.runtime.enterFrame.connect([this] { poseAll(); })) {}
+
+Characters::~Characters() = default;
+
+Character& Characters::create(CharacterType type, const PostureParams& params) {
+    Character& character = *characters_.emplace_back(std::make_unique<Character>(*this, type));
+    character.create(params);
+    return character;
+}
+
+Runtime& Characters::runtime() const {
+    return toolkit_.runtime;
+}
+
+const Sheet& Characters::sheet(const std::string& name) {
+    auto& sheet = sheets_[name];
+    if (!sheet) sheet = std::make_unique<Sheet>(runtime(), name);
+    return *sheet;
+}
+
+void Characters::poseAll() {
+    // By index, since a frame event may add postures.
+    for (size_t i = 0; i < postureList_.size(); ++i) {
+        if (postureList_[i]->isVisible()) applyAnimFrame(*postureList_[i]);
+    }
+}
+
+}  // namespace romp

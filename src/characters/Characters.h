@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "characters/Character.h"
+#include "characters/animation/AnimationPlayer.h"
+#include "characters/sounds/CharacterSounds.h"
+#include "platform/core/Signal.h"
+
+namespace romp {
+
+class Sheet;
+class Toolkit;
+
+/// The cast of one visit to a level, which owns it. It holds the characters, their sounds and sheets and the animation
+/// player, and poses every visible posture once a tick. Destroying it ends them all, with every callback they hold.
+///
+///     Character& dufus = cast.create(CharacterType::Dufus, {.side = Side::Right, .insertTo = layer, .at = {600,
+///     1300}}); dufus.create({.side = Side::Left, .insertTo = layer}); dufus.setActive(Side::Right, {.doRandomAnim =
+///     true});
+class Characters {
+public:
+    /// The level ("a_digging") decides on the voices, and its ground ("sand" or "rock") on the footsteps.
+    Characters(Toolkit& toolkit, std::string levelId, std::string groundType);
+    Characters(const Characters&) = delete;
+    Characters& operator=(const Characters&) = delete;
+    ~Characters();
+
+    /// A new character with its first posture, hidden until `setActive`. It lives as long as the cast.
+    Character& create(CharacterType type, const PostureParams& params);
+
+    Toolkit& toolkit() const { return toolkit_; }
+    Runtime& runtime() const;
+    const std::string& levelId() const { return levelId_; }
+    const std::string& groundType() const { return groundType_; }
+    AnimationPlayer& player() { return player_; }
+    CharacterSounds& sounds() { return sounds_; }
+    /// Loaded at its first use.
+    const Sheet& sheet(const std::string& name);
+    /// The level kit's sheet, with the shadows and the slingshot.
+    const Sheet& commonSheet() { return sheet("s_common_sprite"); }
+
+private:
+    friend class Character;
+    void enrol(Posture& posture) { postureList_.push_back(&posture); }
+    void poseAll();
+
+    Toolkit& toolkit_;
+    const std::string levelId_;
+    const std::string groundType_;
+    std::map<std::string, std::unique_ptr<Sheet>> sheets_;
+    AnimationPlayer player_;
+    CharacterSounds sounds_;
+    std::vector<std::unique_ptr<Character>> characters_;
+    std::vector<Posture*> postureList_;  ///< in the order of their making, which is that of their posing
+    Subscription enterFrame_;
+};
+
+}  // namespace romp
