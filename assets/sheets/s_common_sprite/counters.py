@@ -65,7 +65,7 @@ def bucket_of_fish(c):
     with c.at(46, 50):
         bucket(c, 82, 53)
         with c.clip(rect(-50, -50, 100, 50) | ellipse(0, 0, 35, 6)):
-            with c.at(17, 0, rotate=16):
+            with c.at(15, 1, rotate=12):
                 tail = path("M0 12H-11Q-11 -12 -4 -22Q-16 -30 -17 -43Q-5 -42 0 -35Z").symmetric()
                 c.solid(tail, "#ff9a3c", outline=3.5, rim=0.7)
             with c.at(-14, 0, rotate=-14):

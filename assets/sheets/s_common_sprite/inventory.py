@@ -45,17 +45,17 @@ def handle(c):
 @picture("sword")
 def sword(c):
     """The mended cutlass, point up."""
-    with c.at(34, 114, rotate=196, scale=(0.58, 0.44)):
+    with c.at(38, 112, rotate=196, scale=(0.56, 0.43)):
         items.cutlass(c)
-    sparkle(c, 66, 42, 14)
+    sparkle(c, 70, 42, 14)
 
 
 @picture("slingshot")
 def slingshot(c):
     """With its band hanging slack."""
     with c.at(64, 62, rotate=24):
-        c.stroke("M-32 -38Q-10 -8 4 -30Q16 -14 32 -38", items.RUBBER, 5)
-        c.solid(ellipse(2, -26, 12, 8), items.LEATHER, outline=3)
+        c.stroke("M-32 -38Q0 -18 32 -38", items.RUBBER, 6)
+        c.solid(ellipse(0, -28, 11, 8), items.LEATHER, outline=3)
         items.fork(c, (-32, -38), (32, -38), (0, 8), (0, 50), 19)
 
 
