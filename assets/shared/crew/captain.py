@@ -3,9 +3,10 @@
 from functools import partial
 
 from drawkit import *
+from drawkit.materials.faces import skull_and_crossbones
 
 from . import face, hands
-from .parts import FINE_LINE, LEATHER, Part, Pose, buckle, cut_out, jointed, limb, skull_and_bones, stripes
+from .parts import FINE_LINE, LEATHER, Part, Pose, buckle, cut_out, jointed, limb, stripes
 
 BEARD = Tone("#e8792f", "#c95f24", "#f9a55a")
 MOUSTACHE = Tone("#f58f3c", "#d46a26", "#ffb874")
@@ -48,7 +49,7 @@ def _side_hat(c):
     with c.inside(shape, HAT, depth=9):
         c.stroke("M-98 13C-72-4-62-34-39-57C-10-87 57-92 95-71C120-56 130-35 148-24", GOLD, 5.5)
     with c.at(36, -56, rotate=-9):
-        skull_and_bones(c, 0, 0, 62, HAT.shade)
+        skull_and_crossbones(c, 0, -3, 60)
 
 
 def side_face(c, moving_parts=False):
@@ -108,10 +109,15 @@ def front_head(c, mouth="laugh"):
         face.eye(c, side * 28, -17, 19, 22, IRIS, look=(-side * 2, 1))
         face.brow(c, side * 31, -49, 34, 10, side * 8, BEARD, line=3)
     c.solid(ellipse(0, 13, 23, 19), NOSE, outline=FINE_LINE, highlight=0.7)
+    front_hat(c)
+
+
+def front_hat(c):
+    """In the front head's coordinates: its brim lies 60 above the origin."""
     hat = path("M0-178Q52-180 82-120Q96-80 126-62Q72-42 0-74Z").symmetric().rounded(2)
     with c.inside(hat, HAT, depth=10):
         c.stroke("M-113-64Q-88-82-74-117Q-47-168 0-167Q47-168 74-117Q88-82 113-64", GOLD, 5.5)
-    skull_and_bones(c, 0, -118, 76, HAT.shade)
+    skull_and_crossbones(c, 0, -120, 80)
 
 
 def _waist(c, middle):

@@ -59,17 +59,6 @@ def buckle(c, x, y, width, height, strap=LEATHER):
     c.solid(frame.scaled(0.42, 0.48), strap, outline=2.5, depth=0)
 
 
-def skull_and_bones(c, x, y, size, ink):
-    """The crew's smiling emblem, `size` across its bones."""
-    with c.at(x, y, scale=size / 100):
-        for angle in (-28, 28):
-            knobs = (circle(end, side, 7.5) for end in (-46, 46) for side in (-5.5, 5.5))
-            c.fill(union(rect(-46, -5.5, 92, 11), knobs).rotated(angle).moved(0, 10), CREAM)
-        c.solid((circle(0, -8, 28) | rect(-16, 5, 32, 25, 7)).rounded(0, 4), CREAM, outline=4, ink=ink, depth=0)
-        c.fill(ellipse(11, -8, 7, 8.5).symmetric(), ink)
-        c.stroke("M-9 14Q0 22 9 14", ink, 4)
-
-
 class Pose(NamedTuple):
     """Degrees clockwise: a limb at 0 hangs down and a negative angle swings it forward. Limbs are root, middle, end."""
 
