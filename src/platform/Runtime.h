@@ -59,7 +59,7 @@ public:
     Signal<SystemEvent> system;
     Signal<> resize;
 
-    /// Advances the game by 1/30 s: input, sound and network reports, timers, tweens, physics, sprites and emitters,
+    /// Advances the game by 1/30 s: sound and network reports, input, timers, tweens, physics, sprites and emitters,
     /// `enterFrame`. Does nothing while suspended.
     void tick();
     /// Stops the clock and the sound and cancels all touches, until `resume`.
@@ -71,6 +71,8 @@ public:
     void retire(std::shared_ptr<void> thing) { retired_.push_back(std::move(thing)); }
 
 private:
+    void dropRetired();
+
     Log log_;
     Random random_;
     Clock clock_;
