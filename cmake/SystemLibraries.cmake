@@ -7,7 +7,7 @@ find_package(nlohmann_json REQUIRED)
 find_library(LITEHTML_LIBRARY litehtml REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
     sdl2 libpng libjpeg
-    egl glesv2 libpng libjpeg
+    egl glesv2
     pangocairo pangoft2 fontconfig
     libavformat libavcodec libavutil libswscale libswresample
     libcurl pugixml)

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 #include "platform/display/Geometry.h"
+#include "platform/display/render/Bitmap.h"
 
 namespace romp {
 
 class Group;
 class Runtime;
+class Screen;
+class TextureCache;
 
 /// The content area, which is fitted whole into the screen.
 constexpr double kContentWidth = 2048;
@@ -34,7 +39,25 @@ public:
     Color background = Color::grey(0);
 
     /// Advances sprites and emitters by one tick.
-    void update();
+    void update() { animate.emit(); }
+    /// What sprites and emitters listen to while they move.
+    Signal<> animate;
+
+    /// Draws a frame into the window whose OpenGL ES 3 context is current, with the visible area fitted into it. The
+    /// context must outlive the display.
+    void drawToWindow(int pixelWidth, int pixelHeight);
+    /// What lies under a pixel of such a window.
+    Point contentPoint(Point pixel, PixelSize window) const;
+
+    /// Draws a frame of the screen's size without a window, and waits until it is finished. Graphics are set up only
+    /// on first use; on a machine that cannot draw this throws std::runtime_error.
+    void drawOffscreen();
+    /// Draws such a frame and answers its pixels.
+    Bitmap capture();
+    /// Draws such a frame into a PNG file; false when that cannot be written.
+    bool savePicture(const std::string& file);
+
+    TextureCache& textures() const { return *textures_; }
 
     /// Display objects that exist, removed or not.
     int objectCount() const { return static_cast<int>(census_.use_count()) - 1; }
@@ -45,7 +68,15 @@ public:
 private:
     friend class DisplayObject;
 
+    Transform viewIn(PixelSize surface) const;
+
+    Runtime& runtime_;
+    PixelSize size_;
     Ref<const void> census_ = std::make_shared<char>();
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<Screen> screen_;
+    /// Made on first use, since every display object needs the display to exist.
+    mutable Ref<Group> stage_;
 };
 
 }  // namespace romp

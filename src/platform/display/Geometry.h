@@ -80,6 +80,9 @@ struct Transform {
         return {cos * xScale, sin * xScale, -sin * yScale, cos * yScale, position.x, position.y};
     }
 
+    /// Takes the square from (0, 0) to (1, 1) onto a box.
+    static constexpr Transform onto(const Bounds& box) { return {box.width(), 0, 0, box.height(), box.xMin, box.yMin}; }
+
     constexpr Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 
     /// The upright rectangle round the mapped one.
@@ -90,13 +93,19 @@ struct Transform {
         return {centre.x - halfW, centre.y - halfH, centre.x + halfW, centre.y + halfH};
     }
 
+    /// The factor by which areas grow; negative for a map that mirrors.
+    constexpr double determinant() const { return a * d - b * c; }
+    /// The factor by which lengths grow, taken over both axes.
+    double meanScale() const { return std::sqrt(std::abs(determinant())); }
+    /// Whether it neither turns nor shears.
+    constexpr bool isUpright() const { return b == 0 && c == 0; }
     /// False when a scale of zero has flattened the plane.
-    constexpr bool isInvertible() const { return a * d - b * c != 0; }
+    constexpr bool isInvertible() const { return determinant() != 0; }
 
     /// The way back; a map that has none sends everything to the origin.
     constexpr Transform inverse() const {
         if (!isInvertible()) return {0, 0, 0, 0, 0, 0};
-        const double k = 1 / (a * d - b * c);
+        const double k = 1 / determinant();
         return {d * k, -b * k, -c * k, a * k, (c * ty - d * tx) * k, (b * tx - a * ty) * k};
     }
 

@@ -1,6 +1,7 @@
 #include "platform/display/Group.h"
 
 #include "platform/Runtime.h"
+#include "platform/display/render/Renderer.h"
 
 namespace romp {
 
@@ -64,6 +65,11 @@ Point Group::anchorOffset() const {
     return anchorChildren ? DisplayObject::anchorOffset() : Point{};
 }
 
+void Group::draw(Renderer& renderer, const DrawState& state) const {
+    for (const auto& object : children_)
+        renderer.drawObject(*object, state);
+}
+
 Bounds Container::clipBounds() const {
     if (anchorChildren) return Bounds::centred(size);
     return {-anchorX * size.width, -anchorY * size.height, (1 - anchorX) * size.width, (1 - anchorY) * size.height};
@@ -71,6 +77,10 @@ Bounds Container::clipBounds() const {
 
 bool Container::admits(Point local) const {
     return clipBounds().contains(local) && Group::admits(local);
+}
+
+void Container::draw(Renderer& renderer, const DrawState& state) const {
+    renderer.drawClipped(*this, clipBounds(), state);
 }
 
 }  // namespace romp

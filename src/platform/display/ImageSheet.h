@@ -3,9 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Ref.h"
+#include "platform/display/Geometry.h"
+
 namespace romp {
 
+class Renderer;
 class Runtime;
+class Texture;
+struct DrawState;
 
 /// Where one frame lies in a packed picture, in pixels of the art set in force.
 struct SheetFrame {
@@ -28,9 +34,27 @@ public:
     ImageSheet(Runtime& runtime, const std::string& path, std::vector<SheetFrame> frames, int contentWidth,
                int contentHeight);
 
-    int numFrames() const;
+    int numFrames() const { return static_cast<int>(frames_.size()); }
     /// Counted from 1.
-    const SheetFrame& frame(int position) const;
+    const SheetFrame& frame(int position) const { return frames_.at(position - 1); }
+    /// The size of a frame's untrimmed image.
+    Size frameSize(int position) const { return placements_[position - 1].untrimmed; }
+    const std::string& path() const { return path_; }
+
+    /// Draws a frame with its untrimmed image centred on the local origin.
+    void draw(int position, Renderer& renderer, const DrawState& state) const;
+
+private:
+    struct Placement {
+        Size untrimmed;
+        Bounds box;   ///< What is left after trimming, in local coordinates.
+        Bounds part;  ///< The same in texture coordinates.
+    };
+
+    std::string path_;
+    Ref<Texture> texture_;
+    std::vector<SheetFrame> frames_;
+    std::vector<Placement> placements_;
 };
 
 }  // namespace romp

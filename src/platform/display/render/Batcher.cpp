@@ -1,5 +1,6 @@
 #include "platform/display/render/Batcher.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/display/render/gl.h"
@@ -41,18 +42,29 @@ void Batcher::clear(Tint colour) {
 }
 
 void Batcher::flush() {
-    if (quads_.empty()) return;
+    draw(quads_);
+    quads_.clear();
+}
+
+void Batcher::drawAtOnce(const Material& material, std::span<const Quad> quads) {
+    flush();
+    material_ = material;
+    tinted_ = true;
+    draw(quads.first(std::min(quads.size(), kCapacity)));
+}
+
+void Batcher::draw(std::span<const Quad> quads) {
+    if (quads.empty()) return;
     applyCanvas(shaders_.use({.textured = material_.texture != 0, .tinted = tinted_, .masks = canvas_.masks}));
     applyMaterial();
 
-    const Vertex& first = quads_.front().front();
+    const Vertex& first = quads.front().front();
     glVertexAttribPointer(Shaders::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
     glVertexAttribPointer(Shaders::kTexturePoint, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
     glVertexAttribPointer(Shaders::kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.tint);
-    glDrawRangeElements(GL_TRIANGLES, 0, quads_.size() * 4 - 1, quads_.size() * std::size(kQuadIndices),
+    glDrawRangeElements(GL_TRIANGLES, 0, quads.size() * 4 - 1, quads.size() * std::size(kQuadIndices),
                         GL_UNSIGNED_SHORT, indices_.data());
     ++drawCalls_;
-    quads_.clear();
     tinted_ = false;
 }
 

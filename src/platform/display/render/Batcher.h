@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/display/render/Bitmap.h"
@@ -56,6 +57,9 @@ struct Canvas {
 /// Gathers quads and hands them to OpenGL in as few calls as their order allows. It allocates only when it is made.
 class Batcher {
 public:
+    /// As many quads as 16-bit indices can reach.
+    static constexpr std::size_t kCapacity = 16383;
+
     Batcher();
 
     const Canvas& canvas() const { return canvas_; }
@@ -74,14 +78,14 @@ public:
     }
 
     void flush();
+    /// Draws quads that are ready as they are, at most `kCapacity`, in a call of their own.
+    void drawAtOnce(const Material& material, std::span<const Quad> quads);
 
     /// The number of draw calls since this was last asked.
     int takeDrawCalls();
 
 private:
-    /// As many as 16-bit indices can reach.
-    static constexpr std::size_t kCapacity = 16383;
-
+    void draw(std::span<const Quad> quads);
     void applyCanvas(const Shaders::Program& program);
     void applyMaterial();
 

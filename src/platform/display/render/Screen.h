@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/display/render/OffscreenContext.h"
+#include "platform/display/render/Renderer.h"
+
+namespace romp {
+
+class TextureCache;
+
+/// All that the display needs of the graphics driver. It is made when the first frame is drawn.
+class Screen {
+public:
+    enum class Context { Current, Own };
+
+    Screen(Context context, TextureCache& textures);
+
+    void drawToWindow(const Frame& frame);
+    /// Returns when the frame is finished.
+    void drawOffscreen(const Frame& frame);
+    /// The frame last drawn offscreen.
+    Bitmap readBack() const;
+
+    int drawCalls() const { return renderer_.drawCalls(); }
+
+private:
+    void draw(const Frame& frame, const GpuTexture* target);
+
+    TextureCache& textures_;
+    std::unique_ptr<OffscreenContext> ownContext_;
+    Renderer renderer_;
+    std::optional<GpuTexture> offscreen_;
+};
+
+}  // namespace romp
