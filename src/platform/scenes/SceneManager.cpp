@@ -72,9 +72,10 @@ void SceneManager::gotoScene(const std::string& name, SceneEffect effect, double
 
 void SceneManager::runEffect(Group* from, Group& to, SceneEffect effect, double timeMs) {
     const bool inTurn = from && effect == SceneEffect::Fade;
-    if (from) runtime_.tweens().to(*from, {.alpha = 0, .time = timeMs});
+    const double fadeMs = inTurn ? timeMs / 2 : timeMs;
+    if (from) runtime_.tweens().to(*from, {.alpha = 0, .time = fadeMs});
     runtime_.tweens().to(
-        to, {.alpha = 1, .time = timeMs, .delay = inTurn ? timeMs : 0, .onComplete = [this] { finishChange(); }});
+        to, {.alpha = 1, .time = fadeMs, .delay = timeMs - fadeMs, .onComplete = [this] { finishChange(); }});
 }
 
 void SceneManager::finishChange() {

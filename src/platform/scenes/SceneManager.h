@@ -12,7 +12,7 @@ class DisplayObject;
 class Runtime;
 
 enum class SceneEffect {
-    /// The old scene fades out, then the new one fades in; each takes the effect's time.
+    /// The old scene fades out, then the new one fades in; each takes half of the time.
     Fade,
     /// Both at once.
     CrossFade,
