@@ -44,3 +44,6 @@ romp_tests(levels FOLDERS tests/levels TREES tests/levels/kit USES levels)
 foreach(level IN LISTS level_names)
     romp_tests(${level} TREES tests/levels/${level} USES playthrough)
 endforeach()
+
+# These run the finished programs.
+add_dependencies(playtest_tests playtest romp-ahoy)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "toolkit/Toolkit.h"
+
+namespace romp {
+
+class Runtime;
+
+struct AppOptions {
+    /// Starts in the level with this id, with the levels before it won, instead of on the splash.
+    std::string startLevel;
+    BuildSwitches switches = compiledSwitches();
+};
+
+/// The whole game on one runtime, which must outlive it: wires the scenes and levels to their names and starts.
+class App {
+public:
+    explicit App(Runtime& runtime, AppOptions options = {});
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App();
+
+    Toolkit& toolkit() { return toolkit_; }
+
+    /// Whether the player has won that level since this object was made.
+    bool hasWon(const std::string& levelId) const { return wonLevels_.contains(levelId); }
+
+private:
+    Toolkit toolkit_;
+    std::set<std::string> wonLevels_;
+};
+
+}  // namespace romp

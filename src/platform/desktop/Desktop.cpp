@@ -1,0 +1,87 @@
+#include "platform/desktop/Desktop.h"
+
+#include <sys/utsname.h>
+
+#include <random>
+#include <thread>
+
+#include "platform/Backend.h"
+#include "platform/desktop/Window.h"
+#include "platform/display/Display.h"
+#include "platform/files/locations.h"
+
+namespace romp {
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int kSuspendedNapMs = 500;
+
+Device thisDevice(PixelSize window) {
+    // The game lies in landscape: in an upright window it shows the content area between two bars.
+    if (window.height > window.width) window.height = static_cast<int>(window.width * kContentHeight / kContentWidth);
+    utsname system{};
+    uname(&system);
+    return {.osVersion = system.release,
+            .pixelWidth = window.width,
+            .pixelHeight = window.height,
+            .locale = Locale::fromEnvironment()};
+}
+
+}  // namespace
+
+std::unique_ptr<Desktop> Desktop::open(const char* title) {
+    std::string error = "there is no resource folder in " + programFolder() + " (./play builds it)";
+    if (const auto resources = findResourceFolder()) {
+        if (auto window = Window::open(title, error)) {
+            return std::unique_ptr<Desktop>(new Desktop(std::move(window), *resources));
+        }
+    }
+    Log().report(std::string(title) + " cannot start: " + error);
+    return nullptr;
+}
+
+Desktop::Desktop(std::unique_ptr<Window> window, const std::string& resources)
+    : window_(std::move(window)),
+      runtime_({.device = thisDevice(window_->pixelSize()),
+                .folders = {resources, userDataFolder(), temporary_.path()},
+                .seed = std::random_device()(),
+                .audioOutput = speakers_.output(),
+                .nativeHost = window_.get()}),
+      events_(runtime_, *window_) {}
+
+Desktop::~Desktop() = default;
+
+void Desktop::run() {
+    runtime_.system.emit(SystemEvent::Start);
+    while (!runtime_.native().exitRequested()) {
+        step();
+    }
+    runtime_.system.emit(SystemEvent::Exit);
+}
+
+void Desktop::step() {
+    if (runtime_.isSuspended()) {
+        events_.await(kSuspendedNapMs);
+    } else {
+        std::this_thread::sleep_for(Milliseconds(pacer_.dueMs() - wallMs()));
+    }
+    events_.poll();
+    speakers_.setPaused(runtime_.isSuspended());
+    if (runtime_.isSuspended()) return;
+
+    for (int due = pacer_.takeDueTicks(wallMs()); due > 0 && !runtime_.native().exitRequested(); --due) {
+        runtime_.tick();
+    }
+    if (runtime_.native().exitRequested()) return;
+    speakers_.commit();
+    const PixelSize size = window_->pixelSize();
+    runtime_.display().drawToWindow(size.width, size.height);
+    window_->present();
+}
+
+double Desktop::wallMs() const {
+    return Milliseconds(std::chrono::steady_clock::now() - start_).count();
+}
+
+}  // namespace romp

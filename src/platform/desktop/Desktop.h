@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/Runtime.h"
+#include "platform/desktop/EventPump.h"
+#include "platform/desktop/Pacer.h"
+#include "platform/desktop/Speakers.h"
+#include "platform/files/TemporaryFolder.h"
+
+namespace romp {
+
+class Window;
+
+/// A runtime in a real window, with speakers, on the wall clock.
+class Desktop {
+public:
+    /// Without resources or a display it says so in one line on standard error and gives null.
+    static std::unique_ptr<Desktop> open(const char* title);
+    ~Desktop();
+
+    Runtime& runtime() { return runtime_; }
+
+    /// Sends the start event, runs until the window is closed or the game asks to exit, and sends the exit event.
+    void run();
+    /// One turn of that loop: sleeps until a tick is due, takes the input, ticks and draws.
+    void step();
+
+private:
+    Desktop(std::unique_ptr<Window> window, const std::string& resources);
+
+    double wallMs() const;
+
+    std::unique_ptr<Window> window_;
+    Speakers speakers_;
+    TemporaryFolder temporary_;
+    Runtime runtime_;
+    EventPump events_;
+    Pacer pacer_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace romp

@@ -1,0 +1,61 @@
+// The finished programs, run as a user runs them.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/files/locations.h"
+#include "support/ScratchFiles.h"
+#include "support/commands.h"
+
+namespace romp {
+namespace {
+
+using testing::MatchesRegex;
+
+struct ProgramsTest : testing::Test, test::ScratchFiles {
+    const std::string game = programFolder() + "/romp-ahoy";
+    const std::string playtest = programFolder() + "/playtest";
+};
+
+TEST_F(ProgramsTest, PlaytestGivesTheSameAnswersAndPictureForTheSameSeed) {
+    std::filesystem::create_directory(paths.resources);
+    const auto play = [&](const std::string& picture) {
+        return test::runCommand("printf 'wait 8000\\ntap 600 900\\nwait 500\\nshot " + paths.resources + "/" + picture +
+                                "\\nstate\\n' | " + playtest + " --size 320x180 --seed 5 --language de_DE");
+    };
+    const test::CommandResult first = play("first.png");
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_THAT(first.output, MatchesRegex("(\\{\"ok\":true[^\n]*\n){4}\\{\"time\"[^\n]*\"errors\":\\[]}\n"));
+    EXPECT_EQ(play("second.png").output, first.output);
+    EXPECT_TRUE(files.read("first.png").value() == files.read("second.png").value());
+}
+
+TEST_F(ProgramsTest, PlaytestFailsOnBadOptionsAndOnALevelThatItCannotWin) {
+    for (const char* options : {"--size 100", "--size 0x0", "--seed", "--data", "--store corner", "--fast 1",
+                                "--monkey -1", "--walkthrough nowhere", "--level nowhere --monkey 0.1"}) {
+        EXPECT_GT(test::runCommand(playtest + " " + options + " </dev/null 2>&1").exitCode, 0) << options;
+    }
+}
+
+TEST_F(ProgramsTest, TheMonkeyPlaysItsTimeAndTakesPictures) {
+    EXPECT_EQ(test::runCommand(playtest + " --size 160x120 --monkey 0.25 --shots " + paths.resources).exitCode, 0);
+    EXPECT_TRUE(files.exists("0007.png"));
+    EXPECT_FALSE(files.exists("0008.png"));
+}
+
+TEST_F(ProgramsTest, TheGameSaysInOneLineWhyItCannotStart) {
+    const std::string blind = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
+    const test::CommandResult withoutDisplay = test::runCommand(blind + game + " 2>&1");
+    EXPECT_EQ(withoutDisplay.exitCode, 1);
+    EXPECT_THAT(withoutDisplay.output, MatchesRegex("[^\n]*no display[^\n]*\n"));
+
+    std::filesystem::create_directory(paths.temporary);
+    std::filesystem::copy(game, paths.temporary);
+    const test::CommandResult alone = test::runCommand(blind + paths.temporary + "/romp-ahoy 2>&1");
+    EXPECT_EQ(alone.exitCode, 1);
+    EXPECT_THAT(alone.output, MatchesRegex("[^\n]*no resource folder[^\n]*\n"));
+}
+
+}  // namespace
+}  // namespace romp

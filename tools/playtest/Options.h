@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "playtest/Game.h"
+
+namespace romp {
+
+/// The playtest tool's command line.
+struct PlaytestOptions {
+    GameOptions game;
+    std::string walkthrough;
+    std::string shots;
+    std::optional<double> monkeyMinutes;
+
+    /// Throws `std::invalid_argument` with a line for the user.
+    static PlaytestOptions parse(std::span<const std::string> arguments);
+};
+
+}  // namespace romp

@@ -1,0 +1,83 @@
+#include <filesystem>
+#include <iostream>
+
+#include "platform/files/locations.h"
+#include "playtest/Options.h"
+#include "playtest/driver/Console.h"
+#include "playtest/playMonkey.h"
+#include "playtest/walkthroughs/walkthroughs.h"
+
+namespace romp {
+namespace {
+
+constexpr int kExitUsage = 2;
+constexpr const char* kUsage =
+    "usage: playtest [--size WxH] [--seed N] [--data DIR] [--language LOCALE] [--platform NAME] [--store NAME]\n"
+    "                [--level ID] [--walkthrough ID | --monkey MINUTES] [--shots DIR]\n"
+    "commands: wait MS, down|move|up X Y [ID], tap X Y, key back, shot FILE.png, state, find NAME\n";
+
+/// Saves a numbered picture every two seconds of game time; none when it has no folder.
+class Photographer {
+public:
+    explicit Photographer(std::string folder) : folder_(std::move(folder)) {}
+
+    void follow(Game& game) {
+        if (folder_.empty()) return;
+        std::filesystem::create_directories(folder_);
+        watch_ = game.player().ticked.connect([this, &game] {
+            if (game.runtime().clock().ticks() % kTicksBetweenShots != 0) return;
+            char name[24];
+            std::snprintf(name, sizeof name, "/%04d.png", ++count_);
+            if (!game.player().shot(folder_ + name)) throw std::runtime_error("cannot write " + folder_ + name);
+        });
+    }
+
+private:
+    static constexpr int kTicksBetweenShots = 2 * kTicksPerSecond;
+
+    std::string folder_;
+    int count_ = 0;
+    Subscription watch_;
+};
+
+int conclude(const std::vector<std::string>& failures) {
+    const Json verdict =
+        Json::Object{{"ok", failures.empty()}, {"errors", Json::Array(failures.begin(), failures.end())}};
+    std::cout << verdict.dump() << std::endl;
+    return failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int run(PlaytestOptions options) {
+    if (!findResourceFolder()) throw std::runtime_error("there is no resource folder; scripts/build makes it");
+    Photographer photographer(options.shots);
+    if (options.monkeyMinutes) {
+        return conclude(
+            playMonkey(options.game, *options.monkeyMinutes, [&](Game& game) { photographer.follow(game); }));
+    }
+
+    if (!options.walkthrough.empty()) options.game.app.startLevel = options.walkthrough;
+    Game game(options.game);
+    photographer.follow(game);
+    if (!options.walkthrough.empty()) return conclude(playWalkthrough(game, options.walkthrough));
+
+    Console console(game.runtime(), game.player());
+    for (std::string line; std::getline(std::cin, line);) {
+        std::cout << console.answer(line).dump() << std::endl;
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace romp
+
+int main(int argc, char** argv) {
+    try {
+        return romp::run(romp::PlaytestOptions::parse(std::vector<std::string>(argv + 1, argv + argc)));
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "playtest: " << error.what() << "\n" << romp::kUsage;
+        return romp::kExitUsage;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "playtest: " << error.what() << "\n";
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace romp {
+
+class Game;
+class Player;
+
+/// Plays one level to its win. It gets the player and nothing else, so it can only look, touch and wait.
+struct Walkthrough {
+    std::string_view levelId;
+    void (*play)(Player& player);
+};
+
+/// In the order of the levels.
+std::vector<Walkthrough> walkthroughs();
+
+/// Plays a level's walkthrough in a game that was started in that level. Answers what went wrong: nothing when the
+/// level was won without an error line.
+std::vector<std::string> playWalkthrough(Game& game, std::string_view levelId);
+
+}  // namespace romp
