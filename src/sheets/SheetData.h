@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/display/ImageSheet.h"
@@ -10,6 +9,8 @@
 #include "sheets/SizeInfo.h"
 
 namespace romp {
+
+class Json;
 
 /// The content of a sheet's data file.
 struct SheetData {
@@ -24,8 +25,8 @@ struct SheetData {
     std::vector<SizeInfo> sizeInfo;
 };
 
-/// Reads and checks the full-size table that the asset build wrote. Throws a std::exception that names the fault.
-SheetData parseSheetData(std::string_view json);
+/// Reads and checks the full-size table that the asset build wrote. Throws a std::runtime_error that names the fault.
+SheetData parseSheetData(const Json& json);
 
 /// The half-size table: every measure halved and rounded up.
 SheetData halved(SheetData data);

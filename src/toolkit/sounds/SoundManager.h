@@ -38,6 +38,7 @@ public:
     void stopSound(int channel, std::optional<double> fadeOut = {});
 
 private:
+    friend class SoundRecord;
     friend class SoundsTable;
 
     /// Tells one playing from every other; 0 is none.
@@ -51,7 +52,9 @@ private:
     };
 
     Channel& channel(int number) { return channels_[number - 1]; }
-    PlayingId beginPlaying(int number);
+    bool isOnChannel(int number, PlayingId playing) { return number > 0 && channel(number).playing == playing; }
+    PlayingId nextPlayingId();
+    void beginPlaying(int number, PlayingId playing, double volume);
     void endPlaying(int number, PlayingId playing);
     void halt(int number, std::optional<double> fadeOut);
 

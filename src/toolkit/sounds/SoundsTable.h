@@ -11,6 +11,7 @@ namespace romp {
 
 class DisplayObject;
 class SoundManager;
+class SoundRecord;
 
 /// Describes one sound to load.
 struct SoundInit {
@@ -52,7 +53,7 @@ public:
     explicit operator bool() const { return channel() > 0; }
 
 private:
-    friend class SoundsTable;
+    friend class SoundRecord;
     struct Place {
         int channel = 0;
         int index = 0;
@@ -87,12 +88,13 @@ public:
     void setVolume(std::string_view id, double volume, double fadeTime = 0);
 
 private:
-    struct Record;
-
-    Ref<Record> find(std::string_view id) const;
+    SoundManager* manager() const;
+    Ref<SoundRecord> find(std::string_view id) const;
+    /// Null also while the table is incomplete.
+    Ref<SoundRecord> findUsable(std::string_view id) const;
 
     std::weak_ptr<SoundManager*> manager_;
-    std::vector<Ref<Record>> records_;
+    std::vector<Ref<SoundRecord>> records_;
     bool isIncomplete_ = false;
 };
 

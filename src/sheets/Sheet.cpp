@@ -1,0 +1,95 @@
+#include "sheets/Sheet.h"
+
+#include <stdexcept>
+
+#include "platform/Runtime.h"
+#include "platform/display/Display.h"
+#include "platform/files/Json.h"
+#include "sheets/SheetData.h"
+#include "toolkit/sprites.h"
+
+namespace romp {
+namespace {
+
+constexpr std::string_view kRule = "-----------------------------";
+
+SheetData loadSheetData(Runtime& runtime, const std::string& name) {
+    const std::string path = "sheets/" + name + ".json";
+    const auto json = Json::load(runtime.files(), path);
+    if (!json) return {};
+    try {
+        SheetData data = parseSheetData(*json);
+        return runtime.display().isHalfSize() ? halved(std::move(data)) : data;
+    } catch (const std::runtime_error& fault) {
+        runtime.log().report("ERROR: cannot use " + path + ": " + fault.what());
+        return {};
+    }
+}
+
+}  // namespace
+
+Sheet::Sheet(Runtime& runtime, std::string name)
+    : runtime_(&runtime), name_(std::move(name)), data_(std::make_shared<SheetData>(loadSheetData(runtime, name_))) {
+    if (data_->frames.empty()) return;
+    imgSheet_ = std::make_shared<ImageSheet>(runtime, data_->png, data_->frames, data_->sheetContentWidth,
+                                             data_->sheetContentHeight);
+}
+
+Ref<DisplayObject> Sheet::createSingleObj(const GroupRef& parent, std::string_view id, Point position) const {
+    const auto index = getFrameIndex(id);
+    if (!index) {
+        runtime_->log().note("ERROR: in sprite/createSingleObj called from " + name_ +
+                             ". An empty group is created.---------------");
+        runtime_->log().note(kRule);
+        return parent->addGroup(position);
+    }
+    const auto sprite = sprites::createSingleObj(*parent, imgSheet_, *index);
+    sprite->setPosition(position);
+    return sprite;
+}
+
+Ref<DisplayObject> Sheet::createSingleObj(std::string_view id) const {
+    return createSingleObj(runtime_->stage(), id);
+}
+
+std::function<Ref<DisplayObject>(int)> Sheet::spriteData(std::string id) const {
+    return [sheet = *this, id = std::move(id)](int) { return sheet.createSingleObj(id); };
+}
+
+Ref<Sprite> Sheet::createSprite(const GroupRef& parent, std::string_view key, Point position) const {
+    if (!imgSheet_) {
+        runtime_->log().note("ERROR: in sprite/createSprite called from " + name_ +
+                             ". imgSheet or sheetInfo or seqGroup are nil");
+        runtime_->log().note(kRule);
+    }
+    const auto& groups = data_->groups;
+    const auto group = groups.contains(key) ? groups.find(key) : groups.find(data_->defaultGroup);
+    const auto sprite =
+        sprites::createSprite(*parent, imgSheet_, group == groups.end() ? std::vector<Sequence>{} : group->second);
+    sprite->setPosition(position);
+    return sprite;
+}
+
+Ref<Sprite> Sheet::createSprite(std::string_view key) const {
+    return createSprite(runtime_->stage(), key);
+}
+
+bool Sheet::hasFrame(std::string_view id) const {
+    return data_->frameIndex.contains(id);
+}
+
+std::optional<int> Sheet::getFrameIndex(std::string_view id) const {
+    if (const auto found = data_->frameIndex.find(id); found != data_->frameIndex.end()) return found->second;
+    runtime_->log().report("ERROR: In " + name_ + " there is no sprite frame named\t" + std::string(id));
+    return std::nullopt;
+}
+
+SizeInfo Sheet::getSizeInfo(std::string_view id) const {
+    for (const SizeInfo& row : data_->sizeInfo) {
+        if (row.id == id) return row;
+    }
+    runtime_->log().report("ERROR: In " + name_ + " there is no sizeInfo for \t" + std::string(id));
+    return {};
+}
+
+}  // namespace romp

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/time/Tweens.h"
+#include "toolkit/common/slots.h"
+
+namespace romp::common {
+
+/// The steps that the one-shot tweens and the loops' legs share. For their use only.
+struct SlottedTween {
+    std::string_view caller;  ///< Begins the log lines.
+    ObjRef obj;
+    int transIndex = kNoSlot;
+    int parentLvl = 0;
+
+    template <class Params>
+    static SlottedTween of(std::string_view caller, const Params& p) {
+        return {caller, p.obj, p.transIndex, p.parentLvl};
+    }
+
+    /// False, with a log line, for a missing or removed object.
+    bool canRun() const;
+    /// `dur`, else the time that `distance` takes at `spd`, else `fallback`, else 0 with a log line.
+    double duration(std::optional<double> dur, std::optional<double> spd, double distance,
+                    std::optional<double> fallback) const;
+    /// Starts the tween in the slot. Without a delay its `onStart` is called before this returns.
+    void run(TweenTo to) const;
+
+    /// Marks the slot as taken for as long as the answer lives; cancelling the slot sets its `isOver`.
+    Ref<Tween::State> hold() const;
+
+private:
+    void store(const Tween& tween) const;
+};
+
+}  // namespace romp::common
