@@ -7,6 +7,7 @@
 #include "platform/physics/Joint.h"
 #include "toolkit/common/maths.h"
 #include "toolkit/common/slots.h"
+#include "toolkit/controls/Grip.h"
 #include "toolkit/controls/ValidRegion.h"
 #include "toolkit/controls/touchableArea.h"
 
@@ -21,6 +22,9 @@ struct DragSlots {
     int moveYTransIndex = common::moveYTransIndex;
     int rotTransIndex = common::rotTransIndex;
     int stickTransIndex = common::kNoSlot;
+
+    /// Stops what would fight the finger: the three move slots with `keepTransitions`, else all.
+    void cancelForDrag(DisplayObject& obj, bool keepTransitions) const;
 };
 
 /// A point of the object that is brought under the finger. An absent coordinate stays where the finger took it.
@@ -75,7 +79,7 @@ public:
     /// Tests the regions now, and answers the new `validPos`.
     int checkObjValidPos();
 
-    bool isFocus() const { return touchId_.has_value(); }
+    bool isFocus() const { return grip_.isHeld(); }
     /// The region that held the object at the last test, counted from 1; 0 for none.
     int validPos() const { return validPos_; }
     bool inValReg() const { return inValReg_; }
@@ -102,7 +106,7 @@ private:
     bool drawValRegs_;
     Ref<DisplayObject> regionDrawing_;
 
-    std::optional<int> touchId_;
+    Grip grip_;
     Joint tempJoint_;
     Point parentsOffset_;  ///< From the parent's coordinates, in which joints work, to the content's.
     Point jointOffset_;    ///< From the finger to the grab point.

@@ -38,7 +38,7 @@ public:
     bool onTouchDragSimple(const TouchEvent& event);
     void forceStopTouch(bool callTouchEnd = false);
 
-    bool isFocus() const { return touchId_.has_value(); }
+    bool isFocus() const { return grip_.isHeld(); }
     /// How far the latest move took the object; a release may fling by it.
     double dragMoveX() const { return dragMove_.x; }
     double dragMoveY() const { return dragMove_.y; }
@@ -48,7 +48,7 @@ private:
     void move(DisplayObject& moving, Point finger);
 
     std::weak_ptr<DisplayObject> target_;
-    std::optional<int> touchId_;
+    Grip grip_;
     Point grab_;
     Point dragMove_;
 };

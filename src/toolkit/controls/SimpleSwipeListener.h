@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "toolkit/AnyRef.h"
+#include "toolkit/controls/Grip.h"
 
 namespace romp {
 
@@ -35,7 +36,7 @@ public:
     void removeSimpleSwipeListener();
     /// Calls `onCancel`; a DistFromStart swipe in progress ends first.
     void cancelSwipeListener();
-    bool isFocus() const { return touchId_.has_value(); }
+    bool isFocus() const { return grip_.isHeld(); }
 
 private:
     enum class Source { Timer, Moved, Ended };
@@ -49,7 +50,7 @@ private:
     std::weak_ptr<DisplayObject> obj_;
     SimpleSwipeParams params_;
     bool isAttached_ = false;
-    std::optional<int> touchId_;
+    Grip grip_;
     double startMs_ = 0;
     double dy_ = 0;  ///< From the touch's start to the finger; negative above it.
     double prevDist_ = 0;

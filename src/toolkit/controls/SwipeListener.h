@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "toolkit/AnyRef.h"
+#include "toolkit/controls/Grip.h"
 
 namespace romp {
 
@@ -63,7 +64,7 @@ public:
     void removeSwipeListener(bool callOnRemove = false);
     /// Ends a swipe in progress and reports that.
     void cancelSwipeListener();
-    bool getIsSwipeOngoing() const { return touchId_.has_value(); }
+    bool getIsSwipeOngoing() const { return grip_.isHeld(); }
     bool hasSwipeListener() const { return isAttached_; }
 
 private:
@@ -91,7 +92,7 @@ private:
     SwipeParams params_;
     Track x_;
     Track y_;
-    std::optional<int> touchId_;
+    Grip grip_;
     bool isAttached_ = false;
 };
 

@@ -103,6 +103,8 @@ private:
     double xOfPage(int page) const { return params_.firstPageX - (page - 1) * params_.scrollStep; }
 
     bool handleTouch(const TouchEvent& event);
+    /// Made on first use, since a constructor cannot refer weakly to its own object.
+    SimpleDrag& drag();
     void beginTouch();
     void release();
     void updateArrows(int page);
