@@ -8,7 +8,6 @@
 #include "platform/Backend.h"
 #include "platform/desktop/Window.h"
 #include "platform/display/Display.h"
-#include "platform/files/locations.h"
 
 namespace romp {
 namespace {
@@ -30,9 +29,9 @@ Device thisDevice(PixelSize window) {
 
 }  // namespace
 
-std::unique_ptr<Desktop> Desktop::open(const char* title) {
+std::unique_ptr<Desktop> Desktop::open(const char* title, const std::optional<std::string>& resources) {
     std::string error = "there is no resource folder in " + programFolder() + " (./play builds it)";
-    if (const auto resources = findResourceFolder()) {
+    if (resources) {
         if (auto window = Window::open(title, error)) {
             return std::unique_ptr<Desktop>(new Desktop(std::move(window), *resources));
         }

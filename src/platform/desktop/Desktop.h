@@ -9,6 +9,7 @@
 #include "platform/desktop/Pacer.h"
 #include "platform/desktop/Speakers.h"
 #include "platform/files/TemporaryFolder.h"
+#include "platform/files/locations.h"
 
 namespace romp {
 
@@ -18,7 +19,8 @@ class Window;
 class Desktop {
 public:
     /// Without resources or a display it says so in one line on standard error and gives null.
-    static std::unique_ptr<Desktop> open(const char* title);
+    static std::unique_ptr<Desktop> open(const char* title,
+                                         const std::optional<std::string>& resources = findResourceFolder());
     ~Desktop();
 
     Runtime& runtime() { return runtime_; }

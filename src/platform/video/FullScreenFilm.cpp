@@ -70,14 +70,15 @@ void FullScreenFilm::addControls(const Bounds& strip) {
 
 void FullScreenFilm::addSeekBar(const Bounds& area) {
     const Point centre = area.centre();
-    const auto bar = addTouchArea(*this, centre, {area.width(), area.height()});
+    const auto bar = addGroup();
+    addTouchArea(*bar, centre, {area.width(), area.height()});
     bar->myName = "film bar";
     bar->onTap([this, area](const TapEvent& tap) {
         film_->seek(film_->durationMs() * (tap.x - area.xMin) / area.width());
         return true;
     });
-    add<Rectangle>(centre.x, centre.y, area.width(), kStrokeWidth)->fill = Color::grey(0.3);
-    progress_ = add<Rectangle>(area.xMin, centre.y, area.width(), kStrokeWidth);
+    bar->add<Rectangle>(centre.x, centre.y, area.width(), kStrokeWidth)->fill = Color::grey(0.3);
+    progress_ = bar->add<Rectangle>(area.xMin, centre.y, area.width(), kStrokeWidth);
     progress_->anchorX = 0;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/Desktop.h"
 
+#include <SDL2/SDL_events.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -36,7 +37,7 @@ struct DesktopTest : testing::Test, test::ScratchFiles {
         setenv("SDL_AUDIODRIVER", soundDriver, 1);
         setenv("SDL_DISKAUDIOFILE", (root.path() + "/heard").c_str(), 1);
         setenv("XDG_DATA_HOME", paths.documents.c_str(), 1);
-        desktop = Desktop::open("Test window");
+        desktop = Desktop::open("Test window", paths.resources);
         if (!desktop) throw std::runtime_error("no window");
 
         square = runtime().stage().add<Rectangle>(200, 400, 200, 200);
@@ -89,6 +90,23 @@ TEST_F(DesktopTest, ThePointerTapsAndDragsAlsoAfterAResize) {
     screen.act("mousemove 330 394 click 1");
     ASSERT_TRUE(runsUntil([&] { return taps.size() > 1; }));
     EXPECT_THAT(taps, ElementsAre(Point{220, 380}, Point{1064, 808}));
+}
+
+TEST_F(DesktopTest, TwoFingersKeepTheirOwnTouches) {
+    open("dummy");
+    runtime().input().setMultitouch(true);
+    // The virtual screen cannot be touched, so the fingers start from the window's event queue.
+    const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event event{.tfinger = {.type = type, .touchId = 1, .fingerId = id, .x = x / 1280, .y = y / 768}};
+        SDL_PushEvent(&event);
+    };
+    finger(SDL_FINGERDOWN, 70, 228, 200);
+    finger(SDL_FINGERDOWN, 71, 238, 190);
+    finger(SDL_FINGERUP, 71, 238, 190);
+    finger(SDL_FINGERMOTION, 70, 640, 384);
+    desktop->step();
+    EXPECT_THAT(taps, ElementsAre(Point{220, 380}));
+    EXPECT_LT(distance(square->position(), {1024, 768}), 0.01);
 }
 
 TEST_F(DesktopTest, PuttingTheWindowAwayStopsTheClockAndClosingSendsTheExitEvent) {
