@@ -10,8 +10,8 @@ STRETCH_SECONDS = 1.6
 @sound("s_stretch.mp3", lufs=-20, loop=True)
 def stretch():
     """Rubber under strain. Each squeak swells while the one before fades, so the loop has no joint."""
-    rates = ((70, 100, 135), (85, 125, 110), (75, 95, 150), (100, 140, 120))
-    squeaks = [shaped(creak(0.85, rate, (480, 930, 1500, 2300), 9), [0, 1, 1, 0.4]) for rate in rates]
+    rates = ((60, 100, 170), (85, 150, 190), (70, 95, 210), (100, 180, 150))
+    squeaks = [shaped(creak(0.52, rate, (480, 930, 1500, 2300), 9), [0.2, 1, 1, 0.8]) for rate in rates]
     spacing = STRETCH_SECONDS / len(squeaks)
     return wrapped(mix(*(at(spacing * number, squeak) for number, squeak in enumerate(squeaks))), STRETCH_SECONDS)
 

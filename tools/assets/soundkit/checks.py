@@ -3,7 +3,7 @@
 import itertools
 
 import numpy as np
-from scipy import signal as scipy_signal
+from scipy import fft
 
 from . import dsp, loudness
 
@@ -12,7 +12,8 @@ _SILENCE_DB = -60.0
 _LOUDNESS_TOLERANCE = 4.0
 _LATEST_START_SECONDS = 0.04
 _CLICK_AMPLITUDE = 0.03
-_COPY_LIKENESS = 0.95
+_COPY_LIKENESS = 0.93
+_COMPARED_SAMPLES = 1 << 16
 
 
 def source_fault(signal):
@@ -46,18 +47,19 @@ def finished_fault(signal, target_lufs, loop):
     return None
 
 
-def _sketch(signal):
-    """The first seconds of a sound in mono, at a quarter of the rate and unit energy."""
-    mono = signal.reshape(len(signal), -1).mean(axis=1)[:dsp.samples(4)]
-    sketch = scipy_signal.resample_poly(mono, 1, 4).astype(np.float32)
-    return sketch / max(np.linalg.norm(sketch), 1e-10)
+def _spectrum(signal):
+    """The spectrum of a sound's opening, in mono and at unit energy."""
+    opening = signal.reshape(len(signal), -1).mean(axis=1)[:_COMPARED_SAMPLES].astype(np.float32)
+    return fft.rfft(opening / max(np.linalg.norm(opening), 1e-10), 2 * _COMPARED_SAMPLES)
+
+
+def _alike(first, second):
+    # The magnitudes alone bound the correlation from above, which settles nearly every pair cheaply.
+    return (np.abs(first) @ np.abs(second) / _COMPARED_SAMPLES > _COPY_LIKENESS
+            and np.abs(fft.irfft(first * second.conj())).max() > _COPY_LIKENESS)
 
 
 def copies(sounds):
     """The pairs of names in {name: signal} that are one sound, apart from level and a shift in time."""
-    sketches = {name: _sketch(signal) for name, signal in sounds.items()}
-    return [
-        (first, second)
-        for (first, a), (second, b) in itertools.combinations(sorted(sketches.items()), 2)
-        if 0.75 < len(a) / len(b) < 1 / 0.75 and np.abs(scipy_signal.fftconvolve(a, b[::-1])).max() > _COPY_LIKENESS
-    ]
+    spectra = {name: _spectrum(signal) for name, signal in sounds.items()}
+    return [pair for pair in itertools.combinations(sorted(spectra), 2) if _alike(*map(spectra.get, pair))]

@@ -9,6 +9,7 @@ import numpy as np
 from . import dsp
 
 SOUNDFONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
+_SAMPLE_START = 0  # the soundfont generator that moves a recording's starting point
 _SETTINGS = {"synth.dynamic-sample-loading": 1, "synth.reverb.active": 0, "synth.chorus.active": 0}
 
 
@@ -39,14 +40,16 @@ def _synthesiser(bank, program):
         fluid.delete_fluid_settings(settings)
 
 
-def render(bank, program, notes, tail=2.0):
+def render(instrument, notes, tail=2.0):
     """A dry stereo signal of `notes`, each (start, seconds, MIDI key, velocity), with `tail` seconds to ring out."""
     fluid = _library()
     events = [(dsp.samples(start), velocity, key) for start, _, key, velocity in notes]
     events += [(dsp.samples(start + seconds), 0, key) for start, seconds, key, _ in notes]
     events.sort()
     output = np.zeros((events[-1][0] + dsp.samples(tail), 2), np.float32)
-    with _synthesiser(bank, program) as synth:
+    with _synthesiser(instrument.bank, instrument.program) as synth:
+        fluid.fluid_synth_set_gen(synth, 0, _SAMPLE_START, ctypes.c_float(dsp.samples(instrument.skip_ms / 1000)))
+
         def write(start, end):
             buffer = ctypes.c_void_p(output[start:].ctypes.data)
             fluid.fluid_synth_write_float(synth, end - start, buffer, 0, 2, buffer, 1, 2)

@@ -10,6 +10,7 @@ class Instrument:
     program: int
     bank: int = 0
     hold: float = 0.92  # how much of its written length a note is held; over 1 lets it ring on
+    skip_ms: float = 0.0  # cut from the start of a recording that swells too slowly for quick notes
     level: float = 0.0  # loudness while it plays, in dB against the tune
     pan: float = 0.0
 
@@ -29,15 +30,15 @@ CONCERTINA = Instrument(23)
 GUITAR = Instrument(24, hold=1)
 UKULELE = Instrument(24, bank=8)
 UPRIGHT_BASS = Instrument(32)
-VIOLIN = Instrument(40, hold=0.98)
-PIZZICATO = Instrument(45)
+VIOLIN = Instrument(40, hold=0.98, skip_ms=120)
+PIZZICATO = Instrument(45, skip_ms=35)
 HARP = Instrument(46, hold=4)
 TIMPANI = Instrument(47, hold=2)
-STRINGS = Instrument(48, hold=0.98)
+STRINGS = Instrument(48, hold=0.98, skip_ms=50)
 TRUMPET = Instrument(56, hold=0.85)
 TROMBONE = Instrument(57)
-TUBA = Instrument(58, hold=0.8)
-HORNS = Instrument(60)
+TUBA = Instrument(58, hold=0.8, skip_ms=20)
+HORNS = Instrument(60, skip_ms=30)
 BASSOON = Instrument(70)
 CLARINET = Instrument(71)
 PICCOLO = Instrument(72, hold=0.85)
@@ -46,7 +47,7 @@ PAN_FLUTE = Instrument(75)
 OCARINA = Instrument(79)
 BANJO = Instrument(105)
 KALIMBA = Instrument(108, hold=2)
-FIDDLE = Instrument(110)
+FIDDLE = Instrument(110, skip_ms=150)
 STEEL_DRUM = Instrument(114, hold=1)
 DRUMS = Instrument(0, bank=128, hold=4)
 

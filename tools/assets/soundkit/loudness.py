@@ -7,7 +7,7 @@ from . import dsp
 
 EFFECT_LUFS = -16.0
 SONG_LUFS = -20.0
-BACKGROUND_LUFS = -23.0  # steps and other loops that run under everything else
+BACKGROUND_LUFS = -25.0  # steps and other loops that run under everything else
 
 _HEADROOM_DB = -3.0  # leaves room for the overshoot of mp3 coding
 _MOST_LIMITING_DB = 11.0  # beyond this a hit loses its snap, so it stays a little quiet instead

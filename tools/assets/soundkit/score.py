@@ -82,7 +82,7 @@ def _released_in_time(notes):
 
 
 def _track(instrument, notes):
-    signal = fluid.render(instrument.bank, instrument.program, list(_released_in_time(notes)))
+    signal = fluid.render(instrument, list(_released_in_time(notes)))
     if loudness.peak_db(signal) < -70:
         raise ValueError(f"instrument {instrument.program} makes no sound on the notes it was given")
     signal /= abs(signal).max()

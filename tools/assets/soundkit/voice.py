@@ -69,7 +69,9 @@ def _mouth(speaker, formants, muffle, pitch, damping):
         c = (-radius ** 2)[:, None].astype(np.float32)
         response = response * ((1 - b - c) / (1 - b * delay - c * delay ** 2))
     response /= 1 + 1j * muffle[:, None] * frequencies / 450
-    response *= (1 + 1j * frequencies / 700) / (1 + 1j * frequencies / 2800)  # a raised voice carries
+    # A raised voice is brighter; a small mouth's less so, or its "ee" would be piercing.
+    response *= (1 + 1j * frequencies / (700 * speaker.mouth ** 3)) / (1 + 1j * frequencies / 2800)
+    response /= 1 + 1j * frequencies * speaker.mouth ** 4 / 10000
     twang = 1j * frequencies / (1900 * speaker.mouth)
     return response * (1 + 2.5 * speaker.nasal * twang / 2 / (twang ** 2 + twang / 2 + 1))
 
@@ -95,7 +97,8 @@ def say(speaker, words, ms=None):
     shape = (speaker, formants, track(moves.muffle, hop_ms), np.interp(hop_ms, sample_ms, pitch))
     air = dsp.lowpass(dsp.highpass(dsp.noise(seconds), 700 * speaker.mouth), 3500, order=1)
     air /= air.std()
-    voiced = _levelled(dsp.moving_filter(pulses + 0.7 * speaker.breath * air * (0.4 + opening), _mouth(*shape, damping=1)))
+    throat = pulses + 0.7 * speaker.breath * air * (0.4 + opening)
+    voiced = _levelled(dsp.moving_filter(throat, _mouth(*shape, damping=1)))
     whispered = _levelled(dsp.moving_filter(dsp.lowpass(air, 2200, order=1), _mouth(*shape, damping=2.2)))
     hissed = _levelled(dsp.sweep(dsp.noise(seconds), track(moves.hiss_hertz, hop_ms) * speaker.mouth ** 0.5, 1.6))
     dry = voiced * track(moves.voicing) + whispered * track(moves.breath) + hissed * track(moves.hiss)

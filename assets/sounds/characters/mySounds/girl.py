@@ -11,7 +11,8 @@ UNSURE = GIRL.but(edge=0.3, breath=0.16, vibrato=0.35)
 
 # The first is also how she calls out when she points at something.
 add_lines("girl_angry_", CROSS, "hei:380:3,6,0", "hM:330:4,2,-4 f:90", "gRR:330:-4,-2 U:200:2,-4")
-add_lines("girl_happy_", GIRL, "uo:480:0,7,8,4", "ye:200:2,5 hei:330:7,9,6", "H:130 wao:470:0,6,3 hi:150:8,7 hi:190:9,6")
+add_lines("girl_happy_", GIRL,
+          "uo:480:0,7,8,4", "ye:200:2,5 hei:330:7,9,6", "H:130 wao:470:0,6,3 hi:150:8,7 hi:190:9,6")
 add_lines("girl_point_", GIRL, "u:300:3,8,7", "o:130:4,5 _:40 o:210:7,9", "a:120:1 ha:260:8,9,5")
 add_lines("girl_hooray_", GIRL, "hu:380:1,3 rei:620:7,10,9,5", "wu:400:2,9,8 hi:550:10,12,7")
 add_lines(
@@ -34,7 +35,8 @@ add_lines(
 
 # Drifting down under a balloon. The third is a surprised one, which she also uses on the ground.
 add_lines("girl_idleFly_", UNSURE,
-          "o:230:4,3 nou:520:4,2,-3", "wo:300:1,5,2 wou:460:3,7,0", "H:110 uo:420:1,4,9", "M:250:2,4 _:50 aao:560:5,3,-2")
+          "o:230:4,3 nou:520:4,2,-3", "wo:300:1,5,2 wou:460:3,7,0", "H:110 uo:420:1,4,9",
+          "M:250:2,4 _:50 aao:560:5,3,-2")
 add_line("girl_falling.mp3", STARTLED, "ia:600:8,14,13 aao:1000:13,9,2:-4")
 add_line("girl_jump.mp3", GIRL, "hU:120:2,4 wi:400:5,11,9")
 add_line("girl_trip.mp3", STARTLED, "wo:260:4,11,8 _:50 ups:400:6,1")

@@ -16,9 +16,11 @@ add_lines("native_scream", NATIVE,
           "rri:420:0,7,9 pu:140:2,0 pi:140:8,10 pu:140:2,0 pi:380:9,12,7",
           "wi:170:0,9 wi:170:1,10 wi:170:2,11 bo:130:0 lo:120:2 loi:400:4,10,6")
 add_lines("native_dizzy", WOOZY,
-          "wi:300:7,4 wu:300:4,1 wo:550:1,-7", "bloi:400:0,6,2 oioi:750:3,-2,-8", "di:170:6 du:200:2 di:190:3 duu:600:-1,-9")
+          "wi:300:7,4 wu:300:4,1 wo:550:1,-7", "bloi:400:0,6,2 oioi:750:3,-2,-8",
+          "di:170:6 du:200:2 di:190:3 duu:600:-1,-9")
 add_lines("native_suspects_", CURIOUS,
-          "M:200:-4,-3 _:60 bi:260:-2,7", "pu:130:-2 ri:130:0 _:130 pu:130:-2 ri:280:0,9", "u:330:-5,-4,5 _:90 mip:160:6,8")
+          "M:200:-4,-3 _:60 bi:260:-2,7", "pu:130:-2 ri:130:0 _:130 pu:130:-2 ri:280:0,9",
+          "u:330:-5,-4,5 _:90 mip:160:6,8")
 
 
 @sound("native_sleeps.mp3", lufs=BACKGROUND_LUFS + 2, loop=True)

@@ -39,5 +39,5 @@ def step_loop(ground, pitch=1.0, running=False):
         start = 0.004 + number * BEAT_SECONDS
         layers.append(at(start, footstep(ground, foot, 0.025 if running else 0.08), chance.uniform(-2, 0)))
         if running:
-            layers.append(at(start + BEAT_SECONDS / 2, _GROUNDS[ground](foot * 1.4), -9))
+            layers.append(at(start + BEAT_SECONDS / 2, _GROUNDS[ground](foot * 1.4), -12))
     return wrapped(mix(*layers), _STEPS_IN_LOOP * BEAT_SECONDS)
