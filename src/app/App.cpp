@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "characters/Characters.h"
 #include "platform/Native.h"
 #include "platform/Runtime.h"
 #include "platform/input/Input.h"
@@ -7,15 +8,41 @@
 
 namespace romp {
 
-App::App(Runtime& runtime, AppOptions options) : toolkit_(runtime, options.switches) {
+App::App(Runtime& runtime, AppOptions options)
+    : toolkit_(runtime, options.switches),
+      gameData_(runtime.files(), toolkit_.settings),
+      navigation_(toolkit_, gameData_) {
     runtime.native().hideStatusBar();
     runtime.input().setMultitouch(true);
-    if (!options.startLevel.empty()) runtime.log().report("ERROR: there is no level " + options.startLevel);
+    addLevels();
+    for (auto& [id, factory] : options.levels)
+        catalogue_.levels[id] = std::move(factory);
+    addScenes();
+
+    const auto startLevel = gameData_.getLevelNumber(options.startLevel);
+    if (!startLevel && !options.startLevel.empty())
+        runtime.log().report("ERROR: there is no level " + options.startLevel);
+    navigation_.start(startLevel);
 }
 
 App::~App() {
     // The scenes use what this object owns.
     toolkit_.runtime.scenes().removeAll();
+}
+
+void App::addLevels() {
+    catalogue_.onWon = [this](std::string_view id) { wonLevels_.emplace(id); };
+    catalogue_.makeCharacters = [](LevelContext& level) {
+        return std::make_shared<Characters>(level.toolkit, std::string(level.gameData.getCurrentLevelName()),
+                                            std::string(nameOf(level.kit.getGroundType())));
+    };
+}
+
+void App::addScenes() {
+    SceneManager& scenes = toolkit_.runtime.scenes();
+    scenes.add(sceneName(SceneId::Game), [this](Ref<Group> view) {
+        return std::make_unique<GameScene>(toolkit_, gameData_, navigation_, catalogue_, std::move(view));
+    });
 }
 
 }  // namespace romp

@@ -3,6 +3,9 @@
 #include <set>
 #include <string>
 
+#include "levels/GameScene.h"
+#include "shell/GameData.h"
+#include "shell/Navigation.h"
 #include "toolkit/Toolkit.h"
 
 namespace romp {
@@ -13,6 +16,8 @@ struct AppOptions {
     /// Starts in the level with this id, with the levels before it won, instead of on the splash.
     std::string startLevel;
     BuildSwitches switches = compiledSwitches();
+    /// Levels to play in place of the game's own of the same id.
+    std::map<std::string, LevelFactory> levels;
 };
 
 /// The whole game on one runtime, which must outlive it: wires the scenes and levels to their names and starts.
@@ -24,12 +29,20 @@ public:
     ~App();
 
     Toolkit& toolkit() { return toolkit_; }
+    GameData& gameData() { return gameData_; }
+    Navigation& navigation() { return navigation_; }
 
     /// Whether the player has won that level since this object was made.
     bool hasWon(const std::string& levelId) const { return wonLevels_.contains(levelId); }
 
 private:
+    void addLevels();
+    void addScenes();
+
     Toolkit toolkit_;
+    GameData gameData_;
+    Navigation navigation_;
+    LevelCatalogue catalogue_;
     std::set<std::string> wonLevels_;
 };
 
