@@ -7,12 +7,12 @@
 
 namespace romp {
 
-Characters::Characters(Toolkit& toolkit, std::string levelId, std::string groundType)
+Characters::Characters(Toolkit& toolkit, std::string levelId)
     : toolkit_(toolkit),
       levelId_(std::move(levelId)),
-      groundType_(std::move(groundType)),
+      commonGraphics_(toolkit),
       player_(toolkit.runtime),
-      sounds_(toolkit, levelId_, groundType_),
+      sounds_(toolkit, levelId_, nameOf(getGroundType(levelId_))),
       enterFrame_(toolkit.runtime.enterFrame.connect([this] { poseAll(); })) {}
 
 Characters::~Characters() = default;

@@ -8,6 +8,7 @@
 #include "characters/Character.h"
 #include "characters/animation/AnimationPlayer.h"
 #include "characters/sounds/CharacterSounds.h"
+#include "levels/kit/CommonGraphics.h"
 #include "platform/core/Signal.h"
 
 namespace romp {
@@ -23,8 +24,8 @@ class Toolkit;
 ///     true});
 class Characters {
 public:
-    /// The level ("a_digging") decides on the voices, and its ground ("sand" or "rock") on the footsteps.
-    Characters(Toolkit& toolkit, std::string levelId, std::string groundType);
+    /// The level ("a_digging") decides on the voices and the footsteps.
+    Characters(Toolkit& toolkit, std::string levelId);
     Characters(const Characters&) = delete;
     Characters& operator=(const Characters&) = delete;
     ~Characters();
@@ -35,13 +36,11 @@ public:
     Toolkit& toolkit() const { return toolkit_; }
     Runtime& runtime() const;
     const std::string& levelId() const { return levelId_; }
-    const std::string& groundType() const { return groundType_; }
     AnimationPlayer& player() { return player_; }
     CharacterSounds& sounds() { return sounds_; }
     /// Loaded at its first use.
     const Sheet& sheet(const std::string& name);
-    /// The level kit's sheet, with the shadows and the slingshot.
-    const Sheet& commonSheet() { return sheet("s_common_sprite"); }
+    const CommonGraphics& commonGraphics() const { return commonGraphics_; }
 
 private:
     friend class Character;
@@ -50,7 +49,7 @@ private:
 
     Toolkit& toolkit_;
     const std::string levelId_;
-    const std::string groundType_;
+    const CommonGraphics commonGraphics_;
     std::map<std::string, std::unique_ptr<Sheet>> sheets_;
     AnimationPlayer player_;
     CharacterSounds sounds_;

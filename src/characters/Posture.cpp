@@ -7,7 +7,6 @@
 #include "characters/rigs/rigs.h"
 #include "characters/sling/SlingHand.h"
 #include "platform/Runtime.h"
-#include "sheets/Sheet.h"
 #include "toolkit/common/debugAids.h"
 #include "toolkit/common/geometry.h"
 #include "toolkit/common/ordering.h"
@@ -16,7 +15,6 @@ namespace romp {
 namespace {
 
 constexpr Point kShadowSize{592, 120};  // rig units
-constexpr double kShadowAlpha = 0.7;
 
 RigLayout layoutFor(const Character& character, const PostureParams& params) {
     RigRequest request{params.side, params.from, params.subType, {params.graphicsSc}};
@@ -27,13 +25,6 @@ RigLayout layoutFor(const Character& character, const PostureParams& params) {
         request.subType = 1;
     }
     return rigLayout(character.type, request);
-}
-
-Ref<DisplayObject> makeShadow(Characters& cast, Group& parent, ShadowKind kind) {
-    const auto shadow = cast.commonSheet().createSingleObj(parent, kind == ShadowKind::Grey ? "shadow_grey" : "shadow");
-    shadow->blendMode = BlendMode::Multiply;
-    shadow->alpha = kShadowAlpha;
-    return shadow;
 }
 
 }  // namespace
@@ -59,9 +50,7 @@ Posture::Posture(Character& character, const PostureParams& params)
     initHeadY = headGr->y;
     sleepUp = layout.sleepUp;
     isFatNative = layout.isFatNative;
-    if (params.shadow || params.shadowType != ShadowKind::None) {
-        addShadow(params, layout.shadowParams.scale, layout.shadowParams.offset);
-    }
+    if (!params.skipShadow) addShadow(params, layout.shadowParams.scale, layout.shadowParams.offset);
     if (type == CharacterType::NativeFront) {
         common::testPosition(character.cast.toolkit(), {.obj = arm(Limb::Right).obj});
     }
@@ -72,8 +61,8 @@ Posture::~Posture() {
 }
 
 void Posture::addShadow(const PostureParams& params, Point scale, Point offset) {
-    const Ref<DisplayObject> picture =
-        params.shadow ? params.shadow : makeShadow(parentChar.cast, *group, params.shadowType);
+    Ref<DisplayObject> picture = params.shadow;
+    if (!picture) picture = parentChar.cast.commonGraphics().createShadowGraphic(*group, {.type = params.shadowType});
     group->insert(1, picture);
     picture->setPosition(offset);
     if (common::ws(picture) > 0 && common::hs(picture) > 0) {

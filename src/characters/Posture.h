@@ -8,6 +8,7 @@
 #include "characters/animation/registry.h"
 #include "characters/faces/Face.h"
 #include "characters/rigs/Skeleton.h"
+#include "levels/kit/CommonGraphics.h"
 
 namespace romp {
 
@@ -15,8 +16,6 @@ class AnimationPlayer;
 class BinocularHand;
 class Character;
 class SlingObject;
-
-enum class ShadowKind { Sand, Grey, None };
 
 struct PostureParams {
     Side side = Side::Right;
@@ -28,7 +27,8 @@ struct PostureParams {
     From from = From::Anywhere;
     int subType = 1;  ///< which native
     bool skipRandomAnim = false;
-    ShadowKind shadowType = ShadowKind::Sand;
+    bool skipShadow = false;
+    ShadowType shadowType = ShadowType::Sand;
     Ref<DisplayObject> shadow{};  ///< a picture to use in place of the usual shadow
 };
 

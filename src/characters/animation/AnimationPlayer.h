@@ -23,9 +23,6 @@ public:
     void runAllOnComplete(Posture& posture);
     void runAllOnCompleteLoop(Posture& posture);
 
-    /// The reactions of the resources, each read when it is first asked for.
-    ReactionLibrary& reactions() { return reactions_; }
-
     /// One tick: the next frame and its events, or the end of the pass.
     void checkFrame(Posture& posture);
 

@@ -2,7 +2,6 @@
 
 #include "characters/Characters.h"
 #include "platform/display/Shapes.h"
-#include "sheets/Sheet.h"
 #include "toolkit/common/cleanUp.h"
 #include "toolkit/common/geometry.h"
 #include "toolkit/common/ordering.h"
@@ -15,7 +14,6 @@ constexpr int kAlphaSlot = 1;
 constexpr Color kBlack = Color::grey(0);
 
 constexpr double kForkScale = 0.8;
-constexpr double kRockScale = 0.8;
 constexpr Point kFrontTip{57, -80};
 constexpr Point kBackTip{-40, -90};
 constexpr double kMarkRadius = 5;
@@ -68,15 +66,14 @@ void stretchBand(Rectangle& band, Point from, Point to) {
 
 SlingObject::SlingObject(Posture& posture, Ref<Group> handRight, Point at)
     : posture_(posture), handRight_(std::move(handRight)), fork_(handRight_->addGroup(at)) {
-    const Sheet& sheet = posture.parentChar.cast.commonSheet();
+    const CommonGraphics& graphics = posture.parentChar.cast.commonGraphics();
     fork_->scale(kForkScale);
     fork_->rotation = 90;
-    sheet.createSingleObj(fork_, "sling")->scale(-1, 1);
+    graphics.getCommonGraphic(*fork_, "sling")->scale(-1, 1);
     markF_ = addMark(*fork_, kFrontTip, kMarkRadius / kForkScale);
     markB_ = addMark(*fork_, kBackTip, kMarkRadius / kForkScale);
     ballMark_ = addMark(*fork_, {}, kMarkRadius);
-    rock_ = sheet.createSingleObj(handRight_, "slingRock");
-    rock_->scale(kRockScale);
+    rock_ = graphics.createSlingRock(*handRight_);
     setMarksVisible(false);
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "characters/Characters.h"
+#include "platform/headless/Headless.h"
+#include "toolkit/Toolkit.h"
+
+namespace romp {
+
+/// A bare stage with the real rigs, reactions and sounds on the virtual clock. When the test ends, the cast is
+/// destroyed and must leave no display object, tween, timer or sound behind.
+class CharacterStage : public testing::Test {
+protected:
+    static constexpr Point kHome{1000, 1300};
+
+    explicit CharacterStage(const std::string& levelId = "a_treasure");
+    void TearDown() override;
+
+    /// Replaces the cast by that of another level.
+    void openLevel(const std::string& levelId) { cast.emplace(toolkit, levelId); }
+
+    /// A character at `kHome` with its front posture if `params.side` says so, else with both side postures. It shows
+    /// `params.side` and plays nothing yet.
+    Character& add(CharacterType type, PostureParams params = {});
+
+    void tick(int count = 1);
+    /// Ticks until that much time has passed.
+    void wait(double ms);
+    /// Ticks until the condition holds, and answers how often; fails the test after `maxTicks`.
+    int tickUntil(const std::function<bool()>& condition, int maxTicks = 900);
+
+    /// The file names of the sounds that are playing.
+    std::vector<std::string> playing();
+    /// Whether a problem with this text was logged.
+    bool logged(std::string_view text);
+
+    Headless headless;
+    Runtime& runtime = headless.runtime();
+    Toolkit toolkit{runtime};
+    Ref<Group> layer;
+    std::optional<Characters> cast;
+};
+
+/// The names of the pictures that can be seen in an object, back to front, without folder or ending.
+std::vector<std::string> visiblePictures(DisplayObject& object);
+/// The first picture of that name in an object, seen or not.
+Ref<DisplayObject> findPicture(const Ref<DisplayObject>& object, std::string_view name);
+
+}  // namespace romp

@@ -1,0 +1,147 @@
+#include "characters/CharacterStage.h"
+#include "characters/actions/laugh.h"
+#include "characters/screenLimits.h"
+#include "toolkit/common/bodies.h"
+
+namespace romp {
+namespace {
+
+using enum CharacterType;
+using CharacterTest = CharacterStage;
+
+TEST_F(CharacterTest, TurningHandsPlaceAndBodyToTheOtherPostureAndRestsTheFirst) {
+    Character& dufus = add(Dufus);
+    Posture& right = dufus.right();
+    Posture& left = dufus.left();
+    for (const auto& posture : dufus.postures()) {
+        common::addPhBody({.obj = posture->group, .bodyRadius = 50, .isStatic = true})->setActive(posture->isVisible());
+    }
+    right.initAnim({.id = "run_dufus"});
+    tick(10);
+    right.group->x = 123;
+
+    EXPECT_EQ(&dufus.setActive(Side::Left, {.doRandomAnim = true}), &left);
+    EXPECT_EQ(left.group->x, 123);
+    EXPECT_TRUE(left.isVisible() && left.group->body()->isActive() && dufus.curAnimIsIdle());
+    EXPECT_FALSE(right.isVisible() || right.group->body()->isActive() || right.curAnim);
+    EXPECT_EQ(right.leg(Limb::Right)->rotation, 0);
+
+    const Ref<Animation> idle = left.curAnim;
+    dufus.setActive(Side::Left, {.doRandomAnim = true});
+    EXPECT_EQ(left.curAnim, idle);
+
+    dufus.setActive(Side::Right, {.noAffectBody = true});
+    EXPECT_FALSE(right.group->body()->isActive());
+    EXPECT_EQ(&dufus.setActive(Side::Front), &right);
+    EXPECT_TRUE(logged("ERROR: in setActive char[side] does not exist"));
+}
+
+TEST_F(CharacterTest, DelayedFacesAllComeUnlessAnImmediateOneOvertakesThem) {
+    Character& girl = add(Girl);
+    girl.setExpression(Expression::Sad, {.delay = 500});
+    girl.setExpression(Expression::Angry, {.delay = 1000});
+    girl.setExpression(Expression::Happy, {.delay = 200});
+    for (const Expression expected : {Expression::Happy, Expression::Sad, Expression::Angry}) {
+        wait(400);
+        EXPECT_EQ(girl.getExpression(), expected);
+    }
+
+    girl.setExpression(Expression::Sad, {.delay = 0});
+    EXPECT_EQ(girl.getExpression(), Expression::Angry);
+    girl.setExpression(Expression::Laugh);
+    wait(100);
+    EXPECT_EQ(girl.getExpression(), Expression::Laugh);
+}
+
+TEST_F(CharacterTest, NothingOutlivesTheCastWhateverItIsDoing) {
+    for (int ticks = 0; ticks < 12; ++ticks) {
+        for (const CharacterType type : {Captain, Dufus, Girl, Granny}) {
+            Character& hero = add(type);
+            laugh(hero, {.onComplete = [] { FAIL(); }});
+            hero.setExpression(Expression::Sad, {.delay = 900});
+            hero.setExpression(Expression::Victory, {.delay = 600});
+        }
+        add(NativeFront, {.side = Side::Front}).front().onBallLaunch(layer);
+        add(NativeSide).right().setExpression(Expression::Dizzy);
+        tick(ticks);
+        if (ticks % 2 == 1) layer->removeChildren();
+        tick();
+        openLevel("a_treasure");
+    }
+    wait(1500);
+}
+
+TEST_F(CharacterTest, ArmLimitsLastForOneAnimation) {
+    Posture& granny = add(Granny).right();
+    Arm& arm = granny.arm(Limb::Left);
+    const auto reach = [&] {
+        double most = 0;
+        tickUntil([&] { return most = std::max(most, std::abs(arm.botGr->rotation)), !granny.curAnim; });
+        return most;
+    };
+    granny.initAnim({.id = "scream_granny", .skipRandomAnim = true});
+    granny.restrictLeftArmRotation({.bot = RotationLimit::within(-4)});
+    EXPECT_EQ(reach(), 4);
+    granny.initAnim({.id = "scream_granny"});
+    EXPECT_GT(reach(), 10);
+}
+
+TEST_F(CharacterTest, OnTheBeachTheNextAnimationEndsTheCaptainsStare) {
+    for (const auto& [level, after] : {std::pair("a_digging", Expression::Neutral), {"a_cave", Expression::What}}) {
+        openLevel(level);
+        Character& captain = add(Captain);
+        captain.setExpression(Expression::What, {.side = ExprSide::Active, .skipSound = true});
+        captain.idleAnim();
+        EXPECT_EQ(captain.getExpression(), after);
+    }
+}
+
+TEST_F(CharacterTest, TellsWhatItIsDoing) {
+    Character& girl = add(Girl);
+    const auto gaitsDuring = [&](const char* id) {
+        girl.right().initAnim({.id = id});
+        return std::pair(girl.isMoving(), girl.isMoving(true));
+    };
+    using Gaits = std::pair<std::optional<Gait>, std::optional<Gait>>;
+    EXPECT_EQ(girl.getAnimId(), "");
+    EXPECT_EQ(gaitsDuring("walk_girl"), Gaits(Gait::Walk, Gait::Walk));
+    EXPECT_EQ(gaitsDuring("stop_walk_girl"), Gaits(Gait::Walk, {}));
+    EXPECT_EQ(gaitsDuring("run_girl"), Gaits(Gait::Run, Gait::Run));
+    EXPECT_EQ(gaitsDuring("stop_run_girl"), Gaits(Gait::Run, {}));
+    EXPECT_EQ(gaitsDuring("laugh_captain"), Gaits());
+}
+
+TEST_F(CharacterTest, NotesItsDepthsAsTheyWere) {
+    Character& dufus = add(Dufus, {.side = Side::Left});
+    dufus.storePostureDepths();
+    dufus.left().group->toFront();
+    EXPECT_EQ(dufus.getBackDepthObj().side, Side::Left);
+    EXPECT_EQ(dufus.getFrontDepthObj().side, Side::Right);
+}
+
+TEST_F(CharacterTest, KnowsTheScreensEdgesThroughAScrolledLayer) {
+    Character& girl = add(Girl);
+    EXPECT_FALSE(isCharApproachingScreenLimit(girl) || pointInsideScreenLimit(girl));
+
+    layer->x = 2048 - 150 - kHome.x;
+    EXPECT_EQ(isCharApproachingScreenLimit(girl), Side::Right);
+    EXPECT_FALSE(isCharApproachingScreenLimit(girl, {.stepX = -30}));
+    EXPECT_FALSE(isCharApproachingScreenLimit(girl, {.limit = 100}));
+
+    layer->x = 20 - kHome.x;
+    EXPECT_EQ(isCharApproachingScreenLimit(girl, {.stepX = -30}), Side::Left);
+    EXPECT_EQ(pointInsideScreenLimit(girl), kHome.x + 30);
+}
+
+TEST_F(CharacterTest, EachTypeLaughsInItsOwnWay) {
+    for (const auto& [type, id] : {std::pair(Girl, "laugh_captain"), {Dufus, "idle4_side_dufus"}, {Granny, "idle"}}) {
+        Character& hero = add(type);
+        bool done = false;
+        EXPECT_THAT(laugh(hero, {.onComplete = [&] { done = true; }})->id, testing::StartsWith(id));
+        EXPECT_EQ(hero.getExpression(), Expression::Laugh);
+        tickUntil([&] { return done; });
+    }
+}
+
+}  // namespace
+}  // namespace romp
