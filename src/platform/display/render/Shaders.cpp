@@ -50,7 +50,8 @@ float coverage(highp sampler2D mask, vec2 point) {
 
 void main() {
 #if TEXTURED && TINTED
-    result = texture(picture, at) * colour;
+    // The min changes nothing, but keeps Mesa 22's software rasteriser off a short cut that mixes up the inputs.
+    result = min(texture(picture, at) * colour, 1.0);
 #elif TEXTURED
     result = texture(picture, at);
 #else
