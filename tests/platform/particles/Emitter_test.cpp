@@ -1,0 +1,154 @@
+#include "platform/particles/Emitter.h"
+
+#include "platform/display/DisplayTest.h"
+#include "platform/files/Json.h"
+
+namespace romp::test {
+namespace {
+
+class EmitterTest : public DisplayTest {
+protected:
+    EmitterTest() { addPicture("dot.png", 4, 4, kWhite); }
+
+    /// Thirty still, white particles that live a second, but for the changes.
+    Json recipe(const Json::Object& changes = {}) {
+        Json json = Json::Object{
+            {"textureFileName", "dot.png"}, {"maxParticles", 30}, {"particleLifespan", 1}, {"startParticleSize", 20}};
+        for (const auto& [key, value] : changes)
+            json.set(key, value);
+        return json;
+    }
+
+    Ref<Emitter> addEmitter(const Json::Object& changes, Emitter::Space space = Emitter::Space::Emitter) {
+        scratch.addResource("effect.json", recipe(changes).dump());
+        auto emitter = layer->add<Emitter>("effect.json", space);
+        emitter->setPosition({500, 500});
+        return emitter;
+    }
+
+    Ref<Group> layer = stage.addGroup();
+};
+
+TEST_F(EmitterTest, StoppingLetsParticlesFinishAndPausingFreezesThem) {
+    auto emitter = addEmitter({{"speed", 100}, {"angleVariance", 180}});
+    tick(15);
+    EXPECT_NEAR(emitter->particleCount(), 15, 1);
+    tick(60);
+    EXPECT_NEAR(emitter->particleCount(), 30, 1);
+
+    emitter->pause();
+    const Bitmap frozen = display.capture();
+    tick(40);
+    EXPECT_TRUE(display.capture() == frozen);
+
+    emitter->stop();
+    tick(15);
+    EXPECT_NEAR(emitter->particleCount(), 15, 1);
+    tick(15);
+    EXPECT_EQ(emitter->particleCount(), 0);
+    emitter->start();
+    tick();
+    EXPECT_GT(emitter->particleCount(), 0);
+}
+
+TEST_F(EmitterTest, ABurstGivesAllItsParticlesAndStopsByItself) {
+    auto emitter = addEmitter({{"duration", 0.1}});
+    for (int burst = 0; burst < 2; ++burst, emitter->start()) {
+        tick(3);
+        EXPECT_EQ(emitter->particleCount(), 30);
+        EXPECT_EQ(emitter->state(), Emitter::State::Stopped);
+        tick(30);
+        EXPECT_EQ(emitter->particleCount(), 0);
+    }
+}
+
+TEST_F(EmitterTest, AThrownParticleFallsAndChangesColourAndSize) {
+    addEmitter({{"maxParticles", 1},
+                {"particleLifespan", 2},
+                {"angle", -90},
+                {"speed", 300},
+                {"gravityx", 200},
+                {"finishParticleSize", 60},
+                {"finishColorGreen", 0},
+                {"startColorBlue", 0},
+                {"finishColorBlue", 0}});
+    tick(30);
+    const Bitmap frame = display.capture();
+    EXPECT_THAT(frame.at(600, 200), Looks(rgb(255, 128, 0)));
+    EXPECT_EQ(std::ranges::count(frame.pixels(), kBlack), 2048 * 1536 - 40 * 40);
+}
+
+TEST_F(EmitterTest, ARadialParticleSpiralsInAndAddsItsLight) {
+    display.background = {0, 0, 1};
+    addEmitter({{"emitterType", 1},
+                {"maxParticles", 1},
+                {"particleLifespan", 2},
+                {"maxRadius", 300},
+                {"minRadius", 100},
+                {"rotatePerSecond", 90},
+                {"blendFuncDestination", 1}})
+        ->fill = {1, 0, 0};
+    tick(30);
+    EXPECT_THAT(display.capture().at(500, 700), Looks(rgb(255, 0, 255)));
+}
+
+TEST_F(EmitterTest, ParticlesStayFixedToTheirSpace) {
+    const struct {
+        Emitter::Space space;
+        int x, y;
+    } cases[] = {
+        {Emitter::Space::Emitter, 700, 800}, {Emitter::Space::Parent, 500, 800}, {Emitter::Space::Stage, 500, 500}};
+    for (const auto& [space, x, y] : cases) {
+        layer->y = 0;
+        auto emitter = addEmitter({}, space);
+        tick();
+        emitter->x += 200;
+        layer->y += 300;
+        EXPECT_THAT(display.capture().at(x, y), Looks(kWhite));
+        emitter->removeSelf();
+    }
+}
+
+TEST_F(EmitterTest, ADamagedFileGivesOneErrorLineAndNoParticles) {
+    for (const std::string& text : {std::string("{"), std::string("[]"), recipe({{"maxParticles", 1e9}}).dump(),
+                                    recipe({{"particleLifespan", 0}}).dump(), recipe({{"speed", "fast"}}).dump()}) {
+        runtime.log().clearProblems();
+        scratch.addResource("bad.json", text);
+        auto emitter = layer->add<Emitter>("bad.json");
+        emitter->start();
+        tick(3);
+        EXPECT_EQ(emitter->particleCount(), 0);
+        EXPECT_THAT(problems(), testing::ElementsAre(testing::HasSubstr("bad.json"))) << text;
+    }
+    display.drawOffscreen();
+}
+
+TEST_F(EmitterTest, ExtremeNumbersAreHarmless) {
+    constexpr const char* kKeys[] = {"particleLifespan",
+                                     "particleLifespanVariance",
+                                     "duration",
+                                     "emitterType",
+                                     "speed",
+                                     "radialAcceleration",
+                                     "tangentialAcceleration",
+                                     "startParticleSize",
+                                     "maxRadius",
+                                     "startColorVarianceAlpha",
+                                     "rotationEnd",
+                                     "gravityy"};
+    constexpr double kValues[] = {0, 1, -1, 1e-300, 1e6, -1e6, 1e300};
+    Random random(3);
+    for (int round = 0; round < 60; ++round) {
+        Json::Object changes;
+        for (int i = 0; i < 3; ++i)
+            changes.emplace_back(random.pick(kKeys), random.pick(kValues));
+        auto emitter = addEmitter(changes);
+        tick(4);
+        display.drawOffscreen();
+        EXPECT_LE(emitter->particleCount(), 30);
+        emitter->removeSelf();
+    }
+}
+
+}  // namespace
+}  // namespace romp::test
