@@ -20,7 +20,7 @@ BOOT_CUFF = Tone("#96603a", "#6f4326", "#b98354")
 _BROW, _BEARD_CENTRE = (82, -9), (59, 145)  # where the rig puts these on the side head
 # Mouth, its width and how far the moustache's tips rise.
 _BEARDS = {"neutral": ("beam", 66, 8), "happy": ("laugh", 72, 12), "sad": ("frown", 62, -20),
-           "angry": ("shout", 66, -6), "angry2": ("grit", 60, -2)}
+           "angry": ("call", 66, -2), "angry2": ("grit", 60, -2)}
 
 
 def _moustache(c, x, y, reach, lift):
@@ -90,7 +90,7 @@ def _lower_lid(c):
     c.stroke("M-9 4Q1 1.5 10 3", "#6cc4ee", 2)
 
 
-def front_head(c, mouth="laugh"):
+def front_head(c, puzzled=False):
     """About the bridge of the nose: 260 wide, from 180 above it to 150 below."""
     with c.at(scale=0.72):
         c.stroke(circle(-118, 40, 16), INK, 14)
@@ -103,11 +103,12 @@ def front_head(c, mouth="laugh"):
         with c.inside(beard, BEARD, outline=7, depth=18):
             c.stroke("M-78 92Q-80 120-64 138M78 92Q80 120 64 138M-18 158Q-20 174-12 186M22 158Q24 172 16 184",
                      BEARD.shade, 6)
-    face.mouth(c, mouth, 0, 50, 72)
+    face.mouth(c, "ooh" if puzzled else "laugh", 0, 50, 72)
     for side in (-1, 1):
-        _moustache(c, side * 5, 35, side * 64, 11)
+        _moustache(c, side * 5, 35, side * 64, -2 if puzzled else 11)
         face.eye(c, side * 28, -17, 19, 22, IRIS, look=(-side * 2, 1))
-        face.brow(c, side * 31, -49, 34, 10, side * 8, BEARD, line=3)
+        lift, tilt = (side * 6, 12) if puzzled else (0, side * 8)
+        face.brow(c, side * 31, -47 - lift, 34, 10, tilt, BEARD, line=3)
     c.solid(ellipse(0, 13, 23, 19), NOSE, outline=FINE_LINE, highlight=0.7)
     front_hat(c)
 
@@ -262,7 +263,7 @@ PARTS = {
     "foot_side": Part(foot, (0.26, 0.2)),
     "hand_right_open": Part(open_hand, (0.3, 0.1)),
     "hand_right_point": Part(pointing_hand, (0.3, 0.1)),
-    "head_front": Part(front_head, (0.508, 0.52)),
+    "head_front": Part(partial(front_head, puzzled=True), (0.508, 0.52)),  # he turns it to us to ask "what?"
     "iris": Part(lambda c: c.fill(circle(0, 0, 3), WHITE)),  # the glint: a pupil this small would stare
     "leg_bot": Part(shin, (0.52, 0.06)),
     "leg_top": Part(thigh, (0.5, 0.15)),

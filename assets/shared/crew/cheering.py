@@ -38,7 +38,7 @@ def dufus_cheering(c):
 def granny_cheering(c):
     """Brandishing her rolling pin and kicking up a heel."""
     granny.figure(c, Pose(lean=-4, nod=-4, near_arm=(38, -92, 0), far_arm=(-76, -54, 0), near_leg=(4, 0, -4),
-                          far_leg=(-46, 0, 14), face="surprised", far_hand=_rolling_pin_hand))
+                          far_leg=(-46, 0, 14), face="laughing", far_hand=_rolling_pin_hand))
 
 
 def girl_cheering(c):

@@ -18,8 +18,8 @@ IRIS, TATTOO = "#4fae5c", "#4d7fb5"
 MOODS = {
     "neutral": Mood("smile", brow_tilt=-8),
     "happy": Mood("laugh", brow_lift=0.08, brow_tilt=-10),
-    "sad": Mood("frown", brow_tilt=-24, lid=0.22, tear=True),
-    "angry": Mood("shout", brow_lift=-0.1, brow_tilt=14, lid=0.14),
+    "sad": Mood("frown", brow_tilt=-24, lid=0.16),
+    "angry": Mood("shout", brow_lift=0.04, brow_tilt=5, wide=1.08),  # also his fright
     "surprised": Mood("gasp", brow_lift=0.12, brow_tilt=-12, wide=1.12),
 }
 _BANDANA_CENTRE = (-32, -87)  # from the middle of the side head
@@ -42,8 +42,6 @@ def _features(c, mood, turn):
         c.fill(rect(-14, 42, 28, 11), COMPLEXION)
     face.mouth(c, mood.mouth, 0, 38, 68 if mood.mouth in ("smile", "laugh") else 62, teeth=0.32)
     c.solid(ellipse(turn * 9, 24, 17, 13), NOSE, outline=FINE_LINE, highlight=0.7)
-    if mood.tear:
-        face.tear(c, -36, 22)
 
 
 def _ear(c, x):
@@ -148,6 +146,13 @@ def forearm(c, wrist=(10.5, 118)):
         c.stroke(path("M-22 0l6 5M-10-8l6 5M-12 12l6 5").moved(x / 2, y * 0.48), HAIR.shade, 2.5)
 
 
+def _forearm_with_elbow(c):
+    """For the one upper arm whose frame ends too soon to hold the elbow."""
+    with jointed(c, circle(0, 0, _ELBOW_RADIUS), COMPLEXION, circle(0, -40, 22), depth=0):
+        c.fill(circle(0, 0, _ELBOW_RADIUS) - circle(-10, 0, _ELBOW_RADIUS + 4), COMPLEXION.shade)
+    forearm(c, wrist=(-10, 102))
+
+
 def _hand(c, form, box):
     hands.hand(c, form, box, COMPLEXION, 5)
     c.solid(rect(-38, -15, 72, 27, 11), LEATHER, outline=FINE_LINE, depth=6)
@@ -220,7 +225,7 @@ _small_open_hand = partial(open_hand, box=(-48, -12, 35, 89))
 PARTS = {
     "arm_bot_left_leftside": Part(partial(forearm, wrist=(5, 118)), (0.5, 0.14), flip=True),
     "arm_bot_left_rightside": Part(partial(forearm, wrist=(0, 112)), (0.5, 0.14)),
-    "arm_bot_right_leftside": Part(partial(forearm, wrist=(-10, 102)), (0.47, 0.25), flip=True),
+    "arm_bot_right_leftside": Part(_forearm_with_elbow, (0.47, 0.25), flip=True),
     "arm_bot_right_rightside": Part(forearm, (0.46, 0.13)),
     "arm_top_left_front": Part(partial(upper_arm, top=-18, elbow=(0, 185)), (0.45, 0.07)),
     "arm_top_left_leftside": Part(partial(upper_arm, top=-18, elbow=(0, 207.5)), (0.45, 0.07), flip=True),

@@ -17,11 +17,13 @@ NOSE = Tone("#f8b49a", "#e38f78", "#ffdcc8")
 PIN = Tone("#eec185", "#cf9555", "#ffe6b8")
 IRIS = "#8a68d0"
 
+# Her two open mouths serve for scolding, cheering and screaming alike, so their eyes take no side.
 MOODS = {
     "neutral": Mood("smile", brow_tilt=3),
     "sad": Mood("frown", brow_tilt=-22, lid=0.22, tear=True),
-    "surprised": Mood("laugh", brow_lift=0.16, brow_tilt=-8, wide=1.1),
-    "angry": Mood("ooh", brow_lift=-0.08, brow_tilt=20, lid=0.18),
+    "surprised": Mood("call", brow_lift=0.14, wide=1.1),
+    "angry": Mood("ooh", brow_lift=0.06, brow_tilt=7),
+    "laughing": Mood("laugh", brow_lift=0.16, brow_tilt=-8),  # for paintings; the rig has no such face
 }
 _HAIR_CENTRE = (-43, -100)  # from the middle of the side head
 _LACE_LINE = 3.5
@@ -257,7 +259,7 @@ PARTS = {
     "hand_left_rightside_fist": Part(fist, (0.45, 0.13)),
     "hand_right_leftside_fist": Part(fist, (0.58, 0.13), flip=True),
     "hand_right_rightside_fist": Part(fist, (0.48, 0.13)),
-    **{f"head_{mood}": Part(partial(side_head, mood=mood)) for mood in MOODS},
+    **{f"head_{mood}": Part(partial(side_head, mood=mood)) for mood in ("neutral", "sad", "surprised", "angry")},
     "head_front": Part(front_head, (0.5, 0.56)),
     "leg_bot_left": Part(shin, (0.46, 0.1)),
     "plastis": Part(rolling_pin),
