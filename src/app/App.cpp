@@ -11,9 +11,11 @@ namespace romp {
 App::App(Runtime& runtime, AppOptions options)
     : toolkit_(runtime, options.switches),
       gameData_(runtime.files(), toolkit_.settings),
+      language_(toolkit_),
       navigation_(toolkit_, gameData_) {
     runtime.native().hideStatusBar();
     runtime.input().setMultitouch(true);
+    language_.loadLanguage();
     addLevels();
     for (auto& [id, factory] : options.levels)
         catalogue_.levels[id] = std::move(factory);

@@ -5,6 +5,7 @@
 
 #include "levels/GameScene.h"
 #include "shell/GameData.h"
+#include "shell/Language.h"
 #include "shell/Navigation.h"
 #include "toolkit/Toolkit.h"
 
@@ -30,6 +31,7 @@ public:
 
     Toolkit& toolkit() { return toolkit_; }
     GameData& gameData() { return gameData_; }
+    Language& language() { return language_; }
     Navigation& navigation() { return navigation_; }
 
     /// Whether the player has won that level since this object was made.
@@ -41,6 +43,7 @@ private:
 
     Toolkit toolkit_;
     GameData gameData_;
+    Language language_;
     Navigation navigation_;
     LevelCatalogue catalogue_;
     std::set<std::string> wonLevels_;
