@@ -45,14 +45,18 @@ void ContactSheet::show(Bounds view) {
 }
 
 void ContactSheet::showAll() {
-    std::optional<Bounds> all;
+    Bounds view;
+    std::vector<double> middles;
     for (const auto& drawing : drawings_) {
-        const auto seen = visibleBounds(*drawing);
-        if (!seen) continue;
-        const Bounds local = drawing->contentTransform().inverse().apply(*seen);
-        all = all ? all->united(local) : local;
+        const Bounds seen = drawing->contentTransform().inverse().apply(
+            visibleBounds(*drawing).value_or(drawing->contentTransform().apply(Bounds{})));
+        middles.push_back(seen.centre().x);
+        view = view.united({-seen.width() / 2, seen.yMin, seen.width() / 2, seen.yMax});
     }
-    if (all) show(*all);
+    show(view);
+    for (size_t i = 0; i < drawings_.size(); ++i) {
+        drawings_[i]->x -= middles[i] * drawings_[i]->xScale;
+    }
 }
 
 std::optional<Bounds> visibleBounds(DisplayObject& object, std::optional<Bounds> soFar) {

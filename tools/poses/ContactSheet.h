@@ -22,7 +22,7 @@ public:
     Ref<Group> addCell(const std::string& label);
     /// Shows the same part of every cell's group, as large as fits.
     void show(Bounds view);
-    /// Shows as much of every cell's group as the largest drawing needs.
+    /// Shows every drawing whole, all at one scale and on one ground line.
     void showAll();
 
 private:

@@ -7,6 +7,7 @@
 #include "characters/faces/HeroFace.h"
 #include "characters/rigs/BinocularHand.h"
 #include "characters/rigs/rigs.h"
+#include "characters/sling/SlingObject.h"
 #include "platform/Runtime.h"
 #include "poses/ContactSheet.h"
 #include "toolkit/common/cleanUp.h"
@@ -18,6 +19,7 @@ using enum CharacterType;
 
 constexpr int kPosesInStrip = 8;
 constexpr int kSettlingTicks = 20;
+constexpr double kAimAngle = 45;
 
 /// One look of a rig.
 struct View {
@@ -36,11 +38,11 @@ struct Prop {
 constexpr Prop kProps[] = {
     {Captain, "point", From::Digging, HandType::Point},
     {Captain, "binocular", From::Digging, HandType::Binocular},
-    {Captain, "slingshot", From::Digging, HandType::Sling},
+    {Captain, "slingshot1", From::Digging, HandType::Sling},
     {Dufus, "cheer", From::Anywhere, HandType::Fist},
     {Dufus, "dig", From::Digging, HandType::Shovel},
     {Girl, "point", From::Natives, HandType::Open},
-    {Girl, "slingshot", From::Natives, HandType::Sling},
+    {Girl, "slingshot1", From::Natives, HandType::Sling},
     {Granny, "club", From::Anywhere},
     {Granny, "burn", From::Cave},
     {NativeFront, "attack", From::Natives, HandType::Inside},
@@ -95,6 +97,11 @@ void strikePose(Posture& posture, const Ref<const Reaction>& reaction, int frame
         applyAnimFrame(posture);
     }
     posture.curAnim.reset();
+    if (SlingObject* sling = posture.slingObject(); sling && sling->shown() && frame == reaction->frames()) {
+        const auto aim = std::make_shared<SlingAim>(SlingAim{.curAngle = kAimAngle});
+        sling->launcher = aim;
+        sling->update(1);
+    }
 }
 
 /// Lets slings fade in and spyglasses open.
@@ -113,7 +120,11 @@ void stopTimers(const Ref<DisplayObject>& object) {
 void strikeFace(Posture& posture, Expression expression) {
     posture.setExpression(expression);
     const auto* hero = dynamic_cast<const HeroFace*>(&posture.face());
-    const auto isAtRest = [hero] { return hero->mouth() == Mouth::Neutral && hero->headFace() == HeadFace::Side; };
+    const auto isAtRest = [&] {
+        const bool looksNeutral =
+            hero->mouth() == Mouth::Neutral || (hero->mouth() == Mouth::Angry2 && posture.type == Dufus);
+        return looksNeutral && hero->headFace() == HeadFace::Side;
+    };
     for (int i = 0; hero && i < kSettlingTicks && isAtRest(); ++i) {
         posture.runtime().tick();
     }

@@ -34,13 +34,13 @@ RigLayout limbs(const RigRequest& request) {
                             .botGr = g(0, 205),
                             .handGr = g(0, 217),
                             .hands = rightHands(request)};
-    // The hook is part of the left forearm, so that arm has no hand.
+    // The left fist is part of its forearm, so that arm has no hand group.
     rig.arm(Limb::Left) = {
         .top = armTop, .bot = Art{"arm_bot_left", {0.52, 0.04}}.mirrored(), .botGr = g(0, 203), .scale = {-1, 1}};
     return rig;
 }
 
-/// The patch is over one eye, so each profile has its own face and only the right one has an eye that moves.
+/// Each profile has its own face, and only the right one has an eye and a brow that move.
 HeroHeadLayout profile(const RigRequest& request) {
     const bool right = request.side == Side::Right;
     const double sign = right ? 1 : -1;

@@ -19,7 +19,7 @@ constexpr Point kBackTip{-40, -90};
 constexpr double kMarkRadius = 5;
 constexpr double kBandWidth = 12;
 constexpr double kPouchInHandY = 25;
-constexpr double kPouchOnHookY = 157;
+constexpr double kPouchOnForearmY = 157;
 
 constexpr Size kAimLineSize{300, 7};
 constexpr int kAimLineSteps = 12;
@@ -85,7 +85,7 @@ void SlingObject::init() {
         ballMark_->y = kPouchInHandY;
     } else {
         pulling.botGr->insert(ballMark_);
-        ballMark_->y = kPouchOnHookY;
+        ballMark_->y = kPouchOnForearmY;
     }
 }
 
@@ -184,7 +184,7 @@ void SlingObject::makeLines() {
     }
 }
 
-/// The captain's hook goes between the bands; the girl's fist closes over both.
+/// The captain's fist goes between the bands; the girl's closes over both.
 void SlingObject::orderLines() {
     const auto place = [this](const ObjRef& object, common::Reorder type, const ObjRef& reference) {
         common::reorderGroup({.group = posture_.bodyGr.obj,

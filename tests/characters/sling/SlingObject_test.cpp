@@ -39,7 +39,7 @@ protected:
         toolkit.sounds, "characters/mySounds/", SoundsInit{{.id = "sling_stretch", .fileName = "walk_sand1.mp3"}});
 };
 
-TEST_F(SlingObjectTest, TheAimLineShowsAngleAndForceAndTheStoneLiesInFrontOfTheHook) {
+TEST_F(SlingObjectTest, TheAimLineShowsAngleAndForceAndTheStoneLiesInFrontOfTheFist) {
     EXPECT_EQ(captain.parentChar.right().slingObject(), nullptr);
     aim->curAngle = 30;
     sling.update(1);
@@ -51,9 +51,9 @@ TEST_F(SlingObjectTest, TheAimLineShowsAngleAndForceAndTheStoneLiesInFrontOfTheH
     sling.update(2);
     EXPECT_NEAR(common::ws(aimLine()), 450 * 11.0 / 12, 1e-6);
     EXPECT_EQ(aim->prevForce, 7);
-    const int hook = depthOf(captain.arm(Limb::Left).obj);
-    EXPECT_EQ(depthOf(aimLine()), hook - 1);
-    EXPECT_EQ(depthOf(findPicture(captain.group, "slingRock")), hook + 1);
+    const int fist = depthOf(captain.arm(Limb::Left).obj);
+    EXPECT_EQ(depthOf(aimLine()), fist - 1);
+    EXPECT_EQ(depthOf(findPicture(captain.group, "slingRock")), fist + 1);
 }
 
 TEST_F(SlingObjectTest, AShotEmptiesThePouchUntilTheReload) {
