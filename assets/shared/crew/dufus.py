@@ -148,8 +148,7 @@ def forearm(c, wrist=(10.5, 118)):
 
 def _forearm_with_elbow(c):
     """For the one upper arm whose frame ends too soon to hold the elbow."""
-    with jointed(c, circle(0, 0, _ELBOW_RADIUS), COMPLEXION, circle(0, -40, 22), depth=0):
-        c.fill(circle(0, 0, _ELBOW_RADIUS) - circle(-10, 0, _ELBOW_RADIUS + 4), COMPLEXION.shade)
+    c.solid(circle(0, 0, _ELBOW_RADIUS), COMPLEXION, depth=0)
     forearm(c, wrist=(-10, 102))
 
 
