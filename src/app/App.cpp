@@ -17,8 +17,7 @@ App::App(Runtime& runtime, AppOptions options)
     runtime.input().setMultitouch(true);
     language_.loadLanguage();
     addLevels();
-    for (auto& [id, factory] : options.levels)
-        catalogue_.levels[id] = std::move(factory);
+    catalogue_.levels[id] = std::move(factory);
     addScenes();
 
     const auto startLevel = gameData_.getLevelNumber(options.startLevel);

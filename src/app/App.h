@@ -17,8 +17,6 @@ struct AppOptions {
     /// Starts in the level with this id, with the levels before it won, instead of on the splash.
     std::string startLevel;
     BuildSwitches switches = compiledSwitches();
-    /// Levels to play in place of the game's own of the same id.
-    std::map<std::string, LevelFactory> levels;
 };
 
 /// The whole game on one runtime, which must outlive it: wires the scenes and levels to their names and starts.

@@ -30,6 +30,8 @@ struct Joint::State {
             spring->SetStiffness(stiffness);
             spring->SetDamping(damping);
         };
+        joint->GetBodyA()->SetAwake(true);
+        joint->GetBodyB()->SetAwake(true);
         apply(as<b2MouseJoint>());
         apply(as<b2WeldJoint>());
         apply(as<b2DistanceJoint>());

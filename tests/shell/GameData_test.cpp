@@ -1,0 +1,134 @@
+#include "shell/GameData.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/core/Random.h"
+#include "platform/files/Json.h"
+#include "support/ScratchFiles.h"
+#include "toolkit/Settings.h"
+
+namespace romp {
+namespace {
+
+constexpr std::string_view kFourthLevel = R"({"unlockedLevel": 4, "currentLevel": 2, "gameComplete": false,
+    "music": false, "coinsEarned": 750, "coinsToGiveAtFinalCave": 20000, "levelProgress": [0, 5, 3, 0, 0, 0, 0, 0]})";
+
+std::string withMember(std::string_view key, std::string_view value) {
+    Json json = *Json::parse(kFourthLevel);
+    json.set(key, *Json::parse(value));
+    return json.dump();
+}
+
+class GameDataTest : public testing::Test, protected test::ScratchFiles {
+protected:
+    GameData reload() {
+        GameData data(files, settings);
+        data.loadPersistentData();
+        return data;
+    }
+    GameData load(std::string_view text) {
+        files.write("progress.json", Folder::Documents, text);
+        return reload();
+    }
+    std::string onDisk() const { return files.read("progress.json", Folder::Documents).value_or(""); }
+
+    Settings settings{{}, {"none", "linux"}};
+};
+
+TEST_F(GameDataTest, ARunResumesAtTheUnlockedLevelUntilTheGameIsComplete) {
+    GameData data = load(kFourthLevel);
+    EXPECT_EQ(data.getCurrentLevelName(), "a_natives");
+    EXPECT_EQ(data.getLevelProgress(3).earned, 3);
+    EXPECT_TRUE(data.getIsLevelAccessed(4));
+    EXPECT_FALSE(data.getIsLevelAccessed(5));
+    EXPECT_TRUE(data.getMusicEnabled());
+
+    data.setCurrentLevel(2);
+    data.addCoinsEarned(50);
+    data.incrementLevelProgress();
+    EXPECT_EQ(reload().getCurrentLevel(), 4);
+    EXPECT_EQ(reload().getCoinsEarned(), 800);
+    EXPECT_EQ(reload().getLevelProgress(2).earned, 5);
+
+    data.forceUnlockAllLevels();
+    data.setCurrentLevel(3);
+    EXPECT_EQ(reload().getCurrentLevel(), 3);
+    EXPECT_TRUE(reload().getIsLevelAccessed(8));
+}
+
+TEST_F(GameDataTest, WinsOnlyEverOpenMoreLevelsAndNoneBeyondTheLast) {
+    GameData data = load(kFourthLevel);
+    data.stepUnlockedLevel("a_digging");
+    data.stepUnlockedLevel("a_nothing");
+    EXPECT_FALSE(data.getLevelJustUnlocked());
+    data.stepUnlockedLevel("a_bridge");
+    EXPECT_TRUE(data.getLevelJustUnlocked());
+    EXPECT_EQ(reload().getUnlockedLevel(), 6);
+    data.stepUnlockedLevel("a_treasure");
+    EXPECT_EQ(reload().getUnlockedLevel(), 8);
+}
+
+TEST_F(GameDataTest, AFileThatFailsAnyCheckGivesWayToTheStartingState) {
+    reload();
+    const std::string startingState = onDisk();
+    ASSERT_EQ(Json::parse(startingState).value_or(Json())["coinsToGiveAtFinalCave"].integer(), 20000);
+    for (const std::string& text :
+         {std::string(), std::string(kFourthLevel.substr(0, 90)), std::string("[4]"), std::string(200'000, '['),
+          std::string(30 << 20, ' ') + std::string(kFourthLevel), withMember("unlockedLevel", "9"),
+          withMember("unlockedLevel", "\"4\""), withMember("currentLevel", "5"), withMember("gameComplete", "true"),
+          withMember("music", "null"), withMember("coinsEarned", "12.5"), withMember("coinsEarned", "1e300"),
+          withMember("coinsToGiveAtFinalCave", "-1"), withMember("levelProgress", "[0, 6, 0, 0, 0, 0, 0, 0]"),
+          withMember("levelProgress", "[0, 0, 0, 0, 0, 0, 0]")}) {
+        EXPECT_EQ(load(text).getUnlockedLevel(), 1) << text.substr(0, 200);
+        EXPECT_EQ(onDisk(), startingState);
+    }
+    EXPECT_TRUE(log.problems().empty());
+}
+
+TEST_F(GameDataTest, AMutatedFileGivesProgressThatLoadsAgain) {
+    Random random(1);
+    for (int round = 0; round < 300; ++round) {
+        std::string text(kFourthLevel);
+        text[random.between(0, text.size() - 1)] = random.pick(std::string_view("0189-.e,[]{}\" \xff"));
+        GameData data = load(text);
+        data.savePersistentData();
+        ASSERT_EQ(reload().getUnlockedLevel(), data.getUnlockedLevel()) << text;
+    }
+}
+
+TEST_F(GameDataTest, AFailedSaveIsLoggedAndPlayGoesOn) {
+    GameData data = load(kFourthLevel);
+    std::filesystem::remove_all(paths.documents);
+    std::filesystem::create_symlink("/dev/null", paths.documents);
+    data.addCoinsEarned(1);
+    EXPECT_EQ(data.getCoinsEarned(), 751);
+    EXPECT_EQ(log.problems().size(), 1u);
+}
+
+TEST_F(GameDataTest, KillingTheGameWhileItSavesLosesNothing) {
+    int coins = load(kFourthLevel).getCoinsEarned();
+    Random random(1);
+    for (int round = 0; round < 60; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (GameData data = reload();;)
+                data.addCoinsEarned(1);
+        }
+        usleep(random.between(500, 20'000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const int now = reload().getCoinsEarned();
+        ASSERT_GE(now, coins);
+        coins = now;
+    }
+    EXPECT_GT(coins, 750);
+}
+
+}  // namespace
+}  // namespace romp
