@@ -21,11 +21,11 @@ constexpr std::string_view kDufusIds[] = {
     "slip_dufus", "hitonhead1_dufus", "hitonhead2_dufus", "run_on_bridge_dufus", "balloon_liftOff_dufus",
     "balloon_idle_fly_dufus", "balloon_movesDown_dufus", "balloon_movesUp_dufus", "balloon_burst_dufus",
     "scream_dufus", "scream_short_dufus", "scream_up_dufus", "scared_dufus", "cheer_big1_dufus", "cheer_small_dufus",
-    "laugh_dufus",
+    "laugh_dufus", "sneak_walk_dufus",
 };
 constexpr std::string_view kGirlIds[] = {
     "walk_girl", "run_girl", "stop_run_girl", "stop_walk_girl", "trip_girl", "jump_girl", "slingshot1_girl",
-    "slingshot2_girl", "slingshot3_girl", "cheer_big1_girl", "cheer_small_girl", "laugh_girl",
+    "slingshot2_girl", "slingshot3_girl", "cheer_big1_girl", "cheer_small_girl", "laugh_girl", "sneak_walk_girl",
 };
 constexpr std::string_view kGrannyIds[] = {
     "walk_granny", "run_granny", "run_granny_club", "jump_granny", "stop_run_granny", "stop_walk_granny",

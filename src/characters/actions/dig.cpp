@@ -1,0 +1,30 @@
+#include "characters/actions/dig.h"
+
+#include "characters/Character.h"
+#include "characters/actions/sandBurst.h"
+
+namespace romp {
+
+AnimAnswer dig(Character& dufus, const DigParams& params) {
+    const AnimAnswer anim = dufus.setActive(params.side)
+                                .initAnim({.id = "dig_dufus",
+                                           .endFr = params.endFr,
+                                           .loops = params.loops,
+                                           .stopsAll = params.stopsAll,
+                                           .onCompleteLoop = params.onCompleteLoop,
+                                           .onComplete = params.onComplete});
+    if (!anim) return anim;
+
+    for (const Side side : {Side::Left, Side::Right}) {
+        dufus.setForceHandType({.type = HandType::Shovel, .applyOnSide = side});
+    }
+    anim->addCustomEvent(10, [&dufus] {
+        dufus.playCharSoundGroup(SoundGroup::Body, {.randTableId = "randTableDigShovel"});
+        dufus.playCharSoundGroup(SoundGroup::Mouth, {.randTableId = "randTableDigDufus"});
+    });
+    anim->addCustomEvent(14, [&dufus] { digSandBurst(dufus, SandBurst::Stab); });
+    anim->addCustomEvent(32, [&dufus] { digSandBurst(dufus, SandBurst::Throw); });
+    return anim;
+}
+
+}  // namespace romp

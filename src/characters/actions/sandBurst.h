@@ -1,0 +1,13 @@
+#pragma once
+
+namespace romp {
+
+class Character;
+
+/// A few grains where the shovel enters the ground, or the shovelful that he throws.
+enum class SandBurst { Stab, Throw };
+
+/// Sends up grains behind the digger. Each falls, hops, fades and removes itself.
+void digSandBurst(Character& digger, SandBurst type);
+
+}  // namespace romp
