@@ -85,8 +85,4 @@ std::optional<EmitterRecipe> EmitterRecipe::from(const Json& json) {
     return isSound ? std::optional(recipe) : std::nullopt;
 }
 
-double EmitterRecipe::particlesPerSecond() const {
-    return maxParticles / std::min(lifespan.mean, duration.value_or(lifespan.mean));
-}
-
 }  // namespace romp

@@ -51,8 +51,8 @@ struct EmitterRecipe {
     /// Nothing unless it gives a picture, a number of particles and a lifespan, and every number is a sensible one.
     static std::optional<EmitterRecipe> from(const Json& json);
 
-    /// The rate that keeps `maxParticles` alive or, in a burst shorter than their life, gets them all out.
-    double particlesPerSecond() const;
+    /// The rate that keeps `maxParticles` alive. A burst shorter than their life lets out only its share of them.
+    double particlesPerSecond() const { return maxParticles / lifespan.mean; }
 };
 
 }  // namespace romp

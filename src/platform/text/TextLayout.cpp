@@ -5,6 +5,16 @@
 
 #include <pango/pangocairo.h>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig links its tables by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace romp {
 namespace {
 

@@ -51,11 +51,11 @@ TEST_F(EmitterTest, StoppingLetsParticlesFinishAndPausingFreezesThem) {
     EXPECT_GT(emitter->particleCount(), 0);
 }
 
-TEST_F(EmitterTest, ABurstGivesAllItsParticlesAndStopsByItself) {
-    auto emitter = addEmitter({{"duration", 0.1}});
+TEST_F(EmitterTest, ABurstGivesItsShareOfTheParticlesAndStopsByItself) {
+    auto emitter = addEmitter({{"duration", 0.1}, {"maxParticles", 300}});
     for (int burst = 0; burst < 2; ++burst, emitter->start()) {
         tick(3);
-        EXPECT_EQ(emitter->particleCount(), 30);
+        EXPECT_NEAR(emitter->particleCount(), 30, 1);
         EXPECT_EQ(emitter->state(), Emitter::State::Stopped);
         tick(30);
         EXPECT_EQ(emitter->particleCount(), 0);

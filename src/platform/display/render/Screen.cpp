@@ -4,11 +4,17 @@
 #include "platform/display/render/TextureCache.h"
 
 namespace romp {
+namespace {
 
-Screen::Screen(Context context, TextureCache& textures)
-    : textures_(textures), ownContext_(context == Context::Own ? std::make_unique<OffscreenContext>() : nullptr) {
-    textures_.startPrefetching();
+/// The pictures are decoded while the driver loads.
+std::unique_ptr<OffscreenContext> start(Screen::Context context, TextureCache& textures) {
+    textures.startPrefetching();
+    return context == Screen::Context::Own ? std::make_unique<OffscreenContext>() : nullptr;
 }
+
+}  // namespace
+
+Screen::Screen(Context context, TextureCache& textures) : textures_(textures), ownContext_(start(context, textures)) {}
 
 void Screen::drawToWindow(const Frame& frame) {
     draw(frame, nullptr);
