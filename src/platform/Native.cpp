@@ -23,7 +23,9 @@ bool isOpenable(std::string_view url) {
 Subscription Native::showAlert(Alert alert, Callback onClose) {
     auto held = std::make_shared<Callback>(std::move(onClose));
     record_.alerts.push_back(alert);
-    waiting_.push_back({std::move(alert), held});
+    showAlertPanel(stage_, alert, [weak = std::weak_ptr(held)] {
+        if (const auto listener = weak.lock()) call(*listener);
+    });
     return Subscription(std::move(held));
 }
 
@@ -35,13 +37,6 @@ bool Native::openUrl(std::string_view url) {
     }
     record_.openedUrls.push_back(address);
     return true;
-}
-
-void Native::update(double) {
-    for (const WaitingAlert& waiting : std::exchange(waiting_, {})) {
-        if (host_) host_->showAlert(waiting.alert);
-        if (const auto onClose = waiting.onClose.lock()) call(*onClose);
-    }
 }
 
 }  // namespace romp

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/alertPanel.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Signal.h"
 
@@ -12,18 +12,10 @@ namespace romp {
 
 class Log;
 
-struct Alert {
-    std::string title;
-    std::string message;
-    std::string button = "Ok";
-};
-
 /// What a back end can do outside the game's own picture.
 class NativeHost {
 public:
     virtual ~NativeHost() = default;
-    /// Returns when the alert has been closed.
-    virtual void showAlert(const Alert& alert) = 0;
     virtual bool openUrl(const std::string& url) = 0;
 };
 
@@ -40,9 +32,9 @@ public:
     };
 
     /// The host must outlive this object.
-    explicit Native(Log& log, NativeHost* host = nullptr) : log_(log), host_(host) {}
+    Native(Log& log, Group& stage, NativeHost* host = nullptr) : log_(log), stage_(stage), host_(host) {}
 
-    /// Shows the alert at the next `update`, even if the subscription is dropped; that only silences `onClose`.
+    /// Shows the alert over the scene until its button is tapped. Dropping the subscription only silences `onClose`.
     Subscription showAlert(Alert alert, Callback onClose = {});
     /// Hands the address to the system's opener. Anything but https and the stores' own schemes is refused with a
     /// warning line.
@@ -59,19 +51,11 @@ public:
 
     const Record& record() const { return record_; }
 
-    /// Shows the waiting alerts and reports their closing; once a tick.
-    void update(double nowMs);
-
 private:
-    struct WaitingAlert {
-        Alert alert;
-        std::weak_ptr<Callback> onClose;
-    };
-
     Log& log_;
+    Group& stage_;
     NativeHost* host_;
     Record record_;
-    std::vector<WaitingAlert> waiting_;
     bool exitRequested_ = false;
 };
 

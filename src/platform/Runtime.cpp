@@ -21,11 +21,12 @@ Runtime::Runtime(Backend backend)
       files_(std::make_unique<Files>(std::move(backend.folders), log_)),
       audio_(std::make_unique<Audio>(*files_, backend.audioOutput)),
       network_(std::make_unique<Network>(*files_, std::move(backend.network))),
-      native_(std::make_unique<Native>(log_, backend.nativeHost)),
       physics_(std::make_unique<Physics>(log_)),
       display_(std::make_unique<Display>(*this, device_->longSidePixels(), device_->shortSidePixels())),
       input_(std::make_unique<Input>(stage(), clock_)),
-      scenes_(std::make_unique<SceneManager>(*this)) {}
+      scenes_(std::make_unique<SceneManager>(*this)) {
+    native_ = std::make_unique<Native>(log_, stage(), backend.nativeHost);
+}
 
 Runtime::~Runtime() {
     // Game objects use the services as they go, so they go first.
@@ -44,7 +45,6 @@ void Runtime::tick() {
     clock_.advance();
     audio_->update(nowMs());
     network_->update(nowMs());
-    native_->update(nowMs());
     input_->update();
     timers_.update();
     tweens_->update();

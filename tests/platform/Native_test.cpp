@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/core/Log.h"
+#include "platform/display/Group.h"
+#include "platform/display/Shapes.h"
+#include "platform/headless/Headless.h"
+#include "playtest/driver/Player.h"
 
 namespace romp {
 namespace {
@@ -10,7 +13,6 @@ namespace {
 struct FakeHost : NativeHost {
     std::vector<std::string> shown;
 
-    void showAlert(const Alert& alert) override { shown.push_back(alert.message); }
     bool openUrl(const std::string& url) override {
         shown.push_back(url);
         return true;
@@ -18,9 +20,9 @@ struct FakeHost : NativeHost {
 };
 
 TEST(Native, OpensOnlyHttpsAndStoreLinks) {
-    Log log;
+    Headless machine;
     FakeHost host;
-    Native native(log, &host);
+    Native native(machine.runtime().log(), machine.runtime().stage(), &host);
     for (const char* url : {"http://a.test", "file:///etc/passwd", "--help", " https://a.test", "https://a\nb", ""}) {
         EXPECT_FALSE(native.openUrl(url)) << url;
     }
@@ -29,18 +31,23 @@ TEST(Native, OpensOnlyHttpsAndStoreLinks) {
     EXPECT_THAT(host.shown, testing::ElementsAre("https://a.test/?x=1&y=$(id)", "market://details?id=a"));
 }
 
-TEST(Native, ReportsAClosedAlertLaterAndOnlyToALivingOwner) {
-    Log log;
-    FakeHost host;
-    Native native(log, &host);
-    int closed = 0;
-    const Subscription kept = native.showAlert({.message = "first"}, [&] { closed += 1; });
-    native.showAlert({.message = "second"}, [&] { closed += 10; }).cancel();
-    EXPECT_EQ(closed, 0);
-    native.update(0);
-    native.update(0);
-    EXPECT_EQ(closed, 1);
-    EXPECT_THAT(host.shown, testing::ElementsAre("first", "second"));
+TEST(Native, AnAlertShieldsTheSceneUntilItsButtonIsTappedAndReportsOnlyToALivingOwner) {
+    Headless machine;
+    Runtime& runtime = machine.runtime();
+    Player player(runtime);
+    std::string heard;
+    runtime.stage().add<Rectangle>(1024, 768, 2048, 1536)->onTap([&](const TapEvent&) {
+        heard += "scene ";
+        return true;
+    });
+    const Subscription kept = runtime.native().showAlert({"Warning", "first"}, [&] { heard += "first "; });
+    runtime.native().showAlert({.message = "second"}, [&] { heard += "second "; }).cancel();
+    player.tap({50, 50});
+    player.tapOn("alert button");
+    EXPECT_EQ(heard, "");
+    player.tapOn("alert button");
+    player.tap({50, 50});
+    EXPECT_EQ(heard, "first scene ");
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void EventPump::handleMouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) return post(TouchPhase::Moved, event.motion.x, event.motion.y);
     if (event.button.button != SDL_BUTTON_LEFT) return;
 
-    // A second press means that the release went astray, to an alert for one.
+    // A second press means that the release went astray.
     const bool isPress = event.type == SDL_MOUSEBUTTONDOWN;
     post(isPress ? TouchPhase::Cancelled : TouchPhase::Ended, event.button.x, event.button.y);
     mouseTouchId_ = isPress ? ++lastTouchId_ : 0;

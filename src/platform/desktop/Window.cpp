@@ -94,15 +94,6 @@ void Window::present() {
     SDL_GL_SwapWindow(window_);
 }
 
-void Window::showAlert(const Alert& alert) {
-    const SDL_MessageBoxButtonData button{
-        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, alert.button.c_str()};
-    const SDL_MessageBoxData box{
-        SDL_MESSAGEBOX_INFORMATION, window_, alert.title.c_str(), alert.message.c_str(), 1, &button, nullptr};
-    int pressed = 0;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) SDL_Log("%s", alert.message.c_str());
-}
-
 bool Window::openUrl(const std::string& url) {
     std::string program = "xdg-open";
     std::string address = url;

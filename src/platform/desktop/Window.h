@@ -11,8 +11,7 @@ struct SDL_Window;
 
 namespace romp {
 
-/// The game's window, maximised and resizable, with its OpenGL ES context current. It also shows the system's alerts
-/// and opens its links.
+/// The game's window, maximised and resizable, with its OpenGL ES context current. It also opens its links.
 class Window final : public NativeHost {
 public:
     /// Null when there is no display or it cannot be drawn on; `error` then says why.
@@ -28,7 +27,6 @@ public:
     /// Shows what has been drawn.
     void present();
 
-    void showAlert(const Alert& alert) override;
     bool openUrl(const std::string& url) override;
 
 private:

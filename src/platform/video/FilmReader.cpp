@@ -5,13 +5,13 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <cstring>
-
 namespace romp {
 namespace {
 
 /// A film at the game's own rate must not show a picture late through rounding.
 constexpr double kEarlyMs = 1;
+/// The converter writes whole blocks of pixels, so a row must end with one.
+constexpr int kBlockPixels = 32;
 
 void useColoursOf(const AVFrame& frame, SwsContext* converter) {
     constexpr int kUnchanged = 1 << 16;
@@ -49,24 +49,18 @@ bool FilmReader::moveTo(double timeMs) {
     return currentMs_ != beforeMs;
 }
 
-Bitmap FilmReader::picture() {
-    Bitmap bitmap(size_.width, size_.height);
+const Bitmap& FilmReader::picture() {
+    if (picture_.empty())
+        picture_ = Bitmap((size_.width + kBlockPixels - 1) / kBlockPixels * kBlockPixels, size_.height);
     converter_ = sws_getCachedContext(converter_, current_->width, current_->height,
-                                      static_cast<AVPixelFormat>(current_->format), size_.width, size_.height,
+                                      static_cast<AVPixelFormat>(current_->format), picture_.width(), picture_.height(),
                                       AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!converter_) return bitmap;
+    if (!converter_) return picture_;
     useColoursOf(*current_, converter_);
-
-    // The converter writes whole blocks of pixels, past the end of a tight row, so it gets a padded frame of its own.
-    AVFrame* converted = av_frame_alloc();
-    if (sws_scale_frame(converter_, converted, current_) >= 0) {
-        for (int y = 0; y < size_.height; ++y) {
-            const std::uint8_t* row = converted->data[0] + y * converted->linesize[0];
-            std::memcpy(bitmap.bytes() + y * bitmap.bytesPerRow(), row, bitmap.bytesPerRow());
-        }
-    }
-    av_frame_free(&converted);
-    return bitmap;
+    std::uint8_t* const planes[4] = {picture_.bytes()};
+    const int rowBytes[4] = {picture_.bytesPerRow()};
+    sws_scale(converter_, current_->data, current_->linesize, 0, current_->height, planes, rowBytes);
+    return picture_;
 }
 
 void FilmReader::rewind() {

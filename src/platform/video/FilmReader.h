@@ -23,7 +23,8 @@ public:
 
     /// Moves to the picture that is due at a time; answers whether that is another than before.
     bool moveTo(double timeMs);
-    Bitmap picture();
+    /// It may be a little wider than `size`; stretch it to fit.
+    const Bitmap& picture();
 
 private:
     FilmReader(MediaStream::Bytes bytes, double durationMs);
@@ -39,6 +40,7 @@ private:
     double currentMs_ = 0;
     const AVFrame* next_ = nullptr;
     SwsContext* converter_ = nullptr;
+    Bitmap picture_;
 };
 
 }  // namespace romp

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_events.h>
 #include <gmock/gmock.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <csignal>
 #include <filesystem>
@@ -34,6 +35,10 @@ struct DesktopTest : testing::Test, test::ScratchFiles {
     std::vector<SystemEvent> events;
 
     void open(const char* soundDriver) {
+#ifdef __SANITIZE_ADDRESS__
+        // The graphics driver and the desktop's message bus never free what they allocate as they start.
+        const __lsan::ScopedDisabler theirLeaks;
+#endif
         setenv("SDL_AUDIODRIVER", soundDriver, 1);
         setenv("SDL_DISKAUDIOFILE", (root.path() + "/heard").c_str(), 1);
         setenv("XDG_DATA_HOME", paths.documents.c_str(), 1);
@@ -54,8 +59,12 @@ struct DesktopTest : testing::Test, test::ScratchFiles {
         square->keep(runtime().system.connect([this](SystemEvent event) { events.push_back(event); }));
     }
 
-    Runtime& runtime() { return desktop->runtime(); }
-    void onWindow(const std::string& command) { screen.act("search --name 'Test window' " + command); }
+    Runtime& runtime() {
+        return desktop->runtime();
+    }
+    void onWindow(const std::string& command) {
+        screen.act("search --name 'Test window' " + command);
+    }
 
     bool runsUntil(const std::function<bool()>& condition) {
         for (const auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
