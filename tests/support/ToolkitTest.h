@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/display/Group.h"
 #include "platform/display/Shapes.h"
 #include "platform/headless/Headless.h"
 #include "platform/input/Input.h"
