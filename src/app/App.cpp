@@ -17,7 +17,6 @@ App::App(Runtime& runtime, AppOptions options)
     runtime.input().setMultitouch(true);
     language_.loadLanguage();
     addLevels();
-    catalogue_.levels[id] = std::move(factory);
     addScenes();
 
     const auto startLevel = gameData_.getLevelNumber(options.startLevel);
@@ -34,8 +33,7 @@ App::~App() {
 void App::addLevels() {
     catalogue_.onWon = [this](std::string_view id) { wonLevels_.emplace(id); };
     catalogue_.makeCharacters = [](LevelContext& level) {
-        return std::make_shared<Characters>(level.toolkit, std::string(level.gameData.getCurrentLevelName()),
-                                            std::string(nameOf(level.kit.getGroundType())));
+        return std::make_shared<Characters>(level.toolkit, std::string(level.gameData.getCurrentLevelName()));
     };
 }
 
