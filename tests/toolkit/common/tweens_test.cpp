@@ -1,0 +1,122 @@
+#include "toolkit/common/tweens.h"
+
+#include "platform/time/Tweens.h"
+#include "support/ToolkitTest.h"
+
+namespace romp::common {
+namespace {
+
+using TweensTest = test::ToolkitTest;
+
+TEST_F(TweensTest, EachKindTakesItsTimeFromDurSpeedOrDefault) {
+    const struct {
+        void (*start)(ObjRef);
+        double ms;
+    } cases[] = {
+        {[](ObjRef o) { moveXY({.obj = o, .x = 200, .spd = 50, .transIndex = 1}); }, 400},
+        {[](ObjRef o) { moveXY({.obj = o, .x = 30, .y = -40, .spd = 5, .transIndex = 1}); }, 1000},
+        {[](ObjRef o) { moveXY({.obj = o, .x = 200, .dur = 300, .spd = 50, .transIndex = 1}); }, 300},
+        {[](ObjRef o) { moveXY({.obj = o, .y = 200, .transIndex = 1}); }, 500},
+        {[](ObjRef o) { moveXY({.obj = o, .x = 9, .dur = 0, .transIndex = 1}); }, kTickMs},
+        {[](ObjRef o) { moveXY({.obj = o, .x = 9, .dur = 100, .del = 200, .transIndex = 1}); }, 300},
+        {[](ObjRef o) { gradualAlpha({.obj = o, .v1 = -3, .spd = 2, .transIndex = 1}); }, 500},
+        {[](ObjRef o) { gradualAlpha({.obj = o, .v1 = 0, .transIndex = 1}); }, kTickMs},
+        {[](ObjRef o) { scaleObj({.obj = o, .xSc = 1.3, .ySc = 1.4, .spd = 1, .transIndex = 1}); }, 500},
+        {[](ObjRef o) { scaleObj({.obj = o, .xSc = 2, .spd = 1, .transIndex = 1}); }, 1000},
+        {[](ObjRef o) { scaleObj({.obj = o, .sc = 2, .transIndex = 1}); }, 300},
+        {[](ObjRef o) { scaleObj({.obj = o, .transIndex = 1}); }, 0},
+        {[](ObjRef o) { rotateObj({.obj = o, .v1 = -180, .spd = 90, .transIndex = 1}); }, 200},
+        {[](ObjRef o) {
+             gradualColor({.obj = o, .color = {1, 0, 0}, .transIndex = 1});
+         },
+         8 * kTickMs},
+    };
+    for (const auto& c : cases) {
+        const auto box = addBox();
+        c.start(box);
+        EXPECT_NEAR(msUntil([&] { return !transActive(box, 1); }), c.ms, 0.01) << "case " << &c - cases;
+    }
+}
+
+TEST_F(TweensTest, ReachesItsEndValuesAndLeavesTheRestAlone) {
+    const auto box = addBox({5, 7});
+    box->alpha = 0.5;
+    const auto tinted = addBox();
+    tinted->fill = {0, 0, 0};
+    moveXY({.obj = box, .x = 105, .dur = 200, .ease = easing::inQuad});
+    scaleObj({.obj = *box, .ySc = 3});
+    gradualAlpha({.obj = box.get(), .v1 = 1.5, .dur = 100});
+    gradualColor({.obj = box, .color = {0, 0.5, 1}});
+    gradualColor({.obj = tinted, .color = {0, 2, 0}});
+    player.wait(100);
+    EXPECT_NEAR(box->x, 30, 1e-6);
+    player.wait(400);
+    EXPECT_EQ(box->position(), (Point{105, 7}));
+    EXPECT_EQ((Point{box->xScale, box->yScale}), (Point{1, 3}));
+    EXPECT_EQ(box->alpha, 1);
+    EXPECT_EQ(box->fill, (Color{0, 0.5, 1}));
+    EXPECT_EQ(tinted->fill, Color{});
+}
+
+TEST_F(TweensTest, StartRunsOnceInsideTheCallOrAfterTheDelay) {
+    const auto box = addBox();
+    int starts = 0;
+    moveXY({.obj = box, .x = 1, .del = 0, .transIndex = 1, .start = [&] { starts += transActive(box, 1); }});
+    EXPECT_EQ(starts, 1);
+    moveXY({.obj = box, .y = 1, .del = 100, .transIndex = 2, .start = [&] { starts += 10; }});
+    player.wait(66);
+    EXPECT_EQ(starts, 1);
+    player.wait(1000);
+    EXPECT_EQ(starts, 11);
+}
+
+TEST_F(TweensTest, ASlotHoldsOneTweenAndIsFreeForItsSuccessor) {
+    const auto box = addBox();
+    moveXY({.obj = box, .x = 100, .transIndex = 1, .func = [] { FAIL() << "was replaced"; }});
+    moveXY({.obj = box, .y = 100, .dur = 100, .transIndex = 1, .func = [&] {
+                EXPECT_FALSE(transActive(box, 1));
+                moveXY({.obj = box, .y = 300, .transIndex = 1});
+            }});
+    player.wait(1000);
+    EXPECT_EQ(box->position(), (Point{0, 300}));
+}
+
+TEST_F(TweensTest, CancellingAllSparesUnstoredTweensAndThoseOnTheParent) {
+    const auto box = addBox();
+    moveXY({.obj = box, .x = 100, .transIndex = 1});
+    rotateObj({.obj = box, .v1 = 90, .dur = 100, .transIndex = 5});
+    moveXY({.obj = box, .y = 100, .dur = 100});
+    gradualAlpha({.obj = box, .v1 = 0, .dur = 1000, .transIndex = 2, .parentLvl = 1});
+    cancelAllTrans(box);
+    player.wait(500);
+    EXPECT_TRUE(transActive(world, 2) && transActive(box, 2, 1));
+    cancelAllTrans(world);
+    player.wait(1000);
+    EXPECT_EQ(box->position(), (Point{0, 100}));
+    EXPECT_EQ(box->rotation, 0);
+    EXPECT_NEAR(box->alpha, 0.5, 1e-6);
+}
+
+TEST_F(TweensTest, ARemovedObjectCallsNothingBack) {
+    const auto box = addBox();
+    const auto never = [] { FAIL() << "called for a removed object"; };
+    moveXY({.obj = box, .x = 1, .del = 100, .transIndex = 1, .start = never, .func = never});
+    box->removeSelf();
+    gradualAlpha({.obj = box, .v1 = 0, .dur = 10, .start = never, .func = never});
+    player.wait(1000);
+    EXPECT_FALSE(transActive(box, 1));
+    EXPECT_EQ(runtime.tweens().count(), 0);
+}
+
+TEST_F(TweensTest, AMissingObjectIsLoggedAndNothingRuns) {
+    const auto never = [] { FAIL() << "called without an object"; };
+    testing::internal::CaptureStderr();
+    moveXY({.x = 1, .start = never});
+    gradualAlpha({.v1 = 1, .spd = 1, .start = never});
+    scaleObj({.sc = 1, .spd = 1, .start = never});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "moveXY: object is nil\ngradualAlpha: object is nil\nscaleObj: object is nil\n");
+}
+
+}  // namespace
+}  // namespace romp::common
