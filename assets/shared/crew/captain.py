@@ -150,7 +150,7 @@ def side_torso(c):
         c.stroke(rim, GOLD, 17)
 
 
-def _front_torso(c):
+def front_torso(c):
     with c.inside(path("M0-300C50-300 80-200 80-110C80-50 62 26 0 26Z").symmetric(), CREAM, depth=30):
         _waist(c, 0)
     buckle(c, 0, -45, 42, 44)
@@ -253,7 +253,7 @@ PARTS = {
     "bino_piece1": Part(partial(_tube, width=16, length=51, colour=GOLD)),
     "bino_piece2": Part(partial(_tube, width=22, length=51, colour=GOLD)),
     "bino_piece3": Part(partial(_tube, width=30, length=81, colour=WOOD)),
-    "body_front": Part(_front_torso, (0.5, 0.92)),
+    "body_front": Part(front_torso, (0.5, 0.92)),
     "body_left": Part(side_torso, (0.6, 0.92), flip=True),
     "body_right": Part(side_torso, (0.4, 0.92)),
     "captain-left-face": Part(side_face, flip=True),

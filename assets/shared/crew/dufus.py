@@ -116,7 +116,7 @@ def side_torso(c):
     _knot(c, 150, -76)
 
 
-def _front_torso(c):
+def front_torso(c):
     body = path("M0-436C90-436 196-430 206-360C210-290 234-230 234-140C234-30 130 35 0 35Z").symmetric()
     _jersey(c, body, 0)
     _neckline(c, ellipse(-7, -345, 88, 64))
@@ -233,7 +233,7 @@ PARTS = {
     "arm_top_right_leftside": Part(partial(upper_arm, elbow=(-16, 194), tattoo=True), (0.4, 0.15), flip=True),
     "arm_top_right_rightside": Part(partial(upper_arm, tattoo=True), (0.56, 0.1)),
     "bandana": Part(cut_out(bandana, _BANDANA_CENTRE)),
-    "body_front": Part(_front_torso, (0.5, 0.92)),
+    "body_front": Part(front_torso, (0.5, 0.92)),
     "body_right": Part(side_torso, (0.39, 0.92)),
     **{f"dufus-{mood}": Part(partial(side_head, mood=mood)) for mood in MOODS},
     "foot_left_front": Part(partial(shoe, length=68), (0.22, 0.2)),

@@ -136,7 +136,7 @@ def side_torso(c):
                    "C-42-8-35-30-30-48C-30-80-38-110-35-138C-32-160-16-170 4-170Z"), 33, 20)
 
 
-def _front_torso(c):
+def front_torso(c):
     _torso(c, path("M7-172C40-172 58-166 58-138C58-100 50-76 50-48C58-28 64-10 60 6C48 18 20 17 7 17Z").symmetric(7),
            7, 28)
 
@@ -214,7 +214,7 @@ PARTS = {
     "bandana": Part(cut_out(bandana, _BANDANA_CENTRE)),
     "body-left": Part(side_torso, (0.6, 0.92), flip=True),
     "body-right": Part(side_torso, (0.4, 0.92)),
-    "body_front": Part(_front_torso, (0.42, 0.92)),
+    "body_front": Part(front_torso, (0.42, 0.92)),
     "fingers": Part(_gripping_hand),
     "foot_left": Part(foot, (0.17, 0.2)),
     "foot_right": Part(foot, (0.17, 0.2)),

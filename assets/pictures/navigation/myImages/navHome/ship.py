@@ -5,6 +5,7 @@ from drawkit.materials.rope import lashing, rope
 from drawkit.materials.treasure import coin_heap, gem
 from drawkit.materials.wood import barrel, grain, plank, rivet
 from shared.gems import GEMS
+from shared.ship_fittings import cabin_window, lantern, porthole, scroll
 
 MAST_X = 1078  # the scene's waving flag has its hoist against the mast's right side
 _DECK = tone("#e6b274", "#c48c50")
@@ -60,28 +61,10 @@ def cargo(c):
     barrel(c, 1540, 790, 156, 176)
 
 
-def _porthole(c, x, y):
-    c.solid(circle(x, y, 44), GOLD, rim=1)
-    c.solid(circle(x, y, 28), SAPPHIRE, outline=4, highlight=0.9)
-    for angle in range(30, 360, 60):
-        c.fill(circle(*polar(x, y, 36, angle), 3), GOLD.shade)
-
-
-def _cabin_window(c, x, y):
-    pane = path("M-28 40V-12C-28-50 28-50 28-12V40Z").moved(x, y)
-    c.solid(pane.grown(9), GOLD, outline=4, depth=5)
-    with c.inside(pane, "#ffefa8", outline=4, depth=8):
-        c.stroke(path("M0-50V40M-30 2H30").moved(x, y), DARK_WOOD, 5)
-
-
 def _lantern(c):
     c.stroke("M160 960C100 950 70 900 84 850", INK, 16)
     c.stroke("M160 960C100 950 70 900 84 850", IRON, 8)
-    with c.at(86, 800):
-        c.glow(0, 0, 120, alpha=0.8)
-        with c.inside("M-36-36H36L24 44H-24Z", "#ffefa8", outline=5):
-            c.stroke("M-13-36L-9 44M13-36L9 44", GOLD.shade, 4)
-        c.solid(path("M-46-32Q-14-48-6-76H6Q14-48 46-32Z").rounded(3) | rect(-30, 40, 60, 14, 6), GOLD, rim=1)
+    lantern(c, 86, 800)
 
 
 def _anchor(c):
@@ -108,11 +91,10 @@ def hull(c):
     c.solid((_sheer(1156) & _HULL.grown(4)).stroked(24), GOLD, rim=1)
     c.solid(path(_GUNWALE).stroked(30), GOLD, rim=1)
     for x, y in ((150, 912), (1852, 888)):
-        c.solid(circle(x, y, 30), GOLD, rim=1)
-        c.stroke(path("M14 6C8 22-16 16-15-2C-13-16 6-16 6-3Q4 4-2 1").moved(x, y), GOLD.shade, 4)
+        scroll(c, x, y)
     for x, y in ((246, 1014), (342, 1026), (438, 1034)):
-        _cabin_window(c, x, y)
+        cabin_window(c, x, y)
     for x, y in ((480, 1206), (750, 1232), (1030, 1240), (1310, 1226)):
-        _porthole(c, x, y)
+        porthole(c, x, y)
     _anchor(c)
     _lantern(c)

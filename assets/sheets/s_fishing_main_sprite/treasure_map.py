@@ -1,0 +1,142 @@
+"""The treasure map: the whole voyage that lies ahead, from the ship to the X. The screen shows its top 530 rows."""
+
+from drawkit import *
+from drawkit.materials.faces import eye, smile
+from drawkit.materials.foliage import bush, frond
+from drawkit.materials.ground import boulder
+from drawkit.materials.treasure import coin_heap, gem, sparkle
+from drawkit.materials.weather import puff, ripples
+from shared import chest
+from shared.gems import GEMS
+from shared.toy_ship import toy_ship
+
+SCALE = 10 / 7  # the level's, for the sheet; the tops of its rolls are shown unscaled
+LEFT, RIGHT = 12.6, 1008.6  # where the hands end up
+ROLL = 62
+SEPIA = "#7a4a26"
+_LINE = 7
+_WATER = "#9fdfdc"
+_PAPER = path("M40 22Q180 16 290 26L306 44L316 30Q400 44 440 74Q510 104 590 72Q630 44 716 30L730 42L742 26"
+              "Q860 16 980 22V730H40Z")
+_ISLAND = blob([(420, 330), (450, 250), (540, 214), (610, 160), (720, 142), (820, 170), (868, 250), (850, 330),
+                (884, 410), (826, 484), (700, 496), (600, 466), (500, 470), (440, 410)])
+_ROUTE = [(232, 232), (290, 262), (262, 330), (320, 392), (420, 372), (500, 396), (556, 350), (590, 300), (650, 318),
+          (660, 384), (706, 412)]
+
+
+def _roll(c, left, top, width, height):
+    """An upright roll of parchment with a line down either side."""
+    c.fill(rect(left, top, width, height), linear((left, 0), (left + width, 0), PARCHMENT.base, (0.3, PARCHMENT.light),
+                                                  (0.7, PARCHMENT.base), PARCHMENT.shade))
+    for x in (left, left + width):
+        c.stroke(line((x, top), (x, top + height)), INK, _LINE)
+
+
+def _palm(c, x, y, size):
+    with c.at(x, y, scale=size):
+        c.solid(taper("M0 0Q-4-34 8-62", 13, 8), WOOD, outline=2.5, ink=SEPIA)
+        with c.outlined(2, SEPIA):
+            for seed, (dx, dy) in enumerate(((-42, 16), (46, 18), (-36, -14), (40, -14), (2, -34))):
+                frond(c, [(8, -62), (8 + dx * 0.5, -74 + dy * 0.5), (8 + dx, -62 + dy)], 22, teeth=4, seed=seed)
+
+
+def _volcano(c, x, y):
+    with c.at(x, y):
+        for seed, (dx, dy, radius) in enumerate(((40, -150, 22), (14, -132, 15))):
+            puff(c, dx, dy, radius, seed=seed, outline=2)
+        with c.inside("M-88 0C-50-30-32-70-24-108Q0-98 24-108C32-70 50-30 88 0Q0 18-88 0Z", tone("#a59ac8", "#8378b0"),
+                      outline=3, ink=SEPIA, depth=18):
+            c.fill("M-40-120H40V-76Q26-56 18-78Q8-44-4-76Q-16-60-22-80Q-34-66-40-80Z", "#ff7a45")
+        c.solid("M-17 7C-17-28 17-28 17 7Z", INK, outline=0, depth=0)
+
+
+def _octopus(c, x, y):
+    colour = tone("#e87fc0", "#c45aa0")
+    with c.at(x, y):
+        arms = [taper(arm, 17, 13, 5) for arm in ("M16 8C40 30 62 16 56-10", "M8 12C14 40 36 46 42 34")]
+        c.solid(union(ellipse(0, -14, 31, 33), *(arm.symmetric() for arm in arms)), colour, outline=3, ink=SEPIA, depth=5)
+        for side in (-1, 1):
+            eye(c, side * 11, -14, 8, outline=2)
+        smile(c, 0, 2, 16, outline=2.5)
+
+
+def _compass(c, x, y):
+    c.solid(circle(x, y, 38), PARCHMENT.light, outline=3, ink=SEPIA, depth=0)
+    c.stroke(circle(x, y, 31), SEPIA, 1.5)
+    c.solid(star(x, y, 36, 10, 4, -45), GOLD, outline=2, ink=SEPIA, depth=0)
+    for angle in range(-90, 270, 90):
+        for side, colour in ((-45, RED if angle == -90 else NAVY.light), (45, CREAM)):
+            c.solid(polygon([(x, y), polar(x, y, 56, angle), polar(x, y, 14, angle + side)]), colour, outline=2,
+                    ink=SEPIA, depth=0)
+
+
+def _treasure(c, x, y):
+    """A brimming chest behind the X at (x, y)."""
+    c.glow(x + 16, y - 60, 130, "#fff8b0")
+    with c.at(x - 36, y - 96, scale=0.21), c.outlined(7):
+        with c.at(0, -265):
+            chest.open_lid(c)
+        coin_heap(c, path("M50 30Q283-190 516 30Z"), 44, sparkles=0)
+        gem(c, 290, -90, 80, *GEMS["red"], outline=10, sparkles=False)
+        chest.body(c)
+    cross = taper([(x - 36, y - 30), (x, y - 2), (x + 38, y + 32)], 16, 24, 16)
+    c.solid(cross | cross.mirrored(x), RED, outline=4, rim=0.8)
+    for dx, dy, radius in ((-52, -128, 15), (100, -104, 18), (72, -164, 11)):
+        sparkle(c, x + dx, y + dy, radius)
+
+
+def _island(c):
+    c.fill(_ISLAND.grown(22), WHITE, 0.4)
+    c.stroke(_ISLAND.grown(12), WHITE, 3, 0.9, dash=(26, 12))
+    c.solid(_ISLAND, SAND, outline=3.5, ink=SEPIA, depth=8)
+    c.fill(_ISLAND.grown(-30) - ellipse(450, 400, 90, 80) - ellipse(770, 440, 130, 80), LEAF.light)
+    _volcano(c, 690, 250)
+    with c.outlined(2, SEPIA):
+        for seed, (x, y) in enumerate(((560, 284), (800, 250), (590, 440))):
+            bush(c, x, y, 84, 40, seed=seed)
+    for x, y, size in ((486, 330, 1), (530, 300, 0.8), (610, 426, 0.75)):
+        _palm(c, x, y, size)
+
+
+def _chart(c):
+    sea = (_PAPER & rect(LEFT + ROLL, 0, RIGHT - LEFT - 2 * ROLL, 730)).grown(-26).rounded(24, 30)
+    with c.clip(sea):
+        c.fill(sea, _WATER)
+        ripples(c, sea - _ISLAND.grown(36), 46, 40, SEA.shade, 0.5, seed=4)
+    c.stroke(sea, SEPIA, 3)
+    c.stroke(sea.grown(9), SEPIA, 2, 0.7, dash=(12, 8))
+    _island(c)
+    for seed, (x, y, width, height) in enumerate(((372, 270, 40, 52), (342, 280, 34, 30))):
+        c.solid(boulder(x, y, width, height, seed), ROCK, outline=2.5, ink=SEPIA)
+    c.stroke(_ROUTE, WHITE, 12, 0.8, dash=(9, 15))
+    c.stroke(_ROUTE, RED.shade, 7, dash=(9, 15))
+    with c.at(196, 214, rotate=-5, scale=1.2):
+        toy_ship(c)
+    _octopus(c, 250, 446)
+    _compass(c, 352, 146)
+    _treasure(c, 758, 436)
+
+
+@picture("map_rear")
+def treasure_map(c):
+    """The top edge dips in the middle, to leave the girl's mouth in view."""
+    with c.inside(_PAPER, PARCHMENT, outline=_LINE, depth=0):
+        c.stroke(_PAPER, PARCHMENT.shade, 30, 0.6)
+        _chart(c)
+        c.fill(c.box, radial((508, 300), 620, (0.55, with_alpha(WOOD, 0)), (1, with_alpha(WOOD, 0.3))))
+        for x in (LEFT + ROLL, RIGHT - ROLL):
+            c.fill(rect(x - 16, 0, 32, 743), INK, 0.25, blur=6)
+    for left in (LEFT + _LINE / 2, RIGHT - ROLL - _LINE / 2):
+        _roll(c, left, 8, ROLL, 728)
+
+
+@picture("map_edge")
+def roll_top(c):
+    """The open top of the left roll. Its foot fades into the roll below."""
+    with c.at(0.01 * c.width, 0, scale=SCALE):
+        left, top = _LINE / 2, 46
+        _roll(c, left, top, ROLL, 70)
+        c.solid(ellipse(left + ROLL / 2, top, ROLL / 2, 15), PARCHMENT.shade, outline=_LINE, depth=0)
+        c.stroke(path("M31 0C24-8-16-9-17 0C-16 7 10 7 10 0Q4-3-3 0").moved(left + ROLL / 2, top), INK, 3.5)
+    with c.group(blend="erase"):
+        c.fill(c.box, vertical(c.height - 26, c.height, with_alpha(BLACK, 0), BLACK))
