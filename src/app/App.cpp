@@ -1,10 +1,14 @@
 #include "app/App.h"
 
 #include "characters/Characters.h"
+#include "misc/navSplash/SplashScene.h"
 #include "platform/Native.h"
 #include "platform/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/scenes/SceneManager.h"
+#include "shell/home/HomeScene.h"
+#include "shell/loading/LoadingScene.h"
+#include "shell/map/MapScene.h"
 
 namespace romp {
 
@@ -42,6 +46,17 @@ void App::addScenes() {
     scenes.add(sceneName(SceneId::Game), [this](Ref<Group> view) {
         return std::make_unique<GameScene>(toolkit_, gameData_, navigation_, catalogue_, std::move(view));
     });
+    scenes.add(sceneName(SceneId::Splash), [this](Ref<Group> view) {
+        return std::make_unique<SplashScene>(toolkit_, navigation_, std::move(view));
+    });
+
+    const ShellContext shell{toolkit_, gameData_, language_, navigation_};
+    scenes.add(sceneName(SceneId::Home),
+               [shell](Ref<Group> view) { return std::make_unique<HomeScene>(shell, nullptr, std::move(view)); });
+    scenes.add(sceneName(SceneId::Map),
+               [shell](Ref<Group> view) { return std::make_unique<MapScene>(shell, std::move(view)); });
+    scenes.add(sceneName(SceneId::Loading),
+               [shell](Ref<Group> view) { return std::make_unique<LoadingScene>(shell, std::move(view)); });
 }
 
 }  // namespace romp
