@@ -134,7 +134,11 @@ void SlingObject::restoreAimLine() {
 void SlingObject::update(int frameCount) {
     const auto aim = launcher.lock();
     if (!aim || handRight_->isRemoved()) return;
-    if (shown_ && (aim->prevForce != aim->curForce || aim->prevAngle != aim->curAngle || !aim->activateTouch)) {
+    // After a quick pull the arm is still on its way when the force has settled.
+    const double pull = posture_.arm(Limb::Left).botGr->rotation;
+    const bool armMoved = std::exchange(prevPull_, pull) != pull;
+    const bool aimChanged = aim->prevForce != aim->curForce || aim->prevAngle != aim->curAngle;
+    if (shown_ && (aimChanged || armMoved || !aim->activateTouch)) {
         redraw(*aim, frameCount);
     } else {
         stretchSound(false);

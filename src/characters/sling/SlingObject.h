@@ -69,6 +69,7 @@ private:
     Ref<Rectangle> backBand_, frontBand_;
     Ref<Group> aimLine_;
     std::optional<double> prevBandLength_;
+    double prevPull_ = 0;  ///< the pulling forearm's rotation at the last update
     bool shown_ = false;
 };
 
