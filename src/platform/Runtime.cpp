@@ -33,6 +33,7 @@ Runtime::~Runtime() {
     scenes_->removeAll();
     dropRetired();
     stage().removeChildren();
+    tweens_->update();  // Every target is gone, so this only lets go of them.
     dropRetired();
 }
 

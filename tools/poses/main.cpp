@@ -1,9 +1,7 @@
 // Shows reactions, faces and rigs to whoever edits them. It reads the reactions in the source tree, so an edit of one
 // needs no asset build; the art comes from the built resources.
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "characters/reactions/ReactionLibrary.h"
 #include "characters/reactions/reactionJson.h"
 #include "platform/display/Display.h"
+#include "platform/files/locations.h"
 #include "platform/headless/Headless.h"
 #include "poses/pictures.h"
 #include "toolkit/Toolkit.h"
@@ -29,16 +28,11 @@ constexpr const char* kUsage =
 constexpr int kPictureWidth = 3072;
 constexpr int kPictureHeight = 1536;
 
-std::optional<std::string> readAssetSource(const std::string& path) {
-    std::ifstream file(ROMP_SOURCE_DIR "/assets/" + path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 romp::Ref<const romp::Reaction> loadReaction(const std::string& id) {
-    const romp::ReactionResult result = romp::ReactionLibrary(readAssetSource).load(id);
+    romp::Log log;
+    const romp::Files files({.resources = romp::findResourceFolder().value_or("")}, log);
+    const romp::ReactionResult result =
+        romp::ReactionLibrary([&files](const std::string& path) { return files.read(path); }).load(id);
     if (!result.reaction) std::cerr << result.error.text() << '\n';
     return result.reaction;
 }

@@ -11,12 +11,15 @@
 namespace romp {
 namespace {
 
-const char* nameOfKey(SDL_Keycode key) {
+/// Empty for a key that the game has no use for.
+std::string nameOfKey(SDL_Keycode key) {
+    if (key >= SDLK_0 && key <= SDLK_9) return {static_cast<char>(key)};
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return "back";
         case SDLK_BACKSPACE: return "deleteBack";
-        default: return nullptr;
+        case SDLK_RETURN: return "enter";
+        default: return {};
     }
 }
 
@@ -90,8 +93,8 @@ void EventPump::handleFinger(const SDL_Event& event, TouchPhase phase) {
 }
 
 void EventPump::handleKey(const SDL_Event& event) {
-    const char* name = nameOfKey(event.key.keysym.sym);
-    if (!name || event.key.repeat) return;
+    const std::string name = nameOfKey(event.key.keysym.sym);
+    if (name.empty() || event.key.repeat) return;
     runtime_.input().post({name, event.type == SDL_KEYDOWN ? KeyEvent::Phase::Down : KeyEvent::Phase::Up});
 }
 
