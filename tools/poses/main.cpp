@@ -1,5 +1,4 @@
-// Shows reactions, faces and rigs to whoever edits them. It reads the reactions in the source tree, so an edit of one
-// needs no asset build; the art comes from the built resources.
+// Shows reactions, faces and rigs to whoever edits them, as the last asset build left them.
 
 #include <iostream>
 #include <string>
