@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <iostream>
+#include <set>
 
 #include "platform/files/locations.h"
 #include "playtest/Options.h"
@@ -40,7 +41,10 @@ private:
     Subscription watch_;
 };
 
-int conclude(const std::vector<std::string>& failures) {
+int conclude(std::vector<std::string> failures) {
+    // A long run meets the same fault many times.
+    std::set<std::string> seen;
+    std::erase_if(failures, [&](const std::string& failure) { return !seen.insert(failure).second; });
     const Json verdict =
         Json::Object{{"ok", failures.empty()}, {"errors", Json::Array(failures.begin(), failures.end())}};
     std::cout << verdict.dump() << std::endl;

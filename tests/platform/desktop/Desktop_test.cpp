@@ -57,6 +57,7 @@ struct DesktopTest : testing::Test, test::ScratchFiles {
             return true;
         });
         square->keep(runtime().system.connect([this](SystemEvent event) { events.push_back(event); }));
+        desktop->step();
     }
 
     Runtime& runtime() {
