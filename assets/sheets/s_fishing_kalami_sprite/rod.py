@@ -1,7 +1,7 @@
 """The girl's bamboo rod with its line, float and worm, from rest through a catch and a new cast back to rest.
 
-Places are in the units of the level's rod group, which shows a frame at twice its size about its middle. The grips follow
-the girl's hands in her fishing poses, and until the catch leaves it the hook follows the path of the fish.
+Places are in the units of the level's rod group, which shows a frame at twice its size about its middle. The grips
+follow the girl's hands in her fishing poses, and until the catch leaves it the hook follows the path of the fish.
 """
 
 import math
@@ -37,18 +37,18 @@ CASTS = (
     Cast((-201, 13), -83, 124, (82, 388)),
     Cast((-205, -3), -92, 122, (55, 262)),
     Cast((-210, -17), -96, 78, (-46, -46)),
-    Cast((-211, -27), -101, 40, (-122, -172), -60),
-    Cast((-215, -35), -104, 4, (-230, -365), -110),
-    Cast((-217, -46), -108, -22, (-452, -596), 70),
-    Cast((-216, -47), -110, -36, (-640, -560), 50),
-    Cast((-216, -46), -110, -30, (-700, -470), 50),
-    Cast((-205, -50), -103, -22, (-690, -370), 40),
-    Cast((-203, -50), -100, -10, (-620, -270), 26),
-    Cast((-204, -50), -99, 0, (-520, -190), 10),
-    Cast((-206, -50), -101, -4, (-450, -160), -10),
-    Cast((-207, -50), -105, -12, (-470, -150), -20),
-    Cast((-209, -49), -108, -20, (-550, -160), -24),
-    Cast((-198, -42), -98, -44, (-640, -230), -10),
+    Cast((-210, -27), -97, 40, (-122, -172), -60),
+    Cast((-213, -35), -97, -4, (-230, -365), -110),
+    Cast((-214, -46), -98, -34, (-452, -596), 70),
+    Cast((-213, -47), -99, -52, (-630, -590), 40),
+    Cast((-213, -46), -99, -46, (-690, -520), 40),
+    Cast((-204, -50), -97, -32, (-680, -430), 36),
+    Cast((-203, -50), -96, -18, (-610, -340), 26),
+    Cast((-203, -50), -96, -10, (-530, -300), 10),
+    Cast((-204, -50), -96, -14, (-490, -290), -10),
+    Cast((-205, -50), -97, -26, (-520, -280), -16),
+    Cast((-206, -49), -98, -38, (-580, -270), -20),
+    Cast((-198, -42), -96, -52, (-650, -290), -10),
     Cast((-180, -19), -84, -52, (-590, -440), 20),
     Cast((-163, -8), -72, -36, (-330, -620), 40),
     Cast((-146, 10), -61, -6, (120, -630), -50),

@@ -11,13 +11,13 @@ from shared.gems import GEMS
 from shared.toy_ship import toy_ship
 
 SCALE = 10 / 7  # the level's, for the sheet; the tops of its rolls are shown unscaled
-LEFT, RIGHT = 12.6, 1008.6  # where the hands end up
+LEFT, RIGHT = 12.6, 1011  # where the outer sides of the rolls' tops end up
 ROLL = 62
 SEPIA = "#7a4a26"
 _LINE = 7
 _WATER = "#9fdfdc"
-_PAPER = path("M40 22Q180 16 290 26L306 44L316 30Q400 44 440 74Q510 104 590 72Q630 44 716 30L730 42L742 26"
-              "Q860 16 980 22V730H40Z")
+_PAPER = path("M40 20Q120 14 196 16L212 36L222 16Q300 12 360 22C420 34 440 84 512 86C590 86 610 32 670 22Q730 14 806 16"
+              "L818 32L832 16Q910 14 980 20V730H40Z")
 _ISLAND = blob([(420, 330), (450, 250), (540, 214), (610, 160), (720, 142), (820, 170), (868, 250), (850, 330),
                 (884, 410), (826, 484), (700, 496), (600, 466), (500, 470), (440, 410)])
 _ROUTE = [(232, 232), (290, 262), (262, 330), (320, 392), (420, 372), (500, 396), (556, 350), (590, 300), (650, 318),
@@ -54,10 +54,31 @@ def _octopus(c, x, y):
     colour = tone("#e87fc0", "#c45aa0")
     with c.at(x, y):
         arms = [taper(arm, 17, 13, 5) for arm in ("M16 8C40 30 62 16 56-10", "M8 12C14 40 36 46 42 34")]
-        c.solid(union(ellipse(0, -14, 31, 33), *(arm.symmetric() for arm in arms)), colour, outline=3, ink=SEPIA, depth=5)
+        c.solid(union(ellipse(0, -14, 31, 33), arms).symmetric(), colour, outline=3, ink=SEPIA, depth=5)
         for side in (-1, 1):
             eye(c, side * 11, -14, 8, outline=2)
         smile(c, 0, 2, 16, outline=2.5)
+
+
+def _whale(c, x, y):
+    with c.at(x, y):
+        c.stroke("M12-30Q10-48-2-46M12-30Q16-52 28-46", SEA.shade, 3.5)
+        body = "M44 14C50-34-6-34-22-4Q-34 6-40-10Q-30-16-30-28Q-42-26-46-20Q-52-26-62-24Q-60-12-50-8Q-50 14-30 14Z"
+        c.solid(body, "#6fa8dc", outline=3, ink=SEPIA, depth=5)
+        eye(c, 22, -8, 6, outline=2)
+        c.stroke("M43 4Q34 8 28 3", SEPIA, 2.5)
+        c.stroke("M-52 15q13 8 26 0q13 8 26 0q13 8 26 0q13 8 26 0", WHITE, 5)
+
+
+def _crab(c, x, y):
+    shell = "#ff7a50"
+    with c.at(x, y):
+        limbs = path("M12 4Q26 6 26 17M8 7Q17 10 16 19M14-4Q26-8 26-16").stroked(5)
+        claw = circle(27, -21, 9) - "M27-21L22-34H34Z"
+        c.solid(union(limbs, claw, ellipse(0, 0, 19, 12)).symmetric(), shell, outline=2.5, ink=SEPIA, depth=3)
+        for side in (-1, 1):
+            eye(c, side * 7, -13, 5.5, outline=1.8)
+        smile(c, 0, 0, 12, outline=2)
 
 
 def _compass(c, x, y):
@@ -106,14 +127,16 @@ def _chart(c):
     c.stroke(sea, SEPIA, 3)
     c.stroke(sea.grown(9), SEPIA, 2, 0.7, dash=(12, 8))
     _island(c)
-    for seed, (x, y, width, height) in enumerate(((372, 270, 40, 52), (342, 280, 34, 30))):
+    for seed, (x, y, width, height) in enumerate(((366, 306, 42, 56), (334, 316, 36, 32))):
         c.solid(boulder(x, y, width, height, seed), ROCK, outline=2.5, ink=SEPIA)
     c.stroke(_ROUTE, WHITE, 12, 0.8, dash=(9, 15))
     c.stroke(_ROUTE, RED.shade, 7, dash=(9, 15))
     with c.at(196, 214, rotate=-5, scale=1.2):
         toy_ship(c)
-    _octopus(c, 250, 446)
-    _compass(c, 352, 146)
+    _octopus(c, 346, 462)
+    _whale(c, 204, 444)
+    _crab(c, 506, 436)
+    _compass(c, 356, 150)
     _treasure(c, 758, 436)
 
 
@@ -126,8 +149,9 @@ def treasure_map(c):
         c.fill(c.box, radial((508, 300), 620, (0.55, with_alpha(WOOD, 0)), (1, with_alpha(WOOD, 0.3))))
         for x in (LEFT + ROLL, RIGHT - ROLL):
             c.fill(rect(x - 16, 0, 32, 743), INK, 0.25, blur=6)
-    for left in (LEFT + _LINE / 2, RIGHT - ROLL - _LINE / 2):
-        _roll(c, left, 8, ROLL, 728)
+    for side, flip in ((LEFT, False), (RIGHT, True)):
+        with c.at(side, flip=flip):
+            _roll(c, _LINE / 2, 8, ROLL, 728)
 
 
 @picture("map_edge")
@@ -139,4 +163,4 @@ def roll_top(c):
         c.solid(ellipse(left + ROLL / 2, top, ROLL / 2, 15), PARCHMENT.shade, outline=_LINE, depth=0)
         c.stroke(path("M31 0C24-8-16-9-17 0C-16 7 10 7 10 0Q4-3-3 0").moved(left + ROLL / 2, top), INK, 3.5)
     with c.group(blend="erase"):
-        c.fill(c.box, vertical(c.height - 26, c.height, with_alpha(BLACK, 0), BLACK))
+        c.fill(c.box, vertical(c.height - 12, c.height, with_alpha(BLACK, 0), BLACK))

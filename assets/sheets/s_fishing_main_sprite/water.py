@@ -5,25 +5,41 @@ from drawkit.materials.weather import ripples
 from shared.lagoon import DEPTHS, HORIZON_BLUE, SHALLOWS
 
 SEEN_ROWS = 282  # of the depths; the rest lies below the screen
-_WET_WOOD = tone("#5a4634", "#3c3230")
+_STRETCH = (9.5, 2.5)  # about how far the level stretches the depths
+_DUSK = "#0a3f80"
+_WET_WOOD = tone("#4a4660", "#2a3054")
+
+
+def _sea_grass(x, height):
+    """A tuft of upright blades: what leans would show twice, because the level's second copy lies a little lower."""
+    return union(taper([(x + side * 30, 0), (x + side * 48, -length * 0.5), (x + side * 56, -length)], 26, 40, 8)
+                 for side, length in ((-1, height * 0.7), (0, height), (1, height * 0.8)))
+
+
+def _reef(c, seed, level, colour, alpha):
+    """A row of dunes and weed in silhouette, standing on the row `level`."""
+    chance, shapes = seeded("reef", seed), [rect(-200, 0, 5200, 900)]
+    for x in range(seed * 280, 4900, 560):
+        shapes.append(ellipse(x, 30, chance.uniform(240, 380), chance.uniform(60, 110)))
+        shapes.append(_sea_grass(x + chance.uniform(120, 260), chance.uniform(130, 230)))
+    with c.at(0, level, scale=(1 / _STRETCH[0], 1 / _STRETCH[1])):
+        c.fill(union(shapes).rounded(1, 4), vertical(-260, -40, with_alpha(colour, 0.35), colour), alpha)
 
 
 @picture("water_back")
 def depths(c):
-    """The level stretches it about ten times across and under three times down, so its far reefs are drawn narrow."""
-    c.fill(c.box, vertical(0, SEEN_ROWS + 30, SHALLOWS, (0.12, SHALLOWS), (0.5, mix(SEA.base, SEA.shade, 0.6)), DEPTHS))
-    for seed, (level, height, alpha) in enumerate(((250, 52, 0.1), (276, 40, 0.16))):
-        chance = seeded("reef", seed)
-        mounds = [ellipse(x + chance.uniform(-8, 8), level + 14, chance.uniform(14, 30), chance.uniform(0.4, 1) * height)
-                  for x in range(0, c.width + 30, 30)]
-        c.fill(union(mounds, rect(-40, level, 600, 300)).rounded(1, 6), "#0b4f96", alpha)
+    """The level also lays it over the fish. It is partly clear where they swim, so that they keep their colours."""
+    c.fill(c.box, vertical(0, SEEN_ROWS, SHALLOWS, (0.05, SHALLOWS), (0.17, "#00bcdca0"), (0.55, "#0096d498"),
+                           "#0062bcb8"))
+    _reef(c, 0, 260, DEPTHS, 0.26)
+    _reef(c, 1, 278, darker(DEPTHS, 0.2), 0.42)
 
 
 @variants({"water_left": (1, 9), "water_right": (2, 9), "water_right_norefl": (2, 0)})
 def surface(c, look):
     """From the horizon to the front waves. Its colours do not change from left to right, so any two pieces meet."""
     seed, glints = look
-    c.fill(c.box, vertical(0, c.height, HORIZON_BLUE, (0.14, HORIZON_BLUE), (0.55, SEA.base), (0.84, SHALLOWS), SHALLOWS))
+    c.fill(c.box, vertical(0, c.height, (0.14, HORIZON_BLUE), (0.55, SEA.base), (0.84, SHALLOWS)))
     ripples(c, rect(30, 20, c.width - 60, 76), 34, 44, alpha=0.55, seed=seed)
     for x, y in rect(30, 18, c.width - 60, 70).scatter(glints, ("glints", seed), 60):
         c.fill(ellipse(x, y, 9, 1.1), WHITE, 0.85)
@@ -41,7 +57,8 @@ def sunbeam(c, width):
 @picture("shadow")
 def hull_shadow(c):
     """The dusk under the hull."""
-    c.fill(path("M40-30H560L630 200H150Z"), vertical(0, 190, "#0a3f80", with_alpha("#0a3f80", 0)), 0.4, blur=10)
+    clear = with_alpha(_DUSK, 0)
+    c.fill(path("M40-30H560L630 200H150Z"), vertical(36, 190, clear, (0.25, _DUSK), clear), 0.35, blur=10)
 
 
 @picture("ship_bot")
@@ -56,6 +73,5 @@ def keel(c):
                       depth=30):
             for y in range(-100, 140, 52):
                 c.stroke(f"M-700 {y - 50}Q200 {y + 70} 1100 {y - 50}", _WET_WOOD.shade, 5)
-            for x, y in ((-380, 40), (120, 96), (700, 60)):
-                for dx, dy, radius in ((0, 0, 14), (26, 10, 10), (-18, 18, 8)):
-                    c.fill(circle(x + dx, y + dy, radius).stroked(radius * 0.8), CREAM.shade)
+    with c.group(blend="erase"):  # it comes into view below the front waves
+        c.fill(c.box, vertical(110, 200, BLACK, with_alpha(BLACK, 0)))

@@ -27,10 +27,10 @@ def hand(c, grip):
     """Fingers curled round the map's edge, which runs through the anchor; the wrist goes behind it."""
     anchor, flip = grip
     with c.at(anchor * c.width, c.height / 2 - 8, flip=flip):
-        with c.clip(rect(-200, -200, 200, 400)):
-            c.solid(capsule((-46, 40), (30, 104), 40), COMPLEXION, outline=LINE)
-            c.solid(capsule((-52, 112), (4, 60), 15), GOLD, outline=LINE * 0.8, rim=1)
-        c.solid(path("M10-98C-50-112-100-70-100-10C-100 50-60 88 10 80Z"), COMPLEXION, outline=LINE, depth=14)
+        with c.clip(rect(-200, -200, 206, 400)):
+            c.solid(capsule((-48, 40), (26, 112), 42), COMPLEXION, outline=LINE)
+            c.solid(taper("M-66 92Q-40 122 6 84", 24), GOLD, outline=LINE * 0.8, rim=1)
+        c.solid(path("M14-96C-50-104-100-70-100-10C-100 50-60 84 10 78Z"), COMPLEXION, outline=LINE, depth=14)
         for y, length, radius in ((62, 76, 20), (22, 104, 23), (-22, 118, 24), (-68, 104, 24)):
             finger = taper([(-40, y * 0.86), (length * 0.4, y - 8), (length, y * 1.04)], radius * 2, radius * 2.1,
                            radius * 1.8)

@@ -39,8 +39,8 @@ def _girl_eye(c, side):
         c.fill(iris.grown(-1.1), vertical(-6, 20, face.PUPIL, girl.IRIS, lighter(girl.IRIS, 0.25)))
         c.fill(iris.scaled(0.7).moved(0, -1.6), face.PUPIL)
         c.fill(circle(x - side * 4 + 6.5, 11, 1.9), WHITE, 0.9)
-    c.fill(taper(white.edge() & rect(x - 30, -40, 60, 33) & rect(x - 30, -40, 60, 33), 2.6) |
-           ((white.grown(2.6) - white.moved(0, 1)) & rect(x - 30, -40, 60, 30)).rounded(0.4), INK)
+    c.fill(taper([(x + polar(0, 0, 19.3, angle)[0], polar(0, 0, 22, angle)[1]) for angle in range(-180, 1, 15)],
+                 1.2, 3.6, 3.6, 1.2), INK)
     for angle, length in ((-24, 8), (-42, 7)):
         root = (x + side * polar(0, 0, 20, angle)[0], polar(0, 0, 22, angle)[1])
         tip = (root[0] + side * length * 0.85, root[1] - length * 0.6)
@@ -109,12 +109,11 @@ def girl_close_up(c):
 @picture("captain", (1024, 1497))
 def captain_close_up(c):
     """He leans in from the left, shaking a fist for joy."""
-    def fist(c):
-        hands.hand(c, hands.FIST, (-25, -6, 28, 54), SKIN, 4)
-
     with c.at(590, 1400, scale=2.3):
-        limb(c, (28, 128, 10), ((-88, -250), captain.upper_arm), ((0, 102.5), captain.forearm), ((0, 108.5), fist),
-             order=(0, 2, 1))
+        c.solid(taper([(-76, -250), (-146, -166), (-196, -236)], 44, 36, 42), captain.SLEEVE)
+        with c.at(-200, -244, rotate=152):
+            hands.hand(c, hands.FIST, (-29, -6, 32, 58), SKIN, 4.5)
+            c.solid(path("M-31-38Q0-32 31-38L26 2Q0 8-26 2Z").rounded(3), GOLD, highlight=0.6)
         c.solid(rect(-78, -20, 156, 90), captain.TROUSERS)
         captain.front_torso(c)
         with c.at(0, -392):
@@ -124,11 +123,11 @@ def captain_close_up(c):
 @picture("dufus", (1024, 1319))
 def dufus_close_up(c):
     """He leans in from the right, waving."""
-    with c.at(440, 1130, scale=1.8):
+    with c.at(424, 1120, scale=1.8):
         c.solid(rect(-130, -20, 260, 140), dufus.TROUSERS)
         dufus.front_torso(c)
-        with c.at(176, -372, scale=0.8):
-            limb(c, (-16, -158, 0), ((0, 0), dufus.upper_arm), ((-17.5, 207.5), dufus.forearm),
+        with c.at(166, -372, scale=0.76):
+            limb(c, (-34, -156, 4), ((0, 0), dufus.upper_arm), ((-17.5, 207.5), dufus.forearm),
                  ((10.5, 118), dufus.open_hand))
-        with c.at(-30, -420, scale=1.3):
+        with c.at(-36, -424, scale=1.27):
             dufus.front_head(c)

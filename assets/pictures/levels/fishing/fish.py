@@ -9,25 +9,32 @@ from contextlib import contextmanager
 from drawkit import *
 from drawkit.materials.faces import eye
 from shared.crew.face import blush
-from shared.lagoon import SHALLOWS
 
-_UNDER_WATER = (SHALLOWS, 0.1)  # slight, because the sea is laid over the fish as well
-_ORANGE = Tone("#ff8a2b", "#e8641c", "#ffc070")
-_PLUM = Tone("#c567ee", "#9440cc", "#ecc0ff")
+_ORANGE = Tone("#ff7a14", "#e8540c", "#ffc070")
+_PLUM = Tone("#e058ee", "#a838cc", "#ecc0ff")
 _PINK = Tone("#ff8fb8", "#e8609a", "#ffd0e2")
-_LEMON = Tone("#ffdf3f", "#f2ae22", "#fff6b0")
-_LIME = Tone("#8fdc45", "#56b03c", "#e6fab0")
+_LEMON = Tone("#ffdc1e", "#f2ae22", "#fff6b0")
+_LIME = Tone("#a2e230", "#56b03c", "#e6fab0")
 
 
 def _both_ways(name, size):
-    """Declares a drawing twice: as `name`, and tinted as `name`_tint."""
+    """Declares a drawing twice: as `name`, and as `name`_tint for under water."""
     def decorate(draw):
-        @variants({name: None, f"{name}_tint": _UNDER_WATER}, size)
-        def tinted(c, tint):
-            with c.group(tint=tint):
-                draw(c)
+        @variants({name: False, f"{name}_tint": True}, size)
+        def either(c, is_under_water):
+            draw(c)
+            if is_under_water:
+                _dapple(c)
         return draw
     return decorate
+
+
+def _dapple(c):
+    """Sunlight through the waves. The level lays the sea's blue over the fish, so more blue here would muddy them."""
+    with c.group(alpha=0.22, blend="atop"):
+        for x in range(120, c.width - 40, 46):
+            c.fill(taper([(x, 0), (x + 12, c.height * 0.2), (x + 6, c.height * 0.36), (x + 20, c.height * 0.55)],
+                         16, 12, 1), GLOW)
 
 
 def _fin(c, shape, colour, root, rays=5):
@@ -42,7 +49,8 @@ def _body(c, shape, colour):
     """Shaded along the belly only, so that the shade does not end at the joint."""
     with c.inside(shape, colour, outline=5.5, depth=0) as body:
         yield body
-        c.fill(body - body.moved(0, -13) - body.moved(-14, -13), colour.shade, 0.45)
+        c.fill(body - body.moved(0, -13) - body.moved(-14, -13),
+               linear((c.width - 70, 0), (c.width - 12, 0), colour.shade, with_alpha(colour.shade, 0)), 0.45)
 
 
 @contextmanager
@@ -116,7 +124,7 @@ def parrotfish(c):
 
 @_both_ways("fish_2_tail", (89, 114))
 def parrotfish_tail(c):
-    with _tail(c, "M-20 0V-13.5H8C30-16 40-52 86-55C82-30 68-12 56 0Z", _PINK):
+    with _tail(c, "M-20 0V-13.5H8C30-16 40-50 85-53C81-30 68-12 56 0Z", _PINK):
         c.fill(ellipse(0, 0, 30, 26), _PLUM)
 
 
@@ -132,7 +140,7 @@ def angelfish(c):
             c.fill(taper(spine, width * 0.5, width, width * 0.5), SAPPHIRE)
         c.fill(taper("M48 88Q64 62 98 55", 2, 7, 2), WHITE, 0.75)
     _fin(c, "M112 150C126 128 160 132 158 152C156 174 126 174 112 150Z", _ORANGE, (112, 150), 3)
-    eye(c, 76, 106, 22, 25, look=(-0.5, -0.1), iris=_ORANGE.shade, pupil=0.58)
+    eye(c, 76, 106, 22, 25, look=(-0.5, -0.1), iris=AMETHYST, pupil=0.58)
     blush(c, 82, 148, 12)
     c.stroke("M9 123Q34 142 56 132M53 126L60 137", INK, 4)
 
@@ -168,5 +176,5 @@ def pike(c):
 
 @_both_ways("fish_4_tail", (66, 67))
 def pike_tail(c):
-    with _tail(c, "M-20 0V-11.5H6C22-12 32-30 64-32C60-18 52-8 46 0Z", _ORANGE):
+    with _tail(c, "M-20 0V-11.5H6C22-12 32-28 63-30C59-18 52-8 46 0Z", _ORANGE):
         c.fill(ellipse(0, 0, 22, 22), _LIME)

@@ -16,8 +16,8 @@ _WAIST = "C-470-1000-500-800-452-690C-420-616-380-596-300-590Q-60-574 170-588C25
 _QUARTERDECK = "Q600-898 800-914C880-922 850-1070 930-1078"
 _POOP = "Q1120-1092 1290-1140"
 _GUNWALE = path(_FORECASTLE + _WAIST + _QUARTERDECK + _POOP)
-_HULL = path(_FORECASTLE + _WAIST + _QUARTERDECK + _POOP + "Q1310-880 1262-660C1230-500 1070-480 1030-190"
-             "H-748C-960-380-1110-680-1150-1062Z")
+_HULL = path(_FORECASTLE + _WAIST + _QUARTERDECK + _POOP + "Q1310-880 1262-660C1230-500 1070-480 1034-206"
+             "H-764C-960-380-1110-680-1150-1062Z")
 _WALE_Y = -470
 _STRAKE = 62
 _TRIM = tone("#2f58ad", "#24428a")
@@ -90,7 +90,7 @@ def _balustrade(c, curve, posts):
 
 
 def _rudder(c):
-    plank(c, "M1010-560H1150C1150-420 1212-330 1214-190H1010Z", DARK_WOOD, angle=90, scale=1.2, outline=6)
+    plank(c, "M1010-560H1150C1150-420 1212-330 1214-206H1010Z", DARK_WOOD, angle=90, scale=1.2, outline=6)
     for y, length in ((-400, 150), (-280, 180)):
         c.solid(rect(1010, y, length, 26, 12), IRON, outline=4, rim=0.9)
         for x in (length - 18, length - 52):
@@ -144,12 +144,11 @@ def _starfish(c, x, y):
 
 
 def _wash(c):
-    """Foam along the waterline, which hides the picture's straight edge."""
+    """Foam along the waterline, which hides the hull's straight lower edge."""
     chance = seeded("wash")
-    bubbles = [circle(x, WATERLINE - 2, chance.uniform(13, 22)) for x in range(-760, 1230, 27)]
-    splashes = [circle(x, WATERLINE - rise, radius) for x, rise, radius in
-                ((-790, 8, 26), (-752, 20, 32), (-712, 12, 26), (1030, 16, 28), (1206, 14, 28), (1240, 4, 18))]
-    foam = union(bubbles, splashes).rounded(2, 5)
+    sizes = {x: chance.uniform(12, 18) for x in range(-760, 1230, 22)}
+    sizes |= {-822: 11, -794: 22, -758: 31, -718: 22, 1000: 20, 1034: 26, 1180: 20, 1214: 27, 1248: 17, 1272: 9}
+    foam = union(circle(x, WATERLINE + 7 - radius, radius) for x, radius in sizes.items()).rounded(2, 6)
     c.fill(foam.moved(4, -7), FOAM_SHADE)
     c.fill(foam, WHITE)
 
@@ -157,7 +156,7 @@ def _wash(c):
 def near_side(c):
     plank(c, taper([(-1060, -1010), (-1392, -1396)], 62, 30), angle=49)
     lashing(c, -1290, -1277, 40, angle=-41, width=13)
-    _balustrade(c, "M-1120-1055Q-1080-1046-1030-1037", 3)
+    _balustrade(c, "M-1100-1050Q-1070-1044-1030-1037", 3)
     _balustrade(c, "M950-1080Q1110-1092 1262-1132", 7)
     _rudder(c)
     for paint, width in ((INK, 20), (IRON, 11)):
@@ -177,7 +176,7 @@ def near_side(c):
 def _fittings(c):
     _moulding(c, _sheer(_WALE_Y), 28)
     _frieze(c, -1030, -560, -790)
-    _frieze(c, 400, 1210, -760)
+    _frieze(c, 700, 1210, -760)
     c.solid(_GUNWALE.stroked(34), GOLD, rim=1)
     for x, y in ((-1150, -1066), (1292, -1142)):
         with c.at(x, y, scale=1.35):
@@ -185,12 +184,12 @@ def _fittings(c):
     for x in (990, 1095, 1200):
         with c.at(x, _height_at(_sheer(-880), x), scale=1.1):
             cabin_window(c, 0, 0)
-    for x in (-640, -410, -180, 450, 680, 910):
+    for x in (-600, -390, -180, 480, 710, 920):
         with c.at(x, _height_at(_sheer(-345), x), scale=1.15):
             porthole(c, 0, 0)
-    for x in (760, 1010):
-        _gun_port(c, x, _height_at(_sheer(-590), x))
-    _life_ring(c, 500, -625)
+    # The side behind the rod is left bare, so that the rod stands out.
+    _life_ring(c, 800, -650)
+    _gun_port(c, 1060, -680)
     _hawse_hole(c)
     _seat_ropes(c)
-    _starfish(c, -520, -268)
+    _starfish(c, -488, -272)

@@ -3,6 +3,7 @@
 from drawkit import *
 from drawkit.materials.faces import eye
 from drawkit.materials.rope import lashing, rope
+from drawkit.materials.weather import cloud
 from drawkit.materials.wood import barrel, boards, plank, rivet
 
 MAST_X = 45
@@ -10,6 +11,7 @@ _MAST_TOP = -2499  # the flagpole stands on it
 _MAIN_YARD_Y = -1838  # the dufus's bucket stands on it
 _TOP_YARD_Y = -2230
 _STAY_TOP = (MAST_X, -2450)
+_CLOUDS = ((-1130, -1770, 460), (1190, -1640, 440), (-520, -2310, 400), (640, -2130, 340), (-130, -965, 520))
 _PENNANTS = (RED, GOLD, SAPPHIRE, EMERALD, CREAM)
 
 
@@ -50,7 +52,8 @@ def _sail(c, top, half_width, height, stripe_count, patch=None):
             c.fill(rect(index * pitch - half_width, 0, pitch, height).warped(filled, 12), RED)
         for index in range(stripe_count):
             x = (index + 0.5) * pitch - half_width
-            c.fill(taper([filled(x, 0), filled(x + 5, height * 0.1), filled(x + 3, height * 0.22)], 14, 8, 0), INK, 0.13)
+            crease = [filled(x, 0), filled(x + 5, height * 0.1), filled(x + 3, height * 0.22)]
+            c.fill(taper(crease, 14, 8, 0), INK, 0.13)
         c.fill(rect(-half_width, 0, 2 * half_width, 46).warped(filled, 12), INK, 0.12)
         c.stroke(cloth.grown(-20).warped(filled, 12), CREAM.shade, 4, dash=(15, 14))
         if patch:
@@ -88,8 +91,8 @@ def _gull(c, x, y, flip=False):
             for paint, width in ((INK, 9), (TOPAZ.shade, 4)):
                 c.stroke(f"M{leg}-26V-2h10", paint, width)
         c.solid("M42-98Q66-98 78-84Q60-78 40-80Z", TOPAZ, outline=4, depth=4)
-        c.solid("M22-120C44-120 52-100 46-80C56-44 30-20-2-20C-34-20-56-40-76-70C-50-66-22-64-8-74C-8-100 0-120 22-120Z",
-                CLOUD, outline=4.5, depth=9)
+        c.solid("M22-120C44-120 52-100 46-80C56-44 30-20-2-20C-34-20-56-40-76-70C-50-66-22-64-8-74"
+                "C-8-100 0-120 22-120Z", CLOUD, outline=4.5, depth=9)
         c.solid("M14-60C8-30-36-30-58-64C-30-62-10-76 14-60Z", STEEL, outline=4, depth=5)
         eye(c, 28, -97, 9, look=(0.6, 0), outline=3, pupil=0.62)
 
@@ -112,6 +115,12 @@ def _far_side(c):
     c.solid(rail.stroked(22), WOOD, outline=4, rim=0.8)
 
 
+def clouds(c):
+    """The level's sky is one plain colour, so the ship's pictures bring their own clouds."""
+    for seed, (x, y, width) in enumerate(_CLOUDS):
+        cloud(c, x, y, width, seed=seed + 2)
+
+
 def far_side(c):
     _bunting(c, [(-1380, -1390), (-680, -1890), _STAY_TOP])
     _bunting(c, [_STAY_TOP, (690, -1810), (1262, -1250)], first=2)
@@ -129,5 +138,5 @@ def far_side(c):
     _crows_nest(c)
     _wheel(c, 748, -1030)
     _gull(c, 650, _MAIN_YARD_Y - 12)
-    _gull(c, -330, _TOP_YARD_Y - 14, flip=True)
+    _gull(c, 380, _TOP_YARD_Y - 14, flip=True)
     _gull(c, 1100, -1208, flip=True)

@@ -22,6 +22,7 @@ def _placed(c, centre):
 def sails(c):
     """All that is behind the crew."""
     with _placed(c, SAILS_CENTRE):
+        rigging.clouds(c)
         rigging.far_side(c)
 
 
@@ -32,5 +33,6 @@ def hull_half(c, half):
     beyond_sails = rect(-1500, -2500, 3000, 2500) - rect(SAILS_CENTRE[0] - width / 2, -2600, width, 2700)
     with _placed(c, half[0]):
         with c.clip(beyond_sails):
+            rigging.clouds(c)
             rigging.far_side(c)
         hull.near_side(c)
