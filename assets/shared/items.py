@@ -31,12 +31,17 @@ def hilt(c):
     gem(c, 0, 38, 9, RUBY, "round", outline=2.5, sparkles=False)
 
 
-def cutlass(c):
-    """The whole sword, 320 long, with its point down: the hilt as in `hilt`, and the blade below it."""
-    blade = path("M-15 44Q-20 130 -44 196Q-30 216 -52 258Q22 220 24 140Q22 90 15 44Z")
-    with c.inside(blade, STEEL, outline=6, depth=0):
+def blade(c, outline=6):
+    """A cutlass's blade, from the guard of `hilt` down to its point at y = 258."""
+    steel = path("M-15 44Q-20 130 -44 196Q-30 216 -52 258Q22 220 24 140Q22 90 15 44Z")
+    with c.inside(steel, STEEL, outline=outline, depth=0):
         c.fill("M5 44Q16 190 -52 258L60 260V44Z", STEEL.light)
         c.fill(taper("M-5 70Q-6 130 -22 186", 2, 6, 1), STEEL.shade)
+
+
+def cutlass(c):
+    """The whole sword, 320 long, with its point down."""
+    blade(c)
     hilt(c)
 
 

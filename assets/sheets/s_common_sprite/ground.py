@@ -8,22 +8,13 @@ from shared.sand import DUG_SAND, clod
 picture("tree_body")(palm.trunk)
 picture("tree_top")(palm.crown)
 picture("sand_particle")(clod)
+picture("xmark")(holes.cross)
 
 
 @variants({"shadow": "#b98552", "shadow_grey": "#77777f"})
 def shadow(c, colour):
     """The game multiplies the ground by it."""
     c.shadow(*c.centre, c.width / 2, c.height / 2, 0.9, colour)
-
-
-@picture("xmark")
-def cross(c):
-    """X marks the spot: two strokes of red paint, flat on the ground."""
-    with c.at(*c.centre):
-        strokes = taper("M-112 -88Q-10 -14 124 88", 46, 62, 52) | taper("M112 -90Q4 -4 -124 90", 44, 62, 54)
-        with c.inside(strokes.scaled(1, 0.48, (0, 0)), RED, rim=0.8, depth=9):
-            for streak in ("M-108 -42L-44 -18", "M40 10L112 38", "M98 -40L44 -18", "M-46 16L-112 42"):
-                c.fill(taper(streak, 0.5, 4, 0.5), RED.light, 0.8)
 
 
 @variants({f"hole_{stage}": stage for stage in holes.STAGES})

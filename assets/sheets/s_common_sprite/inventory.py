@@ -1,10 +1,11 @@
 """The inventory's items, and the slingshot in the hero's hand."""
 
 from drawkit import *
-from drawkit.materials.foliage import coconut, leaf
+from drawkit.materials.foliage import coconut
 from drawkit.materials.ground import rock
 from drawkit.materials.treasure import sparkle
 from shared import items
+from shared.coconut import hanging_coconut
 
 COCONUTS = {  # (x, y, radius, angle) from back to front
     "coco1": [(43.5, 55, 43, -14)],
@@ -12,20 +13,14 @@ COCONUTS = {  # (x, y, radius, angle) from back to front
     "cocos3": [(61, 38, 32, 0), (88, 83, 33, 24), (35, 84, 33, -24)],
 }
 
+picture("coconut")(hanging_coconut)
+
 
 @variants(COCONUTS)
 def coconuts(c, nuts):
     """How many coconuts are held."""
     for nut in nuts:
         coconut(c, *nut)
-
-
-@picture("coconut")
-def coconut_on_stalk(c):
-    """A coconut as it hangs."""
-    leaf(c, [(78, 46), (108, 22), (152, 16)], 34, outline=4)
-    c.solid(taper("M80 60Q82 30 66 10", 16, 10), DARK_LEAF, outline=4)
-    coconut(c, 80, 134, 78, outline=5)
 
 
 @picture("key")

@@ -3,8 +3,7 @@
 from drawkit import *
 from drawkit.materials.rope import rope
 from drawkit.materials.treasure import coin, gem, gem_outline, sparkle
-from drawkit.materials.wood import rivet
-from shared import chest
+from shared import chest, padlock
 from shared.gems import GEM_RADIUS, GEMS
 
 POUCH = tone("#a64ca6", "#73307f", "#d488cc")
@@ -14,6 +13,9 @@ picture("chest")(chest.body)
 picture("chest_top_closed")(chest.closed_lid)
 picture("chest_top_open")(chest.open_lid)
 picture("chest_locker_hold")(chest.hasp)
+picture("lock")(padlock.case)
+picture("lock_u")(padlock.shackle)
+picture("lock_cap")(padlock.staple)
 
 
 @variants({f"gem_{name}": style for name, style in GEMS.items()})
@@ -57,24 +59,3 @@ def spilt_coins(c):
         for x, y, angle in SPILT_COINS:
             coin(c, x + 1, y, 14.5, 0.58, angle, 1.5)
     sparkle(c, 60, 13, 12)
-
-
-@picture("lock")
-def padlock(c):
-    """A padlock's case."""
-    c.solid(path("M6 6H85V44Q85 76 45.5 83Q6 76 6 44Z").rounded(9), GOLD, rim=1, highlight=0.7)
-    c.fill(circle(45, 36, 10) | path("M41 38H49L54 62H36Z").rounded(2), INK)
-    for x in (19, 72):
-        rivet(c, x, 18, 4, GOLD)
-
-
-@picture("lock_u")
-def shackle(c):
-    """The padlock's shackle."""
-    c.solid(path("M15 52V38C15 3 68 3 68 38V52").stroked(14), STEEL, outline=4, rim=1)
-
-
-@picture("lock_cap")
-def staple(c):
-    """The staple that the shackle passes through."""
-    c.solid(rect(2.5, 2.5, 12, 39, 6), STEEL, outline=3.5, rim=1)
