@@ -70,7 +70,9 @@ void BackButton::dressFor(SceneId scene) {
     const Screen& screen = toolkit_.screen;
     isInGame_ = scene == SceneId::Game;
     state_ = State::Resting;
-    group_->transitions.cancel(kAlphaSlot);
+    // A level can be won while the button pulses.
+    cancelAllTrans(group_);
+    group_->xScale = group_->yScale = 1;
     group_->alpha = isInGame_ ? iconAlphaForGame : 1;
 
     const bool fillsScreen = isInGame_ || scene == SceneId::Map || scene == SceneId::MoreApps;

@@ -76,6 +76,14 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style)
     height_ = pango_units_to_double(lines.height);
 }
 
+int TextLayout::lineCount() const {
+    return pango_layout_get_line_count(static_cast<PangoLayout*>(layout_.get()));
+}
+
+bool TextLayout::lacksGlyphs() const {
+    return pango_layout_get_unknown_glyphs_count(static_cast<PangoLayout*>(layout_.get())) > 0;
+}
+
 TextLayout::Picture TextLayout::rasterise(double pixelsPerUnit) const {
     auto* layout = static_cast<PangoLayout*>(layout_.get());
     PangoRectangle ink;

@@ -24,6 +24,9 @@ public:
     /// The wrap width if there is one, else that of the longest line.
     double width() const { return width_; }
     double height() const { return height_; }
+    int lineCount() const;
+    /// Whether some character is in no installed font, and so shows as a box.
+    bool lacksGlyphs() const;
 
     /// Draws at the given sharpness, or at less where the picture would be too large.
     Picture rasterise(double pixelsPerUnit) const;
