@@ -17,7 +17,7 @@ def hanging_coconut(c):
                 start += chance.uniform(-0.05, 0.05)
                 hair = [fibre.at(start + step)[:2] for step in (0, 0.09, 0.18)]
                 c.fill(taper(hair, 0.4, 4.5, 0.4), chance.choice((DARK_WOOD.shade, HUSK.shade, HUSK.light)), 0.8)
-    leaf(c, [(82, 24), (112, 13), (150, 20)], 22, outline=3.5)
-    cap = blob([(80, 16), (104, 24), (116, 42, "corner"), (95, 38, "corner"), (80, 50, "corner"), (65, 38, "corner"),
-                (44, 42, "corner"), (56, 24)])
-    c.solid(cap | taper("M80 24Q80 12 71 8", 15, 11), DARK_LEAF, outline=4, rim=0.8)
+        for x, y in ((64, 43), (96, 43), (80, 54)):
+            c.fill(ellipse(x, y, 6.5, 5.5), INK)
+    leaf(c, [(82, 18), (106, 12), (136, 17)], 19, outline=3.5)
+    c.solid(taper("M80 26Q81 14 73 8", 17, 11), DARK_WOOD, outline=4, rim=0.8)

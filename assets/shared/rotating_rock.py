@@ -17,12 +17,13 @@ class Row(NamedTuple):
     face: Shape  # within a box of 100 by 100
 
 
-_DRUM = path("M3 0H30L32 2.5L35 0H97Q103 50 97 100H72L70 97.5L67 100H3Q-3 50 3 0Z")
-_PLINTH = path("M3 0H97Q101 30 98 74L100 78V100H0V78L2 74Q-1 30 3 0Z")
+_DRUM = path("M3.5 0H24L26 3L30 0H96.5Q100 18 100 42L98.6 46L100 51Q100 82 96.5 100H76L73 97L70 100H3.5"
+             "Q0 84 0 66L1.4 62L0 57Q0 18 3.5 0Z")
+_PLINTH = path("M3.5 0H62L65 2.5L67 0H96.5Q100 30 97.5 76L100 81V100H0V81L2.5 76Q0 30 3.5 0Z")
 
 TOP, MIDDLE, BOTTOM = Row(0, 266, _DRUM), Row(256, 250, _DRUM), Row(546, 334, _PLINTH)
 
 
 def outline(row):
     """A row's silhouette on screen, about its middle."""
-    return row.face.fitted(-WIDTH / 2, -row.height / 2, WIDTH, row.height, stretch=True).rounded(26, 3)
+    return row.face.fitted(-WIDTH / 2, -row.height / 2, WIDTH, row.height, stretch=True).rounded(24, 3)

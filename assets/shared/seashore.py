@@ -4,6 +4,7 @@ from drawkit import *
 
 CORAL = tone("#ff9466", "#e0663f", "#ffd0a8")
 SHELL = tone("#fff0ea", "#eab4a4", WHITE)
+MOSS = tone("#86c957", "#56a34c", "#b9e67e")
 WEED = tone("#4fae6a", "#2c8455", "#8fd98a")
 
 

@@ -6,14 +6,14 @@ from drawkit.materials.faces import eye, smile
 SHELL = tone("#ff7a4d", "#dc4a30", "#ffb48a")
 LIMB = tone("#f2613c", "#c73c2a", "#ff9a70")
 BELLY = "#ffd9ae"
-GROUND_Y = 304
-LEGS = (((62, -76), (128, -92), (158, -12)), ((58, -62), (108, -66), (126, -5)), ((44, -50), (80, -44), (88, -1)))
+GROUND_Y = 305
+LEGS = (((62, -80), (140, -92), (176, -6)), ((58, -64), (108, -68), (132, -2)), ((40, -48), (72, -46), (84, 0)))
 
 
 def _leg(c, joints, phase, bob):
     """Hip, knee and toe. The toe is lifted for half of the cycle."""
     hip, knee, toe = joints
-    stride, lift = 13 * wave(phase + 0.25), 20 * max(0, wave(phase))
+    stride, lift = 7 * wave(phase + 0.25), 24 * max(0, wave(phase))
     knee, toe = (knee[0] + stride * 0.5, knee[1] - lift * 0.7 + bob / 2), (toe[0] + stride, toe[1] - lift - 3)
     bend = lerp(knee, toe, 0.5)
     c.solid(capsule((hip[0], hip[1] + bob), knee, 10, 11), LIMB, outline=4.5)
@@ -39,12 +39,12 @@ def _body(c, nod):
                 outline=4.5)
     shell = path("M0 -138C34 -138 58 -132 72 -120L88 -122L87 -107L102 -100L94 -88C94 -52 52 -30 0 -30Z")
     with c.inside(shell.symmetric().rounded(3, 3), SHELL, rim=0.9, depth=13):
-        c.fill(ellipse(0, -22, 74, 26), BELLY)
+        c.fill(ellipse(0, -24, 78, 32), BELLY)
         for x, y, radius in ((-58, -116, 5), (-44, -124, 3.5), (-70, -104, 3), (54, -118, 4.5), (67, -108, 3)):
             c.fill(circle(x, y, radius), SHELL.light)
         for side in (-1, 1):
             c.fill(ellipse(side * 53, -86, 14, 9), "#ff4f6a", 0.55)
-    smile(c, 0, -97, 62, opening=0.5, outline=4.5)
+    smile(c, 0, -102, 62, opening=0.5, outline=4.5)
     for side in (-1, 1):
         eye(c, side * 33 + nod, -184, 26, 29, look=(-side * 0.3, 0.25), outline=5, pupil=0.56)
 
@@ -55,6 +55,7 @@ def crab(c, frame):
     phase = frame.progress % 1
     bob = -4 * wave(phase) ** 2
     with c.at(c.width / 2, GROUND_Y):
+        c.shadow(0, -7, 190, 12, 0.3, "#a8683a")  # the game's own shadow lies lower than the toes
         for flip in (False, True):
             with c.at(flip=flip):
                 for index, joints in enumerate(LEGS):

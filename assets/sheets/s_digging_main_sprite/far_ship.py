@@ -1,7 +1,6 @@
 """The crew's ship, sailing along the horizon: the one of the home screen, under a topsail."""
 
 from drawkit import *
-from drawkit.materials.weather import puff
 from drawkit.materials.wood import plank
 from pictures.navigation.myImages.navHome import ship
 
@@ -23,17 +22,20 @@ def _topsail(c):
 
 def _wake(c):
     c.fill(ellipse(250, WATERLINE_Y + 3, 246, 12), SEA.light, 0.55)
-    for seed, x in enumerate(range(66, 410, 21)):
-        c.solid(ellipse(x, WATERLINE_Y + 1, 17, 6 + seed % 3 * 1.5), CLOUD, outline=0, depth=3)
-    for seed, (x, y, radius) in enumerate(((48, 0, 10), (428, -2, 12), (404, -7, 17))):
-        puff(c, x, WATERLINE_Y + y, radius, seed=seed)
+    crests = (ellipse(x, WATERLINE_Y, 19, 4 + index % 3 * 1.5) for index, x in enumerate(range(70, 410, 26)))
+    trails = (taper(path(data).moved(0, WATERLINE_Y), 6, 4, 0.5) for data in ("M80 2Q40 6 4 3", "M300 5Q220 13 130 11"))
+    bow_wave = (taper(path(data).moved(0, WATERLINE_Y), 10, 9, 5)
+                for data in ("M384 0Q404 -22 424 -20", "M390 1Q420 -10 440 -4", "M380 3Q420 8 452 6"))
+    c.solid(union(crests, trails, bow_wave), CLOUD, outline=0, depth=2.5)
+    for x, rise, radius in ((436, 24, 3), (452, 10, 2.5)):
+        c.fill(circle(x, WATERLINE_Y - rise, radius), WHITE)
 
 
 @picture("ship_back")
 def far_ship(c):
     """Drawn as it is seen, then mirrored, so that its light comes from the left in the game."""
     seen = Canvas(c.width, c.height)
-    with seen.clip(rect(0, 0, c.width, WATERLINE_Y)), seen.group(tint=(SKY_PALE, 0.16)):
+    with seen.clip(rect(0, 0, c.width, WATERLINE_Y)), seen.group(tint=(SKY_PALE, 0.07)):
         with seen.at(MAST_X, WATERLINE_Y, scale=SCALE), seen.at(-ship.MAST_X, -SHIP_WATERLINE_Y):
             for draw in (ship.far_rail, ship.rigging, _topsail, ship.cargo, ship.hull):
                 draw(seen)

@@ -13,7 +13,6 @@ def hatching(c):
     row, chance = rotating_rock.BOTTOM, seeded("hatching")
     face = rotating_rock.outline(row)
     with c.at(c.width / 2 - MIDDLE[0], c.height / 2 - MIDDLE[1] + row.y), c.clip(face.grown(-6)):
-        c.fill(face - face.moved(0, 26), SHADE, 0.25)
-        for y in range(-140, 170, 17):
+        for y in range(-60, 170, 17):
             length = chance.uniform(16, 28) + max(0, y) * 0.3
-            c.fill(taper(line((230, y - 8), (222 - length, y + length * 0.4)), 6, 0.5), SHADE, 0.45)
+            c.fill(taper(line((230, y - 8), (222 - length, y + length * 0.4)), 6, 0.5), SHADE, 0.35)

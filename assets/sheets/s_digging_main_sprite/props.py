@@ -7,9 +7,9 @@ from drawkit.materials.wood import barrel, grain, plank, rivet
 from shared import holes, items, palm
 from shared.seashore import barnacles, seaweed, starfish
 
-OLD_IRON = tone("#74829b", "#4d5872", "#b0bdd0")
+OLD_IRON = tone("#56648a", "#39425f", "#9fb0d0")
 RUST = "#c27a48"
-DRIFTWOOD = tone("#b98c62", "#86603f", "#dcbb90")
+DRIFTWOOD = tone("#cf9a62", "#996538", "#eecb98")
 FADED_PAINT = tone("#5fb5b0", "#3d8a90", "#a4dcd0")
 
 picture("tree_body")(palm.trunk)
@@ -20,7 +20,7 @@ picture("xmark")(holes.cross)
 @picture("shadow")
 def shadow(c):
     """The game multiplies the sand by it."""
-    c.shadow(*c.centre, c.width / 2, c.height / 2, 0.6, "#c08f68")
+    c.fill(ellipse(*c.centre, c.width / 2 - 10, c.height / 2 - 10), "#bd9070", 0.5, blur=4.5)
 
 
 @picture("barrel")
@@ -55,8 +55,9 @@ def anchor(c):
     """Rusty and hung with weed."""
     with c.at(c.width / 2):
         c.solid(circle(0, 38, 28).stroked(17), OLD_IRON, outline=0, rim=1)
-        arm = taper("M0 352C70 350 132 316 160 240", 50, 40, 26) | "M108 258Q150 226 178 176Q204 232 196 292Q160 258 108 258Z"
-        iron = union(arm.symmetric(), taper(line((0, 76), (0, 340)), 36, 36, 48), "M-34 360L0 381L34 360Z").rounded(3, 16)
+        fluke = "M108 258Q150 226 178 176Q204 232 196 292Q160 258 108 258Z"
+        arms = (taper("M0 352C70 350 132 316 160 240", 50, 40, 26) | fluke).symmetric()
+        iron = union(arms, taper(line((0, 76), (0, 340)), 36, 36, 48), "M-34 360L0 381L34 360Z").rounded(3, 16)
         with c.inside(iron, OLD_IRON, outline=0, rim=1, depth=13):
             for seed, (x, y, radius) in enumerate(((8, 200, 15), (-6, 226, 8), (-96, 334, 19), (-66, 350, 9),
                                                    (176, 246, 15), (60, 356, 11))):
@@ -88,8 +89,7 @@ def wreck(c):
     plank(c, taper("M150 232Q420 244 676 226", 34, 34, 24), DRIFTWOOD.shade, outline=0)
     for x, top in ((372, 70), (462, 96), (548, 84), (632, 150)):
         rib = taper([(x + 20, 236), (x - 14, lerp(236, top, 0.45)), (x - 20, top)], 32, 29, 23)
-        plank(c, rib - polygon([(x - 40, top - 20), (x - 22, top + 10), (x - 16, top - 4), (x, top + 6), (x, top - 20)]),
-              DRIFTWOOD, 90, x, 0.6, outline=0)
+        plank(c, rib - path("M-40 -20L-22 10L-16 -4L0 6V-20Z").moved(x, top), DRIFTWOOD, 90, x, 0.6, outline=0)
         rivet(c, x - 12, lerp(236, top, 0.5), 4.5, OLD_IRON)
     for left, right, y, rise, colour in ((112, 500, 204, 22, DRIFTWOOD), (84, 380, 163, 30, DRIFTWOOD),
                                          (62, 430, 122, 38, DRIFTWOOD), (46, 300, 82, 46, FADED_PAINT)):

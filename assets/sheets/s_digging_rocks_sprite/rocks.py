@@ -4,11 +4,10 @@ import math
 
 from drawkit import *
 from drawkit.materials.foliage import grass, plant
-from shared.seashore import barnacles, scallop, starfish
+from shared.seashore import MOSS, barnacles, scallop, starfish
 
-GREY = tone("#a79d9a", "#756d7c", "#d8cfc2")
-WARM = tone("#b8a594", "#857378", "#e4d6c0")
-MOSS = tone("#86c957", "#56a34c", "#b9e67e")
+GREY = tone("#a8a0a2", "#706a80", "#ddd6cc")
+WARM = tone("#bfa78e", "#8a7070", "#ecdcc0")
 
 
 def _facets(c, corners, colours, chance):
@@ -38,11 +37,12 @@ def _weathering(c, shape, inner, colours, chance):
         radius = chance.uniform(2, 5.5)
         c.fill(ellipse(x, y + 2, radius * 1.4, radius), colours.light, 0.5)
         c.fill(ellipse(x, y, radius * 1.4, radius), darker(colours.shade, 0.08), 0.55)
-    if size > 70:
-        x, y = inner[2]
-        crack = line((x, y), (x - size * 0.12, y + size * 0.2), (x - size * 0.03, y + size * 0.34),
-                     (x - size * 0.16, y + size * 0.62))
-        c.fill(taper(crack, 1, 7, 0.5), darker(colours.shade, 0.25), 0.75)
+    if size > 70 and chance.random() < 0.7:
+        points, heading = [chance.choice(inner[1:4])], chance.uniform(65, 115)
+        for step in range(chance.randint(3, 5)):
+            points.append(polar(*points[-1], size * chance.uniform(0.1, 0.24), heading + (-1) ** step * 28))
+        branch = line(points[2], polar(*points[2], size * 0.2, heading + 55))
+        c.fill(taper(line(*points), 1, 6, 0.5) | taper(branch, 4, 0.5), darker(colours.shade, 0.2), 0.7)
 
 
 def _boulder(c, data, colours=GREY, moss=0):
@@ -55,8 +55,8 @@ def _boulder(c, data, colours=GREY, moss=0):
         c.fill(shape.grown(5).moved(9, 2), darker(colours.shade, 0.4))
     with c.inside(shape, colours, outline=0, depth=0):
         _weathering(c, shape, _facets(c, corners, colours, chance), colours, chance)
-        bottom = shape.bounds[3]
-        c.fill(shape, vertical(bottom - shape.thickness * 0.7, bottom, with_alpha(colours.shade, 0), colours.shade), 0.5)
+        foot, dark = shape.bounds[3], colours.shade
+        c.fill(shape, vertical(foot - shape.thickness * 0.7, foot, with_alpha(dark, 0), dark), 0.4)
     if moss:
         _moss(c, shape, moss, chance)
 
@@ -82,7 +82,7 @@ def sea_stack(c):
     _boulder(c, "268 660, 306 622, 362 632, 386 684, 350 698, 272 697", WARM)
     barnacles(c, 372, 540)
     starfish(c, 140, 590, 34, 20)
-    grass(c, 420, 694, 70, seed=2)
+    grass(c, 232, 695, 70, seed=2)
 
 
 @picture("rock_2")

@@ -5,10 +5,11 @@ They are drawn about the origin, within a radius of 56.
 """
 
 from drawkit import *
+from drawkit.materials.faces import smile
 from drawkit.materials.foliage import leaf
 
 LINE = 4
-HALO = 6
+HALO = 5
 COCONUT_SHIFT = 10  # the game sets a mark this far left of its coconut's middle
 
 
@@ -56,12 +57,13 @@ def _flower(c):
 
 
 def _skull(c):
-    c.solid((ellipse(0, -11, 45, 39) | rect(-25, 10, 50, 38, 11)).rounded(1, 6), WHITE, "#cfd8e6", outline=LINE, depth=7)
+    head = ellipse(0, -11, 45, 39) | rect(-25, 10, 50, 38, 11)
+    c.solid(head.rounded(1, 6), WHITE, "#cfd8e6", outline=LINE, depth=7)
     for side in (-1, 1):
         c.fill(ellipse(side * 18, -8, 12, 14), INK)
         c.fill(circle(side * 18 - 4, -13, 4), WHITE)
-        c.stroke(line((side * 9, 34), (side * 9, 46)), INK, 3.5)
-    c.fill(path("M0 8L7 21H-7Z").rounded(2), INK)
+    c.fill(path("M0 6L6 17H-6Z").rounded(2), INK)
+    smile(c, 0, 27, 30)
 
 
 def _spiral(c):
@@ -75,12 +77,12 @@ SYMBOLS = (_star, _heart, _fish, _leaf, _moon, _anchor, _flower, _skull, _spiral
 @variants({f"s{number}": draw for number, draw in enumerate(SYMBOLS, 1)})
 def symbol(c, draw):
     """As it lies in its hole."""
-    with c.at(*c.centre), c.outlined(HALO - 2, CREAM):
+    with c.at(*c.centre), c.outlined(HALO, CREAM):
         draw(c)
 
 
 @variants({f"s{number}_c": draw for number, draw in enumerate(SYMBOLS, 1)})
 def coconut_mark(c, draw):
     """As it is painted on a coconut."""
-    with c.at(c.width / 2 + COCONUT_SHIFT, c.height / 2 + 10, scale=0.92), c.outlined(HALO - 1, CREAM):
+    with c.at(c.width / 2 + COCONUT_SHIFT, c.height / 2 + 12, scale=0.88), c.outlined(HALO, CREAM):
         draw(c)

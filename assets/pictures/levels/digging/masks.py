@@ -12,7 +12,8 @@ KEYHOLE_X = -60  # from the middle of the key's mask
 
 def _rock_mask_size(row):
     """Multiples of four, so that the half-size mask has the same middle."""
-    return tuple((side // ROCK_MASK_SCALE + 2 * ROCK_MASK_BORDER) // 4 * 4 for side in (rotating_rock.WIDTH, row.height))
+    sides = rotating_rock.WIDTH, row.height
+    return tuple((side // ROCK_MASK_SCALE + 2 * ROCK_MASK_BORDER) // 4 * 4 for side in sides)
 
 
 @variants(ROCK_MASKS, _rock_mask_size)
