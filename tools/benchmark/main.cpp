@@ -2,16 +2,25 @@
 
 #include <cstdio>
 #include <exception>
-#include <string_view>
+#include <string>
 
+#include "benchmark/level.h"
 #include "benchmark/sprites.h"
+#include "benchmark/start.h"
 
 int main(int argc, char** argv) try {
-    if (argc != 2 || std::string_view(argv[1]) != "sprites") {
-        std::fputs("usage: benchmark sprites\n", stderr);
+    using namespace romp::benchmark;
+    if (argc != 2) {
+        std::fputs("usage: benchmark sprites | start | LEVEL_ID\n", stderr);
         return 2;
     }
-    std::puts(romp::benchmark::sprites().dump().c_str());
+    const std::string what = argv[1];
+    if (what == kFirstFrameArgument) {
+        drawFirstFrame();
+        return 0;
+    }
+    const romp::Json figures = what == "sprites" ? sprites() : what == "start" ? start() : level(what);
+    std::puts(figures.dump().c_str());
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "benchmark: %s\n", error.what());

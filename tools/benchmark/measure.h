@@ -6,12 +6,22 @@
 
 namespace romp::benchmark {
 
-/// How long a piece of work takes on the wall clock.
+/// Wall-clock time since it was made.
+class Stopwatch {
+public:
+    double milliseconds() const {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
 template <class Work>
 double millisecondsOf(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return watch.milliseconds();
 }
 
 /// The sample that the given percentage of all do not exceed; 50 gives the median.

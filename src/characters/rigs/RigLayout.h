@@ -53,7 +53,7 @@ struct LegSpec {
 /// What lies in a posture's `bodyGr`. Seen from the front, the left arm counts as the near one.
 enum class BodyLayer { FarArm, NearArm, Torso, Head, Club, Belt };
 
-struct ShadowParams {
+struct ShadowPlacement {
     Point scale{1, 1};
     Point offset{};
 };
@@ -79,7 +79,7 @@ struct RigLayout {
     std::vector<BodyLayer> depth{};  ///< back to front
     std::array<ArmSpec, 2> arms{};   ///< right, left
     std::array<LegSpec, 2> legs{};
-    ShadowParams shadowParams{};
+    ShadowPlacement shadowParams{};
     std::optional<Art> hair{};
     std::optional<Art> belt{};
     std::optional<ClubSpec> club{};

@@ -2,7 +2,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/display/Group.h"
-#include "platform/display/render/Screen.h"
+#include "platform/display/render/Graphics.h"
 #include "platform/display/render/TextureCache.h"
 #include "platform/display/render/pictureFiles.h"
 
@@ -66,19 +66,19 @@ Point Display::contentPoint(Point pixel, PixelSize window) const {
 
 void Display::drawToWindow(int pixelWidth, int pixelHeight) {
     if (pixelWidth <= 0 || pixelHeight <= 0) return;
-    if (!screen_) screen_ = std::make_unique<Screen>(Screen::Context::Current, *textures_);
+    if (!graphics_) graphics_ = std::make_unique<Graphics>(Graphics::Context::Current, *textures_);
     const PixelSize window{pixelWidth, pixelHeight};
-    screen_->drawToWindow({stage(), background, window, viewIn(window), visibleArea()});
+    graphics_->drawToWindow({stage(), background, window, viewIn(window), visibleArea()});
 }
 
-void Display::drawOffscreen() {
-    if (!screen_) screen_ = std::make_unique<Screen>(Screen::Context::Own, *textures_);
-    screen_->drawOffscreen({stage(), background, size_, viewIn(size_), visibleArea()});
+void Display::drawOffscreen(const Callback& onIssued) {
+    if (!graphics_) graphics_ = std::make_unique<Graphics>(Graphics::Context::Own, *textures_);
+    graphics_->drawOffscreen({stage(), background, size_, viewIn(size_), visibleArea()}, onIssued);
 }
 
 Bitmap Display::capture() {
     drawOffscreen();
-    return screen_->readBack();
+    return graphics_->readBack();
 }
 
 bool Display::savePicture(const std::string& file) {
@@ -90,7 +90,7 @@ int Display::textureCount() const {
 }
 
 int Display::drawCalls() const {
-    return screen_ ? screen_->drawCalls() : 0;
+    return graphics_ ? graphics_->drawCalls() : 0;
 }
 
 }  // namespace romp

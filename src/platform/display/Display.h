@@ -12,7 +12,7 @@ namespace romp {
 
 class Group;
 class Runtime;
-class Screen;
+class Graphics;
 class TextureCache;
 
 /// The content area, which is fitted whole into the screen.
@@ -51,7 +51,8 @@ public:
 
     /// Draws a frame of the screen's size without a window, and waits until it is finished. Graphics are set up only
     /// on first use; on a machine that cannot draw this throws std::runtime_error.
-    void drawOffscreen();
+    /// `onIssued` runs once the driver has all of the frame and only the rasterising is left.
+    void drawOffscreen(const Callback& onIssued = {});
     /// Draws such a frame and answers its pixels.
     Bitmap capture();
     /// Draws such a frame into a PNG file; false when that cannot be written.
@@ -74,7 +75,7 @@ private:
     PixelSize size_;
     Ref<const void> census_ = std::make_shared<char>();
     std::unique_ptr<TextureCache> textures_;
-    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<Graphics> graphics_;
     /// Made on first use, since every display object needs the display to exist.
     mutable Ref<Group> stage_;
 };

@@ -43,6 +43,7 @@ void collect(DisplayObject& object, std::string_view name, double parentAlpha, s
 
 void Player::tick() {
     if (hasExited()) return;
+    ticking.emit();
     runtime_.tick();
     ticked.emit();
 }

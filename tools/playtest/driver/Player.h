@@ -84,7 +84,8 @@ public:
     /// Draws the screen into a PNG file; answers whether it was written.
     bool shot(const std::string& path);
 
-    /// After every tick, for whoever takes pictures or times.
+    /// Before and after every tick, for whoever takes pictures or times.
+    Signal<> ticking;
     Signal<> ticked;
 
 private:

@@ -10,15 +10,15 @@ namespace romp {
 class TextureCache;
 
 /// All that the display needs of the graphics driver. It is made when the first frame is drawn.
-class Screen {
+class Graphics {
 public:
     enum class Context { Current, Own };
 
-    Screen(Context context, TextureCache& textures);
+    Graphics(Context context, TextureCache& textures);
 
     void drawToWindow(const Frame& frame);
     /// Returns when the frame is finished.
-    void drawOffscreen(const Frame& frame);
+    void drawOffscreen(const Frame& frame, const Callback& onIssued);
     /// The frame last drawn offscreen.
     Bitmap readBack() const;
 
