@@ -7,7 +7,7 @@ SHELL = tone("#ff7a4d", "#dc4a30", "#ffb48a")
 LIMB = tone("#f2613c", "#c73c2a", "#ff9a70")
 BELLY = "#ffd9ae"
 GROUND_Y = 305
-LEGS = (((62, -80), (140, -92), (176, -6)), ((58, -64), (108, -68), (132, -2)), ((40, -48), (72, -46), (84, 0)))
+LEGS = (((62, -80), (140, -92), (174, -12)), ((58, -64), (108, -68), (132, -5)), ((40, -48), (72, -46), (84, 0)))
 
 
 def _leg(c, joints, phase, bob):
@@ -53,9 +53,9 @@ def _body(c, nod):
 def crab(c, frame):
     """The last frame is the first again, which is also how it rests."""
     phase = frame.progress % 1
-    bob = -4 * wave(phase) ** 2
+    bob = 8 - 4 * wave(phase) ** 2
     with c.at(c.width / 2, GROUND_Y):
-        c.shadow(0, -7, 190, 12, 0.3, "#a8683a")  # the game's own shadow lies lower than the toes
+        c.shadow(0, -12, 196, 17, 0.45, "#b9793f")  # the game's own shadow lies lower than the toes
         for flip in (False, True):
             with c.at(flip=flip):
                 for index, joints in enumerate(LEGS):
