@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "characters/Characters.h"
+#include "levels/fishing/FishingLevel.h"
 #include "misc/navSplash/SplashScene.h"
 #include "platform/Native.h"
 #include "platform/Runtime.h"
@@ -39,6 +40,7 @@ void App::addLevels() {
     catalogue_.makeCharacters = [](LevelContext& level) {
         return std::make_shared<Characters>(level.toolkit, std::string(level.gameData.getCurrentLevelName()));
     };
+    catalogue_.levels["a_fishing"] = [](LevelContext& level) { return std::make_unique<fishing::FishingLevel>(level); };
 }
 
 void App::addScenes() {

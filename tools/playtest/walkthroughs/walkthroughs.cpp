@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "playtest/Game.h"
+#include "playtest/walkthroughs/fishing.h"
 
 namespace romp {
 
 std::vector<Walkthrough> walkthroughs() {
     // A row for each level; its function has a file of its own in this folder.
-    return {};
+    return {
+        {"a_fishing", walkthrough::playFishing},
+    };
 }
 
 std::vector<std::string> playWalkthrough(Game& game, std::string_view levelId) {

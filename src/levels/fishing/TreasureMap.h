@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/display/Group.h"
+
+namespace romp::fishing {
+
+struct FishingContext;
+
+/// The map in the girl's hands, seen from its back. It starts rolled up.
+class TreasureMap {
+public:
+    TreasureMap(FishingContext& context, Group& parent);
+
+    /// Unrolls it; from then on it trembles in her hands.
+    void openMap(Callback onOpen);
+
+private:
+    /// A hand with the rolled edge that it holds.
+    struct Grip {
+        Ref<DisplayObject> hand;
+        Ref<DisplayObject> edge;
+    };
+
+    void setWidth(double width);
+    void randomMove();
+
+    FishingContext& context_;
+    Ref<Group> group_;
+    /// Shows as much of the paper as is unrolled.
+    Ref<Container> container_;
+    Ref<DisplayObject> paper_;
+    Grip left_;
+    Grip right_;
+};
+
+}  // namespace romp::fishing
