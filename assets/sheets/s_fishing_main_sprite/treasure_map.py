@@ -2,18 +2,18 @@
 
 from drawkit import *
 from drawkit.materials.faces import eye, smile
-from drawkit.materials.foliage import bush, frond
+from drawkit.materials.foliage import bush
 from drawkit.materials.ground import boulder
 from drawkit.materials.treasure import coin_heap, gem, sparkle
 from drawkit.materials.weather import puff, ripples
 from shared import chest
+from shared.chart import SEPIA, compass_rose, little_palm
 from shared.gems import GEMS
 from shared.toy_ship import toy_ship
 
 SCALE = 10 / 7  # the level's, for the sheet; the tops of its rolls are shown unscaled
 LEFT, RIGHT = 12.6, 1011  # where the outer sides of the rolls' tops end up
 ROLL = 62
-SEPIA = "#7a4a26"
 _LINE = 7
 _WATER = "#9fdfdc"
 _PAPER = path("M40 20Q120 14 196 16L212 36L222 16Q300 12 360 22C420 34 440 84 512 86C590 86 610 32 670 22Q730 14 806 16"
@@ -30,14 +30,6 @@ def _roll(c, left, top, width, height):
                                                   (0.7, PARCHMENT.base), PARCHMENT.shade))
     for x in (left, left + width):
         c.stroke(line((x, top), (x, top + height)), INK, _LINE)
-
-
-def _palm(c, x, y, size):
-    with c.at(x, y, scale=size):
-        c.solid(taper("M0 0Q-4-34 8-62", 13, 8), WOOD, outline=2.5, ink=SEPIA)
-        with c.outlined(2, SEPIA):
-            for seed, (dx, dy) in enumerate(((-42, 16), (46, 18), (-36, -14), (40, -14), (2, -34))):
-                frond(c, [(8, -62), (8 + dx * 0.5, -74 + dy * 0.5), (8 + dx, -62 + dy)], 22, teeth=4, seed=seed)
 
 
 def _volcano(c, x, y):
@@ -81,16 +73,6 @@ def _crab(c, x, y):
         smile(c, 0, 0, 12, outline=2)
 
 
-def _compass(c, x, y):
-    c.solid(circle(x, y, 38), PARCHMENT.light, outline=3, ink=SEPIA, depth=0)
-    c.stroke(circle(x, y, 31), SEPIA, 1.5)
-    c.solid(star(x, y, 36, 10, 4, -45), GOLD, outline=2, ink=SEPIA, depth=0)
-    for angle in range(-90, 270, 90):
-        for side, colour in ((-45, RED if angle == -90 else NAVY.light), (45, CREAM)):
-            c.solid(polygon([(x, y), polar(x, y, 56, angle), polar(x, y, 14, angle + side)]), colour, outline=2,
-                    ink=SEPIA, depth=0)
-
-
 def _treasure(c, x, y):
     """A brimming chest behind the X at (x, y)."""
     c.glow(x + 16, y - 60, 130, "#fff8b0")
@@ -116,7 +98,7 @@ def _island(c):
         for seed, (x, y) in enumerate(((560, 284), (800, 250), (590, 440))):
             bush(c, x, y, 84, 40, seed=seed)
     for x, y, size in ((486, 330, 1), (530, 300, 0.8), (610, 426, 0.75)):
-        _palm(c, x, y, size)
+        little_palm(c, x, y, size)
 
 
 def _chart(c):
@@ -136,7 +118,8 @@ def _chart(c):
     _octopus(c, 346, 462)
     _whale(c, 204, 444)
     _crab(c, 506, 436)
-    _compass(c, 356, 150)
+    with c.at(356, 150, scale=0.5):
+        compass_rose(c)
     _treasure(c, 758, 436)
 
 

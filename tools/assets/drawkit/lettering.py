@@ -49,8 +49,13 @@ def lettering(canvas, text, box, colour=GOLD, outline=5, ink=INK, size=None, dro
     return letters
 
 
-@functools.cache
-def _outlines(text, cjk_face, align):
+def missing_glyphs(text, language=""):
+    """How many characters of `text` no installed font can show."""
+    return _laid_out(text, _CJK_FACES.get(language, "SC"), "center")[0].get_unknown_glyphs_count()
+
+
+def _laid_out(text, cjk_face, align):
+    """The text's Pango layout, and a cairo context whose path is its outlines."""
     import gi
     gi.require_version("Pango", "1.0")
     gi.require_version("PangoCairo", "1.0")
@@ -64,6 +69,12 @@ def _outlines(text, cjk_face, align):
     layout.set_text(text, -1)
     context.move_to(0, -layout.get_baseline() / Pango.SCALE)
     PangoCairo.layout_path(context, layout)
+    return layout, context
+
+
+@functools.cache
+def _outlines(text, cjk_face, align):
+    _, context = _laid_out(text, cjk_face, align)
     rings = []
     for kind, point in context.copy_path_flat():
         if kind == cairo.PATH_MOVE_TO:
