@@ -6,6 +6,7 @@ from . import face
 from .parts import FINE_LINE, LINE, flower, leaf_fringe, sprig
 
 LIME = Tone("#b5e05a", "#7fbb42", "#e2f79e")
+_CHEEK = "#ffab8f"
 _HUSK = Tone("#b0703c", "#844c28", "#d79c60")
 
 
@@ -27,7 +28,7 @@ def front_head(c):
     with c.inside(nut, LIME, outline=LINE, depth=20, rim=0.7):
         _ridges(c, [(-140, -110), (-156, -60), (-148, -10)], [(140, -110), (156, -60), (148, -10)])
         for side in (-1, 1):
-            face.blush(c, side * 116, -36)
+            face.blush(c, side * 116, -40, colour=_CHEEK, alpha=0.9)
             face.eye_socket(c, side * 78, -110, LIME.light)
     c.solid(ellipse(0, -68, 25, 19), LIME.shade, outline=FINE_LINE, highlight=0.7)
     _stalk(c, 0, -184)
@@ -38,11 +39,11 @@ def side_head(c, screaming=False):
     nut = "M14-290C110-290 176-220 176-122C176-24 104 44 10 44C-90 44-160-24-160-122C-160-220-84-290 14-290Z"
     with c.inside(nut, LIME, outline=LINE, depth=22, rim=0.7):
         _ridges(c, [(-84, -210), (-116, -120), (-84, -20)], [(-52, -150), (-58, -80), (-34, -6)])
-        face.blush(c, 20, -140)
+        face.blush(c, 20, -140, colour=_CHEEK, alpha=0.9)
         face.eye_socket(c, 78, -220, LIME.light, 1.04)
         face.side_mouth(c, 44, -96, screaming)
     c.solid(ellipse(176, -154, 27, 23), LIME.shade, outline=FINE_LINE, highlight=0.7)
-    _stalk(c, -18, -278)
+    _stalk(c, -22, -274)
     flower(c, -76, -220, 48)
 
 

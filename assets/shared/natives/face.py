@@ -5,7 +5,7 @@ from drawkit import *
 from ..crew.face import PUPIL
 from .parts import FINE_LINE
 
-_THROAT, _TONGUE, _BLUSH = "#6b1f24", Tone("#f2727f", "#d94f66", "#ffa9ae"), "#f2606a"
+_THROAT, _TONGUE, _BLUSH = "#6b1f24", Tone("#f2727f", "#d94f66", "#ffa9ae"), "#ff6f86"
 _EYE = rect(-38.5, -33.5, 77, 67, 31)
 
 
@@ -35,13 +35,12 @@ def brow(c, x, y, tilt, colour=INK, length=60):
     c.solid(shape.rotated(tilt).moved(x, y), colour, outline=0, depth=0)
 
 
-def blush(c, x, y, radius=28, colour=_BLUSH, alpha=0.45):
+def blush(c, x, y, radius=28, colour=_BLUSH, alpha=0.5):
     c.fill(ellipse(x, y, radius, radius * 0.68), colour, alpha)
 
 
-def _buck_teeth(c, x, y, width, height):
-    for side in (-1, 0):
-        c.solid(rect(x + side * width, y - 20, width, height + 20, 6), CLOUD, outline=3.5, depth=0)
+def _milk_tooth(c, x, y, size):
+    c.solid(rect(x - size * 0.65, y - 20, size * 1.3, size + 20, size * 0.4), CLOUD, outline=3.5, depth=0)
 
 
 def _open_mouth(c, shape, tooth=20):
@@ -50,11 +49,11 @@ def _open_mouth(c, shape, tooth=20):
     with c.inside(shape, _THROAT, outline=FINE_LINE, depth=0):
         c.fill(ellipse(width * 0.04, bottom, width * 0.32, height * 0.38), _TONGUE)
         upper_lip = (shape & rect(-1, top, 2, height)).bounds[1]
-        _buck_teeth(c, 0, upper_lip, tooth, tooth)
+        _milk_tooth(c, tooth * 0.4, upper_lip + 1, tooth)
 
 
 def mouth_round(c):
-    _open_mouth(c, "M-34-27Q0-17 34-27C36 10 22 28 0 28C-22 28-36 10-34-27Z", tooth=16)
+    _open_mouth(c, "M-33-27Q0-17 33-27C34 10 21 28 0 28C-21 28-34 10-33-27Z", tooth=16)
 
 
 def mouth_sad(c):
@@ -67,7 +66,7 @@ def mouth_scared(c):
 
 
 def mouth_dizzy(c):
-    c.stroke("M-64 4Q-51-20-38 0T-13 0T13 0T38 0T64-4", INK, 7.5)
+    c.stroke("M-64 2Q-51-17-38 0T-13 0T13 0T38 0T64 2", INK, 7.5)
 
 
 def mouth_yell(c):
@@ -87,10 +86,10 @@ def side_mouth(c, x, y, screaming):
         if screaming:
             with c.inside("M0-4C20-34 90-26 190-44V110C90 120-14 84 0-4Z", _THROAT, outline=FINE_LINE, depth=0):
                 c.fill(ellipse(62, 96, 66, 42), _TONGUE)
-                _buck_teeth(c, 88, -28, 24, 28)
+                _milk_tooth(c, 84, -26, 26)
             return
         lip = path("M6-6C40 36 110 34 190 6")
         with c.clip(polygon([*next(lip.contours())[0], (190, 90), (6, 90)])):
-            _buck_teeth(c, 88, 26, 22, 24)
+            _milk_tooth(c, 80, 24, 23)
         c.stroke(lip, INK, 8)
         c.stroke("M-6 2Q2-12 18-14", INK, FINE_LINE)

@@ -46,7 +46,7 @@ def wooden_upper_arm(c, x=0):
 
 
 def wooden_forearm(c, x=0):
-    wooden(c, (x, -0.5), (x, 116), 13, 13.5, 12, band=0.7)
+    wooden(c, (x, -0.5), (x, 116), 13, 13, 12, band=0.7)
 
 
 def vine_upper_arm(c, x=0):
@@ -54,16 +54,16 @@ def vine_upper_arm(c, x=0):
 
 
 def vine_forearm(c, x=0):
-    vine(c, (x, -0.5), (x, 116), 13, 13.5, 12)
+    vine(c, (x, -0.5), (x, 116), 13, 13, 12)
 
 
 def sleeved_vine_upper_arm(c):
     vine_upper_arm(c)
-    sprig(c, [(0, -9), (1, 40), (0, 92)], 53, DARK_LEAF)
+    sprig(c, [(0, -9), (1, 40), (0, 92)], 51, DARK_LEAF)
 
 
 def wooden_thigh(c):
-    wooden(c, (3, -17), (1, 232), 23, 24, 19)
+    wooden(c, (3, -17), (2, 232), 22.5, 23, 19)
 
 
 def wooden_shin(c):
@@ -71,11 +71,11 @@ def wooden_shin(c):
 
 
 def vine_thigh(c):
-    vine(c, (3, -17), (1, 232), 23, 23, 18)
+    vine(c, (3, -17), (2, 232), 22.5, 22.5, 18)
 
 
 def vine_shin(c):
-    sprig(c, [(-6, 120), (-32, 92), (-48, 46)], 34, DARK_LEAF, veins=2)
+    sprig(c, [(-4, 124), (-28, 92), (-46, 44)], 30, DARK_LEAF, veins=2)
     vine(c, (-1, -14), (2, 198), 19, 19, 15)
 
 
@@ -111,7 +111,7 @@ def stout_wooden_shin(c):
 
 
 def stout_vine_thigh(c):
-    vine(c, (4, -19), (28, 266), 62, 56, 37)
+    vine(c, (4, -18), (28, 265), 62, 56, 37)
 
 
 def stout_vine_shin(c):
@@ -129,14 +129,14 @@ def clog(c, length=124):
 
 
 def leaf_foot(c):
-    with c.inside("M-9 8C-8-4 10-5 30-2C60 0 80 6 98 0C94 20 74 27 50 27H4C-6 27-10 18-9 8Z", DARK_LEAF,
+    with c.inside("M-9 8C-8-3 10-4 30-2C60 0 80 6 98 0C94 19 74 26.5 50 26.5H4C-6 26.5-10 18-9 8Z", DARK_LEAF,
                   outline=FINE_LINE, depth=7):
         c.fill(taper([(4, 12), (50, 14), (88, 8)], 5, 4, 1), DARK_LEAF.light)
 
 
 def open_hand(c, colour, x=0):
     """Three fat fingers and a thumb; the palm is wide enough to hide the gap in whatever it holds."""
-    fingers = [capsule((0, 30), tip, 14, 10) for tip in ((-21, 60), (0, 66), (20, 61))]
+    fingers = [capsule((0, 30), tip, 14, 10) for tip in ((-21, 60), (0, 65), (20, 61))]
     shape = union(ellipse(0, 32, 27, 26), capsule((0, 8), (0, 20), 13), capsule((8, 24), (28, 24), 11, 9), fingers)
     with c.at(x, 0):
         c.solid(shape.rounded(2, 2), colour, outline=FINE_LINE, depth=9)

@@ -20,10 +20,10 @@ def spear_point(c):
     """A bamboo pole tipped with nothing sharper than a carrot."""
     _pole(c, -380, -3)
     for side in (-1, 1, 0):
-        top = blob([(0, -368, "corner"), (side * 9 - 8, -335), (side * 14, -296 + abs(side) * -10, "corner"),
-                    (side * 9 + 8, -335)])
+        top = blob([(0, -368, "corner"), (side * 8 - 8, -335), (side * 13, -296 - abs(side) * 10, "corner"),
+                    (side * 8 + 8, -335)])
         c.solid(top, DARK_LEAF if side else LEAF, outline=4)
-    carrot = "M0-501C8-501 18-420 18-380C18-356-18-356-18-380C-18-420-8-501 0-501Z"
+    carrot = "M0-501C8-501 17-420 17-380C17-356-17-356-17-380C-17-420-8-501 0-501Z"
     with c.inside(carrot, _CARROT, outline=_SPEAR_LINE, rim=0.8):
         c.stroke("M-18-388H-3M18-410H4M-16-432H-3M12-456H2", _CARROT.shade, 3.5)
 
@@ -34,17 +34,17 @@ def spear_butt(c):
 
 
 def fish_head(c):
-    """A surprised fish, nose up, with its back to the right."""
-    c.solid("M24-122C44-116 44-80 41-58L20-50Z", _FIN, outline=5)
+    """A surprised fish, nose up, with its belly to the right."""
+    c.solid("M24-108C40-100 43-80 41-58L20-66Z", _FIN, outline=5)
     body = "M-11-3C-14-30-27-60-27-108C-27-150-12-179 3-179C20-179 33-146 33-108C33-60 14-30 11-3Z"
     with c.inside(body, _FISH, outline=6, depth=8):
-        c.fill(ellipse(-30, -90, 22, 90), _FISH.light)
+        c.fill(ellipse(36, -90, 24, 90), _FISH.light)
         c.stroke("M-27-122Q2-102 33-122", INK, 4)
-        for x, y in ((14, -92), (0, -76), (16, -66), (4, -48)):
+        for x, y in ((-10, -98), (4, -84), (-10, -70), (0, -52)):
             c.stroke(arc(x, y, 7, 20, 160), _FISH.shade, 3)
-    c.solid(circle(10, -142, 12), CLOUD, outline=4, depth=0)
-    c.fill(circle(9, -144, 5.5), INK)
-    c.solid(ellipse(-8, -163, 6, 7.5), RED, outline=3.5, depth=0)
+    c.solid(circle(-3, -142, 12), CLOUD, outline=4, depth=0)
+    c.fill(circle(-2, -144, 5.5), INK)
+    c.solid(ellipse(15, -163, 6, 7.5), RED, outline=3.5, depth=0)
 
 
 def fish_tail(c):

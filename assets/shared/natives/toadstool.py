@@ -3,7 +3,7 @@
 from drawkit import *
 
 from . import face
-from .parts import DRIFTWOOD, FINE_LINE, LINE, PLUM_PAINT, TEAL_PAINT, leaf_fringe, sprig, wood_grain, zigzag
+from .parts import DRIFTWOOD, FINE_LINE, LINE, PLUM_PAINT, TEAL_PAINT, leaf_fringe, wood_grain, zigzag
 
 
 def _cap(c, shape, spots):
@@ -23,7 +23,7 @@ def front_head(c):
         wood_grain(c, stump - ellipse(0, -60, 86, 130), seed=2)
         for side in (-1, 1):
             face.blush(c, side * 90, -48, 25)
-            face.eye_socket(c, side * 43, -118, TEAL_PAINT)
+            face.eye_socket(c, side * 43, -118, DRIFTWOOD.light)
     c.solid(ellipse(0, -66, 22, 19), WOOD, outline=FINE_LINE, highlight=0.7)
     _cap(c, "M-188-180C-170-246-80-277 20-277C120-277 204-232 221-164C210-146 150-168 14-174C-110-178-180-160-188-180Z",
          ((-112, -222, 30), (-18, -252, 27), (52, -208, 30), (128, -246, 24), (170, -194, 22), (-48, -196, 14)))
@@ -35,8 +35,7 @@ def side_head(c, screaming=False):
         wood_grain(c, wood & rect(-120, -240, 110, 280), seed=4)
         face.blush(c, -6, -116, 25)
         face.side_mouth(c, 8, -82 if screaming else -70, screaming)
-    sprig(c, [(186, -146), (214, -160), (234, -196)], 28, veins=2)
-    c.solid(capsule((112, -138), (204, -134), 22, 17), WOOD, outline=FINE_LINE, rim=0.8)
+    c.solid(ellipse(136, -134, 34, 27), WOOD, outline=FINE_LINE, highlight=0.7)
     with c.at(0, -8 if screaming else 0):
         _cap(c, "M-202-176C-196-270-90-329 10-329C110-329 190-270 204-184C190-158 110-164 4-166"
                 "C-100-168-190-146-202-176Z",
