@@ -90,6 +90,8 @@ void GameScene::startMapMusic() {
 }
 
 void GameScene::setEnteredTreasureCave() {
+    // The last level has no other end: the player stays in the cave for as long as they like.
+    call(catalogue_.onWon, levelId_);
     caveEntry_ = wasGameComplete_ ? TreasureCaveEntry::MultipleTimes : TreasureCaveEntry::FirstTime;
 }
 

@@ -95,7 +95,7 @@ void HelpHand::show() {
     hand_->setPosition({hint_.x, hint_.y});
     hand_->transitions.cancel(kMoveSlot);
     hideEmitters();
-    if (!hint_.showOnCondition || hint_.showOnCondition()) {
+    if (const auto condition = hint_.showOnCondition; !condition || condition()) {
         common::gradualAlpha({.obj = hand_, .v1 = 1, .dur = kFadeMs, .transIndex = kAlphaSlot});
     }
     if (hint_.type != HelpType::Tap) return moveAlong(legs());

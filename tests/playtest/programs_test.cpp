@@ -32,8 +32,9 @@ TEST_F(ProgramsTest, PlaytestGivesTheSameAnswersAndPictureForTheSameSeed) {
 }
 
 TEST_F(ProgramsTest, PlaytestFailsOnBadOptionsAndOnALevelThatItCannotWin) {
-    for (const char* options : {"--size 100", "--size 0x0", "--seed", "--data", "--store corner", "--fast 1",
-                                "--monkey -1", "--walkthrough nowhere", "--level nowhere --monkey 0.1"}) {
+    for (const char* options :
+         {"--size 100", "--size 0x0", "--seed", "--data", "--store corner", "--fast 1", "--monkey -1",
+          "--walkthrough nowhere", "--level nowhere", "--level nowhere --monkey 0.1"}) {
         EXPECT_GT(test::runCommand(playtest + " " + options + " </dev/null 2>&1").exitCode, 0) << options;
     }
 }

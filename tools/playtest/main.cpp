@@ -64,6 +64,10 @@ int run(PlaytestOptions options) {
     photographer.follow(game);
     if (!options.walkthrough.empty()) return conclude(playWalkthrough(game, options.walkthrough));
 
+    const std::string& level = options.game.app.startLevel;
+    if (!level.empty() && !game.app().gameData().getLevelNumber(level)) {
+        throw std::invalid_argument("--level cannot be \"" + level + "\"");
+    }
     Console console(game.runtime(), game.player());
     for (std::string line; std::getline(std::cin, line);) {
         std::cout << console.answer(line).dump() << std::endl;

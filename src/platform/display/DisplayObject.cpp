@@ -14,10 +14,6 @@ DisplayObject::DisplayObject(Runtime& runtime) : runtime_(runtime), census_(runt
 
 DisplayObject::~DisplayObject() = default;
 
-Bounds DisplayObject::contentBounds() const {
-    return contentTransform().apply(localBounds().value_or(Bounds{}));
-}
-
 Transform DisplayObject::localTransform() const {
     Transform transform = Transform::of(position(), rotation, xScale, yScale);
     const Point origin = transform.apply(anchorOffset());

@@ -50,17 +50,6 @@ void Group::detach(DisplayObject& object) {
     children_.erase(children_.begin() + placeOf(object) - 1);
 }
 
-std::optional<Bounds> Group::localBounds() const {
-    std::optional<Bounds> all;
-    for (const auto& object : children_) {
-        const auto own = object->localBounds();
-        if (!own) continue;
-        const Bounds box = object->localTransform().apply(*own);
-        all = all ? all->united(box) : box;
-    }
-    return all;
-}
-
 Point Group::anchorOffset() const {
     return anchorChildren ? DisplayObject::anchorOffset() : Point{};
 }

@@ -32,6 +32,20 @@ bool isSolid(const std::vector<b2Vec2>& vertices) {
     return false;
 }
 
+/// The engine looks at a pair only while one of the two is awake, which a static body never is. So one that appears
+/// somewhere has to wake what sleeps there.
+void wakeSleepersUnder(b2Body& body) {
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            fixture->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    if (body.GetType() != b2_staticBody || !body.IsEnabled()) return;
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext())
+        body.GetWorld()->QueryAABB(&waker, fixture->GetAABB(0));
+}
+
 }  // namespace
 
 Body::Body(Physics& physics, DisplayObject& object, BodyType type)
@@ -115,6 +129,7 @@ void Body::writeBack() {
 void Body::wakeContacts() {
     for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next)
         edge->other->SetAwake(true);
+    wakeSleepersUnder(*body_);
 }
 
 BodyType Body::type() const {
@@ -145,8 +160,9 @@ bool Body::isActive() const {
 
 void Body::setActive(bool active) {
     if (active == isActive()) return;
-    wakeContacts();
+    if (!active) wakeContacts();
     synced().SetEnabled(active);
+    if (active) wakeContacts();
     body_->SetAwake(true);
 }
 

@@ -64,15 +64,18 @@ void Physics::setGravity(Point gravity) {
 }
 
 Body* Physics::addBody(DisplayObject& object, BodyType type, const std::vector<Fixture>& fixtures) {
-    removeBody(object);
     if (object.isRemoved()) return nullptr;
+    auto postCollision = object.body_ ? std::move(object.body_->postCollision) : nullptr;
+    removeBody(object);
     object.body_.reset(new Body(*this, object, type));
+    object.body_->postCollision = std::move(postCollision);
     int element = 0;
     for (const Fixture& fixture : fixtures) {
         if (!object.body_->addFixture(fixture, ++element)) {
             log_.report("WARNING: a shape without area was left out of the body of \"" + object.myName + "\".");
         }
     }
+    object.body_->wakeContacts();
     return object.body();
 }
 

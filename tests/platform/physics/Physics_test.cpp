@@ -74,6 +74,35 @@ TEST_F(PhysicsTest, SensorsMeetAndAHandlerMayRemoveItsOwnObject) {
     EXPECT_EQ(physics.bodyCount(), 2);
 }
 
+TEST_F(PhysicsTest, ASleepingBodyNoticesAStaticOneThatComesToIt) {
+    const auto sleeper = box({});
+    sleeper->onCollision([&](const CollisionEvent& event) {
+        if (event.isBegan()) diary.push_back(event.other->myName);
+    });
+    const auto moved = box({1000, 0}, BodyType::Static, {.isSensor = true});
+    const auto switchedOn = box({}, BodyType::Static, {.isSensor = true});
+    switchedOn->body()->setActive(false);
+    const auto bring = [&](const std::string& how, const std::function<Ref<Rectangle>()>& arrive) {
+        player.wait(2000);
+        ASSERT_FALSE(sleeper->body()->isAwake());
+        arrive()->myName = how;
+        player.tick();
+    };
+    bring("moved", [&] { return moved->x = 0, moved; });
+    bring("switched on", [&] { return switchedOn->body()->setActive(true), switchedOn; });
+    bring("made", [&] { return box({}, BodyType::Static, {.isSensor = true}); });
+    EXPECT_THAT(diary, ElementsAre("moved", "switched on", "made"));
+}
+
+TEST_F(PhysicsTest, ARebuiltBodyStillReportsItsHits) {
+    const auto wall = box({300, 0}, BodyType::Static);
+    const auto crate = box({});
+    crate->body()->postCollision = [&](const PostCollisionEvent&) { diary.push_back("hit"); };
+    physics.addBody(*crate, BodyType::Dynamic, {{}})->setLinearVelocity({500, 0});
+    player.wait(1000);
+    EXPECT_FALSE(diary.empty());
+}
+
 TEST_F(PhysicsTest, AHarderHitReportsMoreForce) {
     const auto hit = [&](double speed) {
         const auto wall = box({300, 0}, BodyType::Static);

@@ -53,6 +53,17 @@ protected:
     std::string calls;
 };
 
+TEST_F(DragTest, TheRegionThatHoldsThePieceCanBeDrawn) {
+    toolkit.settings.drawValRegs = true;
+    makeDrag({.valRegs = {band(800, 1000, {.relativeGr = world})}});
+    player.down(onScreen());
+    player.slide(onScreen(), {900, 300}, 1500);
+    ASSERT_EQ(world->numChildren(), 2);
+    EXPECT_EQ(world->child(2)->contentBounds().centre(), (Point{900, 500}));
+    player.up({900, 300});
+    EXPECT_EQ(world->numChildren(), 1);
+}
+
 TEST_F(DragTest, AStickyRegionPlacesThePieceUntilItIsTakenAgain) {
     makeDrag({.valRegs = {band(800, 1000), band(850, 950)}});
     EXPECT_EQ(carryTo(500), "began first ");
