@@ -2,12 +2,30 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/display/Display.h"
 #include "playtest/Game.h"
 
 namespace romp {
 namespace {
 
-using EveryLevel = testing::TestWithParam<std::string>;
+/// A screen, and the luck with which a level is played on it.
+struct Sitting {
+    const char* name;
+    int width;
+    int height;
+    bool isHalfSize;
+    std::uint64_t seed;
+
+    friend void PrintTo(const Sitting& sitting, std::ostream* out) { *out << sitting.name; }
+};
+
+constexpr Sitting kSittings[] = {
+    {"4to3", 2048, 1536, false, 1},  {"4to3_halfSize", 1024, 768, true, 2},
+    {"16to9", 1920, 1080, false, 3}, {"16to9_halfSize", 1280, 720, true, 4},
+    {"21to9", 2560, 1080, false, 5}, {"21to9_halfSize", 1680, 720, true, 6},
+};
+
+using EveryLevel = testing::TestWithParam<std::tuple<std::string, Sitting>>;
 
 std::vector<std::string> levelIds() {
     std::vector<std::string> ids;
@@ -18,13 +36,23 @@ std::vector<std::string> levelIds() {
 }
 
 TEST_P(EveryLevel, IsWonByTouchesAlone) {
-    Game game({.app = {.startLevel = GetParam()}});
-    EXPECT_THAT(playWalkthrough(game, GetParam()), testing::IsEmpty());
+    const auto& [levelId, sitting] = GetParam();
+    Game game(
+        {.machine = {.device = {.pixelWidth = sitting.width, .pixelHeight = sitting.height}, .seed = sitting.seed},
+         .app = {.startLevel = levelId}});
+    ASSERT_EQ(game.runtime().display().isHalfSize(), sitting.isHalfSize);
+    ASSERT_THAT(playWalkthrough(game, levelId), testing::IsEmpty());
+
+    game.player().waitForScene("navMap");
+    GameData saved(game.runtime().files(), game.app().toolkit().settings);
+    saved.loadPersistentData();
+    EXPECT_EQ(saved.getUnlockedLevel(), *saved.getLevelNumber(levelId) + 1);
+    EXPECT_THAT(game.player().errors(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Walkthroughs, EveryLevel, testing::ValuesIn(levelIds()),
-                         [](auto& test) { return test.param; });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryLevel);
+INSTANTIATE_TEST_SUITE_P(Walkthroughs, EveryLevel,
+                         testing::Combine(testing::ValuesIn(levelIds()), testing::ValuesIn(kSittings)),
+                         [](auto& test) { return std::get<0>(test.param) + "_" + std::get<1>(test.param).name; });
 
 }  // namespace
 }  // namespace romp

@@ -9,12 +9,10 @@ from drawkit.materials.weather import puff, ripples
 from shared import chest
 from shared.chart import SEPIA, compass_rose, little_palm
 from shared.gems import GEMS
+from shared.map_roll import PAPER_LINE, ROLL, SCALE, roll
 from shared.toy_ship import toy_ship
 
-SCALE = 10 / 7  # the level's, for the sheet; the tops of its rolls are shown unscaled
 LEFT, RIGHT = 12.6, 1011  # where the outer sides of the rolls' tops end up
-ROLL = 62
-_LINE = 7
 _WATER = "#9fdfdc"
 _PAPER = path("M40 20Q120 14 196 16L212 36L222 16Q300 12 360 22C420 34 440 84 512 86C590 86 610 32 670 22Q730 14 806 16"
               "L818 32L832 16Q910 14 980 20V730H40Z")
@@ -22,14 +20,6 @@ _ISLAND = blob([(420, 330), (450, 250), (540, 214), (610, 160), (720, 142), (820
                 (884, 410), (826, 484), (700, 496), (600, 466), (500, 470), (440, 410)])
 _ROUTE = [(232, 232), (290, 262), (262, 330), (320, 392), (420, 372), (500, 396), (556, 350), (590, 300), (650, 318),
           (660, 384), (706, 412)]
-
-
-def _roll(c, left, top, width, height):
-    """An upright roll of parchment with a line down either side."""
-    c.fill(rect(left, top, width, height), linear((left, 0), (left + width, 0), PARCHMENT.base, (0.3, PARCHMENT.light),
-                                                  (0.7, PARCHMENT.base), PARCHMENT.shade))
-    for x in (left, left + width):
-        c.stroke(line((x, top), (x, top + height)), INK, _LINE)
 
 
 def _volcano(c, x, y):
@@ -126,7 +116,7 @@ def _chart(c):
 @picture("map_rear")
 def treasure_map(c):
     """The top edge dips in the middle, to leave the girl's mouth in view."""
-    with c.inside(_PAPER, PARCHMENT, outline=_LINE, depth=0):
+    with c.inside(_PAPER, PARCHMENT, outline=PAPER_LINE, depth=0):
         c.stroke(_PAPER, PARCHMENT.shade, 30, 0.6)
         _chart(c)
         c.fill(c.box, radial((508, 300), 620, (0.55, with_alpha(WOOD, 0)), (1, with_alpha(WOOD, 0.3))))
@@ -134,16 +124,16 @@ def treasure_map(c):
             c.fill(rect(x - 16, 0, 32, 743), INK, 0.25, blur=6)
     for side, flip in ((LEFT, False), (RIGHT, True)):
         with c.at(side, flip=flip):
-            _roll(c, _LINE / 2, 8, ROLL, 728)
+            roll(c, 8, 728)
 
 
 @picture("map_edge")
 def roll_top(c):
     """The open top of the left roll. Its foot fades into the roll below."""
     with c.at(0.01 * c.width, 0, scale=SCALE):
-        left, top = _LINE / 2, 46
-        _roll(c, left, top, ROLL, 70)
-        c.solid(ellipse(left + ROLL / 2, top, ROLL / 2, 15), PARCHMENT.shade, outline=_LINE, depth=0)
+        left, top = PAPER_LINE / 2, 46
+        roll(c, top, 70)
+        c.solid(ellipse(left + ROLL / 2, top, ROLL / 2, 15), PARCHMENT.shade, outline=PAPER_LINE, depth=0)
         c.stroke(path("M31 0C24-8-16-9-17 0C-16 7 10 7 10 0Q4-3-3 0").moved(left + ROLL / 2, top), INK, 3.5)
     with c.group(blend="erase"):
         c.fill(c.box, vertical(c.height - 12, c.height, with_alpha(BLACK, 0), BLACK))

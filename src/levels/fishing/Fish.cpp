@@ -35,6 +35,8 @@ struct Band {
 constexpr Band kShallowBand{kFrontWaveY + 120, kFrontWaveY + 300};
 constexpr Band kDeepBand{kFrontWaveY + 440, kFrontWaveY + 600};
 
+/// Below the middle of the body's picture, as a share of its height; the rest is fin.
+constexpr double kBellyDepth = 0.3;
 constexpr double kWobble = 9;
 constexpr double kScaleOutOfWater = 0.7;
 
@@ -78,8 +80,8 @@ Fish::Fish(FishingContext& context, const Camera& camera, Group& water, const Fi
     swim(params.atStart);
 }
 
-double Fish::bodyX() const {
-    return normalBody_->x;
+Point Fish::belly() const {
+    return normalBody_->position() + Point{0, kBellyDepth * normalBody_->height()};
 }
 
 void Fish::swim(bool atStart) {

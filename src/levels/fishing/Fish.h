@@ -37,8 +37,8 @@ public:
     bool isSwimming() const { return state_ == State::Swimming; }
     /// 1 while it faces left, -1 while it faces right.
     int sign() const { return group->xScale < 0 ? -1 : 1; }
-    /// From the mouth to the middle of the body, before scaling.
-    double bodyX() const;
+    /// Under the middle of the body, in the fish's own coordinates.
+    Point belly() const;
 
     /// Stops it where it is.
     void hook();

@@ -2,6 +2,7 @@
 
 #include "levels/fishing/FishingContext.h"
 #include "platform/Runtime.h"
+#include "platform/display/Image.h"
 #include "platform/time/Tweens.h"
 #include "toolkit/Screen.h"
 #include "toolkit/common.h"
@@ -20,6 +21,9 @@ constexpr double kLeftInset = 18;
 constexpr double kRightInset = 12;
 /// How far the rolled edges reach down over the paper's top.
 constexpr double kEdgeOverlap = 52;
+/// The empty share of "map_edge" beside the roll.
+constexpr double kEdgeMargin = 0.01;
+constexpr double kRollWidth = 100;
 
 }  // namespace
 
@@ -31,17 +35,22 @@ TreasureMap::TreasureMap(FishingContext& context, Group& parent)
     const Sheet& sheet = context.mainSheet;
     paper_->scale(kPaperScale);
 
+    const double paperHeight = common::hs(paper_);
     const auto addGrip = [&](std::string_view frame, double handY, double handAnchorX, double edgeAnchorX) {
-        Grip grip{sheet.createSingleObj(group_, frame, {0, handY}), sheet.createSingleObj(container_, "map_edge")};
+        Grip grip{sheet.createSingleObj(group_, frame, {0, handY}), container_->addGroup({0, -paperHeight / 2})};
         grip.hand->anchorX = handAnchorX;
         grip.hand->scale(kHandScale);
-        grip.edge->anchorX = edgeAnchorX;
-        grip.edge->y = kEdgeOverlap - (common::hs(paper_) + common::hs(grip.edge)) / 2;
+
+        const auto shaft = grip.roll->add<Image>(resource("map_roll.png"), kRollWidth, paperHeight);
+        const auto edge = sheet.createSingleObj(grip.roll, "map_edge", {0, kEdgeOverlap});
+        edge->setAnchor(edgeAnchorX, 1);
+        shaft->setAnchor(0, 0);
+        shaft->x = (kEdgeMargin - edgeAnchorX) * common::ws(edge);
         return grip;
     };
     left_ = addGrip("hand_left", -15, 0.292, 0.01);
     right_ = addGrip("hand_right", -30, 0.733, 0.03);
-    right_.edge->scale(-1, 1);
+    right_.roll->scale(-1, 1);
     setWidth(kRolledUp.width);
 }
 
@@ -59,8 +68,8 @@ void TreasureMap::openMap(Callback onOpen) {
 void TreasureMap::setWidth(double width) {
     const double halfPaper = common::ws(paper_) / 2;
     container_->size.width = width;
-    left_.hand->x = left_.edge->x = -std::min(width / 2, halfPaper - kLeftInset);
-    right_.hand->x = right_.edge->x = std::min(width / 2, halfPaper - kRightInset);
+    left_.hand->x = left_.roll->x = -std::min(width / 2, halfPaper - kLeftInset);
+    right_.hand->x = right_.roll->x = std::min(width / 2, halfPaper - kRightInset);
 }
 
 void TreasureMap::randomMove() {

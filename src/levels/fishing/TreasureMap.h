@@ -15,10 +15,10 @@ public:
     void openMap(Callback onOpen);
 
 private:
-    /// A hand with the rolled edge that it holds.
+    /// A hand with the roll that it holds.
     struct Grip {
         Ref<DisplayObject> hand;
-        Ref<DisplayObject> edge;
+        Ref<Group> roll;
     };
 
     void setWidth(double width);

@@ -17,6 +17,9 @@ constexpr double kHeadY = -965;
 constexpr double kDeckY = -500;
 constexpr double kBelowDeckY = -250;
 
+/// The top of his bandana, in the coordinates of the dufus's head.
+constexpr Point kCrown{0, -158};
+
 void moveX(const Fish& fish, double x, double ms, Easing ease) {
     common::moveXY({.obj = fish.group, .x = x, .dur = ms, .ease = ease, .transIndex = moveXTransIndex});
 }
@@ -32,8 +35,8 @@ void turn(const Fish& fish, double degrees, double ms, Easing ease, Callback the
 
 /// The x of the mouth when the body is over the dufus's place.
 double landingX(const Fish& fish) {
-    if (fish.sign() > 0) return kDufusPlace.x - fish.bodyX();
-    return kDufusPlace.x + fish.bodyX() - (fish.type == FishType::Fish4 ? 100 : 80);
+    if (fish.sign() > 0) return kDufusPlace.x - fish.belly().x;
+    return kDufusPlace.x + fish.belly().x - (fish.type == FishType::Fish4 ? 100 : 80);
 }
 
 /// The thin fish has to come down further to touch.
@@ -65,6 +68,11 @@ void sitOnHead(const Fish& fish, const Posture& posture) {
     common::reorderGroup({.group = posture.headGr.obj, .objToInsert = fish.group});
     fish.group->rotation -= headTilt(posture);
     fish.group->scale(1 / posture.absc);
+
+    // He has ducked by now, and may have stopped short of his place: left where it is, it would hover.
+    const Point seat = fish.group->position() + kCrown - fish.group->localTransform().apply(fish.belly());
+    moveX(fish, seat.x, 70, easing::linear);
+    moveY(fish, seat.y, 70, easing::linear);
 }
 
 }  // namespace
