@@ -18,7 +18,6 @@ constexpr double kNearlyBack = 200;
 
 constexpr int kSlideOffFrame = 15;
 constexpr int kShakeOffFrame = 11;
-constexpr double kRecoverMs = 400;
 
 }  // namespace
 
@@ -79,15 +78,13 @@ void PacingDufus::flinch() {
 void PacingDufus::dropRider(FallOff way) {
     const Rider rider = std::exchange(rider_, {});
     if (!rider.fish) return;
-    const auto recover = [this, rider] {
+    fallOffHead(*rider.fish, crew_.dufus, way, [this, rider] {
         if (fishOnHead_ == rider.fish) {
             fishOnHead_ = nullptr;
             dufusPace(true);
         }
         rider.onGone();
-    };
-    fallOffHead(*rider.fish, crew_.dufus, way,
-                [&fish = *rider.fish, recover] { fish.group->after(kRecoverMs, recover); });
+    });
 }
 
 }  // namespace romp::fishing

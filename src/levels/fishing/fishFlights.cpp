@@ -102,7 +102,9 @@ void fallOffHead(Fish& fish, const Character& dufus, FallOff way, Callback onLan
     const bool facesLeft = fish.sign() > 0;
     const auto drop = [&fish, facesLeft, onLanded = std::move(onLanded)] {
         moveX(fish, fish.group->x + (facesLeft ? 260 : 200), 500, easing::outQuad);
-        moveY(fish, kBelowDeckY, 500, easing::inQuad, onLanded);
+        moveY(fish, kBelowDeckY, 500, easing::inQuad);
+        // While the hull hides all of it, which is a moment later for one that dives head first.
+        fish.group->after(facesLeft ? 400 : 460, onLanded);
     };
     if (way == FallOff::Slides) return drop();
     moveX(fish, fish.group->x + (facesLeft ? 180 : 100), 250, easing::inQuad);
