@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "characters/Characters.h"
+#include "levels/digging/DiggingLevel.h"
 #include "levels/fishing/FishingLevel.h"
 #include "misc/navSplash/SplashScene.h"
 #include "platform/Native.h"
@@ -41,6 +42,7 @@ void App::addLevels() {
         return std::make_shared<Characters>(level.toolkit, std::string(level.gameData.getCurrentLevelName()));
     };
     catalogue_.levels["a_fishing"] = [](LevelContext& level) { return std::make_unique<fishing::FishingLevel>(level); };
+    catalogue_.levels["a_digging"] = digging::makeDiggingLevel;
 }
 
 void App::addScenes() {

@@ -43,6 +43,7 @@ public:
     void show();
     /// Fades the fork out, and then hides the hand.
     void hide();
+    const Ref<Group>& fork() const { return fork_; }
     bool shown() const { return shown_; }
 
     /// Redraws bands, stone and aim line if anything moved. The level calls it every tick while the hero aims.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "playtest/Game.h"
+#include "playtest/walkthroughs/digging.h"
 #include "playtest/walkthroughs/fishing.h"
 
 namespace romp {
@@ -11,6 +12,7 @@ std::vector<Walkthrough> walkthroughs() {
     // A row for each level; its function has a file of its own in this folder.
     return {
         {"a_fishing", walkthrough::playFishing},
+        {"a_digging", walkthrough::playDigging},
     };
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "levels/Level.h"
+
+namespace romp::digging {
+
+/// The second level: a long beach with six puzzles, each of which yields the item that the next one needs.
+std::unique_ptr<Level> makeDiggingLevel(LevelContext& context);
+
+}  // namespace romp::digging

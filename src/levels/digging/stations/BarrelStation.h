@@ -1,0 +1,39 @@
+#pragma once
+
+#include "levels/digging/stations/Barrel.h"
+#include "levels/digging/stations/DigSite.h"
+#include "levels/digging/stations/Station.h"
+
+namespace romp::digging {
+
+/// A barrel on a mark, and under the mark a chest with the key. It needs nothing.
+class BarrelStation : public Station {
+public:
+    explicit BarrelStation(Beach& beach);
+
+    /// A group whose first child is the key's picture.
+    const Ref<Group>& keyItem() const { return keyItem_; }
+
+    bool isCompleted() const override { return state_ == State::Completed; }
+    void checkFrame() override;
+    WalkAnswer onTouchWalk() override;
+
+private:
+    enum class State { Init, BarrelInAir, BarrelMoved, WalkingToChest, OpeningChest, Completed };
+
+    void showHighlight() override;
+    DigSite::Params siteParams();
+    void createKey();
+    void onPuzzleTap();
+    void moveBarrel();
+    void gatherAtMark();
+    void openChest();
+
+    Barrel barrel_;
+    DigSite site_;
+    Ref<Group> keyItem_;
+    Ref<DisplayObject> chestHitArea_;
+    State state_ = State::Init;
+};
+
+}  // namespace romp::digging

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "levels/digging/Beach.h"
+
+namespace romp::digging {
+
+/// What a chest gives up.
+struct Prize {
+    Ref<DisplayObject> obj;
+    double riseToY = 0;  ///< in the chest
+    std::string invName;
+    double invRot = 0;
+    bool popsAtOnce = false;  ///< its sound comes as it starts to rise, not at the top
+};
+
+/// A chest with an item in it. It starts hidden.
+class Chest {
+public:
+    static constexpr double kScale = 0.7;
+
+    Chest(Beach& beach, Point at);
+
+    const Ref<Group>& group() const { return group_; }
+    Size boxSize() const;
+
+    /// Takes the item in, hidden between the lid and the box.
+    void hold(Prize prize);
+    /// The lid opens, and the item rises and flies into the inventory.
+    void open(Callback onCollected);
+
+private:
+    void raisePrize(const Callback& onCollected);
+
+    Beach& beach_;
+    Ref<Group> group_;
+    Ref<DisplayObject> closedLid_;
+    Ref<DisplayObject> openLid_;
+    Ref<DisplayObject> box_;
+    Ref<DisplayObject> hasp_;
+    Prize prize_;
+};
+
+}  // namespace romp::digging

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+
+#include "characters/sling/Sling.h"
+#include "levels/digging/stations/Coconut.h"
+#include "levels/digging/stations/PuzzledReaction.h"
+#include "levels/digging/stations/Station.h"
+
+namespace romp::digging {
+
+/// Three coconuts in a palm, to be shot down with the slingshot while the dufus waits underneath.
+class CoconutStation : public Station {
+public:
+    CoconutStation(Beach& beach, const Station& slingshotStation);
+
+    std::deque<Coconut>& coconuts() { return coconuts_; }
+    bool areAllDown() const { return coconutsDown_ == kCoconutCount; }
+
+    bool isCompleted() const override { return state_ == State::Completed; }
+    void checkFrame() override;
+    WalkAnswer onTouchWalk() override;
+
+private:
+    enum class State { Init, WalkingToSlingPos, ActivateSling, Completed };
+
+    void showHighlight() override;
+    void createBarriers();
+    void createCoconuts();
+    void createStone();
+    void onPuzzleTap();
+    void positionCharacters();
+    void activateSling();
+    void hintAtAiming(LoadedFrom from);
+    void lowerSling();
+    void onCoconutDown(Coconut& coconut);
+    void onDufusHit(Coconut& coconut);
+    void endShooting();
+
+    const Station& slingshotStation_;
+    PuzzledReaction puzzled_;
+    std::deque<Coconut> coconuts_;
+    std::optional<Shadow> stoneShadow_;
+    Ref<DisplayObject> stoneWall_;
+    Sling sling_;
+    Timer stoneWatch_;
+    Timer slingEndTimer_;
+    State state_ = State::Init;
+    int coconutsDown_ = 0;
+    bool isSlingInHand_ = false;
+};
+
+}  // namespace romp::digging

@@ -1,0 +1,155 @@
+#include "levels/digging/stations/DigSite.h"
+
+#include "characters/actions.h"
+#include "toolkit/common.h"
+
+namespace romp::digging {
+namespace {
+
+constexpr double kHitRadius = 150;
+constexpr double kCaptainAccuracy = 300;
+constexpr double kDufusAccuracy = 40;
+
+// From the mark.
+constexpr Point kBuriedChest{-32, 315};
+constexpr double kChestRestY = 60;
+constexpr double kChestHop = 80;
+
+// Frames of the dig.
+constexpr int kShovelAtHoleFrame = 9;
+constexpr int kShovelInFrame = 14;
+constexpr int kShovelOutFrame = 18;
+
+// The dufus's way up the beach and round the back of the hole.
+constexpr double kRampInLength = 600;
+constexpr double kDigY = 420;
+constexpr double kRampOutStart = 150;
+constexpr double kRampOutEnd = 450;
+
+}  // namespace
+
+DigSite::DigSite(Beach& beach, Params params)
+    : beach_(beach),
+      captain_(beach.crew.captain),
+      dufus_(beach.crew.dufus),
+      params_(std::move(params)),
+      cross_(beach.props.picture(*beach.backGroup, "xmark", mark())),
+      hitArea_(addRoundHitArea(*beach.frontGroup, mark() + Point{params_.hitAreaOffsetX, 0}, kHitRadius)),
+      hole_(beach.level.graphics, *beach.backGroup, mark()),
+      chest_(beach, mark() + kBuriedChest) {
+    cross_->alpha = 0.75;
+    hole_.group()->myName = params_.name;
+    beach.crew.placeInFrontOfDufus(*chest_.group());
+}
+
+void DigSite::listen() {
+    onTapped(*hitArea_, params_.onTap);
+}
+
+void DigSite::orderDig() {
+    isCaptainPositioned_ = isDufusPositioned_ = false;
+    captain_.moveCharacter({.xTarget = captainSpot(), .accuracy = kCaptainAccuracy, .onComplete = [this] {
+                                if (params_.captainPointsFirst && digCount_ == 0) {
+                                    point(captain_.character, {.side = Side::Left, .type = PointType::Down});
+                                } else {
+                                    captain_.turn(Side::Left);
+                                }
+                                onArrival(isCaptainPositioned_);
+                            }});
+    sendDufus(true);
+}
+
+void DigSite::sendDufus(bool mayCorrect) {
+    MoveOrder order{.xTarget = dufusSpot(), .accuracy = kDufusAccuracy};
+    if (dufus_.x() < dufusSpot()) order.forceMove = Gait::Walk;
+    order.onComplete = [this, mayCorrect] {
+        dufus_.turn(Side::Right);
+        // Running in from the right, he skids past his spot.
+        if (mayCorrect && dufus_.x() < dufusSpot() - kDufusAccuracy) return sendDufus(false);
+        onArrival(isDufusPositioned_);
+    };
+    dufus_.moveCharacter(std::move(order));
+}
+
+void DigSite::onArrival(bool& positionedForDig) {
+    positionedForDig = true;
+    if (isCaptainPositioned_ && isDufusPositioned_) digging();
+}
+
+void DigSite::digging() {
+    isCaptainPositioned_ = isDufusPositioned_ = false;
+    if (isChestOut()) return;
+    params_.onDigStart();
+    dig_ = dig(dufus_.character, {.side = Side::Right,
+                                  .loops = 1,
+                                  .stopsAll = true,
+                                  .onComplete =
+                                      [this] {
+                                          endDig();
+                                          if (digCount_ == 1) dufus_.character.setExpression(Expression::Happy);
+                                      }})
+               .curAnim;
+    dig_->addCustomEvent(kShovelAtHoleFrame, [this](Posture& digger) { hole_.setHoleMask(*digger.group); });
+    dig_->addCustomEvent(kShovelInFrame, [this] { deepen(); });
+    dig_->addCustomEvent(kShovelOutFrame, [](Posture& digger) { DigHole::removeHoleMask(*digger.group); });
+}
+
+void DigSite::deepen() {
+    cross_->alpha = 0;
+    ++digCount_;
+    hole_.continue_(dufus_.character.right().group.get());
+
+    Group& chest = *chest_.group();
+    chest.isVisible = true;
+    if (digCount_ == 1) beach_.crew.placeInFrontOfDufus(chest);
+    hole_.setHoleMask(chest);
+    if (isChestOut()) showChest();
+    if (digCount_ == DigHole::kDeepest - 1) captain_.character.setExpression(Expression::Happy);
+}
+
+void DigSite::endDig() {
+    dig_.reset();
+    DigHole::removeHoleMask(*dufus_.character.right().group);
+    if (!isChestOut()) params_.onReady();
+}
+
+void DigSite::showChest() {
+    // Neither drops out of a walk for it, once the player has left.
+    const auto cheer = [](Walker& walker) {
+        if (!walker.gait()) cheerSmall(walker.character);
+    };
+    cheer(captain_);
+    beach_.sounds.playSound("chest_out");
+    common::removeTapListener(hitArea_);
+
+    const Ref<Group>& chest = chest_.group();
+    const double restY = mark().y + kChestRestY;
+    const auto settle = [this, cheer, &chest, restY] {
+        cheer(dufus_);
+        common::moveXY({.obj = chest, .y = restY, .dur = 100, .ease = easing::inQuad, .func = [this, &chest] {
+                            hole_.endUpdateHoleMaskTimer(*chest);
+                            params_.onReady();
+                        }});
+    };
+    hole_.setUpdateHoleMaskTimer(*chest, common::Axis::Y);
+    common::moveXY({.obj = chest, .y = restY - kChestHop, .dur = 250, .ease = easing::outSine, .func = settle});
+}
+
+void DigSite::checkFrame() {
+    // A dig that another reaction has replaced never completes.
+    if (dig_ && dufus_.shown().curAnim != dig_) endDig();
+    leadDufusRoundHole();
+}
+
+void DigSite::leadDufusRoundHole() {
+    Group& dufus = *dufus_.shown().group;
+    const double pastMark = dufus.x - mark().x;
+    const double beforeSpot = dufusSpot() - dufus.x;
+    if (pastMark > kRampOutStart && pastMark <= kRampOutEnd) {
+        dufus.y = common::twoDistMatch(pastMark, kRampOutStart, kRampOutEnd, params_.rampTopY, kGroundY);
+    } else if (beforeSpot > 0 && beforeSpot < kRampInLength) {
+        dufus.y = common::twoDistMatch(beforeSpot, 0, kRampInLength, kDigY, kGroundY);
+    }
+}
+
+}  // namespace romp::digging

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "levels/digging/stations/Chest.h"
+#include "levels/kit/DigHole.h"
+
+namespace romp::digging {
+
+/// A mark in the sand, under which the dufus digs up a chest in four digs.
+class DigSite {
+public:
+    static constexpr double kCaptainOffset = 460;
+    static constexpr double kDufusOffset = 440;
+
+    struct Params {
+        std::string_view name;
+        Point mark;
+        double hitAreaOffsetX = 0;
+        double rampTopY = 400;  ///< where the dufus passes behind the hole
+        bool captainPointsFirst = false;
+
+        Callback onTap;
+        Callback onDigStart;
+        /// The site waits for a tap again: after a dig, finished or broken off, or once the chest has come to rest.
+        Callback onReady;
+    };
+
+    DigSite(Beach& beach, Params params);
+
+    Point mark() const { return params_.mark; }
+    double captainSpot() const { return mark().x + kCaptainOffset; }
+    double dufusSpot() const { return mark().x - kDufusOffset; }
+    Chest& chest() { return chest_; }
+    const Chest& chest() const { return chest_; }
+    bool isUntouched() const { return digCount_ == 0 && !dig_; }
+    bool isDigging() const { return dig_ != nullptr; }
+    bool isChestOut() const { return digCount_ == DigHole::kDeepest; }
+
+    /// From now on, until the chest is out, taps on the mark are told.
+    void listen();
+    /// Sends the two to their spots; the dig starts when both are there.
+    void orderDig();
+    /// Once a frame.
+    void checkFrame();
+
+private:
+    void sendDufus(bool mayCorrect);
+    void onArrival(bool& positionedForDig);
+    void digging();
+    void deepen();
+    void endDig();
+    void showChest();
+    void leadDufusRoundHole();
+
+    Beach& beach_;
+    Walker& captain_;
+    Walker& dufus_;
+    const Params params_;
+    Ref<DisplayObject> cross_;
+    Ref<DisplayObject> hitArea_;
+    DigHole hole_;
+    Chest chest_;
+    Ref<Animation> dig_;
+    int digCount_ = 0;
+    bool isCaptainPositioned_ = false;
+    bool isDufusPositioned_ = false;
+};
+
+}  // namespace romp::digging
