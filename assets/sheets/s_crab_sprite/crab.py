@@ -49,19 +49,23 @@ def _body(c, nod):
         eye(c, side * 33 + nod, -184, 26, 29, look=(-side * 0.3, 0.25), outline=5, pupil=0.56)
 
 
+def scuttling(c, phase=0):
+    """Standing on the origin."""
+    bob = -4 * wave(phase) ** 2
+    c.shadow(0, -12, 196, 17, 0.45, "#b9793f")  # the game's own shadow lies lower than the toes
+    for flip in (False, True):
+        with c.at(flip=flip):
+            for index, joints in enumerate(LEGS):
+                _leg(c, joints, phase + (index + flip) / 2, bob)
+    with c.at(0, bob, rotate=2 * wave(phase)):
+        for side in (-1, 1):
+            with c.at(side * 74, -98, flip=side < 0):
+                _claw(c, 4 * side * wave(phase), 12 + 12 * side * wave(phase))
+        _body(c, -4 * wave(phase))
+
+
 @series("crab{0001..0015}")
 def crab(c, frame):
     """The last frame is the first again, which is also how it rests."""
-    phase = frame.progress % 1
-    bob = 8 - 4 * wave(phase) ** 2
     with c.at(c.width / 2, GROUND_Y):
-        c.shadow(0, -12, 196, 17, 0.45, "#b9793f")  # the game's own shadow lies lower than the toes
-        for flip in (False, True):
-            with c.at(flip=flip):
-                for index, joints in enumerate(LEGS):
-                    _leg(c, joints, phase + (index + flip) / 2, bob)
-        with c.at(0, bob, rotate=2 * wave(phase)):
-            for side in (-1, 1):
-                with c.at(side * 74, -98, flip=side < 0):
-                    _claw(c, 4 * side * wave(phase), 12 + 12 * side * wave(phase))
-            _body(c, -4 * wave(phase))
+        scuttling(c, frame.progress % 1)

@@ -4,7 +4,7 @@ from drawkit import *
 from drawkit.materials.wood import plank
 
 _CROSSES = ("x-1-4", "x-2", "x-3-5-7-8", "x-6")
-_FADED = tone("#d9c7a4", "#c4ae88")
+_FADED = tone("#cdb892", "#b39a72")
 
 
 def _cross(c):
@@ -22,7 +22,7 @@ def open_mark(c, _):
 
 @variants(dict.fromkeys(f"{name}-fade" for name in _CROSSES))
 def locked_mark(c, _):
-    c.solid(_cross(c), _FADED, outline=2.5, ink="#a08660", depth=3)
+    c.solid(_cross(c), _FADED, outline=3, ink="#85694a", depth=3)
 
 
 @series("dot{1..5}")

@@ -31,10 +31,10 @@ def sky(c):
                                           (-40, 600, 260), (1990, 470, 220))):
         cloud(c, x, y, width, seed=seed + 2)
     for x, y, size, tilt in ((1760, 290, 1, -10), (1900, 340, 0.7, 8), (470, 90, 0.7, 10), (-20, 360, 0.9, -6)):
-        _gull(c, x, y, size, tilt)
+        gull(c, x, y, size, tilt)
 
 
-def _gull(c, x, y, size, tilt):
+def gull(c, x, y, size, tilt):
     with c.at(x, y, tilt, size):
         c.solid(path("M0 10C14-8 36-14 66-2C46-36 14-30 0-6Z").symmetric(), CLOUD, outline=0, depth=4)
         c.solid(ellipse(2, 6, 17, 10), CLOUD, outline=0, depth=3)
