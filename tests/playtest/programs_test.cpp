@@ -31,6 +31,14 @@ TEST_F(ProgramsTest, PlaytestGivesTheSameAnswersAndPictureForTheSameSeed) {
     EXPECT_TRUE(files.read("first.png").value() == files.read("second.png").value());
 }
 
+TEST_F(ProgramsTest, PlaytestsFirstPictureIsLikeAnyOther) {
+    std::filesystem::create_directory(paths.resources);
+    const std::string shot = "shot " + paths.resources;
+    test::runCommand("printf 'wait 8000\\n" + shot + "/1.png\\n" + shot + "/2.png\\n' | " + playtest +
+                     " --size 320x180");
+    EXPECT_TRUE(files.read("1.png").value() == files.read("2.png").value());
+}
+
 TEST_F(ProgramsTest, PlaytestFailsOnBadOptionsAndOnALevelThatItCannotWin) {
     for (const char* options :
          {"--size 100", "--size 0x0", "--seed", "--data", "--store corner", "--fast 1", "--monkey -1",

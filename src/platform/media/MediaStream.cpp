@@ -16,6 +16,8 @@ namespace {
 constexpr int kInputBufferBytes = 16 << 10;
 constexpr std::int64_t kMaxPixels = 4096 * 2304;
 constexpr int kPictureThreads = 2;
+/// A stream that falls this far short of the length in its header has lost its end.
+constexpr double kLeastShareOfStatedLength = 0.9;
 
 const AVInputFormat* containerOf(std::string_view bytes) {
     if (bytes.starts_with("RIFF")) return av_find_input_format("wav");
@@ -48,6 +50,7 @@ std::optional<double> MediaStream::measureMs(Bytes bytes, Kind kind) {
         stamps += static_cast<double>(media.packet_->duration);
         padding += paddingSamples(*media.packet_);
     }
+    if (stamps < kLeastShareOfStatedLength * static_cast<double>(media.stream_->duration)) return std::nullopt;
     const int sampleRate = media.stream_->codecpar->sample_rate;
     const double seconds = stamps * av_q2d(media.stream_->time_base) - (sampleRate > 0 ? padding / sampleRate : 0);
     return seconds > 0 ? std::optional(seconds * 1000) : std::nullopt;

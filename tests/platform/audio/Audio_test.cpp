@@ -142,7 +142,9 @@ TEST_F(AudioTest, ABadFileGivesOneLineAndNoSound) {
     addResource("empty.mp3", "");
     addResource("text.mp3", std::string(5000, 'x'));
     addResource("cut.wav", test::toneFile("wav", 0.1).substr(0, 30));
-    for (const char* name : {"missing.mp3", "empty.mp3", "text.mp3", "cut.wav"}) {
+    const std::string whole = test::toneFile("mp3", 1);
+    addResource("half.mp3", whole.substr(0, whole.size() / 2));
+    for (const char* name : {"missing.mp3", "empty.mp3", "text.mp3", "half.mp3", "cut.wav"}) {
         log.clearProblems();
         EXPECT_EQ(audio.play(audio.load(name)), 0);
         EXPECT_THAT(log.problems(), ElementsAre(HasSubstr(name)));

@@ -14,7 +14,8 @@ std::unique_ptr<OffscreenContext> start(Graphics::Context context, TextureCache&
 
 }  // namespace
 
-Graphics::Graphics(Context context, TextureCache& textures) : textures_(textures), ownContext_(start(context, textures)) {}
+Graphics::Graphics(Context context, TextureCache& textures)
+    : textures_(textures), ownContext_(start(context, textures)) {}
 
 void Graphics::drawToWindow(const Frame& frame) {
     draw(frame, nullptr);
@@ -22,7 +23,7 @@ void Graphics::drawToWindow(const Frame& frame) {
 
 void Graphics::drawOffscreen(const Frame& frame, const Callback& onIssued) {
     if (ownContext_) ownContext_->makeCurrent();
-    if (!offscreen_) offscreen_.emplace(frame.size, renderer_.retiredTextures());
+    if (!offscreen_) renderer_.warmUp(offscreen_.emplace(frame.size, renderer_.retiredTextures()));
     draw(frame, &*offscreen_);
     if (onIssued) onIssued();
     renderer_.finish();

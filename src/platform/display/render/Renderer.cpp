@@ -75,6 +75,15 @@ void Renderer::drawFrame(const Frame& frame, const GpuTexture* target) {
     drawCalls_ = batcher_.takeDrawCalls();
 }
 
+void Renderer::warmUp(const GpuTexture& target) {
+    const Framebuffer framebuffer(target);
+    setCanvas(wholeSurface(framebuffer.name(), target.size()));
+    drawImage(white_, {0, 0, 1, 1}, {});
+    batcher_.flush();
+    batcher_.takeDrawCalls();
+    finish();
+}
+
 void Renderer::finish() {
     glFinish();
 }

@@ -45,6 +45,9 @@ public:
     void drawFrame(const Frame& frame, const GpuTexture* target);
     /// Waits until all that was drawn is in its pixels.
     void finish();
+    /// Draws a dot. Mesa's software rasteriser rounds its very first frame differently from all later ones, and equal
+    /// scenes are to give equal pictures.
+    void warmUp(const GpuTexture& target);
     /// Of the last frame.
     int drawCalls() const { return drawCalls_; }
     const Ref<RetiredTextures>& retiredTextures() const { return retired_; }
