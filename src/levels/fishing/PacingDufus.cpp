@@ -52,8 +52,6 @@ bool PacingDufus::standsInWayOf(const Fish& fish) {
 
 void PacingDufus::takeOnHead(Fish& fish, Callback onGone) {
     tossOntoHead(fish, crew_.dufus, [this, &fish, onGone = std::move(onGone)] {
-        // The new hit cuts short the reaction that would have rid him of the fish before.
-        dropRider(FallOff::Slides);
         rider_ = {&fish, onGone};
         flinch();
     });
