@@ -19,9 +19,9 @@ class Toolkit;
 /// The cast of one visit to a level, which owns it. It holds the characters, their sounds and sheets and the animation
 /// player, and poses every visible posture once a tick. Destroying it ends them all, with every callback they hold.
 ///
-///     Character& dufus = cast.create(CharacterType::Dufus, {.side = Side::Right, .insertTo = layer, .at = {600,
-///     1300}}); dufus.create({.side = Side::Left, .insertTo = layer}); dufus.setActive(Side::Right, {.doRandomAnim =
-///     true});
+///     Character& dufus = cast.create(CharacterType::Dufus, {.side = Side::Right, .insertTo = layer, .at = home});
+///     dufus.create({.side = Side::Left, .insertTo = layer});
+///     dufus.setActive(Side::Right, {.doRandomAnim = true});
 class Characters {
 public:
     /// The level ("a_digging") decides on the voices and the footsteps.

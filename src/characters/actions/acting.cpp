@@ -9,6 +9,12 @@ std::string idFor(std::string_view action, CharacterType type) {
     return std::string(action).append(nameOf(type));
 }
 
+void addOnFirstPass(Animation& anim, int frame, PostureCallback action) {
+    anim.addCustomEvent(frame, [&anim, action = std::move(action)](Posture& posture) {
+        if (anim.playedTimes == 1) action(posture);
+    });
+}
+
 void stepForward(Posture& posture, double distance) {
     posture.group->x += distance * posture.absc * posture.sign;
 }

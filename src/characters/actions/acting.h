@@ -16,6 +16,9 @@ inline constexpr RotationLimit kStraight = RotationLimit::within(0);
 /// The id of a type's own reaction or sound: "walk_" and the dufus give "walk_dufus".
 std::string idFor(std::string_view action, CharacterType type);
 
+/// A frame event that does not come again when the reaction loops.
+void addOnFirstPass(Animation& anim, int frame, PostureCallback action);
+
 /// Moves the posture the way it faces, by a distance in its own scale.
 void stepForward(Posture& posture, double distance);
 

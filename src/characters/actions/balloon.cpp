@@ -8,7 +8,20 @@
 namespace romp {
 namespace {
 
+// The leap onto the bridge, which lies lower than the ledge.
+constexpr int kTakeOffFrame = 5;
+constexpr int kRiseEndFrame = 13;
+constexpr int kFallFrame = 15;
+constexpr int kFrightFrame = 20;
+constexpr int kFallEndFrame = 22;
 constexpr int kBridgeRunEndFrame = 73;
+// Rig units a frame.
+constexpr double kRiseStep = 5;
+constexpr double kFallStep = 27;
+constexpr double kGirlFallStep = 18;
+
+constexpr int kSinkingNoticedFrame = 4;
+constexpr int kWorryFrame = 15;
 constexpr double kSinkingVoiceGapMs = 3500;
 
 /// Only the dufus has reactions of his own for the bridge and the balloon.
@@ -91,14 +104,14 @@ AnimAnswer runOnBridge(Character& character, const ActionParams& params) {
         {.id = reactionFor("run_on_bridge_", posture), .endFr = kBridgeRunEndFrame, .onComplete = params.onComplete});
     if (!anim) return anim;
 
-    const double rise = 5 * posture.graphicsSc;
-    const double fall = (posture.type == CharacterType::Girl ? 18 : 27) * posture.graphicsSc;
-    anim->addCustomEvent(5, leaveGround);
-    anim->addCustomEvent(Frames::range(5, 13), [&posture, rise] { posture.group->y -= rise; });
-    anim->addCustomEvent(20, [&character] {
+    const double rise = kRiseStep * posture.graphicsSc;
+    const double fall = (posture.type == CharacterType::Girl ? kGirlFallStep : kFallStep) * posture.graphicsSc;
+    anim->addCustomEvent(kTakeOffFrame, leaveGround);
+    anim->addCustomEvent(Frames::range(kTakeOffFrame, kRiseEndFrame), [&posture, rise] { posture.group->y -= rise; });
+    anim->addCustomEvent(kFrightFrame, [&character] {
         character.setExpression(Expression::Scared, {.side = ExprSide::Active, .resetTime = kNeverReset});
     });
-    anim->addCustomEvent(Frames::range(15, 22), [&posture, fall] { posture.group->y += fall; });
+    anim->addCustomEvent(Frames::range(kFallFrame, kFallEndFrame), [&posture, fall] { posture.group->y += fall; });
     return anim;
 }
 
@@ -123,14 +136,14 @@ AnimAnswer balloonMovesDown(Character& character, const BalloonParams& params) {
     const AnimAnswer anim = fly(character.setActive(params.side), "balloon_movesDown_", params);
     if (!anim) return anim;
 
-    anim->addCustomEvent(4, [&character, quiet = params.skipBalloonSound](Posture& posture) {
+    anim->addCustomEvent(kSinkingNoticedFrame, [&character, quiet = params.skipBalloonSound](Posture& posture) {
         if (!quiet && !character.cast.sounds().isSoundPlaying("balloon_down")) {
             character.playCharSoundGroup(SoundGroup::Body, {.id = "balloon_down", .fadeIn = 2000});
         }
         heroLooks(posture, Gaze::Down);
     });
     if (!params.skipSound) {
-        anim->addCustomEvent(15, [&character, skip = params.skipExpression] { worry(character, skip); });
+        anim->addCustomEvent(kWorryFrame, [&character, skip = params.skipExpression] { worry(character, skip); });
     }
     return anim;
 }
@@ -139,9 +152,8 @@ AnimAnswer balloonMovesUp(Character& character, const BalloonParams& params) {
     const AnimAnswer anim = fly(character.setActive(params.side), "balloon_movesUp_", params);
     if (!anim) return anim;
 
-    anim->addCustomEvent(1, [&character, rise = anim.curAnim.get(), params](Posture& posture) {
-        heroLooks(posture, Gaze::Up);
-        if (rise->playedTimes > 1) return;
+    anim->addCustomEvent(1, [](Posture& posture) { heroLooks(posture, Gaze::Up); });
+    addOnFirstPass(*anim.curAnim, 1, [&character, params] {
         if (!params.skipBalloonSound) character.playCharSoundGroup(SoundGroup::Body, {.id = "balloon_up"});
         if (!params.skipExpression) rejoice(character, params.autoTimes);
     });

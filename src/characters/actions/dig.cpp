@@ -4,6 +4,13 @@
 #include "characters/actions/sandBurst.h"
 
 namespace romp {
+namespace {
+
+constexpr int kHeaveFrame = 10;
+constexpr int kStabFrame = 14;
+constexpr int kThrowFrame = 32;
+
+}  // namespace
 
 AnimAnswer dig(Character& dufus, const DigParams& params) {
     const AnimAnswer anim = dufus.setActive(params.side)
@@ -18,12 +25,12 @@ AnimAnswer dig(Character& dufus, const DigParams& params) {
     for (const Side side : {Side::Left, Side::Right}) {
         dufus.setForceHandType({.type = HandType::Shovel, .applyOnSide = side});
     }
-    anim->addCustomEvent(10, [&dufus] {
+    anim->addCustomEvent(kHeaveFrame, [&dufus] {
         dufus.playCharSoundGroup(SoundGroup::Body, {.randTableId = "randTableDigShovel"});
         dufus.playCharSoundGroup(SoundGroup::Mouth, {.randTableId = "randTableDigDufus"});
     });
-    anim->addCustomEvent(14, [&dufus] { digSandBurst(dufus, SandBurst::Stab); });
-    anim->addCustomEvent(32, [&dufus] { digSandBurst(dufus, SandBurst::Throw); });
+    anim->addCustomEvent(kStabFrame, [&dufus] { digSandBurst(dufus, SandBurst::Stab); });
+    anim->addCustomEvent(kThrowFrame, [&dufus] { digSandBurst(dufus, SandBurst::Throw); });
     return anim;
 }
 

@@ -8,6 +8,10 @@ namespace {
 constexpr int kCutDownEndFrame = 20;
 constexpr double kScreamFaceDelayMs = 350;
 
+// The granny's left forearm is held bent while she screams, and may not bend backwards when she starts.
+constexpr RotationLimit kScreamElbow{-40, -40};
+constexpr RotationLimit kScareElbow{-80, 0};
+
 /// The girl takes fright as the captain does.
 std::string reactionFor(std::string_view action, CharacterType type) {
     return idFor(action, type == CharacterType::Girl ? CharacterType::Captain : type);
@@ -43,8 +47,9 @@ AnimAnswer scream(Character& character, const ScreamParams& params) {
     const AnimAnswer anim = posture.initAnim(request);
     if (!anim) return anim;
 
-    if (posture.type == CharacterType::Granny)
-        posture.restrictLeftArmRotation({.hand = kStraight, .bot = RotationLimit{-40, -40}});
+    if (posture.type == CharacterType::Granny) {
+        posture.restrictLeftArmRotation({.hand = kStraight, .bot = kScreamElbow});
+    }
     clenchFists(posture);
     if (!params.skipExpression) setScreamFace(character, params.exprParams);
     return anim;
@@ -60,7 +65,7 @@ AnimAnswer scare(Character& character, const ScareParams& params) {
     if (!anim) return anim;
 
     if (posture.type == CharacterType::Granny) {
-        posture.restrictLeftArmRotation({.hand = kStraight, .bot = RotationLimit{-80, 0}});
+        posture.restrictLeftArmRotation({.hand = kStraight, .bot = kScareElbow});
     }
     clenchFists(posture);
     if (!params.skipExpression) character.setExpression(Expression::Scared, params.exprParams);

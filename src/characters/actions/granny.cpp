@@ -5,6 +5,8 @@
 namespace romp {
 namespace {
 
+constexpr int kScoldFrame = 6;
+
 void catchFire(Posture& posture) {
     posture.toggleBurn(true);
     posture.parentChar.setExpression(Expression::Burn, {.side = ExprSide::Active});
@@ -24,7 +26,7 @@ AnimAnswer grannyAttacks(Posture& posture, const GrannyAttacksParams& params) {
                                               .onComplete = params.onComplete});
     if (!anim) return anim;
 
-    anim->addCustomEvent(6, [&posture, skipSound = params.skipSound] {
+    anim->addCustomEvent(kScoldFrame, [&posture, skipSound = params.skipSound] {
         posture.parentChar.setExpression(Expression::Angry, {.side = ExprSide::Active, .skipSound = skipSound});
     });
     return anim;

@@ -8,6 +8,12 @@
 namespace romp {
 namespace {
 
+constexpr int kBucketHitFrame = 51;
+constexpr int kBucketStarsFrame = 55;
+constexpr int kHeadHitFrame = 3;
+constexpr int kHeadStarsFrame = 8;
+constexpr int kSlipFrame = 3;
+
 constexpr double kStarsY = -150;
 constexpr double kStarsEmitMs = 2500;
 constexpr double kStarsLingerMs = 1000;
@@ -49,12 +55,12 @@ AnimAnswer pullBucket(Character& dufus, const PullBucketParams& params) {
     const AnimAnswer anim = play(dufus, "pull_bucket_dufus", {.side = params.side, .onComplete = params.onComplete});
     if (!anim) return anim;
 
-    anim->addCustomEvent(51, [&dufus, onlookers = params.laughChar](Posture& posture) {
+    anim->addCustomEvent(kBucketHitFrame, [&dufus, onlookers = params.laughChar](Posture& posture) {
         playCastSound(posture, {.id = "dufus_hit_bucket"});
         dufus.setExpression(Expression::Scared);
         makeLaugh(onlookers, {.delay = 500, .resetTime = 3000});
     });
-    anim->addCustomEvent(55, seeStars);
+    anim->addCustomEvent(kBucketStarsFrame, seeStars);
     return anim;
 }
 
@@ -69,13 +75,13 @@ AnimAnswer hitOnHeadDufus(Character& dufus, const HitOnHeadParams& params) {
                                   .onComplete = params.onComplete});
     if (!anim) return anim;
 
-    anim->addCustomEvent(3, [&dufus, &random, hitBy = params.hitBy](Posture& posture) {
+    anim->addCustomEvent(kHeadHitFrame, [&dufus, &random, hitBy = params.hitBy](Posture& posture) {
         playCastSound(posture, {.id = kHitSounds[static_cast<int>(hitBy)]});
         dufus.setExpression(random.pick(kHurtFaces));
     });
-    anim->addCustomEvent(8, seeStars);
+    anim->addCustomEvent(kHeadStarsFrame, seeStars);
     if (params.hitBy != HitBy::Sling) {
-        anim->addCustomEvent(8, [onlookers = params.laughChar] { makeLaugh(onlookers, {.delay = 1}); });
+        anim->addCustomEvent(kHeadStarsFrame, [onlookers = params.laughChar] { makeLaugh(onlookers, {.delay = 1}); });
     }
     return anim;
 }
@@ -85,7 +91,7 @@ AnimAnswer slip(Character& dufus, const SlipParams& params) {
         play(dufus, "slip_dufus", {.side = params.side, .stopsAll = params.stopsAll, .onComplete = params.onComplete});
     if (!anim || !params.moveForward) return anim;
 
-    anim->addCustomEvent(3, [](Posture& posture) {
+    anim->addCustomEvent(kSlipFrame, [](Posture& posture) {
         common::moveXY({.obj = posture.group,
                         .x = posture.group->x - kSlipDistance,
                         .dur = 300,

@@ -50,8 +50,7 @@ void addSteps(Animation& stride, std::optional<double> toPoint, const double& sp
 void addFootsteps(Animation& stride, const Character& character, std::string_view gait, std::string_view walker) {
     const std::string_view ground = nameOf(getGroundType(character.cast.levelId()));
     const std::string id = std::string(gait).append(ground).append("_").append(walker);
-    stride.addCustomEvent(stride.startFr, [&stride, id](Posture& posture) {
-        if (stride.playedTimes > 1) return;
+    addOnFirstPass(stride, stride.startFr, [id](Posture& posture) {
         posture.parentChar.playCharSoundGroup(
             SoundGroup::Body, {.id = id, .loops = PlayParams::kForever, .endWithFadeOut = kSoundFadeOutMs});
     });

@@ -14,16 +14,15 @@ constexpr const char* kFrontAttack = "attack_sit_native_front";
 constexpr const char* kSideAttack = "attack_native_side";
 constexpr int kFrontAttackLoopFrame = 13;
 constexpr int kSideAttackLoopFrame = 15;
+constexpr int kSideScreamFrame = 2;
+constexpr int kStartledFrame = 2;
 constexpr int kGroundFrame = 15;
+constexpr int kDizzyFrame = 16;
+constexpr int kSquashFrame = 17;
+constexpr int kSnoreFrame = 5;
 constexpr double kHeadBobDepth = 25;
 constexpr double kHeadBobMs = 60;
 constexpr double kSquashMs = 120;
-
-void addOnFirstPass(Animation& anim, int frame, PostureCallback action) {
-    anim.addCustomEvent(frame, [&anim, action = std::move(action)](Posture& posture) {
-        if (anim.playedTimes == 1) action(posture);
-    });
-}
 
 void yell(Posture& posture) {
     playCastSound(posture, {.randTableId = "randTableNScream"});
@@ -101,9 +100,9 @@ AnimAnswer knockOut(Posture& posture, std::string id, PostureCallback fallAsleep
     anim->addCustomEvent(1, [&posture] { playCastSound(posture, {.randTableId = "randTableNDizzy"}); });
     if (posture.type == CharacterType::NativeFront) {
         posture.lookAnim({.irisAt = LookParams::kNeutral, .singleCall = true});
-        anim->addCustomEvent(2, [&posture] { posture.setExpression(Expression::Scared); });
+        anim->addCustomEvent(kStartledFrame, [&posture] { posture.setExpression(Expression::Scared); });
     }
-    anim->addCustomEvent(16, [&posture] { posture.setExpression(Expression::Dizzy); });
+    anim->addCustomEvent(kDizzyFrame, [&posture] { posture.setExpression(Expression::Dizzy); });
     return anim;
 }
 
@@ -121,7 +120,7 @@ AnimAnswer snore(Posture& posture, std::string id, bool inPos, Point zedsAt) {
     createZeds(posture, zedsAt);
     if (!anim) return anim;
 
-    addOnFirstPass(*anim.curAnim, 5,
+    addOnFirstPass(*anim.curAnim, kSnoreFrame,
                    [&posture] { playCastSound(posture, {.id = "native_sleeps", .loops = PlayParams::kForever}); });
     return anim;
 }
@@ -166,7 +165,7 @@ AnimAnswer nativeAttackSide(Character& native, const ActionParams& params) {
         {.id = kSideAttack, .stopsAll = true, .onComplete = [&posture, rage] { posture.initAnim(rage); }});
     if (!anim) return anim;
 
-    anim->addCustomEvent(2, [&posture] {
+    anim->addCustomEvent(kSideScreamFrame, [&posture] {
         posture.setExpression(Expression::Scream);
         yell(posture);
     });
@@ -193,7 +192,7 @@ AnimAnswer nativeHitHeadSide(Character& native, const NativeHitParams& params) {
                                      [&native, type] { nativeSleepSide(native, type); });
     if (anim && type == 1) {
         anim->addCustomEvent(kGroundFrame, thud);
-        anim->addCustomEvent(kGroundFrame + 2, squashShadow);
+        anim->addCustomEvent(kSquashFrame, squashShadow);
     }
     return anim;
 }

@@ -18,6 +18,10 @@ struct Pointing {
 constexpr Pointing kPointings[] = {
     {"point_ahead_captain", Gaze::Mid}, {"point_down_captain", Gaze::Down}, {"point_up_captain", Gaze::Up}};
 
+constexpr int kPointHandFrame = 3;
+constexpr int kPointFaceFrame = 6;
+constexpr int kPointGazeFrame = 7;
+
 constexpr const char* kBinocular = "binocular_captain";
 constexpr int kOpenFrame = 7;
 constexpr int kLookFirstFrame = 15;
@@ -61,12 +65,12 @@ AnimAnswer point(Character& character, const PointParams& params) {
     if (!anim || !(isGirl || posture.type == CharacterType::Captain)) return anim;
 
     const HandType hand = isGirl ? HandType::Open : HandType::Point;
-    anim->addCustomEvent(3, [&posture, hand] { posture.setHand(Limb::Right, hand); });
+    anim->addCustomEvent(kPointHandFrame, [&posture, hand] { posture.setHand(Limb::Right, hand); });
     if (!params.skipExpression) {
         const ExprParams face = isGirl ? girlsPointingFace(character, params) : ExprParams{};
-        anim->addCustomEvent(6, [&character, face] { character.setExpression(Expression::Point, face); });
+        anim->addCustomEvent(kPointFaceFrame, [&character, face] { character.setExpression(Expression::Point, face); });
     }
-    anim->addCustomEvent(7, [&posture, gaze = pointing.gaze] { heroLooks(posture, gaze); });
+    anim->addCustomEvent(kPointGazeFrame, [&posture, gaze = pointing.gaze] { heroLooks(posture, gaze); });
     return anim;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/Character.h"
+#include "characters/actions/acting.h"
 #include "characters/actions/laugh.h"
 #include "platform/Runtime.h"
 
@@ -17,26 +18,22 @@ constexpr int kFartNoticedFrame = 35;
 constexpr int kFartLaughFrame = 45;
 constexpr int kScratchFrame = 20;
 
-bool oneIn(const Posture& posture, int count) {
-    return posture.runtime().random().upTo(count) == 1;
-}
-
 void addFartEvents(Animation& idle) {
     idle.addCustomEvent(kFartStrainFrame, [](Posture& posture) {
-        posture.parentChar.setExpression(Expression::Sad, {.skipSound = !oneIn(posture, 3)});
+        posture.parentChar.setExpression(Expression::Sad, {.skipSound = !chance(posture.parentChar, 1, 3)});
     });
     idle.addCustomEvent(
         kFartFrame, [](Posture& posture) { posture.parentChar.setExpression(Expression::Fart, {.skipSound = true}); });
     idle.addCustomEvent(kFartNoticedFrame, [](Posture& posture) { call(posture.parentChar.onFart); });
     idle.addCustomEvent(kFartLaughFrame, [](Posture& posture) { posture.parentChar.setExpression(Expression::Laugh); });
     const auto maybeLaugh = [](Posture& posture) {
-        if (oneIn(posture, 4)) laugh(posture.parentChar);
+        if (chance(posture.parentChar, 1, 4)) laugh(posture.parentChar);
     };
     idle.onComplete = getUpdatedFunction(maybeLaugh, idle.onComplete);
 }
 
 void maybeScratch(Posture& posture) {
-    if (oneIn(posture, 2) && !posture.arm(Limb::Right).skipAnim) {
+    if (chance(posture.parentChar, 1, 2) && !posture.arm(Limb::Right).skipAnim) {
         posture.parentChar.playCharSoundGroup(SoundGroup::Body, {.id = "scratch"});
     }
 }

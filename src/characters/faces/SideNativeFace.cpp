@@ -29,6 +29,7 @@ SideNativeFace::SideNativeFace(Character& character, Group& headGr, const SideNa
 
 void SideNativeFace::setExpression(Expression expression, const ExprParams&) {
     const bool dizzy = expression == Expression::Dizzy;
+    screamsAtStone_ = false;
     eye_.setDizzy(dizzy);
     if (dizzy) {
         stopAnimIris();
@@ -48,6 +49,8 @@ void SideNativeFace::animIris(const GlanceParams& params) {
     const double holdMs = glanceHoldMs(kGlanceTimes, params, character_.irisSpeed, runtime.random());
     const bool alarmed = !params.forceY && character_.irisSpeed >= kAlarmedIrisSpeed;
     if (alarmed) countAlarmedGlance();
+    // His other posture counts the alarm down while this one is hidden.
+    if (screamsAtStone_ && character_.irisSpeed < kAlarmedIrisSpeed) setExpression(Expression::Neutral, {});
     iris.setPosition(glanceTarget(alarmed ? kAlarmedRange : kCalmRange, params.forceY, runtime.random()));
     iris.myTimer = runtime.timers().after(holdMs, [this] { animIris({}); });
 }
@@ -68,6 +71,7 @@ void SideNativeFace::onBallLaunch(const Ref<DisplayObject>&) {
     character_.irisSpeed = kAlarmedIrisSpeed;
     alarmedGlances_ = 0;
     setExpression(Expression::Scream, {});
+    screamsAtStone_ = true;
 }
 
 }  // namespace romp

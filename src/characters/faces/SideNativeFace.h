@@ -26,6 +26,7 @@ private:
     Ref<DisplayObject> scream_;
     NativeEye eye_;
     bool isGlancing_ = false;
+    bool screamsAtStone_ = false;  ///< such a scream wears off; that of an attack stays
     int alarmedGlances_ = 0;
 };
 

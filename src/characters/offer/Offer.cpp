@@ -2,6 +2,7 @@
 
 #include "characters/Characters.h"
 #include "characters/offer/offerFaces.h"
+#include "characters/rigs/turnPart.h"
 #include "levels/kit/Shadow.h"
 #include "platform/Runtime.h"
 #include "toolkit/common.h"
@@ -20,15 +21,17 @@ constexpr double kRaiseMs = 250;
 constexpr double kUprightInHand = -(kArmRotation + kForearmRotation + kHandRotation);
 constexpr Point kPlaceInHand{70, 20};
 
+constexpr double kFadeInMs = 350;
+constexpr double kHideInHandMs = 150;
+constexpr double kHideLooseMs = 100;
+constexpr double kTurnWhenTakenMs = 100;
+
 constexpr double kDropPollMs = 10;
 constexpr int kMostDropPolls = 40;
 constexpr double kNearGround = 150;
 constexpr double kThudGap = 100;
-
-void turn(const PosedPart& part, double degrees, Callback then = {}) {
-    common::rotateObj(
-        {.obj = part.obj, .v1 = degrees, .dur = kRaiseMs, .transIndex = kArmSlot, .func = std::move(then)});
-}
+constexpr double kLieMs = 400;
+constexpr double kDropFadeMs = 120;
 
 void sway(const PosedPart& part, double from, double by, double legMs) {
     common::rotateLoop({.obj = part.obj, .v1 = from, .v2 = from + by, .dur = legMs, .transIndex = kArmSlot});
@@ -110,7 +113,7 @@ void Offer::offerStart(Callback onComplete) {
     obj_->transitions.cancelAll();
     putInHand();
     common::gradualAlpha(
-        {.obj = obj_, .v1 = 1, .dur = 350, .transIndex = alphaTransIndex, .func = std::move(onComplete)});
+        {.obj = obj_, .v1 = 1, .dur = kFadeInMs, .transIndex = alphaTransIndex, .func = std::move(onComplete)});
     raiseArm();
 }
 
@@ -128,9 +131,9 @@ void Offer::putInHand() {
 void Offer::raiseArm() {
     Arm& arm = posture_->arm(Limb::Right);
     arm.setSkipAnim(true);
-    turn(arm, kArmRotation);
-    turn(arm.handGr, kHandRotation);
-    turn(arm.botGr, kForearmRotation, raising_.guard([this, &arm] {
+    turnPart(arm, kArmRotation, kRaiseMs);
+    turnPart(arm.handGr, kHandRotation, kRaiseMs);
+    turnPart(arm.botGr, kForearmRotation, kRaiseMs, raising_.guard([this, &arm] {
         sway(arm, kArmRotation, -2, 1500);
         sway(arm.botGr, kForearmRotation, -3, 2000);
         if (!drag_) return;
@@ -153,7 +156,7 @@ void Offer::takeFromHand() {
     obj_->xScale *= mirrorSign(*posture_);
     obj_->rotation = touch.initRot.value_or(mirrorSign(*posture_) * rotationInHand);
     if (Body* body = obj_->body()) body->setFixedRotation(true);
-    common::rotateObj({.obj = obj_, .v1 = touch.targetRot, .dur = 100, .transIndex = rotTransIndex});
+    common::rotateObj({.obj = obj_, .v1 = touch.targetRot, .dur = kTurnWhenTakenMs, .transIndex = rotTransIndex});
     freeOfferHand(*posture_);
     stopDropping();
 }
@@ -166,7 +169,7 @@ void Offer::offerHide(Callback onComplete) {
     if (wasInHand) freeOfferHand(*posture_);
     common::gradualAlpha({.obj = obj_,
                           .v1 = 0,
-                          .dur = wasInHand ? 150 : 100,
+                          .dur = wasInHand ? kHideInHandMs : kHideLooseMs,
                           .transIndex = alphaTransIndex,
                           .func = std::move(onComplete)});
 }
@@ -186,11 +189,12 @@ void Offer::pollDrop(const Callback& onComplete) {
     ++drop_.polls;
     if (!drop_.touchedGround && (params_.ground->y - obj_->y < kNearGround || drop_.polls > kMostDropPolls)) {
         drop_.touchedGround = true;
+        const auto finish = [this, onComplete] {
+            stopDropping();
+            call(onComplete);
+        };
         common::gradualAlpha(
-            {.obj = obj_, .v1 = 0, .dur = 120, .del = 400, .transIndex = alphaTransIndex, .func = [this, onComplete] {
-                 stopDropping();
-                 call(onComplete);
-             }});
+            {.obj = obj_, .v1 = 0, .dur = kDropFadeMs, .del = kLieMs, .transIndex = alphaTransIndex, .func = finish});
     }
     const std::optional<double> gap = params_.shadow ? params_.shadow->updateShadow() : std::nullopt;
     if (gap && *gap < kThudGap && !std::exchange(drop_.hasThudded, true)) {

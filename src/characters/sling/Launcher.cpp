@@ -1,6 +1,7 @@
 #include "characters/sling/Launcher.h"
 
 #include "characters/Character.h"
+#include "characters/rigs/turnPart.h"
 #include "characters/sling/Sling.h"
 #include "characters/sling/SlingStone.h"
 #include "characters/sling/fidgets.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kSlot = PosedPart::rotTransIndex;
 
+constexpr double kCaptainMinAngle = 15;
+constexpr double kGirlMinAngle = 25;
 constexpr double kAngleSpan = 30;
 constexpr double kDragForAngleSpan = 300;
 
@@ -24,7 +27,10 @@ constexpr double kPullSlack = 79;
 constexpr double kPullTaut = 135;
 constexpr double kDragForFullPull = 220;
 constexpr double kLargestUnsmoothedPull = 10;
+constexpr double kSmoothedPullMs = 100;
 
+constexpr double kBodyRecoil = -3;
+constexpr double kArmRecoil = 13;
 constexpr double kRecoilMs = 800;
 constexpr double kReloadLegMs = 200;
 
@@ -46,12 +52,7 @@ PosedPart& pullingArm(Posture& posture) {
 }
 
 void recoil(const PosedPart& part, double degrees, Callback then = {}) {
-    common::rotateObj({.obj = part.obj,
-                       .v1 = part->rotation + degrees,
-                       .dur = kRecoilMs,
-                       .ease = easing::outElastic,
-                       .transIndex = kSlot,
-                       .func = std::move(then)});
+    turnPart(part, part->rotation + degrees, kRecoilMs, std::move(then), easing::outElastic);
 }
 
 void swingThrough(const PosedPart& part, double via, double to, Callback then = {}) {
@@ -68,7 +69,9 @@ void swingThrough(const PosedPart& part, double via, double to, Callback then = 
 }  // namespace
 
 Launcher::Launcher(Sling& sling, CharacterType hero)
-    : sling_(sling), minAngle_(hero == CharacterType::Captain ? 15 : 25), maxAngle_(minAngle_ + kAngleSpan) {
+    : sling_(sling),
+      minAngle_(hero == CharacterType::Captain ? kCaptainMinAngle : kGirlMinAngle),
+      maxAngle_(minAngle_ + kAngleSpan) {
     resetAim();
 }
 
@@ -150,7 +153,7 @@ void Launcher::setForce(double dx) {
 
     const PosedPart& arm = pullingArm(*posture_);
     if (!arm->transitions.isActive(kSlot) && std::abs(arm->rotation - pullRotation_) > kLargestUnsmoothedPull) {
-        common::rotateObj({.obj = arm.obj, .v1 = pullRotation_, .dur = 100, .transIndex = kSlot});
+        turnPart(arm, pullRotation_, kSmoothedPullMs);
     } else {
         arm->transitions.cancel(kSlot);
         arm->rotation = pullRotation_;
@@ -174,8 +177,8 @@ void Launcher::fire() {
     aim_->activateTouch = false;
     isRecoiling_ = true;
     const double bodyRotation = posture_->bodyGr->rotation;
-    recoil(posture_->bodyGr, -3);
-    recoil(pullingArm(*posture_), 13, armed_.guard([this, bodyRotation] { reload(bodyRotation); }));
+    recoil(posture_->bodyGr, kBodyRecoil);
+    recoil(pullingArm(*posture_), kArmRecoil, armed_.guard([this, bodyRotation] { reload(bodyRotation); }));
     sling_.stone_->launch(*slingObject, *aim_);
 }
 

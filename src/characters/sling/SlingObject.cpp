@@ -77,8 +77,8 @@ SlingObject::SlingObject(Posture& posture, Ref<Group> handRight, Point at)
     setMarksVisible(false);
 }
 
-/// Puts the pouch into the pulling hand, which is built after this one.
-void SlingObject::init() {
+/// The pulling hand is built after this one, so the pouch goes into it only when the sling is shown.
+void SlingObject::attachPouch() {
     Arm& pulling = posture_.arm(Limb::Left);
     if (pulling.handGr) {
         pulling.handGr->insert(1, ballMark_);
@@ -90,7 +90,7 @@ void SlingObject::init() {
 }
 
 void SlingObject::show() {
-    init();
+    attachPouch();
     shown_ = true;
     fork_->alpha = 0;
     common::gradualAlpha(

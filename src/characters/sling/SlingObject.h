@@ -56,7 +56,7 @@ public:
     void restoreAimLine();
 
 private:
-    void init();
+    void attachPouch();
     void redraw(const SlingAim& aim, int frameCount);
     void makeLines();
     void orderLines();

@@ -23,7 +23,8 @@ constexpr double kOutOfSight = 2500;
 }  // namespace
 
 void SlingTarget::arm(const TargetParams& params) {
-    // A new phase may overtake the fall or the fade of the last one.
+    // A new phase may overtake the fall or the fade of the last one. A dead target goes its way; a live one comes home.
+    if (isDead && isHit() && !isLeaving_) return adopt(params);
     const bool wasUnderWay = (isHit() || isLeaving_) && !isDead;
     disarm();
     if (wasUnderWay) {
@@ -31,10 +32,8 @@ void SlingTarget::arm(const TargetParams& params) {
         obj_->alpha = 1;
         goHome();
     }
-    params_ = params;
-    params_.initX = params.initX.value_or(obj_->x);
-    params_.initY = params.initY.value_or(obj_->y);
-    params_.initRot = params.initRot.value_or(obj_->rotation);
+    params_ = {};
+    adopt(params);
 
     Body* const body =
         obj_->body() ? obj_->body() : obj_->runtime().physics().addBody(*obj_, BodyType::Static, {params.params});
@@ -43,6 +42,13 @@ void SlingTarget::arm(const TargetParams& params) {
     body->setAngularDamping(kAngularDamping);
     obj_->onCollision([this](const CollisionEvent& event) { onCollision(event); });
     state_ = State::Home;
+}
+
+void SlingTarget::adopt(TargetParams params) {
+    if (!params.initX) params.initX = params_.initX.value_or(obj_->x);
+    if (!params.initY) params.initY = params_.initY.value_or(obj_->y);
+    if (!params.initRot) params.initRot = params_.initRot.value_or(obj_->rotation);
+    params_ = std::move(params);
 }
 
 void SlingTarget::onCollision(const CollisionEvent& event) {

@@ -34,6 +34,8 @@ private:
         Down,  ///< from the landing until it has faded in at home
     };
 
+    /// Where the parameters name no home, it is the one that it has, or else where it is now.
+    void adopt(TargetParams params);
     void onCollision(const CollisionEvent& event);
     void fall();
     void reset();

@@ -1,9 +1,9 @@
 #include "characters/sling/fidgets.h"
 
 #include "characters/Posture.h"
+#include "characters/rigs/turnPart.h"
 #include "platform/Runtime.h"
 #include "toolkit/common/loops.h"
-#include "toolkit/common/tweens.h"
 
 namespace romp {
 namespace {
@@ -16,10 +16,6 @@ struct LegPose {
     double bot;
     double foot;
 };
-
-void turn(const PosedPart& part, double degrees, double ms) {
-    common::rotateObj({.obj = part.obj, .v1 = degrees, .dur = ms, .transIndex = kSlot});
-}
 
 void swing(const PosedPart& part, double from, double by, int legs) {
     common::rotateLoop({.obj = part.obj, .v1 = from, .v2 = from + by, .dur = 250, .transIndex = kSlot, .times = legs});
@@ -45,23 +41,23 @@ void shiftWeight(const Leg& leg, const LegPose& rest, Random& random) {
             const int legs = random.upTo(2);
             swing(leg, rest.whole, -5, legs);
             swing(leg.botGr, rest.bot, 10, legs);
-            turn(leg.foot, rest.foot, 250);
+            turnPart(leg.foot, rest.foot, 250);
             break;
         }
         case 2:
-            turn(leg, rest.whole + 5, 370);
-            turn(leg.botGr, rest.bot, 300);
-            turn(leg.foot, rest.foot + 25, 250);
+            turnPart(leg, rest.whole + 5, 370);
+            turnPart(leg.botGr, rest.bot, 300);
+            turnPart(leg.foot, rest.foot + 25, 250);
             break;
         case 3:
-            turn(leg, 8, 400);
-            turn(leg.botGr, 3, 400);
-            turn(leg.foot, -12, 400);
+            turnPart(leg, 8, 400);
+            turnPart(leg.botGr, 3, 400);
+            turnPart(leg.foot, -12, 400);
             break;
         default:
-            turn(leg, rest.whole, 370);
-            turn(leg.botGr, rest.bot, 300);
-            turn(leg.foot, rest.foot, 250);
+            turnPart(leg, rest.whole, 370);
+            turnPart(leg.botGr, rest.bot, 300);
+            turnPart(leg.foot, rest.foot, 250);
     }
 }
 

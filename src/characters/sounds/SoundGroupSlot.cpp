@@ -26,7 +26,7 @@ void SoundGroupSlot::play(const GroupSoundParams& params) {
         toolkit.mOut("WARNING: In playCharSoundGroup, S.playSound returned empty channelInfo (channel is nil)", id);
         return;
     }
-    channelData_ = {started.channel(), params.stopWhenAnimEnds.value_or(params.loops.has_value()),
+    channelData_ = {id, started.index(), params.stopWhenAnimEnds.value_or(params.loops.has_value()),
                     params.endWithFadeOut};
 }
 
@@ -36,7 +36,10 @@ void SoundGroupSlot::stop(std::optional<double> fadeOut) {
 
 void SoundGroupSlot::halt(std::optional<double> fadeOut) {
     playing_.renew();
-    if (const auto data = std::exchange(channelData_, {})) sounds_.toolkit().sounds.stopSound(data->channel, fadeOut);
+    // By id and not by channel, so that a sound without echo is free to start again at once.
+    if (const auto data = std::exchange(channelData_, {})) {
+        sounds_.soundsTable().stopSound(data->id, {.fadeOut = fadeOut, .channelIndex = data->channelIndex});
+    }
 }
 
 }  // namespace romp

@@ -39,7 +39,8 @@ public:
 
 private:
     struct ChannelData {
-        int channel;
+        std::string id;
+        int channelIndex;  ///< which playing of the sound is this group's
         bool stopWhenAnimEnds;
         std::optional<double> endWithFadeOut;
     };

@@ -43,7 +43,7 @@ const Act kActs[] = {
     {"sneak", "a_natives", {Dufus, Girl}, ACT(sneak_walk(c, {.distance = 300, .onComplete = done}))},
     {"stopWalk", "a_treasure", kCrew, ACT(stopWalk(c, {.onComplete = done}))},
     {"stopRun", "a_treasure", kCrew, ACT(stopRun(c, {.onComplete = done}))},
-    {"jump", "a_bridge", {Captain, Granny}, ACT(jump(c, {.onComplete = done}))},
+    {"jump", "a_bridge", kCrew, ACT(jump(c, {.onComplete = done}))},
     {"chaseJump", "a_natives", {Dufus, Girl}, ACT(jump(c, {.onComplete = done}))},
     {"trip", "a_natives", {Captain, Dufus, Girl}, ACT(trip(c, {.onComplete = done}))},
     {"runOnBridge", "a_bridge", kCrew, ACT(runOnBridge(c, {.onComplete = done}))},

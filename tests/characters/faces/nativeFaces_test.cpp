@@ -96,5 +96,17 @@ TEST_F(NativeFaceTest, TheSideNativesAlarmWearsOffUnlessHeIsOut) {
     EXPECT_TRUE(shows(side, "head1_side_neutral"));
 }
 
+TEST_F(NativeFaceTest, ASideNativeWhoTurnsAwayInAlarmDoesNotComeBackScreaming) {
+    side.onBallLaunch(layer);
+    side.parentChar.setActive(Side::Left);
+    wait(5000);
+    side.parentChar.setActive(Side::Right);
+    EXPECT_TRUE(shows(side, "head1_side_neutral"));
+
+    side.setExpression(Expression::Scream);
+    wait(5000);
+    EXPECT_TRUE(shows(side, "head1_side_scream")) << "an attack's scream is no alarm";
+}
+
 }  // namespace
 }  // namespace romp

@@ -260,6 +260,21 @@ TEST_F(Slingshot, ANewPhaseMayOvertakeTheEndOfTheLastOnItsGround) {
     EXPECT_LT(tickUntil([&] { return events.back() == "down"; }), 29) << "by the ground, before its time is up";
 }
 
+TEST_F(Slingshot, ADeadTargetStillLeavesWhenANewPhaseOvertakesItsFall) {
+    build();
+    shoot();
+    await("hit0");
+    sling->setTargetDead(coconuts[0]);
+    tick(10);
+    sling->launcherStop();
+
+    sling->init(TargetType::Coconuts);
+    armStone();
+    arm(0);
+    await("faded");
+    EXPECT_TRUE(coconuts[0]->alpha == 0 && coconuts[0]->y < 0);
+}
+
 TEST_F(Slingshot, LeavesNothingBehindAtAnyTick) {
     const int ready = 24, release = ready + 8, stop = release + 60, end = stop + 3;
     for (int last = 0; last < end + 18 && !HasFailure(); ++last) {

@@ -64,6 +64,14 @@ TEST_F(CharacterSoundsTest, AGroupPlaysOneSoundAndCompletesOnlyANaturalEnd) {
     EXPECT_FALSE(girl.isSounding(Mouth));
 }
 
+TEST_F(CharacterSoundsTest, ASoundWithoutEchoMayCutItself) {
+    for (int i = 0; i < 2; ++i) {
+        girl.playCharSoundGroup(Body, {.id = "digging1"});
+        tick();
+        EXPECT_THAT(playing(), ElementsAre("dig1.mp3"));
+    }
+}
+
 TEST_F(CharacterSoundsTest, ALoopFadesWithItsAnimationOrAsAsked) {
     startSteps();
     wait(5000);
