@@ -120,14 +120,16 @@ TEST_F(GameDataTest, KillingTheGameWhileItSavesLosesNothing) {
             for (GameData data = reload();;)
                 data.addCoinsEarned(1);
         }
+        // A busy machine may take long to get the child going.
+        for (int waitedMs = 0; waitedMs < 5000 && reload().getCoinsEarned() == coins; ++waitedMs)
+            usleep(1000);
         usleep(random.between(500, 20'000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         const int now = reload().getCoinsEarned();
-        ASSERT_GE(now, coins);
+        ASSERT_GT(now, coins);
         coins = now;
     }
-    EXPECT_GT(coins, 750);
 }
 
 }  // namespace
