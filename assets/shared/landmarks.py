@@ -72,16 +72,24 @@ def cave_mouth(c, width, height, light=LAVA, stone=BASALT, outline=0):
 
 
 def sea_stack(c, width, height, seed=0, outline=0):
-    """A crag in a ring of surf."""
-    c.fill(lumpy(0, 0, width * 0.72, width * 0.15, seed, 14, 0.1), WHITE, 0.9)
-    chance = seeded(seed)
-    corners = [(-0.5, 0), (-0.42, -0.4), (-0.3, -0.5), (-0.2, -0.92), (0.04, -1), (0.22, -0.84), (0.27, -0.56),
-               (0.42, -0.42), (0.5, 0)]
-    crag = polygon(((x + chance.uniform(-0.05, 0.05)) * width, y * height) for x, y in corners)
-    crag = (crag | ellipse(0, 0, width * 0.48, width * 0.06)).rounded(width * 0.05, width * 0.05)
-    rock(c, crag.mirrored() if seed % 2 else crag, CRAG, seed, outline, ink=SEPIA)
-    with c.clip(crag.mirrored() if seed % 2 else crag):
-        c.solid(lumpy(0, -height, width * 0.4, height * 0.13, seed, 13, 0.25), LEAF, outline=0)
+    """A stepped crag with turf on its ledges, in a ring of surf."""
+    chance, side = seeded(seed), -1 if seed % 2 else 1
+    c.fill(lumpy(0, 0, width * 0.66, width * 0.11, seed, 14, 0.1), WHITE, 0.9)
+    for middle, girth, tall in ((-0.04, 0.62, 1), (0.28, 0.46, chance.uniform(0.48, 0.62)), (-0.3, 0.42, 0.3)):
+        corners = [(-0.5, 0), (-0.52, -0.3), (-0.38, -0.52), (-0.42, -0.78), (-0.28, -0.98), (0.2, -1), (0.36, -0.84),
+                   (0.34, -0.6), (0.5, -0.36), (0.52, 0), (0, 0.04 / tall * width / height)]
+        x, wide, high = side * middle * width, girth * width, tall * height
+        crag = polygon((x + (u + chance.uniform(-0.05, 0.05)) * wide, v * high) for u, v in corners)
+        crag = crag.rounded(wide * 0.1, wide * 0.1)
+        rock(c, crag, CRAG, seed + round(tall * 9), cracks=2)
+        with c.clip(crag):
+            c.fill(rect(x - wide, -width * 0.07, 2 * wide, width), DARK_LEAF.shade, 0.3)
+            tufts = (ellipse(x + step * wide * 0.15, -high, wide * 0.1, wide * chance.uniform(0.12, 0.26))
+                     for step in range(-3, 4))
+            if tall > 0.3:
+                c.solid(union(tufts).rounded(1, wide * 0.02), LEAF, outline=0, depth=wide * 0.03)
+        if outline:
+            c.stroke(crag, SEPIA, outline)
 
 
 def skull_rock(c, outline=0):

@@ -60,7 +60,8 @@ def _laid_out(text, cjk_face, align):
     gi.require_version("Pango", "1.0")
     gi.require_version("PangoCairo", "1.0")
     from gi.repository import Pango, PangoCairo
-    context = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
+    # Unbounded, because cairo leaves out the glyphs that lie far beyond a surface.
+    context = cairo.Context(cairo.RecordingSurface(cairo.CONTENT_ALPHA, None))
     layout = PangoCairo.create_layout(context)
     font = Pango.FontDescription.from_string(f"{FACE}, Noto Sans CJK {cjk_face}, Bold")
     font.set_absolute_size(_SETTING_SIZE * Pango.SCALE)

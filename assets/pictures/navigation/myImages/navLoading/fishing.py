@@ -19,7 +19,7 @@ _CLOWN = (fish.clownfish, (292, 165), fish.clownfish_tail, (98, 93), 59.5)
 _PARROT = (fish.parrotfish, (293, 165), fish.parrotfish_tail, (89, 114), 105.5)
 _ANGEL = (fish.angelfish, (243, 218), fish.angelfish_tail, (89, 85), 149)
 _PIKE = (fish.pike, (388, 115), fish.pike_tail, (66, 67), 72.5)
-_SHOAL = ((_ANGEL, 1560, 1010, -8, 1.15, True), (_CLOWN, 1960, 1130, 18, 1.05, False), (_PIKE, 1230, 1200, -4, 1.1, True),
+_SHOAL = ((_ANGEL, 1690, 1000, -8, 1.15, True), (_CLOWN, 1780, 1220, -14, 1, True), (_PIKE, 1200, 1200, -4, 1.1, True),
           (_PARROT, 700, 1220, 6, 1.1, False), (_CLOWN, -170, 800, 8, 0.95, True), (_PARROT, 2260, 700, -8, 0.95, False),
           (_ANGEL, 130, 420, 6, 0.7, True), (_PIKE, -330, 540, 0, 0.75, True))
 
@@ -86,12 +86,12 @@ def _bait(c, x, y):
 @backdrop("a_fishing")
 def fishing(c):
     wash(c, 0, 320, SKY, SKY_PALE, HORIZON)
-    clouds(c, (-200, 150, 380), (190, 190, 240), (2020, 130, 320), (2440, 180, 280))
-    with c.at(1024, _SURFACE_Y + 10, scale=0.46):
+    clouds(c, (-200, 150, 380), (300, 170, 340), (2200, 110, 320), (2480, 190, 220))
+    with c.at(1300, _SURFACE_Y + 10, scale=0.46):
         whole_ship(c)
     water = path(f"M{LEFT - 60} {_SURFACE_Y - 10}" + "q80 56 160 0" * 21 + f"V1540H{LEFT - 60}Z")
     c.fill(water, vertical(_SURFACE_Y, 1400, "#62e2e2", (0.45, "#2fb8e0"), "#2088cc"))
-    c.fill(ellipse(1040, _SURFACE_Y + 10, 480, 150) & water, SEA.shade, 0.5)
+    c.fill(ellipse(1316, _SURFACE_Y + 10, 480, 150) & water, SEA.shade, 0.5)
     c.fill((water - water.moved(0, 14)).grown(2), WHITE)
     with c.clip(water):
         rays(c, (700, -900), range(32, 130, 9), 3.6, 2500, alpha=0.6)
@@ -101,7 +101,7 @@ def fishing(c):
         bottle.bottle(c)
     for x, y, radius in ((80, 1080, 36), (420, 880, 44), (470, 1080, 24)):
         sparkle(c, x, y, radius)
-    _bait(c, 1810, 930)
+    _bait(c, 1930, 900)
     for kind, x, y, tilt, scale, flip in _SHOAL:
         with c.at(x, y, tilt, scale, flip):
             _fish(c, *kind)

@@ -5,13 +5,17 @@ from functools import partial
 from drawkit import *
 from drawkit.materials.foliage import bush, coconut, frond, grass, leaf, plant
 from drawkit.materials.ground import sand_grains
-from shared import island_folk
 from shared.crew import cheering
+from shared.crew.parts import Pose
+from shared.natives.figure import COCONUT, PINEAPPLE, RADISH, TOADSTOOL, side_figure
+from shared.parrot import parrot
 
 from .stage import LEFT, RIGHT, backdrop, band, rays, rolling, standing, tall_palm, wash
 
 _MIST = "#bdf0b4"
 _EARTH = tone("#e8c47c", "#c99a55")
+_WAVING = Pose(lean=-3, near_arm=(30, -60, 0), far_arm=(-92, -50, 0), near_leg=(8, 0, -8), far_leg=(-14, 8, 6))
+_DANCING = Pose(lean=-4, near_arm=(80, 50, 0), far_arm=(-86, -40, 0), near_leg=(4, 0, -4), far_leg=(-60, 70, 0))
 
 
 def _flower(c, x, y, radius, colour):
@@ -51,7 +55,7 @@ def _canopy(c):
         with c.at(x, -70, 180):
             plant(c, 0, 0, 230 + seed % 3 * 50, DARK_LEAF, seed=seed, blade=frond if seed % 2 else leaf)
     with c.at(1150, 210, -8, 0.8):
-        island_folk.bird(c)
+        parrot(c)
 
 
 @backdrop("a_natives")
@@ -62,10 +66,10 @@ def jungle(c):
         for dx, dy in ((10, 0), (90, 4), (50, 46)):
             coconut(c, x + (-dx if flip else dx), 350 + dy, 44, dx)
     _canopy(c)
-    for paint, x, y, scale, waves in ((TOPAZ, -300, 1340, 0.8, False), (island_folk.TURQUOISE, 260, 1360, 1.05, True),
-                                      (RED, 690, 1400, 0.56, True), (AMETHYST, 1010, 1380, 0.5, False)):
-        standing(c, partial(island_folk.native, paint=paint, is_waving=waves), x, y, scale)
-    standing(c, cheering.dufus_cheering, 2260, 1350, 0.8, flip=True)
+    for native, pose, x, y, scale in ((PINEAPPLE, _WAVING, -330, 1350, 0.46), (RADISH, _WAVING, 290, 1370, 0.45),
+                                      (TOADSTOOL, _DANCING, 700, 1440, 0.27), (COCONUT, _DANCING, 1010, 1440, 0.27)):
+        standing(c, partial(side_figure, native=native, pose=pose), x, y, scale)
+    standing(c, cheering.dufus_cheering, 2350, 1350, 0.8, flip=True)
     standing(c, cheering.girl_cheering, 1770, 1360, 0.92, flip=True)
     for x, y, angle in ((1270, 1350, 10), (1356, 1356, -30), (1312, 1288, 40)):
         coconut(c, x, y, 44, angle)

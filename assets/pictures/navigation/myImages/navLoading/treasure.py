@@ -40,17 +40,17 @@ def treasure(c):
     rays(c, (1024, 760), range(0, 360, 15), 7, 1800, WHITE, 0.55)
     _gold_hills(c)
     dripstones(c, 50, 230, _ROOF, 5)
-    for x, name in ((-470, "cyan"), (2520, "purple")):
+    for x, name in ((-520, "cyan"), (2560, "purple")):
         crystals(c, x, 1180, 480, GEMS[name][0])
     for index, (name, style) in enumerate(GEMS.items()):
         x, y = 364 + index * 220, 196 + 7 * (index - 3) ** 2
         c.glow(x, y, 130, style[0].light)
         gem(c, x, y, 66, *style, angle=(index - 3) * 6)
     _hoard(c, 1260, 1)
-    for draw, x, y, scale, flip in ((cheering.dufus_cheering, -180, 1320, 0.8, False),
+    for draw, x, y, scale, flip in ((cheering.dufus_cheering, -290, 1320, 0.8, False),
                                     (cheering.captain_cheering, 270, 1350, 0.76, False),
                                     (cheering.granny_cheering, 1780, 1340, 0.82, True),
-                                    (cheering.girl_cheering, 2210, 1320, 0.86, True)):
+                                    (cheering.girl_cheering, 2310, 1320, 0.86, True)):
         with c.at(x, y, scale=scale, flip=flip):
             draw(c)
     with c.at(1024, 1430, scale=0.56):

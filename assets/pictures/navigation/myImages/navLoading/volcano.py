@@ -3,11 +3,12 @@
 from drawkit import *
 from drawkit.materials.ground import boulder, rock
 from drawkit.materials.treasure import gem, sparkle
-from shared import island_folk, landmarks
+from shared import landmarks
 from shared.crew import captain, cheering, girl, granny
 from shared.crew.parts import Pose
 from shared.gems import GEMS
 from shared.landmarks import BASALT, LAVA
+from shared.parrot import parrot
 
 from .cavern import crystals, dripstones
 from .stage import BOTTOM, backdrop, band, clouds, rolling, standing, wash
@@ -37,9 +38,9 @@ def _embers(c, seed):
         c.fill(circle(x, y, 3 + x % 4), GOLD.light)
 
 
-def _floating(c, figure, pose, hand, colour):
+def _floating(c, figure, pose, hand, rise, colour):
     """A pirate standing on the origin, who hangs from a balloon by the hand at `hand`."""
-    knot = (hand[0] + 10, hand[1] - 330)
+    knot = (hand[0] + 10, hand[1] - rise)
     c.stroke(line(hand, knot), CREAM, 7)
     with c.at(*knot, 4, 1.15):
         landmarks.balloon(c, colour)
@@ -49,29 +50,28 @@ def _floating(c, figure, pose, hand, colour):
 @backdrop("a_bridge")
 def bridge(c):
     wash(c, 0, 1300, "#6fa0e8", (0.35, "#e8b4d8"), (0.7, "#ffcf94"), "#ffe9a0")
-    clouds(c, (700, 170, 380), (-380, 330, 380), (2400, 250, 420), colour=tone("#fff0ec", "#f5c4cc"))
-    with c.group(tint=("#ffcfa8", 0.4)):
-        for x, scale in ((-230, 0.95), (1060, 1.3), (2330, 0.8)):
-            with c.at(x, 1200, scale=scale):
-                landmarks.volcano(c)
+    clouds(c, (520, 110, 260), (-380, 330, 380), (2400, 250, 420), colour=tone("#fff0ec", "#f5c4cc"))
+    c.fill(rolling(940, 150, 310, 5), "#e0b0b4")
+    with c.group(tint=("#ffcfa8", 0.25)), c.at(1040, 1200, scale=(1.9, 1.55)):
+        landmarks.volcano(c)
     c.fill(rolling(1190, 50, 190, 3), "#c98a94")
-    _lava_lake(c, 1290, 1)
-    landmarks.rope_bridge(c, (-60, 1270), (2110, 1270), 1.15)
+    _lava_lake(c, 1340, 1)
+    landmarks.rope_bridge(c, (-60, 1290), (2110, 1290), 1.05)
     _ledge(c, -680, -30, 1290, _CLIFF, 1)
     _ledge(c, 2080, 2720, 1290, _CLIFF, 2)
     standing(c, cheering.dufus_cheering, -270, 1300, 0.72)
     rock(c, boulder(2290, 1304, 230, 150, 3), _CLIFF, 3)
     c.glow(2290, 1090, 220, EMERALD.light)
     gem(c, 2290, 1090, 76, *GEMS["green"])
-    with c.at(190, 1200, 4, 0.8):
+    with c.at(230, 1230, 4, 0.74):
         _floating(c, girl.figure, Pose(nod=-8, near_arm=(60, 30, 0), far_arm=(-128, -36, 0), near_leg=(30, 50, 20),
-                                       far_leg=(-24, 40, 10), face="happy"), (150, -520), RED)
-    with c.at(1730, 1230, -3, 0.66):
+                                       far_leg=(-24, 40, 10), face="happy"), (104, -478), 640, RED)
+    with c.at(1720, 1250, -3, 0.6):
         _floating(c, captain.figure, Pose(nod=-6, near_arm=(70, 30, 0), far_arm=(-120, -40, 0), near_leg=(26, 40, 20),
-                                          far_leg=(-30, 40, 10), face="happy"), (190, -720), TOPAZ)
-    for x, y, tilt, scale, colour in ((1130, 190, -8, 0.9, SAPPHIRE), (1500, 130, 6, 0.62, RED), (2230, 620, 0, 0.7, EMERALD)):
+                                          far_leg=(-30, 40, 10), face="happy"), (172, -654), 690, TOPAZ)
+    for x, y, tilt, scale, colour in ((760, 210, -8, 0.9, SAPPHIRE), (1540, 200, 6, 0.62, RED), (2230, 620, 0, 0.7, EMERALD)):
         with c.at(x, y, tilt, scale):
-            island_folk.bird(c, colour)
+            parrot(c, colour)
     _embers(c, 1)
 
 
@@ -90,8 +90,8 @@ def cave(c):
         c.solid(boulder(x, y, 170 + x % 90, 90 + y % 40, seed), with_alpha(BASALT.light, 0.14), outline=0, depth=0)
     for x in (-330, 1024, 2400):
         _lava_fall(c, x, -40, 130)
-    dripstones(c, 200, 330, tone("#7c62b4"), 1)
-    for x, light in ((130, LAVA), (1930, GEMS["cyan"][0])):
+    dripstones(c, 200, 330, tone("#54408f"), 1)
+    for x, light in ((20, LAVA), (2010, GEMS["cyan"][0])):
         with c.at(x, 1290):
             landmarks.cave_mouth(c, 330, 420, light)
     dripstones(c, 70, 250, BASALT, 2)
@@ -99,8 +99,8 @@ def cave(c):
     for seed, (left, right, top) in enumerate(((-680, -400, 1240), (-240, 560, 1310), (760, 1000, 1350),
                                                (1150, 1350, 1300), (1500, 2280, 1310))):
         _ledge(c, left, right, top, BASALT, seed)
-    for x, y, size, name in ((-520, 1250, 300, "magenda"), (-130, 1320, 200, "cyan"), (880, 1360, 170, "magenda"),
-                             (2200, 1320, 260, "purple")):
+    for x, y, size, name in ((-520, 1250, 300, "magenda"), (-190, 1320, 170, "cyan"), (880, 1360, 170, "magenda"),
+                             (2230, 1320, 220, "purple")):
         crystals(c, x, y, size, GEMS[name][0])
     with c.at(330, 1290, 6, 0.8):
         granny.figure(c, Pose(lean=6, nod=-6, near_arm=(70, -50, 0), far_arm=(-100, -40, 0), near_leg=(44, 0, 20),

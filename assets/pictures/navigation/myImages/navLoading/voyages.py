@@ -7,6 +7,7 @@ from drawkit.materials.wood import barrel
 from pictures.navigation.myImages.navHome import seascape
 from shared import landmarks, octopus
 from shared.crew import cheering
+from shared.seashore import barnacles, starfish
 from shared.whole_ship import whole_ship
 
 from .stage import backdrop, band, clouds, rays, wash
@@ -15,14 +16,14 @@ _HORIZON_Y = 900
 
 
 def _crew(c):
-    for draw, x, y in ((cheering.captain_cheering, -860, -1060), (cheering.girl_cheering, 560, -950),
-                       (cheering.dufus_cheering, -180, -700)):
+    for draw, x, y in ((cheering.captain_cheering, -860, -1060), (cheering.dufus_cheering, 520, -860),
+                       (cheering.girl_cheering, -150, -660)):
         with c.at(x, y, scale=1.15, flip=True):
             draw(c)
 
 
 def _sailing_ship(c, x, y, tilt):
-    with c.at(x, y, tilt, 0.36, flip=True), c.outlined(5):
+    with c.at(x, y, tilt, 0.3, flip=True), c.outlined(5):
         whole_ship(c, _crew)
 
 
@@ -44,18 +45,20 @@ def _stacks(c, *places):
 def among_rocks(c):
     wash(c, 0, _HORIZON_Y, "#48b4f0", (0.6, SKY_PALE), "#effcff")
     clouds(c, (-340, 280, 460), (620, 200, 400), (1320, 250, 520), (2380, 240, 420), (1960, 130, 240))
-    for x, y, size, tilt in ((960, 120, 1.2, -10), (1090, 70, 0.8, 8), (1720, 230, 1.1, 6), (2200, 430, 1, -8)):
+    for x, y, size, tilt in ((960, 120, 1.2, -10), (1090, 70, 0.8, 8), (1720, 230, 1.1, 6), (2330, 430, 1, -8)):
         seascape.gull(c, x, y, size, tilt)
     wash(c, _HORIZON_Y, 1540, SEA.shade, SEA.base)
     ripples(c, band(_HORIZON_Y + 14, 1200), 110, 90)
     with c.group(tint=(SKY_PALE, 0.55)):
-        _stacks(c, (-430, 930, 260, 420), (-230, 920, 130, 170), (900, 930, 300, 380), (1280, 920, 200, 240),
-                (2480, 930, 240, 460))
-    _stacks(c, (2130, 1130, 440, 820))
+        _stacks(c, (-420, 960, 300, 420), (-170, 940, 150, 170), (900, 960, 340, 380), (1280, 950, 220, 240),
+                (2480, 960, 280, 460))
+    _stacks(c, (2090, 1170, 560, 940))
     seascape.waves(c, 1130, 250, 40, SEA.base, phase=60)
-    _stacks(c, (1770, 1330, 440, 560), (2440, 1330, 340, 380), (1440, 1330, 200, 170))
-    _sailing_ship(c, 200, 1260, -7)
-    seascape.spray(c, 560, 1260, 1.1)
+    _stacks(c, (1790, 1330, 500, 500), (2440, 1330, 400, 380), (1380, 1330, 220, 190))
+    starfish(c, 1810, 1080, 50, 20)
+    barnacles(c, 1700, 1130, 16)
+    _sailing_ship(c, 250, 1320, -4)
+    seascape.spray(c, 570, 1290, 0.9)
     with c.at(1130, 1260, 24):
         barrel(c, -60, -90, 120, 150)
     _bomb(c, 900, 1250, 58, -14)
@@ -75,15 +78,15 @@ def with_the_octopus(c):
     wash(c, _HORIZON_Y, 1540, "#6f9fe0", "#2fb4d0")
     ripples(c, band(_HORIZON_Y + 14, 1200), 130, 100, GLOW, 0.7)
     with c.group(tint=("#d58fc0", 0.6)):
-        _stacks(c, (-450, 920, 220, 300), (2520, 920, 200, 260))
+        _stacks(c, (-430, 950, 260, 300), (2520, 950, 220, 260))
     octopus.arm(c, "M1640 1200C1500 900 1860 640 1800 330C1770 170 1560 130 1540 250", 190, side=-1)
     _bomb(c, 1500, 250, 70, -20)
     octopus.arm(c, "M2150 1220C2420 1060 2130 760 2230 560C2290 450 2430 500 2390 600", 180)
     with c.at(2390, 650, 20):
         barrel(c, -70, -80, 140, 170)
     seascape.waves(c, 1130, 250, 40, "#45aede", phase=60)
-    _sailing_ship(c, 170, 1290, 5)
-    with c.at(1810, 1350, -5, 0.96):
+    _sailing_ship(c, 230, 1330, 4)
+    with c.at(1800, 1330, -3, 0.9):
         octopus.head(c)
     seascape.waves(c, 1290, 330, 54, "#2fb0d6")
     for spine, width, side in (("M1420 1500C1480 1300 1380 1130 1260 1150C1170 1170 1200 1280 1270 1250", 150, -1),

@@ -5,8 +5,10 @@ from drawkit.materials.foliage import grass, plant
 from drawkit.materials.ground import boulder, rock, sand_grains
 from drawkit.materials.treasure import coin, sparkle
 from drawkit.materials.wood import plank
-from shared import island_folk, landmarks, seashore
+from shared import landmarks, seashore
 from shared.chart import SEPIA, little_palm
+from shared.crew.parts import Pose
+from shared.natives.figure import PINEAPPLE, RADISH, side_figure
 from sheets.s_crab_sprite.crab import scuttling
 
 from .route import LAND_MARKS, ROUTE
@@ -90,20 +92,21 @@ def _jungle(c):
         _tree(c, x, y, seed)
     _hut(c, 1216, 776, 1.05)
     _hut(c, 1384, 822, 0.85)
-    for x, y, scale, paint in ((1452, 640, 0.27, island_folk.TURQUOISE), (1296, 846, 0.23, RED)):
-        with c.at(x, y, scale=scale), c.outlined(6):
-            c.shadow(0, 0, 150)
-            island_folk.native(c, paint)
+    for x, y, native, flip in ((1452, 650, RADISH, True), (1290, 856, PINEAPPLE, False)):
+        with c.at(x, y, scale=0.125, flip=flip), c.outlined(14):
+            c.shadow(0, 0, 260)
+            side_figure(c, native, Pose(near_arm=(30, -60, 0), far_arm=(-92, -50, 0), far_leg=(-18, 8, 10)))
 
 
 def _lava_lands(c):
+    with c.at(646, 562, scale=0.5):
+        landmarks.volcano(c, _LINE * 2)
     with c.inside(_CHASM, tone("#6e4a66"), outline=_LINE, ink=SEPIA, depth=0):
         for x, y, _ in _CHASM.along(34):
             c.stroke(line((x, y), (x, y + 30)), landmarks.CAVE_DARK, 3)
         landmarks.lava(c, _CHASM.moved(0, 26) & _CHASM, 2, 0.45)
+    c.fill(taper("M790 470Q826 504 862 520", 17, 30, 36), landmarks.LAVA)
     c.glow(944, 570, 190, landmarks.LAVA.light, 0.25)
-    with c.at(646, 562, scale=0.5):
-        landmarks.volcano(c, _LINE * 2)
     with c.at(633, 612):
         landmarks.cave_mouth(c, 96, 100, outline=3)
     landmarks.rope_bridge(c, (816, 596), (1052, 538), 0.36)

@@ -49,10 +49,10 @@ def _afloat(c, x, y, half_width):
 
 
 def _octopus(c):
-    for x, y, flip, scale in ((104, 470, False, 0.3), (366, 440, True, 0.26), (300, 800, True, 0.3)):
+    for x, y, flip, scale in ((124, 490, False, 0.34), (310, 440, True, 0.28), (440, 850, True, 0.26)):
         with _afloat(c, x, y, 22), c.at(scale=scale, flip=flip):
             octopus.arm(c, "M0 60C20-120-130-200-110-350C-96-450 30-450 30-370C30-330-20-320-30-350", 130, outline=12)
-    with _afloat(c, 232, 470, 80), c.at(scale=0.33):
+    with _afloat(c, 298, 850, 84), c.at(scale=0.35):
         octopus.head(c, 11)
 
 
@@ -107,7 +107,7 @@ def sights(c):
     for x, y, scale in ((1110, 1130, 0.42), (2190, 640, 0.55), (2270, 770, 0.4)):
         with _afloat(c, x - 90 * scale, y + 70 * scale, 26):
             dolphin(c, 90 * scale, -70 * scale, -20, scale)
-    with c.at(2130, 1290, scale=0.74):
+    with c.at(2116, 1290, scale=0.68):
         _serpent(c, 0, 0)
     _islet(c, -180, 860)
     for seed, (x, y, width, height) in enumerate(((-200, 420, 90, 110), (-126, 450, 50, 44), (-250, 1330, 64, 60))):
