@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "characters/rigs/turnPart.h"
 #include "levels/fishing/FishingContext.h"
 #include "levels/fishing/Rod.h"
 #include "levels/fishing/girlPoses.h"
@@ -16,15 +17,6 @@ constexpr double kSeatedRightLeg = -80;
 constexpr double kSeatedLeftLeg = -75;
 constexpr double kSettleMs = 70;
 constexpr double kBreathMs = 1000;
-
-void turn(const PosedPart& part, double degrees, double ms, Easing ease = easing::linear, Callback then = {}) {
-    common::rotateObj({.obj = part.obj,
-                       .v1 = degrees,
-                       .dur = ms,
-                       .ease = ease,
-                       .transIndex = PosedPart::rotTransIndex,
-                       .func = std::move(then)});
-}
 
 /// A slow swing from a rest value and back.
 common::LoopParams breath(const Ref<Group>& obj, double rest, double by, int slot) {
@@ -51,29 +43,30 @@ void FishingGirl::catchFish(int frame, bool ended) {
     if (frame == 1) braceForCatch();
     take(poseAt(kFishPoses, frame));
 
-    if (frame == 7) turn(posture.headGr, headUp(), 1000, easing::outElastic);
+    if (frame == 7) turnPart(posture.headGr, headUp(), 1000, {}, easing::outElastic);
     if (frame == 10) rockBack();
     if (frame == 25) {
         const bool isSpringy = context_.oneIn(3);
-        turn(posture.headGr, headDown(), isSpringy ? 1500 : 200, isSpringy ? easing::outElastic : easing::outQuad);
+        turnPart(posture.headGr, headDown(), isSpringy ? 1500 : 200, {},
+                 isSpringy ? easing::outElastic : easing::outQuad);
     }
-    if (ended) turn(posture.headGr, headDown(), kSettleMs, easing::linear, [this] { fishingIdle(); });
+    if (ended) turnPart(posture.headGr, headDown(), kSettleMs, [this] { fishingIdle(); });
 }
 
 void FishingGirl::catchBottle(int frame) {
     if (frame == 1) braceForCatch();
     take(poseAt(kBottlePoses, frame));
 
-    if (frame == 9) turn(posture.headGr, headUp(), 1000, easing::outElastic);
+    if (frame == 9) turnPart(posture.headGr, headUp(), 1000, {}, easing::outElastic);
     if (frame == 12) reachForBottle();
-    if (frame == 22) turn(posture.headGr, headDown(), 250, easing::outQuad);
+    if (frame == 22) turnPart(posture.headGr, headDown(), 250, {}, easing::outQuad);
 }
 
 void FishingGirl::emptyCatch(int frame, bool ended) {
     if (frame == 1) {
         common::cancelAllTrans(rod_);
         stopArms();
-        turn(posture.headGr, headDown(), kSettleMs);
+        turnPart(posture.headGr, headDown(), kSettleMs);
     }
     take(poseAt(kEmptyCatchPoses, frame));
     if (ended) fishingIdle();
@@ -81,13 +74,13 @@ void FishingGirl::emptyCatch(int frame, bool ended) {
 
 void FishingGirl::holdBottle() {
     const auto squeeze = [](const PosedPart& part, double degrees, double ms) {
-        turn(part, part->rotation + degrees, ms, easing::outElastic);
+        turnPart(part, part->rotation + degrees, ms, {}, easing::outElastic);
     };
     squeeze(rightArm().botGr, 15, 700);
     squeeze(leftArm().botGr, -15, 700);
     squeeze(rightArm(), 5, 1000);
     squeeze(leftArm(), 5, 1000);
-    turn(posture.bodyGr, 0, 250, easing::outQuad);
+    turnPart(posture.bodyGr, 0, 250, {}, easing::outQuad);
 }
 
 void FishingGirl::take(const GirlPose& pose) {
@@ -126,7 +119,7 @@ void FishingGirl::braceForCatch() {
     common::moveXY(
         {.obj = rod_, .x = Rod::kRest.x, .y = Rod::kRest.y, .dur = 30, .transIndex = common::moveTransIndex});
     stopArms();
-    turn(posture.headGr, headDown(), kSettleMs);
+    turnPart(posture.headGr, headDown(), kSettleMs);
 }
 
 void FishingGirl::rockBack() {
@@ -140,7 +133,7 @@ void FishingGirl::rockBack() {
 }
 
 void FishingGirl::reachForBottle() {
-    const auto reach = [](const PosedPart& part, double degrees) { turn(part, degrees, 250, easing::outQuad); };
+    const auto reach = [](const PosedPart& part, double degrees) { turnPart(part, degrees, 250, {}, easing::outQuad); };
     rockBack();
     returnShoulder();
     reach(rightArm(), -50);

@@ -1,5 +1,7 @@
 #include "platform/display/Display.h"
 
+#include <malloc.h>
+
 #include "platform/Runtime.h"
 #include "platform/display/Group.h"
 #include "platform/display/render/Graphics.h"
@@ -19,12 +21,22 @@ double fittingScale(Size area, PixelSize surface) {
     return std::min(surface.width / area.width, surface.height / area.height);
 }
 
+/// Left alone, the allocator learns to serve picture-sized blocks from its heaps, which then fragment and grow with
+/// every scene. With a fixed threshold each such block goes back to the system when it is freed.
+void keepPicturesOffTheHeap() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 }  // namespace
 
 Display::Display(Runtime& runtime, int pixelWidth, int pixelHeight)
     : runtime_(runtime),
       size_{pixelWidth, pixelHeight},
-      textures_(std::make_unique<TextureCache>(runtime.files(), imageSuffix())) {}
+      textures_(std::make_unique<TextureCache>(runtime.files(), imageSuffix())) {
+    keepPicturesOffTheHeap();
+}
 
 Display::~Display() = default;
 
