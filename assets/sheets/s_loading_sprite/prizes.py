@@ -11,6 +11,7 @@ _GEM_OFFSETS = {"red": (0, 4), "orange": (-3, -10), "yellow": (0, -2), "green": 
                 "purple": (0, 0), "magenda": (0, -3)}
 _SOCKETS = {"gem1_hole": "red", "gem2_hole": "orange", "gem4_hole": "green", "gem5_hole": "cyan",
             "gem6_hole": "purple"}
+_BROOCH_DROPS = {"yellow": -4, "magenda": 6}  # what centres the star and the heart
 _BOTTLE_TILT, _BOTTLE_SCALE = 24, 0.53
 _LINING = tone("#6b3f2a", "#4a2a1c")
 
@@ -39,7 +40,11 @@ def oval_socket(c):
 @variants({f"gem_{name}": name for name in GEMS})
 def won_gem(c, name):
     (x, y), (dx, dy) = c.centre, _GEM_OFFSETS[name]
-    gem(c, x - dx, y - dy, _GEM_RADIUS, *GEMS[name])
+    if name in _SOCKETS.values():
+        gem(c, x - dx, y - dy, _GEM_RADIUS, *GEMS[name])
+    else:  # the oval socket would show between the points, so a brooch covers it
+        _setting(c, circle(x - dx, y - dy, 86))
+        gem(c, x - dx, y - dy + _BROOCH_DROPS[name], 62, *GEMS[name])
 
 
 @picture("bottle_hole")

@@ -54,7 +54,7 @@ def beach(c):
     rock(c, boulder(2330, 1330, 260, 170, 4), seed=2)
     coconut(c, -170, 1290, 40, 20)
     _dug_up_chest(c, 930, 1370)
-    standing(c, cheering.dufus_cheering, 290, 1350, 0.84)
+    standing(c, cheering.dufus_cheering, 240, 1350, 0.84)
     standing(c, cheering.captain_cheering, 1790, 1360, 0.76, flip=True)
     standing(c, scuttling, 1400, 1360, 0.85)
     with c.at(590, 1440, 14, 0.9):

@@ -24,7 +24,8 @@ def crystals(c, x, y, size, colour):
     for dx, tilt, length in ((-0.16, -42, 0.56), (0.18, 44, 0.5), (-0.08, -17, 0.8), (0.1, 20, 0.72), (0, 2, 1)):
         half, height = size * (0.06 + length * 0.07), size * length
         with c.at(x + dx * size, y, tilt):
-            prism = polygon([(-half * 0.7, 0), (-half, half - height), (0, -height), (half, half - height), (half * 0.7, 0)])
+            prism = polygon([(-half * 0.7, 0), (-half, half - height), (0, -height), (half, half - height),
+                             (half * 0.7, 0)])
             with c.inside(prism, colour, outline=0, depth=0):
                 c.fill(rect(-half, -height, half * 0.65, height), colour.light)
                 c.fill(rect(half * 0.35, -height, half, height), colour.shade)

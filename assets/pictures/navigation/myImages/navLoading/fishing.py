@@ -19,9 +19,10 @@ _CLOWN = (fish.clownfish, (292, 165), fish.clownfish_tail, (98, 93), 59.5)
 _PARROT = (fish.parrotfish, (293, 165), fish.parrotfish_tail, (89, 114), 105.5)
 _ANGEL = (fish.angelfish, (243, 218), fish.angelfish_tail, (89, 85), 149)
 _PIKE = (fish.pike, (388, 115), fish.pike_tail, (66, 67), 72.5)
-_SHOAL = ((_ANGEL, 1690, 1000, -8, 1.15, True), (_CLOWN, 1780, 1220, -14, 1, True), (_PIKE, 1200, 1200, -4, 1.1, True),
-          (_PARROT, 700, 1220, 6, 1.1, False), (_CLOWN, -170, 800, 8, 0.95, True), (_PARROT, 2260, 700, -8, 0.95, False),
-          (_ANGEL, 130, 420, 6, 0.7, True), (_PIKE, -330, 540, 0, 0.75, True))
+_SHOAL = (  # kind, x, y, tilt, scale, and whether it heads right
+    (_ANGEL, 1710, 990, -8, 1.05, True), (_CLOWN, 1780, 1220, -14, 1, True), (_PIKE, 1200, 1200, -4, 1.1, True),
+    (_PARROT, 700, 1220, 6, 1.1, False), (_CLOWN, -170, 800, 8, 0.85, True), (_PARROT, 2220, 700, -8, 0.85, False),
+    (_ANGEL, 130, 420, 6, 0.7, True), (_PIKE, -180, 540, 0, 0.65, True))
 
 
 def _fish(c, body, body_size, tail, tail_size, joint_y):
@@ -64,7 +65,8 @@ def _sea_bed(c):
         _kelp(c, x, 1400, height, LEAF)
     for seed, (x, width, height) in enumerate(((-250, 340, 190), (2330, 380, 210), (1690, 190, 100))):
         rock(c, boulder(x, 1430, width, height, seed), tone("#8fa6c4"), seed)
-    for x, size, colour in ((-90, 300, "#ff7fa8"), (480, 210, "#ff9a4d"), (1560, 230, "#c78cf5"), (2240, 280, "#ff7fa8")):
+    for x, size, colour in ((-90, 300, "#ff7fa8"), (480, 210, "#ff9a4d"), (1560, 230, "#c78cf5"),
+                            (2240, 280, "#ff7fa8")):
         _coral(c, x, 1440, size, tone(colour))
     seashore.starfish(c, 900, 1430, 62, 10, squash=0.7)
     seashore.scallop(c, 1180, 1460, 66, 12)

@@ -66,10 +66,10 @@ def jungle(c):
         for dx, dy in ((10, 0), (90, 4), (50, 46)):
             coconut(c, x + (-dx if flip else dx), 350 + dy, 44, dx)
     _canopy(c)
-    for native, pose, x, y, scale in ((PINEAPPLE, _WAVING, -330, 1350, 0.46), (RADISH, _WAVING, 290, 1370, 0.45),
-                                      (TOADSTOOL, _DANCING, 700, 1440, 0.27), (COCONUT, _DANCING, 1010, 1440, 0.27)):
+    for native, pose, x, y, scale in ((RADISH, _WAVING, -230, 1340, 0.44), (PINEAPPLE, _WAVING, 260, 1360, 0.47),
+                                      (TOADSTOOL, _DANCING, 700, 1372, 0.22), (COCONUT, _DANCING, 1010, 1372, 0.22)):
         standing(c, partial(side_figure, native=native, pose=pose), x, y, scale)
-    standing(c, cheering.dufus_cheering, 2350, 1350, 0.8, flip=True)
+    standing(c, cheering.dufus_cheering, 2270, 1350, 0.72, flip=True)
     standing(c, cheering.girl_cheering, 1770, 1360, 0.92, flip=True)
     for x, y, angle in ((1270, 1350, 10), (1356, 1356, -30), (1312, 1288, 40)):
         coconut(c, x, y, 44, angle)

@@ -47,10 +47,10 @@ def treasure(c):
         c.glow(x, y, 130, style[0].light)
         gem(c, x, y, 66, *style, angle=(index - 3) * 6)
     _hoard(c, 1260, 1)
-    for draw, x, y, scale, flip in ((cheering.dufus_cheering, -290, 1320, 0.8, False),
+    for draw, x, y, scale, flip in ((cheering.dufus_cheering, -225, 1320, 0.72, False),
                                     (cheering.captain_cheering, 270, 1350, 0.76, False),
-                                    (cheering.granny_cheering, 1780, 1340, 0.82, True),
-                                    (cheering.girl_cheering, 2310, 1320, 0.86, True)):
+                                    (cheering.granny_cheering, 1810, 1340, 0.82, True),
+                                    (cheering.girl_cheering, 2245, 1320, 0.8, True)):
         with c.at(x, y, scale=scale, flip=flip):
             draw(c)
     with c.at(1024, 1430, scale=0.56):

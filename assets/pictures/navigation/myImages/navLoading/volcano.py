@@ -18,8 +18,9 @@ _CLIFF = tone("#a5788f", "#7c5578", "#d0a0a8")
 
 def _ledge(c, left, right, top, colour, seed):
     """A rock with a flat top, standing in the lava."""
-    face = polygon([(left, top), (right, top), (right - 14, top + 90), (right - 60, top + 150), (right - 40, BOTTOM + 40),
-                    (left + 50, BOTTOM + 40), (left + 64, top + 170), (left + 10, top + 80)]).rounded(16, 16)
+    face = polygon([(left, top), (right, top), (right - 14, top + 90), (right - 60, top + 150),
+                    (right - 40, BOTTOM + 40), (left + 50, BOTTOM + 40), (left + 64, top + 170),
+                    (left + 10, top + 80)]).rounded(16, 16)
     rock(c, face, colour, seed, cracks=3)
     with c.clip(face):
         c.fill(face, vertical(top + 60, BOTTOM, with_alpha(LAVA, 0), with_alpha(LAVA, 0.7)))
@@ -54,22 +55,23 @@ def bridge(c):
     c.fill(rolling(940, 150, 310, 5), "#e0b0b4")
     with c.group(tint=("#ffcfa8", 0.25)), c.at(1040, 1200, scale=(1.9, 1.55)):
         landmarks.volcano(c)
-    c.fill(rolling(1190, 50, 190, 3), "#c98a94")
-    _lava_lake(c, 1340, 1)
+    c.fill(rolling(1130, 50, 190, 3), "#c98a94")
+    _lava_lake(c, 1210, 1)
     landmarks.rope_bridge(c, (-60, 1290), (2110, 1290), 1.05)
     _ledge(c, -680, -30, 1290, _CLIFF, 1)
     _ledge(c, 2080, 2720, 1290, _CLIFF, 2)
-    standing(c, cheering.dufus_cheering, -270, 1300, 0.72)
-    rock(c, boulder(2290, 1304, 230, 150, 3), _CLIFF, 3)
-    c.glow(2290, 1090, 220, EMERALD.light)
-    gem(c, 2290, 1090, 76, *GEMS["green"])
+    standing(c, cheering.dufus_cheering, -232, 1300, 0.68)
+    rock(c, boulder(2260, 1304, 230, 150, 3), _CLIFF, 3)
+    c.glow(2260, 1090, 220, EMERALD.light)
+    gem(c, 2260, 1090, 76, *GEMS["green"])
     with c.at(230, 1230, 4, 0.74):
         _floating(c, girl.figure, Pose(nod=-8, near_arm=(60, 30, 0), far_arm=(-128, -36, 0), near_leg=(30, 50, 20),
                                        far_leg=(-24, 40, 10), face="happy"), (104, -478), 640, RED)
     with c.at(1720, 1250, -3, 0.6):
         _floating(c, captain.figure, Pose(nod=-6, near_arm=(70, 30, 0), far_arm=(-120, -40, 0), near_leg=(26, 40, 20),
                                           far_leg=(-30, 40, 10), face="happy"), (172, -654), 690, TOPAZ)
-    for x, y, tilt, scale, colour in ((760, 210, -8, 0.9, SAPPHIRE), (1540, 200, 6, 0.62, RED), (2230, 620, 0, 0.7, EMERALD)):
+    for x, y, tilt, scale, colour in ((760, 210, -8, 0.9, SAPPHIRE), (1540, 200, 6, 0.62, RED),
+                                      (2230, 620, 0, 0.7, EMERALD)):
         with c.at(x, y, tilt, scale):
             parrot(c, colour)
     _embers(c, 1)
@@ -102,10 +104,10 @@ def cave(c):
     for x, y, size, name in ((-520, 1250, 300, "magenda"), (-190, 1320, 170, "cyan"), (880, 1360, 170, "magenda"),
                              (2230, 1320, 220, "purple")):
         crystals(c, x, y, size, GEMS[name][0])
-    with c.at(330, 1290, 6, 0.8):
+    with c.at(290, 1290, 6, 0.8):
         granny.figure(c, Pose(lean=6, nod=-6, near_arm=(70, -50, 0), far_arm=(-100, -40, 0), near_leg=(44, 0, 20),
                               far_leg=(-56, 0, 10), face="laughing"))
-    standing(c, cheering.girl_cheering, 1700, 1320, 0.86, flip=True)
+    standing(c, cheering.girl_cheering, 1760, 1320, 0.86, flip=True)
     c.glow(1250, 1200, 230, GEMS["cyan"][0].light)
     gem(c, 1250, 1210, 80, *GEMS["cyan"])
     sparkle(c, 1340, 1150, 26)

@@ -57,8 +57,8 @@ def among_rocks(c):
     _stacks(c, (1790, 1330, 500, 500), (2440, 1330, 400, 380), (1380, 1330, 220, 190))
     starfish(c, 1810, 1080, 50, 20)
     barnacles(c, 1700, 1130, 16)
-    _sailing_ship(c, 250, 1320, -4)
-    seascape.spray(c, 570, 1290, 0.9)
+    _sailing_ship(c, 170, 1320, -4)
+    seascape.spray(c, 490, 1290, 0.9)
     with c.at(1130, 1260, 24):
         barrel(c, -60, -90, 120, 150)
     _bomb(c, 900, 1250, 58, -14)
@@ -85,7 +85,7 @@ def with_the_octopus(c):
     with c.at(2390, 650, 20):
         barrel(c, -70, -80, 140, 170)
     seascape.waves(c, 1130, 250, 40, "#45aede", phase=60)
-    _sailing_ship(c, 230, 1330, 4)
+    _sailing_ship(c, 150, 1330, 4)
     with c.at(1800, 1330, -3, 0.9):
         octopus.head(c)
     seascape.waves(c, 1290, 330, 54, "#2fb0d6")

@@ -8,7 +8,7 @@ from drawkit.materials.wood import plank
 from shared import landmarks, seashore
 from shared.chart import SEPIA, little_palm
 from shared.crew.parts import Pose
-from shared.natives.figure import PINEAPPLE, RADISH, side_figure
+from shared.natives.figure import PINEAPPLE, TOADSTOOL, side_figure
 from sheets.s_crab_sprite.crab import scuttling
 
 from .route import LAND_MARKS, ROUTE
@@ -29,6 +29,7 @@ _ASH = blob([(440, 590), (470, 470), (600, 390), (800, 360), (960, 340), (1070, 
 _VILLAGE = ellipse(1290, 790, 130, 76)
 _GRASS = tone("#a3dc62", "#7cc24e")
 _CLIFF = tone("#d9995a", "#b87740")
+_TRAIL = "#e8bf80"  # dark enough to tell the dots that are multiplied with it from the lit ones
 _ASHEN = tone("#cdbcd0", "#b3a0bf")
 _CROWNS = (LEAF, DARK_LEAF, tone("#52b552", "#2f9150", "#8fd96c"))
 _LINE = 4
@@ -50,9 +51,11 @@ def _ground(c):
     with c.inside(_ASH, _ASHEN, outline=0, depth=6):
         sand_grains(c, _ASH, _ASHEN, density=3, scale=0.8)
     with c.clip(LAND.grown(-14)):
-        trodden = union(ROUTE.stroked(40), _VILLAGE, (ellipse(x, y, 72, 44) for x, y in LAND_MARKS)).rounded(0.1, 20)
-        c.fill(trodden.grown(4), SAND.shade, 0.45)
-        c.fill(trodden, SAND.light)
+        clearings = union(ellipse(x, y, 68, 42) for x, y in LAND_MARKS)
+        trodden = union(ROUTE.stroked(36), _VILLAGE, clearings.grown(5)).rounded(0.1, 20)
+        c.fill(trodden.grown(3), _CLIFF.shade, 0.45)
+        c.fill(trodden, _TRAIL)
+        c.fill(clearings, SAND.light)
 
 
 def _tree(c, x, y, seed):
@@ -85,14 +88,14 @@ def _hut(c, x, y, scale):
 
 def _jungle(c):
     """Trees stand back from the route by their own height, so that none hides it."""
-    clear = union(ROUTE.stroked(70), _VILLAGE, _ASH, ellipse(1450, 590, 50, 50), ellipse(430, 520, 90, 90),
+    clear = union(ROUTE.stroked(70), _VILLAGE, _ASH, circle(1450, 590, 50), circle(1270, 640, 60), circle(430, 520, 90),
                   (ellipse(x, y, 90, 50) for x, y in LAND_MARKS))
     forest = _BIG.grown(-36) - union(clear.moved(0, drop) for drop in (0, 35, 70))
     for seed, (x, y) in enumerate(forest.scatter(150, 3, 43)):
         _tree(c, x, y, seed)
     _hut(c, 1216, 776, 1.05)
     _hut(c, 1384, 822, 0.85)
-    for x, y, native, flip in ((1452, 650, RADISH, True), (1290, 856, PINEAPPLE, False)):
+    for x, y, native, flip in ((1456, 664, PINEAPPLE, True), (1294, 856, TOADSTOOL, False)):
         with c.at(x, y, scale=0.125, flip=flip), c.outlined(14):
             c.shadow(0, 0, 260)
             side_figure(c, native, Pose(near_arm=(30, -60, 0), far_arm=(-92, -50, 0), far_leg=(-18, 8, 10)))
