@@ -7,7 +7,7 @@ from shared.crew import cheering
 from shared.gems import GEMS
 
 from .cavern import crystals, dripstones
-from .stage import backdrop, band, rays, rolling, wash
+from .stage import backdrop, band, rays, rolling
 
 _ROOF = tone("#4f9aa8", "#37738c", "#86c8c4")
 
