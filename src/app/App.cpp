@@ -4,6 +4,9 @@
 #include "levels/digging/DiggingLevel.h"
 #include "levels/fishing/FishingLevel.h"
 #include "misc/navSplash/SplashScene.h"
+#include "misc/parentLock/ParentLock.h"
+#include "moreApps/MoreApps.h"
+#include "moreApps/scene/MoreAppsScene.h"
 #include "platform/Native.h"
 #include "platform/Runtime.h"
 #include "platform/input/Input.h"
@@ -11,6 +14,7 @@
 #include "shell/home/HomeScene.h"
 #include "shell/loading/LoadingScene.h"
 #include "shell/map/MapScene.h"
+#include "shell/parents/ParentsScene.h"
 
 namespace romp {
 
@@ -18,7 +22,10 @@ App::App(Runtime& runtime, AppOptions options)
     : toolkit_(runtime, options.switches),
       gameData_(runtime.files(), toolkit_.settings),
       language_(toolkit_),
-      navigation_(toolkit_, gameData_) {
+      navigation_(toolkit_, gameData_),
+      lock_(std::make_unique<ParentLock>(toolkit_, language_)),
+      moreApps_(std::make_unique<MoreApps>(ShellContext{toolkit_, gameData_, language_, navigation_}, *lock_)) {
+    navigation_.moreAppsFile = moreApps_.get();
     runtime.native().hideStatusBar();
     runtime.input().setMultitouch(true);
     language_.loadLanguage();
@@ -55,8 +62,14 @@ void App::addScenes() {
     });
 
     const ShellContext shell{toolkit_, gameData_, language_, navigation_};
-    scenes.add(sceneName(SceneId::Home),
-               [shell](Ref<Group> view) { return std::make_unique<HomeScene>(shell, nullptr, std::move(view)); });
+    scenes.add(sceneName(SceneId::Home), [this, shell](Ref<Group> view) {
+        return std::make_unique<HomeScene>(shell, lock_.get(), std::move(view));
+    });
+    scenes.add(sceneName(SceneId::Parents),
+               [shell](Ref<Group> view) { return std::make_unique<ParentsScene>(shell, std::move(view)); });
+    scenes.add(sceneName(SceneId::MoreApps), [this, shell](Ref<Group> view) {
+        return std::make_unique<MoreAppsScene>(shell, *moreApps_, *lock_, std::move(view));
+    });
     scenes.add(sceneName(SceneId::Map),
                [shell](Ref<Group> view) { return std::make_unique<MapScene>(shell, std::move(view)); });
     scenes.add(sceneName(SceneId::Loading),

@@ -11,6 +11,8 @@
 
 namespace romp {
 
+class MoreApps;
+class ParentLock;
 class Runtime;
 
 struct AppOptions {
@@ -31,6 +33,7 @@ public:
     GameData& gameData() { return gameData_; }
     Language& language() { return language_; }
     Navigation& navigation() { return navigation_; }
+    MoreApps& moreApps() { return *moreApps_; }
 
     /// Whether the player has won that level since this object was made.
     bool hasWon(const std::string& levelId) const { return wonLevels_.contains(levelId); }
@@ -43,6 +46,8 @@ private:
     GameData gameData_;
     Language language_;
     Navigation navigation_;
+    std::unique_ptr<ParentLock> lock_;
+    std::unique_ptr<MoreApps> moreApps_;
     LevelCatalogue catalogue_;
     std::set<std::string> wonLevels_;
 };

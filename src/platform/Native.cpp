@@ -1,24 +1,11 @@
 #include "platform/Native.h"
 
-#include <algorithm>
-#include <array>
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/net/urls.h"
 
 namespace romp {
-namespace {
-
-constexpr std::array<std::string_view, 6> kOpenableSchemes{"https://",  "itms://", "itms-apps://",
-                                                           "market://", "amzn://", "samsungapps://"};
-
-bool isOpenable(std::string_view url) {
-    const auto isControl = [](unsigned char c) { return c < ' '; };
-    return std::ranges::none_of(url, isControl) &&
-           std::ranges::any_of(kOpenableSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); });
-}
-
-}  // namespace
 
 Subscription Native::showAlert(Alert alert, Callback onClose) {
     auto held = std::make_shared<Callback>(std::move(onClose));

@@ -28,6 +28,11 @@ std::string toneFile(const std::string& extension, double seconds, int sampleRat
     return encode(toneInput(seconds, sampleRate), extension);
 }
 
+std::string plainPicture(const std::string& extension, const std::string& colour, int width, int height) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    return encode("-f lavfi -i color=" + colour + ":s=" + size + ",format=rgb24 -frames:v 1", extension);
+}
+
 std::string redThenBlueFilm() {
     return encode("-f lavfi -i 'color=red:100x50:r=30:d=0.5[a];color=blue:100x50:r=30:d=0.5[b];[a][b]concat' " +
                       toneInput(1, 44100) + " -pix_fmt yuv420p",

@@ -92,9 +92,9 @@ int Audio::reserveChannels(int count) {
 
 Subscription Audio::playSoundtrack(Ref<const Sound> sound, double fromMs) {
     auto keeper = std::make_shared<char>();
-    if (output_ && sound) {
+    if (sound) {
         soundtracks_.push_back({++lastVoice_, keeper});
-        output_->start(lastVoice_, std::move(sound), 0, fromMs);
+        if (output_) output_->start(lastVoice_, std::move(sound), 0, fromMs);
     }
     return Subscription(std::move(keeper));
 }
@@ -115,7 +115,7 @@ void Audio::update(double nowMs) {
         sendGain(channel);
     }
     std::erase_if(soundtracks_, [this](const Soundtrack& soundtrack) {
-        if (soundtrack.keeper.expired()) output_->stop(soundtrack.voice);
+        if (output_ && soundtrack.keeper.expired()) output_->stop(soundtrack.voice);
         return soundtrack.keeper.expired();
     });
 

@@ -63,6 +63,7 @@ public:
 
     /// Plays a film's sound, outside the channels, for as long as the subscription is kept.
     Subscription playSoundtrack(Ref<const Sound> sound, double fromMs);
+    bool isSoundtrackPlaying() const { return !soundtracks_.empty(); }
 
     /// The resource paths of the sounds now playing, in channel order.
     std::vector<std::string> playingPaths() const;

@@ -83,8 +83,12 @@ Foreign toForeign(const Json& json) {
     for (const Json& element : json.elements()) {
         container.push_back(toForeign(element));
     }
-    for (const auto& [key, value] : json.members()) {
-        container[key] = toForeign(value);
+    if (auto* members = container.get_ptr<Foreign::object_t*>()) {
+        // Appended directly: looking each key up first would take seconds for a large fetched object.
+        members->reserve(json.members().size());
+        for (const auto& [key, value] : json.members()) {
+            members->emplace_back(key, toForeign(value));
+        }
     }
     return container;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <pango/pangocairo.h>
+#include "platform/text/pango.h"
 
 #ifdef __SANITIZE_ADDRESS__
 /// Fontconfig links its tables by offsets, which the leak checker cannot follow.
@@ -18,29 +18,9 @@ extern "C" const char* __lsan_default_options() {
 namespace romp {
 namespace {
 
-/// It has the measures of Arial, for which the screens are laid out.
-constexpr const char* kSystemFamily = "Liberation Sans";
 constexpr double kLongestSidePixels = 4096;
 /// A clear border, so that the edges of turned or scaled letters stay smooth.
 constexpr int kMarginPixels = 1;
-
-template <class T, class Release>
-auto owned(T* pointer, Release release) {
-    return std::unique_ptr<T, Release>(pointer, release);
-}
-
-/// Without hinting, a text takes the same room at every scale.
-auto makeContext(const std::string& locale) {
-    auto context = owned(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref);
-    const auto options = owned(cairo_font_options_create(), cairo_font_options_destroy);
-    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-    pango_cairo_context_set_font_options(context.get(), options.get());
-    pango_context_set_round_glyph_positions(context.get(), FALSE);
-    if (!locale.empty()) pango_context_set_language(context.get(), pango_language_from_string(locale.c_str()));
-    return context;
-}
 
 auto describeFont(const TextStyle& style) {
     auto font = owned(pango_font_description_new(), pango_font_description_free);
@@ -62,7 +42,7 @@ PangoAlignment toPango(TextAlign align) {
 }  // namespace
 
 TextLayout::TextLayout(const std::string& text, const TextStyle& style)
-    : layout_(pango_layout_new(makeContext(style.locale).get()), g_object_unref) {
+    : layout_(pango_layout_new(makePangoContext(style.locale).get()), g_object_unref) {
     auto* layout = static_cast<PangoLayout*>(layout_.get());
     pango_layout_set_font_description(layout, describeFont(style).get());
     pango_layout_set_alignment(layout, toPango(style.align));

@@ -98,24 +98,40 @@ private:
     std::jmp_buf onError_{};
 };
 
+using Stream = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+Stream openFile(const std::string& file) {
+    return {std::fopen(file.c_str(), "rb"), std::fclose};
+}
+
 /// Reads the header and, when given somewhere to put them, the pixels.
-std::optional<PixelSize> read(const std::string& file, Bitmap* pixels) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
+std::optional<PixelSize> read(const Stream& stream, Bitmap* pixels) {
     if (!stream) return {};
     const int firstByte = std::ungetc(std::fgetc(stream.get()), stream.get());
     return firstByte == kFirstJpegByte ? JpegReader().read(stream.get(), pixels) : readPng(stream.get(), pixels);
 }
 
+std::optional<Bitmap> readPixels(const Stream& stream) {
+    Bitmap pixels;
+    if (!read(stream, &pixels)) return {};
+    return pixels;
+}
+
 }  // namespace
 
 std::optional<PixelSize> readPictureSize(const std::string& file) {
-    return read(file, nullptr);
+    return read(openFile(file), nullptr);
 }
 
 std::optional<Bitmap> readPicture(const std::string& file) {
-    Bitmap pixels;
-    if (!read(file, &pixels)) return {};
-    return pixels;
+    return readPixels(openFile(file));
+}
+
+std::optional<Bitmap> decodePicture(std::string bytes, int maxPixels) {
+    const auto open = [&] { return Stream(fmemopen(bytes.data(), bytes.size(), "rb"), std::fclose); };
+    const auto size = read(open(), nullptr);
+    if (!size || size->width * size->height > maxPixels) return {};
+    return readPixels(open());
 }
 
 bool writePng(const Bitmap& bitmap, const std::string& file) {

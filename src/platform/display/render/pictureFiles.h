@@ -14,6 +14,9 @@ std::optional<PixelSize> readPictureSize(const std::string& file);
 /// Nothing for a file that is missing or damaged.
 std::optional<Bitmap> readPicture(const std::string& file);
 
+/// The same for a file's bytes, if the picture has no more than `maxPixels`.
+std::optional<Bitmap> decodePicture(std::string bytes, int maxPixels);
+
 [[nodiscard]] bool writePng(const Bitmap& bitmap, const std::string& file);
 
 }  // namespace romp

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "toolkit/controls/SimpleDrag.h"
+
+namespace romp {
+
+/// Lets a finger drag a page up and down between two heights, and flings the page on when it lets go.
+class PageScroller {
+public:
+    PageScroller(const Ref<Group>& page, double yMin, double yMax);
+    PageScroller(const PageScroller&) = delete;
+    PageScroller& operator=(const PageScroller&) = delete;
+    /// A drag in progress ends as a release.
+    ~PageScroller();
+
+private:
+    void fling();
+
+    Ref<Group> page_;
+    SimpleDrag drag_;
+    double step_ = 0;
+    double lastStep_ = 0;  ///< Of the previous frame; 0 when the finger rested in it.
+    Subscription frames_;
+};
+
+}  // namespace romp
