@@ -16,6 +16,12 @@ namespace romp {
 class Sheet;
 class Toolkit;
 
+/// Aids for whoever works on the heroes' faces. They act on the postures that are made afterwards.
+struct FaceTests {
+    bool ignoreExternalCalls = false;  ///< only expressions marked `forTesting` are shown
+    bool testExpressions = false;      ///< the captain and the girl pull a face of their own accord
+};
+
 /// The cast of one visit to a level, which owns it. It holds the characters, their sounds and sheets and the animation
 /// player, and poses every visible posture once a tick. Destroying it ends them all, with every callback they hold.
 ///
@@ -41,6 +47,8 @@ public:
     /// Loaded at its first use.
     const Sheet& sheet(const std::string& name);
     const CommonGraphics& commonGraphics() const { return commonGraphics_; }
+
+    FaceTests faceTests;
 
 private:
     friend class Character;

@@ -1,5 +1,7 @@
 #include "characters/Posture.h"
 
+#include <algorithm>
+
 #include "characters/Characters.h"
 #include "characters/rigs/BinocularHand.h"
 #include "characters/rigs/RigArt.h"
@@ -15,6 +17,8 @@ namespace romp {
 namespace {
 
 constexpr Point kShadowSize{592, 120};  // rig units
+constexpr RotationLimit kRelaxedElbow{-20, -20};
+constexpr double kTestFaceMs = 3000;
 
 RigLayout layoutFor(const Character& character, const PostureParams& params) {
     RigRequest request{params.side, params.from, params.subType, {params.graphicsSc}};
@@ -47,6 +51,7 @@ Posture::Posture(Character& character, const PostureParams& params)
     buildBody(*this, layout, art);
     face_ = buildFace(*this, layout, art);
     setExpression();
+    startFaceTests();
     initHeadY = headGr->y;
     sleepUp = layout.sleepUp;
     isFatNative = layout.isFatNative;
@@ -94,7 +99,24 @@ AnimAnswer Posture::idleAnim(PostureCallback onComplete) {
 }
 
 void Posture::setExpression(Expression expression, const ExprParams& params) {
-    face_->setExpression(expression, params);
+    if (!onlyTestFaces_ || params.forTesting) face_->setExpression(expression, params);
+}
+
+void Posture::startFaceTests() {
+    using enum CharacterType;
+    if (type == NativeFront || type == NativeSide) return;
+    const FaceTests& tests = parentChar.cast.faceTests;
+    onlyTestFaces_ = tests.ignoreExternalCalls;
+    if (onlyTestFaces_) runtime().log().report("WARNING: We are ignoring external calls to setExpression.");
+    if (!tests.testExpressions) return;
+
+    runtime().log().report("WARNING: We are testing expressions in c_" + std::string(nameOf(type)) +
+                           ". Outside calls will be ignored.");
+    if (side != Side::Left) return;
+    group->after(kTestFaceMs, [this] {
+        if (type == Captain) parentChar.setExpression(Expression::Happy, {.forTesting = true});
+        if (type == Girl) parentChar.setExpression(Expression::Laugh, {.side = ExprSide::Left, .forTesting = true});
+    });
 }
 
 void Posture::renderHeadAboveTorso() {
@@ -119,6 +141,14 @@ void Posture::restrictArmRotation(Limb armSide, const ArmLimits& limits) {
     if (side == Side::Front) return;
     if (limits.hand) arm(armSide).handGr.maxRotCustom = limits.hand;
     if (limits.bot) arm(armSide).botGr.maxRotCustom = limits.bot;
+}
+
+// The captain's left arm is mirrored and has no hand; played as keyed, theirs would bend backwards with the hand
+// folded onto the wrist.
+void Posture::suitArmsTo(std::string_view reactionId) {
+    if (type != CharacterType::Dufus && type != CharacterType::Granny) return;
+    if (std::ranges::count(reactionIdsOf(type), reactionId) > 0) return;
+    restrictLeftArmRotation({.hand = RotationLimit::within(0), .bot = kRelaxedElbow});
 }
 
 void Posture::liftArmLimits() {

@@ -107,6 +107,8 @@ public:
     void restrictLeftArmRotation(const ArmLimits& limits) { restrictArmRotation(Limb::Left, limits); }
     void restrictRightArmRotation(const ArmLimits& limits) { restrictArmRotation(Limb::Right, limits); }
     void liftArmLimits();
+    /// Limits the left arm if this reaction was made for a rig whose elbow and wrist turn the other way.
+    void suitArmsTo(std::string_view reactionId);
 
     // The granny's own; they do nothing on a posture without the parts.
 
@@ -117,9 +119,11 @@ public:
 
 private:
     void addShadow(const PostureParams& params, Point scale, Point offset);
+    void startFaceTests();
     void restrictArmRotation(Limb armSide, const ArmLimits& limits);
 
     std::unique_ptr<Face> face_;
+    bool onlyTestFaces_ = false;
 };
 
 }  // namespace romp

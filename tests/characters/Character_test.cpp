@@ -86,6 +86,20 @@ TEST_F(CharacterTest, ArmLimitsLastForOneAnimation) {
     EXPECT_GT(reach(), 10);
 }
 
+TEST_F(CharacterTest, ABorrowedReactionBendsNoElbowBackwards) {
+    Posture& granny = add(Granny).right();
+    const Arm& arm = granny.arm(Limb::Left);
+    granny.initAnim({.id = "run_on_bridge_captain", .skipRandomAnim = true});
+    tickUntil([&] {
+        EXPECT_LE(arm.botGr->rotation, 0);
+        EXPECT_EQ(arm.handGr->rotation, 0);
+        return !granny.curAnim;
+    });
+    granny.initAnim({.id = "run_granny", .skipTransition = true});
+    tick(2);
+    EXPECT_EQ(arm.botGr->rotation, -41.4);
+}
+
 TEST_F(CharacterTest, OnTheBeachTheNextAnimationEndsTheCaptainsStare) {
     for (const auto& [level, after] : {std::pair("a_digging", Expression::Neutral), {"a_cave", Expression::What}}) {
         openLevel(level);

@@ -48,6 +48,17 @@ constexpr Prop kProps[] = {
     {NativeFront, "attack", From::Natives, HandType::Inside},
 };
 
+/// The limits that the granny's actions put on her left arm, without which her reactions look broken.
+struct GrannysArm {
+    std::string_view id;
+    RotationLimit elbow;
+};
+
+constexpr GrannysArm kGrannysArms[] = {{"cheer_small_granny", {}},
+                                       {"cheer_big1_granny", {0, 0}},
+                                       {"scared_granny", {-80, 0}},
+                                       {"scream_granny", {-40, -40}}};
+
 bool contains(std::string_view text, std::string_view word) {
     return text.find(word) != text.npos;
 }
@@ -84,6 +95,10 @@ Posture& addModel(Characters& cast, CharacterType type, View view, const Ref<Gro
     if (BinocularHand* binocular = posture.binocular()) binocular->openBinocular();
     if (contains(purpose, "club") || purpose == "grannyAttacks") posture.putClubInHand();
     posture.toggleBurn(hasProp);
+    posture.suitArmsTo(purpose);
+    for (const auto& [id, elbow] : kGrannysArms) {
+        if (id == purpose) posture.restrictLeftArmRotation({.hand = RotationLimit::within(0), .bot = elbow});
+    }
     return posture;
 }
 

@@ -23,7 +23,8 @@ def leaf_fringe(c, roots, tips, width, colours=(DARK_LEAF, LEAF)):
     for layer, colour in enumerate(colours):
         for (x, y, _), tip in leaves[layer::2]:
             middle = lerp((x, y), tip, 0.5)
-            sprig(c, [(x, y), (middle[0] + (tip[0] - x) * 0.08, middle[1] - abs(tip[0] - x) * 0.08), tip], width, colour)
+            bulge = (tip[0] - x) * 0.08
+            sprig(c, [(x, y), (middle[0] + bulge, middle[1] - abs(bulge)), tip], width, colour)
 
 
 def wood_grain(c, area, seed=0, colour=DRIFTWOOD):

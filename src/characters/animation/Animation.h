@@ -128,6 +128,7 @@ struct AnimParams {
     std::optional<bool> skipRandomAnim{};  ///< stored on the posture
     bool keepHands = false;
     bool skipSounds = false;
+    bool skipOnCompleteDef = false;  ///< leaves out what the reaction itself does after each pass
     bool isIdle = false;
     double charOffY = 0;
     bool inPos = false;  ///< in place of `charOffY`: the figure keeps its present height at the start frame

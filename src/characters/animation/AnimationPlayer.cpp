@@ -94,6 +94,10 @@ AnimAnswer AnimationPlayer::initAnim(Posture& posture, const AnimParams& params)
 void AnimationPlayer::accept(Posture& posture, const Ref<Animation>& anim, const AnimParams& params) {
     posture.parentChar.clearPrevAnim();
     posture.curAnim = anim;
+    posture.suitArmsTo(anim->id);
+    if (const auto action = anim->reaction->properties().onCompleteDef; action && !params.skipOnCompleteDef) {
+        anim->onCompleteLoop = getUpdatedFunction([this, action] { perform(*action); }, anim->onCompleteLoop);
+    }
     if (params.skipRandomAnim) posture.skipRandomAnim = *params.skipRandomAnim;
     if (!params.keepHands) {
         for (const Limb limb : kLimbs) {
@@ -154,12 +158,15 @@ void AnimationPlayer::checkFrame(Posture& posture) {
     }
 }
 
+void AnimationPlayer::perform(ReactionEvent::Action action) {
+    switch (action) {
+        case ReactionEvent::Action::NoteFartTime: lastFartTime = runtime_.nowMs(); break;
+    }
+}
+
 void AnimationPlayer::runFrameEvents(Posture& posture, const Animation& anim) {
     for (const ReactionEvent& event : anim.reaction->properties().events) {
-        if (event.frame != anim.frame) continue;
-        switch (event.action) {
-            case ReactionEvent::Action::NoteFartTime: lastFartTime = runtime_.nowMs(); break;
-        }
+        if (event.frame == anim.frame) perform(event.action);
     }
     for (const PostureCallback& event : anim.dueEvents()) {
         event(posture);

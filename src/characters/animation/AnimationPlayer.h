@@ -26,11 +26,15 @@ public:
     /// One tick: the next frame and its events, or the end of the pass.
     void checkFrame(Posture& posture);
 
+    /// The ticks that one frame of a reaction lasts.
+    static constexpr int getSpeedRate() { return 1; }
+
     /// On the game clock. The fart idle keeps its distance from it.
     double lastFartTime = -50000;
 
 private:
     void accept(Posture& posture, const Ref<Animation>& anim, const AnimParams& params);
+    void perform(ReactionEvent::Action action);
     void runFrameEvents(Posture& posture, const Animation& anim);
     void onAnimEnd(Posture& posture, const Ref<Animation>& anim);
 

@@ -50,9 +50,11 @@ private:
                 lift(part, record.y && isUpright() ? *record.y * posture_.graphicsSc : part->y);
                 break;
             default:
-                if (part && !part.skipAnim) poseLimb(part, record, isArm(id) && !posture_.skipArmsY);
+                if (part && !part.skipAnim) poseLimb(part, record, isArm(id) && liftsArms());
         }
     }
+
+    bool liftsArms() const { return !posture_.skipArmsY && !anim_->reaction->properties().skipArmsY; }
 
     void poseFigure(const FrameRecord& record) {
         if (anim_->useXPos && record.x) slide(*record.x * posture_.absc * posture_.sign + anim_->charOffX);

@@ -38,6 +38,7 @@ struct ExprParams {
     std::optional<Expression> face{};   ///< the face of the girl's `Point` and the dufus's `HappyStatic`
     bool neutralEyes = false;           ///< the captain's `Avast` without the frown
     bool angry = false;                 ///< makes a scream an angry one; the rigs do not read it
+    bool forTesting = false;            ///< shown even while `FaceTests` shuts other calls out
     bool secondaryCall = false;         ///< set by the character: this posture only copies the first one's face
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <variant>
 
 #include "characters/faces/Expression.h"
 #include "platform/core/Ref.h"
@@ -18,17 +19,27 @@ struct GlanceParams {
     std::optional<double> recallDelay{};  ///< ms until the eye wanders again
 };
 
+/// How far an iris goes along one axis when that is drawn anew at every look.
+enum class RandomLook { Max, Med };
+
+/// Where a front native's irises go, from the centre of the eye.
+struct IrisPlace {
+    using Axis = std::variant<double, RandomLook>;
+    Axis x;
+    Axis y;
+};
+
 /// A front native's look. With neither `lookAt` nor `irisAt` it goes somewhere at random.
 struct LookParams {
-    static constexpr Point kNeutral{0, 0};
-    static constexpr Point kUp{0, -13};
-    static constexpr Point kDown{0, 13};
+    static constexpr IrisPlace kNeutral{0.0, 0.0};
+    static constexpr IrisPlace kUp{0.0, -13.0};
+    static constexpr IrisPlace kDown{0.0, 13.0};
 
     double del = 1;
     std::optional<Expression> expr{};       ///< put on at the first look
     std::weak_ptr<DisplayObject> lookAt{};  ///< followed for as long as it is on display
-    std::optional<Point> irisAt{};          ///< from the centre of the eye
-    bool singleCall = false;                ///< looks once instead of again and again
+    std::optional<IrisPlace> irisAt{};
+    bool singleCall = false;  ///< looks once instead of again and again
     bool quickMove = false;
     std::optional<double> totalTime{};  ///< ms from the first look to the end of the looking
     Callback onComplete{};              ///< after the single look, or at the end of `totalTime`

@@ -21,16 +21,20 @@ constexpr double kNoticeStoneMs = 200;
 constexpr double kWatchStoneMs = 1200;
 constexpr double kSearchMs = 1300;
 
-Point randomLook(Random& random) {
-    const auto upTo = [&random](int high) -> double { return random.between(0, high); };
-    switch (random.upTo(4)) {
-        case 1: {
-            const double sign = random.upTo(4) == 1 ? 1 : -1;
-            return {sign * random.upTo(14), 0};
-        }
-        case 2: return {0, upTo(13)};
-        default: return {upTo(10), upTo(10)};
-    }
+constexpr IrisPlace kIdleLooks[] = {{RandomLook::Max, 0.0},
+                                    {0.0, RandomLook::Max},
+                                    {RandomLook::Med, RandomLook::Med},
+                                    {RandomLook::Med, RandomLook::Med}};
+
+Point drawPlace(const IrisPlace& place, Random& random) {
+    const auto along = [&random](const IrisPlace::Axis& axis, bool isX) -> double {
+        if (const double* fixed = std::get_if<double>(&axis)) return *fixed;
+        if (std::get<RandomLook>(axis) == RandomLook::Med) return random.between(0, 10);
+        if (!isX) return random.between(0, 13);
+        const int sign = random.upTo(4) == 1 ? 1 : -1;
+        return sign * random.upTo(14);
+    };
+    return {along(place.x, true), along(place.y, false)};
 }
 
 }  // namespace
@@ -104,7 +108,8 @@ Point FrontNativeFace::irisTarget(const LookParams& params) const {
         const Point seen = eyeL_.group().contentToLocal(thing->parent()->localToContent(thing->position()));
         return common::pointInCircle({.radius = kFollowRadius, .angle = common::angleBetweenPoints(seen, {})});
     }
-    return params.irisAt ? *params.irisAt : randomLook(head_->runtime().random());
+    Random& random = head_->runtime().random();
+    return drawPlace(params.irisAt ? *params.irisAt : kIdleLooks[random.upTo(std::ssize(kIdleLooks)) - 1], random);
 }
 
 }  // namespace romp

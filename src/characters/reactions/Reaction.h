@@ -88,8 +88,10 @@ struct ReactionProperties {
     bool stopsAll = false;        ///< replaces whatever runs, soft or not
     bool useXPos = false;         ///< the x of the `char` track moves the posture sideways
     bool flexEyes = false;        ///< carried onto the running animation for callers
+    bool skipArmsY = false;       ///< the shoulders stay at rest, whatever y the arms' tracks hold
     std::string globId{};         ///< the action's family ("walk", "jump" ...); empty when it has none
     std::vector<ReactionEvent> events{};
+    std::optional<ReactionEvent::Action> onCompleteDef{};  ///< after every pass, ahead of the request's callbacks
 };
 
 /// One keyframe animation of a posture, expanded to a record for each keyed frame. It never changes, so all postures

@@ -36,6 +36,7 @@ void ReactionDraft::overlay(const ReactionFile& file) {
     ReactionProperties merged = file.hasFlags ? file.properties : properties_;
     merged.globId = (file.properties.globId.empty() ? properties_ : file.properties).globId;
     merged.events = (file.properties.events.empty() ? properties_ : file.properties).events;
+    merged.onCompleteDef = (file.properties.onCompleteDef ? file.properties : properties_).onCompleteDef;
     properties_ = std::move(merged);
 
     for (const ChannelKeys& keys : file.channels) {

@@ -19,7 +19,7 @@ constexpr std::string_view kBlanks = " \t\r";
 constexpr std::pair<std::string_view, bool ReactionProperties::*> kFlags[] = {
     {"soft", &ReactionProperties::soft},         {"skipTransition", &ReactionProperties::skipTransition},
     {"stopsAll", &ReactionProperties::stopsAll}, {"useXPos", &ReactionProperties::useXPos},
-    {"flexEyes", &ReactionProperties::flexEyes},
+    {"flexEyes", &ReactionProperties::flexEyes}, {"skipArmsY", &ReactionProperties::skipArmsY},
 };
 
 /// A word and the line it stands on: a statement may run over several lines.
@@ -139,11 +139,21 @@ void parseName(Words words, std::string& name) {
     name = words[1].text;
 }
 
+ReactionEvent::Action parseAction(const Word& word) {
+    if (word.text != "noteFartTime") fail(word, "unknown action");
+    return ReactionEvent::Action::NoteFartTime;
+}
+
+void parseOnCompleteDef(Words words, ReactionFile& file) {
+    if (file.properties.onCompleteDef) fail(words[0], "given twice");
+    if (words.size() != 2) fail(words[0], "expected an action after");
+    file.properties.onCompleteDef = parseAction(words[1]);
+}
+
 void parseEvent(Words words, ReactionFile& file) {
     if (words.size() != 3) fail(words[0], "expected a frame and an action after");
     const int frame = parseFrame(words[1].text, words[1]);
-    if (words[2].text != "noteFartTime") fail(words[2], "unknown action");
-    file.properties.events.push_back({.frame = frame, .action = ReactionEvent::Action::NoteFartTime});
+    file.properties.events.push_back({.frame = frame, .action = parseAction(words[2])});
 }
 
 void parseStatement(Words words, ReactionFile& file) {
@@ -158,6 +168,8 @@ void parseStatement(Words words, ReactionFile& file) {
         parseName(words, file.properties.globId);
     } else if (keyword == "event") {
         parseEvent(words, file);
+    } else if (keyword == "onCompleteDef") {
+        parseOnCompleteDef(words, file);
     } else {
         parseChannel(words, file);
     }

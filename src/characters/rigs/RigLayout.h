@@ -33,21 +33,31 @@ struct ArmSpec {
     bool renderTopAbove = false;
     double rotation = 0;  ///< until a reaction moves the arm
     double botRotation = 0;
+    RotationLimit maxRot{};
+    RotationLimit botMaxRot{};
     RotationLimit handMaxRot{};
+    bool flipAnim = false;  ///< reactions turn the part the other way
+    bool botFlipAnim = false;
+    bool handFlipAnim = false;
     std::optional<Art> burns{};  ///< soot over the upper arm
 };
 
 struct LegSpec {
     Point at{};
+    std::optional<Art> aboveHip{};  ///< carries the upper leg on upwards
     std::optional<Art> top{};
+    std::optional<Art> aboveKnee{};  ///< carries the lower leg on upwards
     Art bot;
     Art foot;
     Point botGr{};  ///< the knee, in the leg
     Point scale{1, 1};
     bool botIsInFront = false;
     bool footIsBack = false;
+    RotationLimit maxRot{};
     RotationLimit botMaxRot{};
     RotationLimit footMaxRot{};
+    bool flipAnim = false;  ///< reactions turn the part the other way
+    bool botFlipAnim = false;
 };
 
 /// What lies in a posture's `bodyGr`. Seen from the front, the left arm counts as the near one.
@@ -80,6 +90,7 @@ struct RigLayout {
     std::array<ArmSpec, 2> arms{};   ///< right, left
     std::array<LegSpec, 2> legs{};
     ShadowPlacement shadowParams{};
+    std::optional<Art> neck{};  ///< under the head; no rig so far needs one apart from its torso
     std::optional<Art> hair{};
     std::optional<Art> belt{};
     std::optional<ClubSpec> club{};

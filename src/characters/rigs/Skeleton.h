@@ -93,6 +93,7 @@ struct Skeleton {
     std::array<Arm, 2> arms;  ///< right, left
     std::array<Leg, 2> legs;
     Ref<DisplayObject> torso;
+    Ref<DisplayObject> neck;  ///< null where the torso includes it
     std::optional<Hair> hair;
     std::optional<Club> club;
     std::vector<Ref<DisplayObject>> burns;  ///< the soot on the granny in the cave

@@ -143,8 +143,11 @@ RigLayout side(const RigRequest& request) {
         rig.arm(Limb::Right).hands.push_back({HandType::Shovel, {shovel, right ? rightFist() : farFist()}});
     }
     rig.leg(nearLimb(request.side)).at = g(-95, -271);
-    rig.leg(farLimb(request.side)).at = g(35, -301);
-    shade(rig.leg(farLimb(request.side)));
+    LegSpec& farLeg = rig.leg(farLimb(request.side));
+    farLeg.at = g(35, -301);
+    shade(farLeg);
+    // When he lies on his back this hip is outside his trousers, so the thigh reaches on into them.
+    farLeg.aboveHip = farLeg.top->placed(g(0, -70));
     return rig;
 }
 

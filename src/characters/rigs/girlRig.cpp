@@ -62,7 +62,8 @@ HeroHeadLayout profile(RigUnits g) {
                          {Mouth::Scared, face("head_scared")},
                          {Mouth::Surprised, face("head_surprised")}},
             .overlay = Art{"bandana"}.placed({0, -51}),
-            .iris = IrisLayout{.art = {"iris"}, .range = {81, 85, 87, 4, 7, 12}, .minYSurprised = -3}};
+            .iris = IrisLayout{.art = {"iris"}, .range = {81, 85, 87, 4, 7, 12}, .minYSurprised = -3},
+            .front = Art{"head_front"}.placed(g(0, -63))};
 }
 
 RigLayout front(const RigRequest& request) {

@@ -72,6 +72,10 @@ RigLayout side(const RigRequest& request) {
     rig.leg(nearLimb(request.side)).at = g(-183, -155);
     rig.leg(farLimb(request.side)).at = g(89, -184);
     shade(rig.leg(farLimb(request.side)));
+    // Leaning lifts the hem above a hip, so the stockings go on up under the skirt.
+    for (LegSpec& leg : rig.legs) {
+        leg.aboveKnee = leg.bot.placed(g(0, -80));
+    }
     rig.shadowParams = {.scale = {1.45, 1.2}, .offset = g(0, -20)};
     return rig;
 }

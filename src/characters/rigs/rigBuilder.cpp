@@ -12,6 +12,10 @@
 namespace romp {
 namespace {
 
+void setJoint(PosedPart& part, Ref<Group> group, RotationLimit maxRot, bool flipAnim) {
+    part = {.obj = std::move(group), .maxRot = maxRot, .flipAnim = flipAnim ? -1 : 1};
+}
+
 class BodyBuilder {
 public:
     BodyBuilder(Posture& posture, const RigLayout& layout, const RigArt& art)
@@ -52,6 +56,7 @@ private:
 
     void addHeadGroups() {
         posture_.headNeckGr = {posture_.bodyGr->addGroup(layout_.headNeckGr)};
+        if (layout_.neck) posture_.neck = art_.add(*posture_.headNeckGr.obj, *layout_.neck);
         posture_.headGr = {posture_.headNeckGr->addGroup(layout_.headGr), layout_.headMaxRot};
         posture_.headGr->myName = "headGr";
         if (layout_.mirrorHeadBack) posture_.headGr->xScale = -1;
@@ -71,19 +76,19 @@ private:
     void addArm(Limb limb) {
         const ArmSpec& spec = layout_.arms[static_cast<int>(limb)];
         Arm& arm = posture_.arm(limb);
-        arm.obj = posture_.bodyGr->addGroup(spec.at);
+        setJoint(arm, posture_.bodyGr->addGroup(spec.at), spec.maxRot, spec.flipAnim);
         arm->scale(spec.scale.x, spec.scale.y);
         arm->rotation = spec.rotation;
         art_.add(*arm.obj, spec.top);
         addBurns(*arm.obj, spec.burns);
 
-        arm.botGr = {arm->addGroup(spec.botGr)};
+        setJoint(arm.botGr, arm->addGroup(spec.botGr), spec.botMaxRot, spec.botFlipAnim);
         arm.botGr->rotation = spec.botRotation;
         if (spec.renderTopAbove) arm.botGr->toBack();
         art_.add(*arm.botGr.obj, spec.bot);
         if (spec.hands.empty()) return;
 
-        arm.handGr = {arm.botGr->addGroup(spec.handGr), spec.handMaxRot};
+        setJoint(arm.handGr, arm.botGr->addGroup(spec.handGr), spec.handMaxRot, spec.handFlipAnim);
         if (!spec.renderHandAbove) arm.handGr->toBack();
         for (const HandSpec& hand : spec.hands) {
             arm.hands.add(makeHand(arm.handGr->addGroup(), hand));
@@ -101,12 +106,14 @@ private:
     void addLeg(Limb limb) {
         const LegSpec& spec = layout_.legs[static_cast<int>(limb)];
         Leg& leg = posture_.leg(limb);
-        leg.obj = posture_.inside->addGroup(spec.at);
+        setJoint(leg, posture_.inside->addGroup(spec.at), spec.maxRot, spec.flipAnim);
         leg->scale(spec.scale.x, spec.scale.y);
+        if (spec.aboveHip) art_.add(*leg.obj, *spec.aboveHip);
         if (spec.top) art_.add(*leg.obj, *spec.top);
 
-        leg.botGr = {leg->addGroup(spec.botGr), spec.botMaxRot};
+        setJoint(leg.botGr, leg->addGroup(spec.botGr), spec.botMaxRot, spec.botFlipAnim);
         if (!spec.botIsInFront) leg.botGr->toBack();
+        if (spec.aboveKnee) art_.add(*leg.botGr.obj, *spec.aboveKnee);
         art_.add(*leg.botGr.obj, spec.bot);
 
         leg.foot = {leg.botGr->addGroup(spec.foot.at), spec.footMaxRot};

@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <map>
+#include <set>
 
 #include "characters/CharacterStage.h"
 
@@ -191,16 +193,26 @@ TEST_F(AnimationPlayerTest, TheFartIsHeardAndNoticedAndKeepsItsDistance) {
     }
 }
 
-TEST_F(AnimationPlayerTest, EveryRegisteredReactionPlaysToItsEndOnItsRig) {
+TEST_F(AnimationPlayerTest, EveryReactionPlaysToItsEndOnItsRig) {
+    std::set<std::string> played;
     const std::vector<std::string_view> unused{"start_walk_captain", "slingshot2_captain", "slingshot2_girl"};
     for (const CharacterType type : kCharacterTypes) {
         Posture& posture = add(type, {.side = type == NativeFront ? Side::Front : Side::Left}).getActive();
         for (const std::string_view id : reactionIdsOf(type)) {
             if (std::ranges::count(unused, id)) continue;
             SCOPED_TRACE(id);
-            ASSERT_TRUE(posture.initAnim({.id = std::string(id), .skipRandomAnim = true}));
+            const AnimAnswer anim = posture.initAnim({.id = std::string(id), .skipRandomAnim = true});
+            ASSERT_TRUE(anim);
+            int framesShown = 0;
+            anim->addCustomEvent(Frames::all(), [&] { ++framesShown; });
             tickUntil([&] { return !posture.curAnim; }, 300);
+            EXPECT_EQ(framesShown, anim->reaction->frames());
+            played.insert("r_" + std::string(id) + ".txt");
         }
+    }
+    for (const auto& file : std::filesystem::directory_iterator("assets/code_reactions")) {
+        if (file.path().extension() != ".txt") continue;
+        EXPECT_THAT(played, testing::Contains(file.path().filename().string()));
     }
 }
 

@@ -66,6 +66,13 @@ TEST_F(PoseApplierTest, HeadAndShouldersRiseOnlyWhileTheBodyIsUpright) {
     EXPECT_EQ(lean(0, 200), std::pair(100.0, 50.0));
 }
 
+TEST_F(PoseApplierTest, TheSneakingDufusKeepsHisShoulders) {
+    const double restY = arm->y;
+    dufus.initAnim({.id = "sneak_walk_dufus"});
+    tick(15);
+    EXPECT_EQ(arm->y, restY);
+}
+
 TEST_F(PoseApplierTest, HeldPartsAndUnkeyedFramesAreLeftAlone) {
     arm->rotation = 77;
     arm.skipAnim = true;

@@ -135,6 +135,18 @@ TEST_F(HeroFaceTest, TheCaptainTurnsHisHeadToThePlayerForAMomentOnly) {
     EXPECT_EQ(visiblePictures(*captain.bodyGr.obj), before);
 }
 
+TEST_F(HeroFaceTest, TheFaceTestsShutOthersOutAndPullAFaceOfTheirOwn) {
+    cast->faceTests = {.ignoreExternalCalls = true, .testExpressions = true};
+    Character& captain = add(Captain);
+    EXPECT_TRUE(logged("We are ignoring external calls to setExpression."));
+    EXPECT_TRUE(logged("We are testing expressions in c_captain."));
+    captain.setExpression(E::Sad);
+    const Timeline seen = watch(captain.right());
+    ASSERT_GT(seen.size(), 1u);
+    EXPECT_EQ(seen[0].second, M::Neutral);
+    EXPECT_NEAR(seen[1].first, 3000, 2 * kTickMs);
+}
+
 TEST_F(HeroFaceTest, LidsAndFrightMoveTheLimitsOfTheIris) {
     const auto irisY = [](Posture& posture, Expression expression, std::optional<Gaze> gaze) {
         posture.setExpression(expression, {.skipSound = true});

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "characters/CharacterStage.h"
 
 namespace romp {
@@ -45,6 +47,17 @@ TEST_F(NativeFaceTest, LookingGoesOnUntilAFaceOrItsTimeEndsIt) {
     tick();
     EXPECT_EQ(findPicture(front.group, "iris")->position(), (Point{0, -13}));
     EXPECT_EQ(looksWithin(front, 3000), 0);
+
+    std::set<double> across;
+    front.lookAnim({.irisAt = IrisPlace{RandomLook::Med, 5.0}, .quickMove = true});
+    for (int look = 0; look < 30; ++look) {
+        wait(100);
+        const Point iris = findPicture(front.group, "iris")->position();
+        across.insert(iris.x);
+        EXPECT_EQ(iris.y, 5);
+    }
+    EXPECT_GT(across.size(), 5u);
+    EXPECT_THAT(across, testing::Each(testing::AllOf(testing::Ge(0), testing::Le(10))));
 }
 
 TEST_F(NativeFaceTest, TheFrontNativeFollowsAStoneInFrightAndCalmsDown) {

@@ -86,7 +86,7 @@ TEST(ReactionLibrary, ListsDefaultsAndBorrowedArmsButNoBorrowedLegsAsJson) {
 TEST(ReactionLibrary, DerivedFileReplacesOnlyWhatItGives) {
     ReactionLibrary library = libraryOf({
         {"base", "properties soft\nglobId walk\nevent 2 noteFartTime\nbodyGr y 1:1 2:2\nbodyGr rot 1:0 9:8"},
-        {"child", "from base\nbodyGr rot 1:5\nheadGr rot 1:0"},
+        {"child", "from base\nonCompleteDef noteFartTime\nbodyGr rot 1:5\nheadGr rot 1:0"},
         {"grandchild", "from child\nproperties useXPos\nglobId run"},
     });
     const auto child = library.load("child").reaction;
@@ -101,6 +101,7 @@ TEST(ReactionLibrary, DerivedFileReplacesOnlyWhatItGives) {
     EXPECT_EQ(grandchild->properties().globId, "run");
     ASSERT_EQ(grandchild->properties().events.size(), 1u);
     EXPECT_EQ(grandchild->properties().events[0].frame, 2);
+    EXPECT_TRUE(grandchild->properties().onCompleteDef);
     EXPECT_EQ(grandchild->frames(), 2);
     EXPECT_EQ(*grandchild->track(BodyPart::BodyGr).at(1), (FrameRecord{.y = 1, .rot = 5}));
 }
@@ -128,6 +129,7 @@ TEST(ReactionLibrary, ReportsAFaultWithItsLine) {
         {"properties soft hard", 3, "unknown property"},
         {"globId walk run", 3, "one name"},
         {"event 1 sneeze", 3, "unknown action"},
+        {"onCompleteDef", 3, "an action"},
         {"from ../../secret", 3, "one name"},
         {"\nfrom nobody", 4, "cannot read code_reactions/r_nobody.txt"},
         {"from a", 3, "circle"},
