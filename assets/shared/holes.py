@@ -4,9 +4,9 @@ from drawkit import *
 
 MIDDLE_X = -30  # where the chest comes up
 
-# (half width, half depth, y of the near edge). The buried chest reaches up to y = 2, so the first three stages end
-# above it; the last one uncovers it, and holds the risen chest, which stands at y = 60.
-STAGES = {1: (105, 24, -2), 2: (160, 36, -1), 3: (210, 47, 0), 4: (262, 72, 62)}
+# (half width, half depth, y of the near edge). The buried chest reaches up to y = 13, so each stage shows more of its
+# lid; the last one holds the risen chest, which stands at y = 60.
+STAGES = {1: (105, 26, 28), 2: (160, 38, 42), 3: (215, 52, 54), 4: (262, 72, 62)}
 
 
 def opening(stage):

@@ -82,25 +82,31 @@ def _broken_board(left, right, y, rise):
 
 @picture("old_wood")
 def wreck(c):
-    """What is left of a boat: its bow, its keel and a row of ribs."""
-    for x, top in ((300, 50), (392, 36), (482, 64), (568, 104)):
+    """What is left of a boat. Its open ribs are on the left, where a pouch lies behind them."""
+    with c.at(c.width, flip=True):
+        _wreck_facing_left(c)
+
+
+def _wreck_facing_left(c):
+    """The bow, the keel and a row of ribs."""
+    for x, top in ((236, 44), (540, 84)):
         plank(c, taper([(x - 10, 236), (x + 44, 160), (x + 50, top)], 28, 24, 19), DARK_WOOD, 90, x, 0.6, outline=0)
-    c.solid("M70 44Q200 84 330 84L310 104L344 118L330 230H130Z", DARK_WOOD.shade, outline=0, depth=0)
+    c.solid("M70 44Q180 84 270 84L250 104L284 118L270 230H130Z", DARK_WOOD.shade, outline=0, depth=0)
     plank(c, taper("M150 232Q420 244 676 226", 34, 34, 24), DRIFTWOOD.shade, outline=0)
-    for x, top in ((372, 70), (462, 96), (548, 84), (632, 150)):
+    for x, top in ((310, 60), (452, 186), (556, 84), (632, 150)):
         rib = taper([(x + 20, 236), (x - 14, lerp(236, top, 0.45)), (x - 20, top)], 32, 29, 23)
         plank(c, rib - path("M-40 -20L-22 10L-16 -4L0 6V-20Z").moved(x, top), DRIFTWOOD, 90, x, 0.6, outline=0)
         rivet(c, x - 12, lerp(236, top, 0.5), 4.5, OLD_IRON)
-    for left, right, y, rise, colour in ((112, 500, 204, 22, DRIFTWOOD), (84, 380, 163, 30, DRIFTWOOD),
-                                         (62, 430, 122, 38, DRIFTWOOD), (46, 300, 82, 46, FADED_PAINT)):
+    for left, right, y, rise, colour in ((112, 330, 204, 22, DRIFTWOOD), (84, 280, 163, 30, DRIFTWOOD),
+                                         (62, 320, 122, 38, DRIFTWOOD), (46, 270, 82, 46, FADED_PAINT)):
         board = _broken_board(left, right, y, rise)
         with c.group(0.45, blend="atop"):
             c.fill(board.moved(3, 6), DARK_WOOD.shade)
         plank(c, board, colour, 5, y, outline=0, depth=7)
         rivet(c, right - 60, y + 22, 4.5, OLD_IRON)
     plank(c, taper("M34 22C40 120 80 210 150 234", 40, 34, 34), DRIFTWOOD.shade, 65, outline=0)
-    seaweed(c, 528, 90, 84, 2)
-    starfish(c, 230, 176, 30, 10)
+    seaweed(c, 538, 90, 84, 2)
+    starfish(c, 205, 176, 30, 10)
     barnacles(c, 136, 152, 9)
     grass(c, 90, 250, 74, seed=3)
     grass(c, 590, 251, 54, seed=8)

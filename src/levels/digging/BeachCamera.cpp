@@ -48,6 +48,11 @@ void BeachCamera::catchUpWith(const Posture& walker) {
     if ((walker.group->localToContent().x - screen_.halfW) * walker.sign >= 0) view_.setFocus(walker.group);
 }
 
+bool BeachCamera::canCentreOn(double x) const {
+    const CameraBounds bounds = view_.getBounds();
+    return x >= bounds.xMin && x <= bounds.xMax;
+}
+
 void BeachCamera::zoomOnCaptain(double x) {
     zoomIn({.scale = 2, .yMin = -1000, .yMax = 1000, .focusY = 120}, x);
 }

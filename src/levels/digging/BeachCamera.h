@@ -25,6 +25,9 @@ public:
     /// Takes a walker up once he has reached the middle of the screen in the direction that he faces.
     void catchUpWith(const Posture& walker);
 
+    /// False near the ends of the beach, where the view stops.
+    bool canCentreOn(double x) const;
+
     void zoomOnCaptain(double x);
     void zoomOnDufus(double x);
     /// Returns to what was shown before the zoom. Does nothing without one.

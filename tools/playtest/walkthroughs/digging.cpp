@@ -183,9 +183,9 @@ void Beachcomber::raiseSlingshot() {
     player_.wait(1000);
 }
 
-void Beachcomber::shoot(double lowering, double pull) {
+void Beachcomber::shoot(double lowering) {
     const Point start = look("captain").centre() + kAimStart;
-    const Point top = start + Point{pull, -kWholeAngleDrag};
+    const Point top = start + Point{kWholePullDrag, -kWholeAngleDrag};
     const Point end = top + Point{0, lowering};
     player_.down(start);
     player_.slide(start, top, 300);
@@ -199,7 +199,7 @@ void Beachcomber::knockCoconutLoose() {
     const auto hasHit = [&] { return coconutsInPalm() < hanging; };
     double lowering = 0;
     persist("hit a coconut", hasHit, [&] {
-        shoot(lowering, kWholePullDrag);
+        shoot(lowering);
         player_.waitUntil(hasHit, 2500);
         lowering = std::fmod(lowering + kAngleStep, kWholeAngleDrag);
     });
@@ -219,22 +219,23 @@ Point Beachcomber::turnRockFor(Point coconut) {
         const auto mark = player_.findOnScreen(symbol + "_c");
         if (!mark || distance(mark->centre(), coconut) > mark->width) continue;
 
-        const double rockX = look("hatch_lines").x;
+        const auto rockX = [&] { return look("hatch_lines").x; };
         persist(
-            "turn the rock", [&] { return std::abs(look(symbol).x - rockX) < 50; },
+            "turn the rock", [&] { return std::abs(look(symbol).x - rockX()) < 50; },
             [&] {
-                const Point onRow{rockX, look(symbol).y};
+                const Point onRow{rockX(), look(symbol).y};
                 player_.drag(onRow, onRow + Point{-150, 0});
                 player_.wait(1600);
             });
+        player_.wait(500);
         return look(symbol).centre();
     }
     throw PlayerStuck("the coconut has no symbol");
 }
 
 void Beachcomber::placeCoconut() {
-    const Point hole = turnRockFor(askFor("coconut", "hatch_lines"));
-    carry(askFor("coconut", "hatch_lines"), hole);
+    const Point hole = turnRockFor(askFor("coconutItem", "hatch_lines"));
+    carry(askFor("coconutItem", "hatch_lines"), hole);
     player_.wait(1000);
 }
 
@@ -246,10 +247,10 @@ void Beachcomber::fillRock() {
 }
 
 void Beachcomber::solveAll() {
-    fetchKey();
-    fetchHandle();
-    fetchSword();
-    fetchSlingshot();
+    if (!sees("square") && coconutsInPalm() > 0) fetchKey();
+    if (holds("key")) fetchHandle();
+    if (holds("handle")) fetchSword();
+    if (holds("sword")) fetchSlingshot();
     shootCoconuts();
     fillRock();
 }

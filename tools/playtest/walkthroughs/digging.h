@@ -17,7 +17,7 @@ public:
     void fetchSlingshot();
     void shootCoconuts();
     void fillRock();
-    /// All of the above, then the win.
+    /// Those of the above that the inventory shows to be left.
     void solveAll();
     void collectPouches();
 
@@ -34,12 +34,15 @@ public:
     void swipe(double dx, double ms);
     /// Taps the mark until its chest is out.
     void digOut();
+    std::optional<Sighting> inHand(std::string_view item) const;
     /// Taps the thing until the captain holds out the item, and answers where he does.
     Point askFor(std::string_view item, std::string_view thing);
     /// Drags slowly enough for what is carried to keep up.
     void carry(Point from, Point to);
 
     void raiseSlingshot();
+    /// With full force, aimed that much of a drag below the steepest shot.
+    void shoot(double lowering);
     /// Shoots until one more coconut falls; nothing waits for it to land.
     void knockCoconutLoose();
     int coconutsInPalm() const;
@@ -48,10 +51,8 @@ public:
     void placeCoconut();
 
 private:
-    void shoot(double lowering, double pull);
     /// Repeats the attempt until `isDone`.
     void persist(std::string_view goal, const std::function<bool()>& isDone, const std::function<void()>& attempt);
-    std::optional<Sighting> inHand(std::string_view item) const;
 
     Player& player_;
 };

@@ -61,7 +61,7 @@ void Steering::steer(int step) {
     }
     const Gait gait = std::abs(step) == 2 ? Gait::Walk : Gait::Run;
     const Side side = step < 0 ? Side::Left : Side::Right;
-    if (isCharApproachingScreenLimit(captain_.character, {.stepX = step})) return;
+    if (isAtLimit(step)) return;
     if (captain_.gait() == gait && captain_.side() == side) return;
 
     if (const AnimAnswer stride = captain_.go(gait, side)) {
@@ -70,8 +70,14 @@ void Steering::steer(int step) {
     }
 }
 
+bool Steering::isAtLimit(int heading) const {
+    // A station may leave him at the screen's edge too, but there the camera follows as soon as he moves.
+    return !beach_.camera.canCentreOn(captain_.x()) &&
+           isCharApproachingScreenLimit(captain_.character, {.stepX = heading});
+}
+
 void Steering::watchScreenLimit() {
-    if (!isCharApproachingScreenLimit(captain_.character)) return;
+    if (!isAtLimit(captain_.shown().sign)) return;
     captain_.stopCharacter({}, {}, [this] { bringBackInsideScreenLimit(captain_.character); });
 }
 

@@ -20,6 +20,7 @@ private:
     bool isSwipeAllowed() const;
     void onSwipeStateChange(const SwipeStateEvent& event);
     void steer(int step);
+    bool isAtLimit(int heading) const;
     void watchScreenLimit();
     void endSwipe();
     void showHint();

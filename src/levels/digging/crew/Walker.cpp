@@ -8,6 +8,7 @@ namespace romp::digging {
 namespace {
 
 constexpr double kRunDistance = 700;
+constexpr double kLongestStopOfWalk = 90;
 
 AnimAnswer stride(Character& character, Gait gait, const GaitParams& params) {
     return gait == Gait::Walk ? walk(character, params) : run(character, params);
@@ -55,6 +56,11 @@ bool Walker::pursueErrand() {
 }
 
 void Walker::arrive() {
+    if (std::exchange(errand_->undoSkid, false) && std::abs(x() - errand_->xTarget) > kLongestStopOfWalk) {
+        errand_->forceMove = Gait::Walk;
+        pursueErrand();
+        return;
+    }
     const Callback onComplete = std::move(errand_->onComplete);
     dropErrand();
     call(onComplete);

@@ -11,6 +11,7 @@ struct MoveOrder {
     double accuracy = 60;           ///< a character who stands closer than this stays where he is
     bool ignoreStop = false;        ///< `onComplete` comes in mid-stride
     bool keepLeader = false;
+    bool undoSkid = false;  ///< he walks back when the end of a run carries him well past the target
     Callback onComplete;
 };
 

@@ -26,9 +26,14 @@ Coconut::Coconut(Beach& beach, Point at, double rotation, double groundY)
     const auto picture = beach.props.picture(*group_, "coconut");
     size_ = {common::ws(picture), common::hs(picture)};
     shadow_.sizeForShadow = 2 * bodyRadius();
-    group_->myName = "hangingCoconut";
+    enter(State::Hanging);
     group_->scale(kNormalScale);
     group_->rotation = rotation;
+}
+
+void Coconut::enter(State state) {
+    state_ = state;
+    group_->myName = state == State::Hanging ? "hangingCoconut" : state == State::Collected ? "coconutItem" : kName;
 }
 
 void Coconut::markWith(std::string symbol) {
@@ -37,8 +42,7 @@ void Coconut::markWith(std::string symbol) {
 }
 
 void Coconut::fall(Callback onCollected) {
-    state_ = State::Falling;
-    group_->myName = kName;
+    enter(State::Falling);
     onCollected_ = std::move(onCollected);
     beach_.crew.placeBehindDufus(*group_);
     watch_ = beach_.runtime.timers().every(kWatchMs, [this] { watchFall(); });
@@ -60,12 +64,12 @@ void Coconut::watchFall() {
 }
 
 void Coconut::collect() {
-    state_ = State::Flying;
+    enter(State::Flying);
     watch_.cancel();
     shadow_.hideShadow();
     beach_.level.kit.collectObject(
         {.obj = group_, .invName = std::string(kName), .invRot = 20, .onComplete = [this] {
-             state_ = State::Collected;
+             enter(State::Collected);
              // A larger grip, for when the captain holds it out.
              addHitArea(*group_, {}, {4 * kNormalScale * size_.width, 3 * kNormalScale * size_.height});
              call(onCollected_);

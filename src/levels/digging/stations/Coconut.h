@@ -31,9 +31,10 @@ public:
     void fall(Callback onCollected);
     /// Answers true the first time that it meets the dufus's head on its way down.
     bool bounceOffDufus();
-    void placeInRock() { state_ = State::PlacedInRock; }
+    void placeInRock() { enter(State::PlacedInRock); }
 
 private:
+    void enter(State state);
     void watchFall();
     void collect();
 

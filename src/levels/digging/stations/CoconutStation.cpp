@@ -113,7 +113,8 @@ void CoconutStation::onPuzzleTap() {
 
 void CoconutStation::positionCharacters() {
     state_ = State::WalkingToSlingPos;
-    captain_.moveCharacter({.xTarget = kCaptainSpot, .onComplete = [this] { activateSling(); }});
+    // Any nearer to the screen's edge, a finger would have no room to draw the sling.
+    captain_.moveCharacter({.xTarget = kCaptainSpot, .undoSkid = true, .onComplete = [this] { activateSling(); }});
     dufus_.moveCharacter({.xTarget = kDufusSpot, .forceMove = Gait::Walk, .accuracy = 100, .onComplete = [this] {
                               dufus_.turn(Side::Right);
                           }});

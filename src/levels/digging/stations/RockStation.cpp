@@ -78,7 +78,8 @@ void RockStation::offerCoconut() {
     state_ = State::OfferingCoc;
     offeringCoc_ = getCoconutForOffer();
     offer_.approach();
-    captain_.moveCharacter({.xTarget = kCaptainSpot, .onComplete = [this] { holdCoconutOut(); }});
+    // Any nearer, the coconut would cover the rows and take the touches that are meant for them.
+    captain_.moveCharacter({.xTarget = kCaptainSpot, .undoSkid = true, .onComplete = [this] { holdCoconutOut(); }});
     dufus_.moveNextToObject({.x = kRock.x, .bands = kDufusBands, .forceMove = Gait::Walk});
 }
 

@@ -1,0 +1,143 @@
+#include "levels/digging/BeachGame.h"
+
+namespace romp {
+namespace {
+
+using test::BeachGame;
+using test::Puzzle;
+using testing::AllOf;
+using testing::Gt;
+using testing::Lt;
+
+constexpr double kOpeningMs = 5000;
+
+TEST(Beach, TheLengthOfTheSwipePicksThePaceAndTheDufusKeepsUp) {
+    const struct {
+        double swipe;
+        double least;
+        double most;
+    } cases[] = {{50, -100, 100}, {70, 500, 900}, {260, 500, 900}, {280, 1600, 2400}, {-280, -2400, -1600}};
+
+    BeachGame game;
+    game.player().wait(kOpeningMs);
+    for (const auto& [swipe, least, most] : cases) {
+        SCOPED_TRACE(swipe);
+        const double start = game.placeOf("captain");
+        game.swipe(swipe, 2000);
+        game.player().wait(3000);
+        EXPECT_THAT(game.placeOf("captain") - start, AllOf(Gt(least), Lt(most)));
+        EXPECT_LT(std::abs(game.placeOf("captain") - game.placeOf("dufus")), 600);
+    }
+}
+
+TEST(Beach, TheOpeningDoesNotStopAPlayerWhoSetsOffAtOnce) {
+    BeachGame game;
+    const double start = game.placeOf("captain");
+    game.swipe(400, 4000);
+    EXPECT_GT(game.placeOf("captain") - start, 3000);
+}
+
+TEST(Beach, TheSwipeIsTaughtUntilItIsLearned) {
+    BeachGame game;
+    Player& player = game.player();
+    player.waitFor("help_hand.png", 3000);
+    game.swipe(150, 2000);
+    player.wait(500);
+    EXPECT_FALSE(player.waitUntil([&] { return game.sees("helpHand"); }, 15'000));
+}
+
+TEST(Beach, AStationInvitesATapOnlyWhenItCanBeSolved) {
+    BeachGame game;
+    const auto showsHint = [&] { return game.player().waitUntil([&] { return game.sees("helpHand"); }, 12'000); };
+    game.goTo(Puzzle::Sword);
+    EXPECT_FALSE(showsHint());
+    game.reach(Puzzle::Sword);
+    ASSERT_TRUE(showsHint());
+    EXPECT_NEAR(game.look("help_hand.png").x, game.look("sword").x, 150);
+}
+
+TEST(Beach, PouchesPayOnceAndStayAwayOnTheNextVisit) {
+    BeachGame game;
+    Player& player = game.player();
+    GameData& progress = game.app().gameData();
+    const auto revisit = [&] {
+        game.app().navigation().backToHome();
+        player.waitForScene("navHome");
+        game.app().navigation().onLoading();
+        player.waitForScene("game");
+    };
+    game.walkTo("treasure");
+    const Point pouch = game.look("tres_pouch").centre();
+    player.tap(pouch);
+    player.tap(pouch);
+    EXPECT_EQ(progress.getLevelProgress().earned, 1);
+
+    revisit();
+    EXPECT_EQ(player.find("treasure").size(), 4);
+    game.collectPouches();
+    EXPECT_EQ(progress.getLevelProgress().earned, 5);
+    EXPECT_THAT(progress.getCoinsEarned(), AllOf(Gt(499), Lt(1001)));
+}
+
+TEST(Beach, ACrabIsHeardOnlyOnceSeenAndATapSendsItOff) {
+    BeachGame game;
+    Player& player = game.player();
+    const auto hearsCrab = [&] { return player.hears("crab_walk.mp3"); };
+    EXPECT_FALSE(player.waitUntil(hearsCrab, 10'000));
+
+    game.walkTo("treasure");
+    ASSERT_TRUE(player.waitUntil(hearsCrab));
+    ASSERT_TRUE(player.waitUntil([&] { return !hearsCrab() && player.findOnScreen("crab"); }));
+    player.tapOn("crab");
+    EXPECT_TRUE(player.waitUntil(hearsCrab, 300));
+}
+
+TEST(Beach, WithMusicOffThereIsNoSongAndNoTune) {
+    for (const bool music : {true, false}) {
+        BeachGame game;
+        game.app().gameData().setMusicEnabled(music);
+        game.app().navigation().backToHome();
+        game.player().waitForScene("navHome");
+        game.app().navigation().onLoading();
+        game.player().waitForScene("game");
+        game.goTo(Puzzle::Barrel);
+        game.player().tapOn("barrel");
+        EXPECT_EQ(game.player().hears("beach_song.mp3"), music);
+        EXPECT_EQ(std::ranges::count_if(game.player().sounds(), [](auto& name) { return name.starts_with("puzzle_"); }),
+                  music);
+    }
+}
+
+TEST(Beach, NeitherTheCaptainNorTheViewLeavesTheWorld) {
+    for (const PixelSize screen : {PixelSize{640, 480}, {640, 512}, {640, 360}, {840, 360}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        BeachGame game(1, screen);
+        Display& display = game.runtime().display();
+        const auto expectNoGap = [&] {
+            // Whatever lets the background through changes with it.
+            display.background = {1, 0, 1};
+            const Bitmap onPink = display.capture();
+            display.background = {0, 1, 0};
+            const Bitmap onGreen = display.capture();
+            int gaps = 0;
+            for (int y = 0; y < screen.height; ++y) {
+                for (int x = 0; x < screen.width; ++x)
+                    gaps += onGreen.at(x, y).g - onPink.at(x, y).g > 25;
+            }
+            EXPECT_EQ(gaps, 0);
+        };
+        for (const double swipe : {-400, 400}) {
+            game.swipe(swipe, 45'000);
+            game.player().wait(3000);
+            EXPECT_TRUE(game.player().findOnScreen("captain"));
+            expectNoGap();
+        }
+        game.goTo(Puzzle::Rock);
+        game.player().tapOn("hatch_lines");
+        ASSERT_TRUE(game.player().waitUntil([&] { return game.isZoomed(); }));
+        expectNoGap();
+    }
+}
+
+}  // namespace
+}  // namespace romp

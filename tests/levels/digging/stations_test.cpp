@@ -1,0 +1,188 @@
+#include "levels/digging/BeachGame.h"
+#include "platform/display/Group.h"
+
+namespace romp {
+namespace {
+
+using test::BeachGame;
+using test::Puzzle;
+
+bool isDufusMasked(DisplayObject& object) {
+    if (object.myName == "dufus") return object.mask() != nullptr;
+    const Group* group = object.asGroup();
+    return group && std::ranges::any_of(group->children(), [](const auto& child) { return isDufusMasked(*child); });
+}
+
+TEST(BeachStations, OutOfOrderTheyOnlyPuzzleTheCaptain) {
+    const std::pair<Puzzle, const char*> cases[] = {{Puzzle::LockedChest, "lock"},
+                                                    {Puzzle::Rope, "slingshot"},
+                                                    {Puzzle::Sword, "sword"},
+                                                    {Puzzle::Coconuts, "hangingCoconut"},
+                                                    {Puzzle::Rock, "hatch_lines"}};
+    BeachGame game;
+    Player& player = game.player();
+    game.digUpLockedChest();
+    for (const auto& [puzzle, thing] : cases) {
+        SCOPED_TRACE(thing);
+        game.goTo(puzzle);
+        player.tapOn(thing);
+        EXPECT_EQ(player.hears("error_locks_shake.mp3"), puzzle == Puzzle::LockedChest);
+        ASSERT_TRUE(player.waitUntil([&] { return game.isZoomed(); }, 10'000));
+        ASSERT_TRUE(player.waitUntil([&] { return !game.isZoomed(); }, 5000));
+
+        // So soon after, he does without the spyglass.
+        player.tapOn(thing);
+        EXPECT_FALSE(player.waitUntil([&] { return game.isZoomed() || game.sees("square"); }, 6000));
+    }
+    game.expectWinnable();
+}
+
+TEST(BeachStations, AnItemDroppedInTheWrongPlaceIsOfferedAgain) {
+    BeachGame game;
+    Player& player = game.player();
+    const auto dropEverywhere = [&](const char* item, const char* thing, const char* icon) {
+        for (const Point place : {Point{60, 300}, {1990, 300}, {300, 1500}, {1700, 1400}}) {
+            SCOPED_TRACE(std::string(item) + " at " + std::to_string(place.x));
+            game.carry(game.askFor(item, thing), place);
+            player.wait(200);
+            EXPECT_FALSE(game.inHand(item));
+            EXPECT_TRUE(player.waitUntil([&] { return game.inHand(item).has_value(); }, 5000));
+            EXPECT_TRUE(game.holds(icon));
+        }
+    };
+    game.fetchKey();
+    game.digUpLockedChest();
+    dropEverywhere("keyItem", "lock", "key");
+    game.fetchHandle();
+    game.goTo(Puzzle::Sword);
+    dropEverywhere("handleItem", "sword", "handle");
+    game.fetchSword();
+    game.fetchSlingshot();
+    game.shootCoconuts();
+    game.goTo(Puzzle::Rock);
+    dropEverywhere("coconutItem", "hatch_lines", "cocos3");
+
+    // Nor does a hole with another symbol take it.
+    const Point hole = game.turnRockFor(game.askFor("coconutItem", "hatch_lines"));
+    player.drag(hole, hole + Point{150, 0});
+    player.wait(1600);
+    game.carry(game.askFor("coconutItem", "hatch_lines"), hole);
+    player.wait(1000);
+    EXPECT_TRUE(game.holds("cocos3"));
+    game.expectWinnable();
+}
+
+TEST(BeachStations, TheHandleIsOfferedAndTheRopeCutFromEitherSide) {
+    BeachGame game;
+    Player& player = game.player();
+    game.reach(Puzzle::Sword);
+    EXPECT_LT(game.askFor("handleItem", "sword").x, game.look("sword").x);
+    game.swipe(150, 2600);
+    EXPECT_FALSE(game.sees("handleItem"));
+    EXPECT_GT(game.askFor("handleItem", "sword").x, game.look("sword").x);
+    game.fetchSword();
+
+    game.goTo(Puzzle::Rope);
+    game.swipe(-150, 4200);
+    ASSERT_LT(game.look("captain").x, game.look("rope_rock").x);
+    player.tapOn("slingshot");
+    game.waitToHold("slingshot");
+    EXPECT_FALSE(game.sees("rope_straight"));
+    game.expectWinnable();
+}
+
+TEST(BeachStations, ADigThatIsBrokenOffTakesItsMaskAlongAndCanBeTakenUp) {
+    for (const Puzzle puzzle : {Puzzle::Barrel, Puzzle::LockedChest}) {
+        SCOPED_TRACE(nameOf(puzzle));
+        BeachGame game;
+        Player& player = game.player();
+        const auto isMasked = [&] { return isDufusMasked(game.runtime().stage()); };
+        game.goTo(puzzle);
+        if (puzzle == Puzzle::Barrel) player.tapOn("barrel");
+        player.wait(3000);
+        player.tapOn("xmark");
+        ASSERT_TRUE(player.waitUntil(isMasked));
+
+        player.down({1024, 1500});
+        player.move({1424, 1500});
+        EXPECT_FALSE(isMasked());
+        player.wait(1000);
+        player.up({1424, 1500});
+        EXPECT_FALSE(isMasked());
+        game.expectWinnable();
+    }
+}
+
+TEST(BeachStations, HoweverHeRunsUpTheCaptainHasRoomToAimAndCanReachEveryCoconut) {
+    for (int stepsBack = 0; stepsBack < 6; ++stepsBack) {
+        SCOPED_TRACE(stepsBack);
+        BeachGame game;
+        game.reach(Puzzle::Coconuts);
+        game.swipe(-150, 150 * stepsBack);
+        game.player().wait(1500);
+        game.player().tapOn("hangingCoconut");
+        game.player().wait(6000);
+        EXPECT_LT(game.look("captain").x, game.player().screen().xMax - 220);
+        game.shootCoconuts();
+        game.waitToHold("cocos3");
+    }
+}
+
+TEST(BeachStations, TheCloseUpEndsThoughTheSecondCoconutMissesTheDufus) {
+    BeachGame game;
+    Player& player = game.player();
+    game.reach(Puzzle::Coconuts);
+    game.raiseSlingshot();
+    game.knockCoconutLoose();
+    EXPECT_FALSE(player.waitUntil([&] { return game.isZoomed(); }, 6000));
+
+    // The captain runs off while the stone flies, and the dufus after him.
+    for (double lowering = 50; game.coconutsInPalm() == 2 && lowering < 300; lowering += 25) {
+        game.raiseSlingshot();
+        player.wait(6000);
+        game.shoot(lowering);
+        game.swipe(400, 1000);
+    }
+    ASSERT_TRUE(game.isZoomed());
+    EXPECT_TRUE(player.waitUntil(
+        [&] {
+            EXPECT_FALSE(game.sees("js_sleep_stars.json"));
+            return !game.isZoomed();
+        },
+        8000));
+
+    // The swipe that the close-up cut off has stopped him.
+    const double place = game.placeOf("captain");
+    player.wait(2000);
+    EXPECT_NEAR(game.placeOf("captain"), place, 100);
+    game.expectWinnable();
+}
+
+TEST(BeachStations, CoconutsMayBeBroughtOneByOneAndFilledRowsTurned) {
+    BeachGame game(7);
+    Player& player = game.player();
+    game.reach(Puzzle::Coconuts);
+    for (int left = 2; left >= 0; --left) {
+        game.raiseSlingshot();
+        game.knockCoconutLoose();
+        game.waitToHold("coco1");
+        game.goTo(Puzzle::Rock);
+        game.placeCoconut();
+        if (left == 0) break;
+
+        EXPECT_TRUE(game.holds("slingshot"));
+        for (const Sighting& row : player.find("rockRow")) {
+            const Point onRow{game.look("hatch_lines").x, row.y};
+            player.drag(onRow, onRow + Point{150, 0});
+        }
+        player.wait(12'000);
+    }
+    EXPECT_EQ(game.app().gameData().getUnlockedLevel(), 2);
+    player.waitFor("gem_red");
+    EXPECT_FALSE(game.sees("coconut"));
+    game.expectWinnable();
+    EXPECT_EQ(game.app().gameData().getUnlockedLevel(), 3);
+}
+
+}  // namespace
+}  // namespace romp
