@@ -43,11 +43,9 @@ TEST_P(EveryLevel, IsWonByTouchesAlone) {
     ASSERT_EQ(game.runtime().display().isHalfSize(), sitting.isHalfSize);
     ASSERT_THAT(playWalkthrough(game, levelId), testing::IsEmpty());
 
-    game.player().waitForScene("navMap");
-    GameData saved(game.runtime().files(), game.app().toolkit().settings);
-    saved.loadPersistentData();
+    EXPECT_EQ(game.player().scene(), "navMap");
+    const GameData saved = game.savedProgress();
     EXPECT_EQ(saved.getUnlockedLevel(), *saved.getLevelNumber(levelId) + 1);
-    EXPECT_THAT(game.player().errors(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, EveryLevel,

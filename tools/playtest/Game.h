@@ -24,6 +24,13 @@ public:
     App& app() { return app_; }
     Player& player() { return player_; }
 
+    /// The progress that the next run would start with.
+    GameData savedProgress() {
+        GameData saved(runtime().files(), app_.toolkit().settings);
+        saved.loadPersistentData();
+        return saved;
+    }
+
 private:
     Headless machine_;
     App app_;

@@ -9,8 +9,7 @@ namespace {
 bool isProgressSaved(Game& game) {
     const Settings& settings = game.app().toolkit().settings;
     const GameData& played = game.app().gameData();
-    GameData saved(game.runtime().files(), settings);
-    saved.loadPersistentData();
+    const GameData saved = game.savedProgress();
     bool isSame =
         saved.getUnlockedLevel() == played.getUnlockedLevel() && saved.getCoinsEarned() == played.getCoinsEarned();
     for (int level = 1; level <= GameData::getMaxLevel(); ++level) {

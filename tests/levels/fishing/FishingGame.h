@@ -49,11 +49,7 @@ public:
         ASSERT_TRUE(player().waitUntil([&] { return player().scene() != "game" && !app().navigation().isChanging(); }));
     }
 
-    int savedUnlockedLevel() {
-        GameData saved(runtime().files(), app().toolkit().settings);
-        saved.loadPersistentData();
-        return saved.getUnlockedLevel();
-    }
+    int savedUnlockedLevel() { return savedProgress().getUnlockedLevel(); }
 };
 
 }  // namespace romp::test

@@ -7,6 +7,22 @@
 #include "playtest/walkthroughs/fishing.h"
 
 namespace romp {
+namespace {
+
+/// Waits for all that follows the winning touch.
+void seeWinThrough(Game& game, const std::string& levelId) {
+    Player& player = game.player();
+    if (!player.waitUntil([&] { return game.app().hasWon(levelId); })) throw PlayerStuck(levelId + " was not won");
+
+    const int level = *game.app().gameData().getLevelNumber(levelId);
+    if (level == GameData::getMaxLevel()) return;  // The player stays in the last one.
+    player.waitForScene(sceneName(SceneId::Map));
+    if (game.savedProgress().getUnlockedLevel() <= level) {
+        throw PlayerStuck("the level after " + levelId + " was not saved as open");
+    }
+}
+
+}  // namespace
 
 std::vector<Walkthrough> walkthroughs() {
     // A row for each level; its function has a file of its own in this folder.
@@ -26,7 +42,7 @@ std::vector<std::string> playWalkthrough(Game& game, std::string_view levelId) {
     std::vector<std::string> failures;
     try {
         walkthrough->play(player);
-        if (!player.waitUntil([&] { return game.app().hasWon(id); })) failures.push_back(id + " was not won");
+        seeWinThrough(game, id);
     } catch (const PlayerStuck& stuck) {
         failures.push_back(stuck.what());
     }

@@ -19,7 +19,7 @@ struct Walkthrough {
 std::vector<Walkthrough> walkthroughs();
 
 /// Plays a level's walkthrough in a game that was started in that level. Answers what went wrong: nothing when the
-/// level was won without an error line.
+/// level was won, the map is in and the next level is saved as open, all without an error line.
 std::vector<std::string> playWalkthrough(Game& game, std::string_view levelId);
 
 }  // namespace romp
