@@ -1,8 +1,8 @@
 #include "levels/digging/stations/RopeStation.h"
 
 #include "characters/actions/pointing.h"
+#include "characters/rigs/turnPart.h"
 #include "levels/kit/LevelKit.h"
-#include "toolkit/common.h"
 
 namespace romp::digging {
 namespace {
@@ -26,10 +26,7 @@ constexpr double kDivide = (kCaptainLeftSpot + kCaptainRightSpot) / 2;
 constexpr HoldParams kHoldFacingLeft{.inFront = true, .rot = 180, .offX = -65, .offY = 20};
 constexpr HoldParams kHoldFacingRight{.inFront = false, .rot = 180, .offX = -65, .offY = 5};
 constexpr int kCutFrame = 15;
-
-void lower(const PosedPart& part, double degrees) {
-    common::rotateObj({.obj = part.obj, .v1 = degrees, .dur = 250, .transIndex = PosedPart::rotTransIndex});
-}
+constexpr double kLowerArmMs = 250;
 
 }  // namespace
 
@@ -95,9 +92,9 @@ void RopeStation::lowerSword() {
     Arm& arm = captain.arm(Limb::Right);
     arm.setSkipAnim(true);
     if (captain.side == Side::Right) {
-        lower(arm, -20);
-        lower(arm.botGr, -30);
-        lower(arm.handGr, 0);
+        turnPart(arm, -20, kLowerArmMs);
+        turnPart(arm.botGr, -30, kLowerArmMs);
+        turnPart(arm.handGr, 0, kLowerArmMs);
     }
     captain.initAnim({.id = "idle1_side_captain", .endFr = 5, .onComplete = [this] {
                           sword_.offerHide([this] { putSwordAway(); });
