@@ -99,6 +99,7 @@ void HomeScene::addBetaLabel() {
                                                    .font = {.bold = true},
                                                    .fontSize = 60});
     label->setAnchor(1, 1);
+    label->fill = Color::grey(0.1);  // It lies on white foam.
     gradualAlpha({.obj = label, .v1 = 0, .dur = 200, .del = 4000, .transIndex = alphaTransIndex});
 }
 

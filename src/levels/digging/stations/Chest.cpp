@@ -37,9 +37,11 @@ void Chest::hold(Prize prize) {
 void Chest::open(Callback onCollected) {
     beach_.sounds.playSound("chest_open");
     hasp_->isVisible = false;
-    common::gradualAlpha({.obj = closedLid_, .v1 = 0, .dur = kLidMs});
+    common::gradualAlpha({.obj = closedLid_, .v1 = 0, .dur = kLidMs, .transIndex = common::alphaTransIndex});
     common::gradualAlpha(
-        {.obj = openLid_, .v1 = 1, .dur = kLidMs, .func = [this, onCollected] { raisePrize(onCollected); }});
+        {.obj = openLid_, .v1 = 1, .dur = kLidMs, .transIndex = common::alphaTransIndex, .func = [this, onCollected] {
+             raisePrize(onCollected);
+         }});
 }
 
 void Chest::raisePrize(const Callback& onCollected) {
@@ -49,11 +51,15 @@ void Chest::raisePrize(const Callback& onCollected) {
     };
     prize_.obj->isVisible = true;
     if (prize_.popsAtOnce) beach_.sounds.playSound("won_obj_out");
-    common::moveXY(
-        {.obj = prize_.obj, .y = prize_.riseToY, .dur = kRiseMs, .ease = easing::inQuad, .func = [this, collect] {
-             if (!prize_.popsAtOnce) beach_.sounds.playSound("won_obj_out");
-             prize_.obj->after(kPauseAtTopMs, collect);
-         }});
+    common::moveXY({.obj = prize_.obj,
+                    .y = prize_.riseToY,
+                    .dur = kRiseMs,
+                    .ease = easing::inQuad,
+                    .transIndex = common::moveYTransIndex,
+                    .func = [this, collect] {
+                        if (!prize_.popsAtOnce) beach_.sounds.playSound("won_obj_out");
+                        prize_.obj->after(kPauseAtTopMs, collect);
+                    }});
 }
 
 }  // namespace romp::digging

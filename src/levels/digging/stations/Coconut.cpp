@@ -22,9 +22,10 @@ Coconut::Coconut(Beach& beach, Point at, double rotation, double groundY)
     : beach_(beach),
       groundY_(groundY),
       group_(beach.backGroup->addGroup(at)),
+      picture_(beach.props.picture(*group_, "coconut")),
       shadow_({.shadow = beach.props.createShadow(*beach.backGroup, {0.55, 0.8}), .obj = group_, .groundY = groundY}) {
-    const auto picture = beach.props.picture(*group_, "coconut");
-    size_ = {common::ws(picture), common::hs(picture)};
+    group_->myName = kName;
+    size_ = {common::ws(picture_), common::hs(picture_)};
     shadow_.sizeForShadow = 2 * bodyRadius();
     enter(State::Hanging);
     group_->scale(kNormalScale);
@@ -33,7 +34,7 @@ Coconut::Coconut(Beach& beach, Point at, double rotation, double groundY)
 
 void Coconut::enter(State state) {
     state_ = state;
-    group_->myName = state == State::Hanging ? "hangingCoconut" : state == State::Collected ? "coconutItem" : kName;
+    picture_->myName = state == State::Hanging ? "hangingCoconut" : state == State::Collected ? "coconutItem" : "";
 }
 
 void Coconut::markWith(std::string symbol) {

@@ -41,6 +41,7 @@ private:
     Beach& beach_;
     const double groundY_;
     Ref<Group> group_;
+    Ref<DisplayObject> picture_;
     Size size_;
     Shadow shadow_;
     std::string symbol_;

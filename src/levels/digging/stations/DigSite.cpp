@@ -126,13 +126,23 @@ void DigSite::showChest() {
     const double restY = mark().y + kChestRestY;
     const auto settle = [this, cheer, &chest, restY] {
         cheer(dufus_);
-        common::moveXY({.obj = chest, .y = restY, .dur = 100, .ease = easing::inQuad, .func = [this, &chest] {
+        common::moveXY({.obj = chest,
+                        .y = restY,
+                        .dur = 100,
+                        .ease = easing::inQuad,
+                        .transIndex = common::moveYTransIndex,
+                        .func = [this, &chest] {
                             hole_.endUpdateHoleMaskTimer(*chest);
                             params_.onReady();
                         }});
     };
     hole_.setUpdateHoleMaskTimer(*chest, common::Axis::Y);
-    common::moveXY({.obj = chest, .y = restY - kChestHop, .dur = 250, .ease = easing::outSine, .func = settle});
+    common::moveXY({.obj = chest,
+                    .y = restY - kChestHop,
+                    .dur = 250,
+                    .ease = easing::outSine,
+                    .transIndex = common::moveYTransIndex,
+                    .func = settle});
 }
 
 void DigSite::checkFrame() {

@@ -36,9 +36,9 @@ void Padlock::unlockWith(const Ref<Group>& key, Callback onOpen) {
     onOpen_ = std::move(onOpen);
     placeInFrontOf(*key, chest_);
     const Point atLock = chest_.position() + kKeyAtLock;
-    rotateObj({.obj = key, .v1 = 6, .dur = 150});
-    moveXY({.obj = key, .x = atLock.x, .y = atLock.y, .dur = 200});
-    scaleObj({.obj = key, .sc = 0.6, .dur = 200, .func = [this] { slideKeyIn(); }});
+    rotateObj({.obj = key, .v1 = 6, .dur = 150, .transIndex = rotTransIndex});
+    moveXY({.obj = key, .x = atLock.x, .y = atLock.y, .dur = 200, .transIndex = moveTransIndex});
+    scaleObj({.obj = key, .sc = 0.6, .dur = 200, .transIndex = scTransIndex, .func = [this] { slideKeyIn(); }});
 }
 
 void Padlock::slideKeyIn() {
@@ -54,15 +54,19 @@ void Padlock::slideKeyIn() {
     key_->maskScaleX = 1 / key_->xScale;
     key_->maskScaleY = 1 / key_->yScale;
     key_->maskRotation = -key_->rotation;
-    moveXY({.obj = key_->child(1), .x = -kKeyDepth, .y = 0, .dur = 250, .ease = easing::inQuad, .func = [this] {
-                turnKey();
-            }});
+    moveXY({.obj = key_->child(1),
+            .x = -kKeyDepth,
+            .y = 0,
+            .dur = 250,
+            .ease = easing::inQuad,
+            .transIndex = moveTransIndex,
+            .func = [this] { turnKey(); }});
 }
 
 void Padlock::turnKey() {
     reorderGroup({.group = pivot_, .objToInsert = key_});
     key_->scale(1 / (kScale * Chest::kScale));
-    rotateObj({.obj = pivot_, .v1 = 40, .dur = 1000, .ease = easing::outBounce});
+    rotateObj({.obj = pivot_, .v1 = 40, .dur = 1000, .ease = easing::outBounce, .transIndex = rotTransIndex});
     group_->after(kOpensAfterMs, onOpen_);
 }
 

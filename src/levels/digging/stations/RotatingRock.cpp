@@ -99,12 +99,18 @@ void RotatingRock::swallow(Coconut& coconut, Callback onSettled) {
 
     // It drops in from above, and climbs in from below.
     const bool isAbove = obj->y < 0;
-    scaleObj({.obj = obj, .sc = 0.93 * obj->xScale, .dur = kSlideMs, .ease = easing::outQuad});
-    moveXY({.obj = obj, .x = 0, .dur = kSlideMs, .ease = isAbove ? easing::outQuad : easing::inQuad});
+    scaleObj(
+        {.obj = obj, .sc = 0.93 * obj->xScale, .dur = kSlideMs, .ease = easing::outQuad, .transIndex = scTransIndex});
+    moveXY({.obj = obj,
+            .x = 0,
+            .dur = kSlideMs,
+            .ease = isAbove ? easing::outQuad : easing::inQuad,
+            .transIndex = moveXTransIndex});
     moveXY({.obj = obj,
             .y = 0,
             .dur = kSlideMs,
             .ease = isAbove ? easing::inQuad : easing::outQuad,
+            .transIndex = moveYTransIndex,
             .func = [this, &hole, onSettled] {
                 starGlowBurst(*hole.group);
                 hole.symbol->alpha = 0;
@@ -145,22 +151,29 @@ void RotatingRock::shake(double restX, int legsSoFar) {
 void RotatingRock::vanishCoconuts() {
     for (int i = 0; i < kCoconutCount; ++i) {
         Group& coconut = *coconuts_[i].group();
-        scaleObj({.obj = coconut, .sc = coconut.xScale / 10, .dur = kVanishMs, .del = kVanishDelaysMs[i]});
+        scaleObj({.obj = coconut,
+                  .sc = coconut.xScale / 10,
+                  .dur = kVanishMs,
+                  .del = kVanishDelaysMs[i],
+                  .transIndex = scTransIndex});
         gradualAlpha({.obj = coconut,
                       .v1 = 0,
                       .dur = kVanishMs / 2,
                       .del = kVanishDelaysMs[i] + kVanishMs / 2,
+                      .transIndex = alphaTransIndex,
                       .start = [this, &coconut] { starGlowBurst(coconut); },
                       .func = i == kCoconutCount - 1 ? [this] { showGem(); } : Callback()});
     }
 }
 
 void RotatingRock::showGem() {
-    gradualAlpha({.obj = gem_, .v1 = 1, .dur = 100});
-    scaleObj(
-        {.obj = gem_, .sc = gem_->xScale / kHiddenGemScale, .dur = 1500, .ease = easing::outElastic, .func = [this] {
-             onGemShown_(gem_);
-         }});
+    gradualAlpha({.obj = gem_, .v1 = 1, .dur = 100, .transIndex = alphaTransIndex});
+    scaleObj({.obj = gem_,
+              .sc = gem_->xScale / kHiddenGemScale,
+              .dur = 1500,
+              .ease = easing::outElastic,
+              .transIndex = scTransIndex,
+              .func = [this] { onGemShown_(gem_); }});
 }
 
 }  // namespace romp::digging

@@ -90,9 +90,13 @@ void SwordStation::placeHandle() {
     hitArea_->removeSelf();
     const Ref<Group>& handle = handleStation_.handleItem();
     common::reorderGroup({.group = swordItem_, .objToInsert = handle});
-    common::rotateObj({.obj = handle, .v1 = 0, .dur = 150});
-    common::moveXY(
-        {.obj = handle, .x = kHandleOnBlade.x, .y = kHandleOnBlade.y, .dur = 200, .func = [this] { collectSword(); }});
+    common::rotateObj({.obj = handle, .v1 = 0, .dur = 150, .transIndex = common::rotTransIndex});
+    common::moveXY({.obj = handle,
+                    .x = kHandleOnBlade.x,
+                    .y = kHandleOnBlade.y,
+                    .dur = 200,
+                    .transIndex = common::moveTransIndex,
+                    .func = [this] { collectSword(); }});
     beach_.sounds.playSound("sword_handle_placed");
     beach_.level.kit.updateInventory({.type = InventoryChange::Remove, .id = "handle"});
 }

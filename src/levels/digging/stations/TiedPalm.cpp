@@ -51,10 +51,17 @@ void TiedPalm::createRock(const Props& props, Group& parent, Point foot) {
 void TiedPalm::cutLoose() {
     rope_->isVisible = false;
     upperEnd_->isVisible = lowerEnd_->isVisible = true;
-    common::rotateObj({.obj = lowerEnd_, .v1 = 80, .dur = 200, .ease = easing::inQuad});
-    common::rotateObj({.obj = upperEnd_, .v1 = 0, .dur = 3000, .ease = easing::outElastic});
-    common::rotateObj({.obj = palm_, .v1 = -10, .dur = kSpringMs, .ease = easing::outElastic});
-    common::moveXY({.obj = shadow_, .x = shadow_->x + 80, .dur = kSpringMs, .ease = easing::outElastic});
+    common::rotateObj(
+        {.obj = lowerEnd_, .v1 = 80, .dur = 200, .ease = easing::inQuad, .transIndex = common::rotTransIndex});
+    common::rotateObj(
+        {.obj = upperEnd_, .v1 = 0, .dur = 3000, .ease = easing::outElastic, .transIndex = common::rotTransIndex});
+    common::rotateObj(
+        {.obj = palm_, .v1 = -10, .dur = kSpringMs, .ease = easing::outElastic, .transIndex = common::rotTransIndex});
+    common::moveXY({.obj = shadow_,
+                    .x = shadow_->x + 80,
+                    .dur = kSpringMs,
+                    .ease = easing::outElastic,
+                    .transIndex = common::moveXTransIndex});
 }
 
 }  // namespace romp::digging
