@@ -19,13 +19,20 @@ TEST(DetectLanguage, FollowsTheLocaleOfPhonesAndTablets) {
         Locale locale;
         const char* expected;
     } cases[] = {
-        {true, {"de", "de_DE", ""}, "de"},          {true, {"es", "es_US", ""}, "es"},
-        {true, {"en", "en_GB", ""}, "en_us"},       {true, {"zh", "zh_CN", ""}, "ch_si"},
-        {true, {"zh", "zh_TW", ""}, "ch_tr"},       {true, {"zh", "zh_HK", ""}, "en_us"},
-        {true, {"nn", "nn_NO", ""}, "nb"},          {false, {"en", "", "zh-Hant-TW"}, "ch_tr"},
-        {false, {"zh", "", "zh-Hans-CN"}, "ch_si"}, {false, {"es", "", "es-MX"}, "es"},
-        {false, {"en", "", "en-GB"}, "en_us"},      {false, {"id", "", "id-ID"}, "en_us"},
-        {false, {"en", "", "FR"}, "fr"},            {false, {"", "", ""}, "en_us"},
+        {true, {"de", "de_DE", ""}, "de"},
+        {true, {"es", "es_US", ""}, "es"},
+        {true, {"en", "en_GB", ""}, "en_us"},
+        {true, {"zh", "zh_CN", ""}, "ch_si"},
+        {true, {"zh", "zh_TW", ""}, "ch_tr"},
+        {true, {"zh", "zh_HK", ""}, "en_us"},
+        {true, {"nn", "nn_NO", ""}, "nb"},
+        {false, {"en", "", "zh-Hant-TW"}, "ch_tr"},
+        {false, {"zh", "", "zh-Hans-CN"}, "ch_si"},
+        {false, {"es", "", "es-MX"}, "es"},
+        {false, {"en", "", "en-GB"}, "en_us"},
+        {false, {"id", "", "id-ID"}, "en_us"},
+        {false, {"en", "", "FR"}, "fr"},
+        {false, {"", "", ""}, "en_us"},
     };
     for (const auto& [isAndroid, locale, expected] : cases)
         EXPECT_EQ(detectLanguage(locale, isAndroid), expected) << locale.identifier << locale.interfaceLanguage;
