@@ -67,6 +67,10 @@ TEST_F(DigitCounterTest, NeverDrawsTwoDigitsOnAPlaceOrMoreThanFits) {
     counter.displayDigits(0);
     counter.incrementDigits({150, 320});
     EXPECT_EQ(runOut().back(), "320");
+    // A count that starts elsewhere than the number on show, and never passes the digit that is shown.
+    counter.displayDigits(7);
+    counter.incrementDigits({150, 152});
+    EXPECT_THAT(runOut(), ElementsAre("151", "152"));
     counter.incrementDigits({99'900, 100'400});
     EXPECT_EQ(runOut().back(), "99999");
     counter.displayDigits(1'234'567);
