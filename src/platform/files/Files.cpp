@@ -2,11 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -86,13 +86,19 @@ bool Files::exists(std::string_view name, Folder folder) const {
 std::optional<std::string> Files::read(std::string_view name, Folder folder, size_t maxBytes) const {
     const auto full = path(name, folder);
     if (!full) return std::nullopt;
-    std::error_code error;
-    const auto size = fs::file_size(*full, error);
-    if (error || size > maxBytes) return std::nullopt;
+    // Sizing and reading through one descriptor sees one version of the file, even while another game replaces it.
+    const Descriptor file(*full, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<size_t>(status.st_size) > maxBytes)
+        return std::nullopt;
 
-    std::string bytes(size, '\0');
-    std::ifstream file(*full, std::ios::binary);
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    std::string bytes(static_cast<size_t>(status.st_size), '\0');
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t got = ::read(file.number(), bytes.data() + done, bytes.size() - done);
+        if (got == 0 || (got < 0 && errno != EINTR)) return std::nullopt;
+        if (got > 0) done += got;
+    }
     return bytes;
 }
 

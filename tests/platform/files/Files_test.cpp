@@ -72,5 +72,23 @@ TEST_F(FilesTest, BeingKilledWhileWritingLeavesTheOldOrTheNewFile) {
     }
 }
 
+TEST_F(FilesTest, AReadWhileAnotherGameReplacesTheFileGivesTheOldOrTheNewFile) {
+    const std::string versions[] = {std::string(2000, 'a'), std::string(3000, 'b')};
+    files.write("save", Folder::Documents, versions[0]);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    for (size_t i = 0; writer == 0; ++i) {
+        files.write("save", Folder::Documents, versions[i % 2]);
+    }
+    int misread = 0;
+    for (int read = 0; read < 20'000; ++read) {
+        const auto found = files.read("save", Folder::Documents);
+        misread += found != versions[0] && found != versions[1];
+    }
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    EXPECT_EQ(misread, 0);
+}
+
 }  // namespace
 }  // namespace romp
