@@ -53,6 +53,18 @@ TEST_F(ProgramsTest, TheMonkeyPlaysItsTimeAndTakesPictures) {
     EXPECT_FALSE(files.exists("0008.png"));
 }
 
+TEST_F(ProgramsTest, TheMonkeyFindsNoFaultFromANewGameOrEitherLevel) {
+    for (const char* start : {"", "--level a_fishing", "--level a_digging"}) {
+        for (const char* seed : {"1", "2"}) {
+            const std::string run =
+                playtest + " " + start + " --seed " + seed + " --monkey 2 --data " + paths.documents;
+            const test::CommandResult result = test::runCommand(run + " 2>&1");
+            EXPECT_EQ(result.exitCode, 0) << run;
+            EXPECT_EQ(result.output, "{\"ok\":true,\"errors\":[]}\n") << run;
+        }
+    }
+}
+
 TEST_F(ProgramsTest, TheGameSaysInOneLineWhyItCannotStart) {
     const std::string blind = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
     const test::CommandResult withoutDisplay = test::runCommand(blind + game + " 2>&1");

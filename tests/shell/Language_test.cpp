@@ -1,5 +1,6 @@
 #include "shell/Language.h"
 
+#include <random>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -109,6 +110,47 @@ TEST_F(LanguageTest, WarnsOnceOfAGroupWhoseFileIsMissing) {
     EXPECT_THAT(rig.player.errors(), testing::IsEmpty());
     EXPECT_EQ(language.getString("hello", "absent").text + language.getString("hello", "absent").text, "");
     EXPECT_THAT(rig.player.errors(), testing::ElementsAre(testing::HasSubstr("texts/de/absent_de.xml")));
+}
+
+TEST_F(LanguageTest, AMutatedFileGivesAllItsTextsOrNoneAndOneLine) {
+    const ToolkitRig shipped;
+    const std::pair<std::string_view, std::string> groups[] = {
+        {Language::kDefaultGroup, "texts/x_lang_"}, {Language::kMoreAppsGroup, "moreApps/texts/x_more_lang_"}};
+    const std::string alphabet = std::string("<>&#;x/='\" \n\xff\xc3") + '\0';
+    std::mt19937 random(11);
+    int read = 0;
+    for (int round = 0; round < 200; ++round) {
+        for (const auto& [group, stem] : groups)
+            scratch.addResource(stem + "de.xml", shipped.runtime.files().read(stem + "en_us.xml").value());
+        const auto& [group, stem] = groups[round % 2];
+        const std::string original = shipped.runtime.files().read(stem + "en_us.xml").value();
+        std::string text = original;
+        const int edits = 1 + round % 3;
+        for (int edit = 0; edit < edits; ++edit)
+            text.replace(random() % text.size(), random() % 3, random() % 3, alphabet[random() % alphabet.size()]);
+        scratch.addResource(stem + "de.xml", text);
+        rig.runtime.log().clearProblems();
+        language.loadLanguage("de");
+
+        const std::vector<XmlElement> keys = parseXml(original).value().child;
+        std::size_t answered = 0;
+        for (const XmlElement& key : keys) {
+            const TextEntry entry = language.getString(key.properties.at("name"), group);
+            answered += !entry.text.empty();
+            const TextStyle style{.size = 40 + entry.number("custom1") + entry.number("sizeOff"), .wrapWidth = 400};
+            EXPECT_GE(TextLayout(entry.text, style).lineCount(), 1) << text;
+        }
+        // A file is read whole or not at all, and one edit spoils one text at the most.
+        if (answered > 0) {
+            ++read;
+            EXPECT_GE(answered + edits, keys.size()) << text;
+            EXPECT_THAT(rig.player.errors(), testing::IsEmpty()) << text;
+        } else {
+            EXPECT_THAT(rig.player.errors(), testing::ElementsAre(testing::HasSubstr(stem + "de.xml"))) << text;
+        }
+    }
+    EXPECT_GT(read, 20);
+    EXPECT_LT(read, 180);
 }
 
 /// The game's own texts, in each language.

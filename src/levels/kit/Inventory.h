@@ -29,8 +29,6 @@ public:
 
     /// The slot's bottom right corner, clear of a notch. The levels' own counters place themselves by it too.
     Point corner() const { return corner_; }
-    /// Empty when nothing is held.
-    const std::string& shownItem() const { return shown_; }
 
     void updateInventory(const InventoryUpdate& update);
 

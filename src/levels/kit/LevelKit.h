@@ -19,8 +19,6 @@ public:
     GroundType getGroundType() const;
     Inventory& inventory() { return inventory_; }
     void updateInventory(const InventoryUpdate& update) { inventory_.updateInventory(update); }
-    /// Null on the level that shows no coins.
-    CoinDisplay* coinDisplay() { return coinDisplay_ ? &*coinDisplay_ : nullptr; }
 
     /// Of the level with that number, or of the current one. Ask once, while building.
     TreasureMatrix getTreasureExistenseTable(std::optional<int> level = {}) const;

@@ -85,11 +85,6 @@ void Input::releaseFocus(const DisplayObject& object) {
     }
 }
 
-bool Input::hasFocus(const DisplayObject& object, int touchId) const {
-    const auto finger = fingers_.find(touchId);
-    return finger != fingers_.end() && finger->second.focus.lock().get() == &object && !object.isRemoved();
-}
-
 void Input::update() {
     for (const Report& report : std::exchange(reports_, {}))
         deliver(report);

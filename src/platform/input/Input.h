@@ -46,7 +46,6 @@ public:
     void releaseFocus(int touchId);
     /// Releases every touch that the object holds.
     void releaseFocus(const DisplayObject& object);
-    bool hasFocus(const DisplayObject& object, int touchId) const;
 
     /// Touches that no object took.
     Signal<const TouchEvent&> unhandledTouch;

@@ -178,20 +178,12 @@ void Body::setAwake(bool awake) {
     body_->SetAwake(awake);
 }
 
-void Body::setSleepingAllowed(bool allowed) {
-    body_->SetSleepingAllowed(allowed);
-}
-
 bool Body::isFixedRotation() const {
     return body_->IsFixedRotation();
 }
 
 void Body::setFixedRotation(bool fixed) {
     body_->SetFixedRotation(fixed);
-}
-
-double Body::gravityScale() const {
-    return body_->GetGravityScale();
 }
 
 void Body::setGravityScale(double scale) {
@@ -243,14 +235,6 @@ void Body::applyForce(Point force, std::optional<Point> at) {
 void Body::applyLinearImpulse(Point impulse, std::optional<Point> at) {
     b2Body& body = synced();
     body.ApplyLinearImpulse(toVec(impulse), at ? toVec(*at, physics_.scale()) : body.GetWorldCenter(), true);
-}
-
-void Body::applyTorque(double torque) {
-    body_->ApplyTorque(static_cast<float>(torque), true);
-}
-
-void Body::applyAngularImpulse(double impulse) {
-    body_->ApplyAngularImpulse(static_cast<float>(impulse), true);
 }
 
 }  // namespace romp

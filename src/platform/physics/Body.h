@@ -73,10 +73,8 @@ public:
     void setBullet(bool bullet);
     bool isAwake() const;
     void setAwake(bool awake);
-    void setSleepingAllowed(bool allowed);
     bool isFixedRotation() const;
     void setFixedRotation(bool fixed);
-    double gravityScale() const;
     void setGravityScale(double scale);
     double linearDamping() const;
     void setLinearDamping(double damping);
@@ -96,8 +94,6 @@ public:
     /// the object's position, by default the centre of mass. A force acts for the whole next tick.
     void applyForce(Point force, std::optional<Point> at = {});
     void applyLinearImpulse(Point impulse, std::optional<Point> at = {});
-    void applyTorque(double torque);
-    void applyAngularImpulse(double impulse);
 
     /// Told of every solid contact after each tick.
     std::function<void(const PostCollisionEvent&)> postCollision;

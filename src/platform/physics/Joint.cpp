@@ -89,12 +89,4 @@ void Joint::setDampingRatio(double ratio) {
     state_->applySpring();
 }
 
-void Joint::setRotationLimits(double lower, double upper) {
-    auto* pivot = state_ ? state_->as<b2RevoluteJoint>() : nullptr;
-    if (!pivot) return;
-    pivot->SetLimits(static_cast<float>(toRadians(std::min(lower, upper))),
-                     static_cast<float>(toRadians(std::max(lower, upper))));
-    pivot->EnableLimit(true);
-}
-
 }  // namespace romp

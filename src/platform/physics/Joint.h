@@ -26,8 +26,6 @@ public:
     /// Touch, weld and distance joints: the spring. A frequency of 0 hertz makes the last two rigid.
     void setFrequency(double hertz);
     void setDampingRatio(double ratio);
-    /// Pivot joints: keeps the angle between the bodies within these degrees.
-    void setRotationLimits(double lower, double upper);
 
 private:
     friend class Physics;

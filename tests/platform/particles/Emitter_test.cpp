@@ -123,6 +123,43 @@ TEST_F(EmitterTest, ADamagedFileGivesOneErrorLineAndNoParticles) {
     display.drawOffscreen();
 }
 
+TEST_F(EmitterTest, AMutatedFileGivesParticlesOrOneErrorLine) {
+    const std::string original = recipe({{"speed", 120},
+                                         {"angleVariance", 180},
+                                         {"gravityy", -40},
+                                         {"duration", 0.5},
+                                         {"finishParticleSize", 2},
+                                         {"startColorVarianceAlpha", 0.5},
+                                         {"rotationEnd", 90},
+                                         {"blendFuncDestination", 1}})
+                                     .dump();
+    const std::string alphabet = "0123456789-.e,:{}[]\" ";
+    Random random(5);
+    int loaded = 0;
+    for (int round = 0; round < 150; ++round) {
+        std::string text = original;
+        for (int edit = 0; edit <= round % 3; ++edit)
+            text.replace(random.between(0, static_cast<int>(text.size()) - 1), random.between(0, 2),
+                         random.between(0, 2), random.pick(alphabet));
+        runtime.log().clearProblems();
+        scratch.addResource("mutated.json", text);
+        auto emitter = layer->add<Emitter>("mutated.json");
+        emitter->start();
+        tick(4);
+        display.drawOffscreen();
+        EXPECT_LE(problems().size(), 1u) << text;
+        if (problems().empty()) {
+            ++loaded;
+            EXPECT_LE(emitter->particleCount(), 5000) << text;
+        } else if (problems().front().find("mutated.json") != std::string::npos) {
+            EXPECT_EQ(emitter->particleCount(), 0) << text;
+        }
+        emitter->removeSelf();
+    }
+    EXPECT_GT(loaded, 10);
+    EXPECT_LT(loaded, 140);
+}
+
 TEST_F(EmitterTest, ExtremeNumbersAreHarmless) {
     constexpr const char* kKeys[] = {"particleLifespan",
                                      "particleLifespanVariance",
