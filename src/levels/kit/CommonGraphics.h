@@ -16,6 +16,14 @@ enum class GroundType { Sand, Rock };
 std::string_view nameOf(GroundType ground);
 GroundType getGroundType(std::string_view levelId);
 
+/// An invisible hit area round a picture; the ratios 1 make it twice as wide and high.
+struct DummyArea {
+    bool dummyAreaShow = false;
+    double dummyAreaWRatio = 1;
+    double dummyAreaHRatio = 1;
+    bool dummyAreaIsCircle = false;
+};
+
 enum class ShadowType { Sand, Grey };
 
 struct ShadowLook {
@@ -44,6 +52,7 @@ public:
     ~CommonGraphics();
 
     Ref<DisplayObject> getCommonGraphic(Group& parent, std::string_view id, Point position = {}) const;
+    Ref<Group> getCommonGraphicWithDummyArea(Group& parent, std::string_view id, const DummyArea& area = {}) const;
     Ref<DisplayObject> createSlingRock(Group& parent) const;
 
     /// A patch of shade at scale 1. `Shadow` makes one follow a moving object.
