@@ -207,19 +207,34 @@ def shoe(c):
     buckle(c, 24, 13, 17, 17, PLUM)
 
 
-def _soot(c, area, count, size):
-    with c.clip(area):
-        for index, (x, y) in enumerate(area.scatter(count, seed=3, spacing=size * 1.7)):
-            c.fill(lumpy(x, y, size, size * 0.8, seed=index, roughness=0.3), SOOT.shade, 0.6, blur=3)
-            c.fill(lumpy(x, y, size * 0.5, size * 0.4, seed=index + 9, roughness=0.35), SOOT.shade, 0.75)
+def _scorch(c, x, y, size, seed):
+    """A smudge of soot from below: a charred core in a soft grey cloud, streaked upwards, flecked with ash."""
+    chance = seeded("scorch", seed)
+    blot = lumpy(x, y, size, size * 0.72, seed, 12, 0.32)
+    c.fill(blot.grown(size * 0.3).moved(0, -size * 0.15), SOOT.base, 0.35, blur=size * 0.18)
+    for lean in (-14, 6, 22):
+        top = (x + lean * size / 28, y - size * chance.uniform(1.3, 1.8))
+        c.fill(taper([(x + lean * size / 60, y - size * 0.2), top], size * 0.32, 0.5), SOOT.base, 0.4, blur=2)
+    c.fill(blot, SOOT.shade, 0.8)
+    c.fill(lumpy(x + size * 0.1, y + size * 0.08, size * 0.55, size * 0.38, seed + 5, 9, 0.3), "#2a2530", 0.85)
+    for _ in range(3):
+        fx, fy = x + chance.uniform(-0.6, 0.2) * size, y + chance.uniform(-0.5, 0) * size
+        c.fill(circle(fx, fy, chance.uniform(1.5, 3)), SOOT.light, 0.8)
 
 
 def _body_soot(c):
-    _soot(c, path("M31-320C120-320 170-160 178-20Q31 40-128-20C-120-160-60-320 31-320Z"), 11, 34)
+    """Thickest at the hem, where the blast came from."""
+    with c.clip(path("M31-320C120-320 170-160 178-20Q31 40-128-20C-120-160-60-320 31-320Z").grown(-6)):
+        for index, (x, y, size) in enumerate(((-70, -40, 32), (20, -22, 38), (110, -44, 30), (-30, -120, 24),
+                                              (70, -140, 26), (140, -110, 16), (-60, -210, 16), (20, -250, 14),
+                                              (100, -220, 12))):
+            _scorch(c, x, y, size, index)
 
 
 def _arm_soot(c):
-    _soot(c, path(_SLEEVE), 4, 20)
+    with c.clip(path(_SLEEVE).grown(-3)):
+        for index, (x, y, size) in enumerate(((-14, 86, 20), (20, 50, 14), (-22, 28, 9))):
+            _scorch(c, x, y, size, index + 20)
 
 
 def figure(c, pose=Pose()):
