@@ -91,15 +91,26 @@ def _side_bun(c):
 
 
 def _singed_hair(c):
-    """A sooty frizz that covers all the white curls of the side head."""
+    """A sooty frizz that covers all the white curls of the side head, still smoking, with an ember or two."""
     frizz = [(-86, 4, 30), (-104, -40, 42), (-112, -100, 44), (-84, -150, 44), (-30, -168, 46), (26, -150, 42),
              (58, -112, 34), (62, -84, 24), (20, -96, 36), (-20, -98, 42), (-56, -66, 42), (-46, -116, 50)]
     for x, y, lean in ((-136, -140, -40), (-48, -204, -8), (44, -180, 30)):
         with c.at(x, y, rotate=lean):
-            c.stroke("M0 6C-12-6 12-10 2-20C-6-26 4-32 6-34", SOOT.shade, 4)
+            c.stroke("M0 6C-12-6 12-10 2-20C-6-26 4-32 6-34", "#a49dab", 6, 0.75)
+            c.stroke("M0 6C-12-6 12-10 2-20", SOOT.shade, 4)
+    for x, y, radius in frizz[1:7]:  # frazzled wisps stand up from the crown
+        for turn in (-28, 14):
+            angle = turn + (x + 30) * 0.4
+            with c.at(*polar(x, y, radius - 3, angle - 90), rotate=angle):
+                c.stroke("M0 0L4-6L-3-10L3-16", INK, 3.5)
     _curls(c, frizz, SOOT)
+    with c.clip(union(circle(*place) for place in frizz)):
+        for x, y, radius in frizz:
+            c.stroke(arc(x, y, radius * 0.72, 205, 255), SOOT.light, 4, 0.9)
     for x, y in ((-96, -110), (-8, -172), (40, -118)):
-        c.fill(star(x, y, 8, 3, 4), "#ffb03a")
+        c.glow(x, y, 16, "#ff9a2e", 0.7)
+        c.solid(circle(x, y, 4.5), "#ffb03a", outline=0, depth=0)
+        c.fill(circle(x - 1, y - 1, 2), GOLD.light)
 
 
 def front_head(c, mood="neutral"):
