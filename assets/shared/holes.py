@@ -15,9 +15,16 @@ def opening(stage):
 
 
 def cross(c):
-    """X marks the spot: two strokes of red paint, flat on the ground."""
+    """X marks the spot: two strokes of red paint, flat on the ground, dragged on with a brush that leaves streaks."""
+    squash = (1, 0.48)
+    spines = [path(d) for d in ("M-112 -88Q-10 -14 124 88", "M112 -90Q4 -4 -124 90")]
+    widths = ((46, 62, 52), (44, 62, 54))
+    strokes = [taper(spine, *width).scaled(*squash, (0, 0)) for spine, width in zip(spines, widths)]
     with c.at(*c.centre):
-        strokes = taper("M-112 -88Q-10 -14 124 88", 46, 62, 52) | taper("M112 -90Q4 -4 -124 90", 44, 62, 54)
-        with c.inside(strokes.scaled(1, 0.48, (0, 0)), RED, rim=0.8, depth=9):
-            for streak in ("M-108 -42L-44 -18", "M40 10L112 38", "M98 -40L44 -18", "M-46 16L-112 42"):
-                c.fill(taper(streak, 0.5, 4, 0.5), RED.light, 0.8)
+        with c.inside(strokes[0] | strokes[1], RED, rim=0.8, depth=9):
+            for spine, stroke in zip(spines, strokes):  # the second stroke lies over the first
+                with c.clip(stroke):
+                    c.fill(stroke, RED)
+                    for offset, colour, alpha in ((-17, RED.light, 0.85), (-8, RED.light, 0.5), (7, RED.shade, 0.4),
+                                                  (16, RED.shade, 0.55)):
+                        c.stroke(spine.moved(0, offset).scaled(*squash, (0, 0)), colour, 2.5, alpha)

@@ -91,15 +91,26 @@ def _side_bun(c):
 
 
 def _singed_hair(c):
-    """A sooty frizz that covers all the white curls of the side head."""
+    """A sooty frizz that covers all the white curls of the side head, still smoking, with an ember or two."""
     frizz = [(-86, 4, 30), (-104, -40, 42), (-112, -100, 44), (-84, -150, 44), (-30, -168, 46), (26, -150, 42),
              (58, -112, 34), (62, -84, 24), (20, -96, 36), (-20, -98, 42), (-56, -66, 42), (-46, -116, 50)]
     for x, y, lean in ((-136, -140, -40), (-48, -204, -8), (44, -180, 30)):
         with c.at(x, y, rotate=lean):
-            c.stroke("M0 6C-12-6 12-10 2-20C-6-26 4-32 6-34", SOOT.shade, 4)
+            c.stroke("M0 6C-12-6 12-10 2-20C-6-26 4-32 6-34", "#a49dab", 6, 0.75)
+            c.stroke("M0 6C-12-6 12-10 2-20", SOOT.shade, 4)
+    for x, y, radius in frizz[1:7]:  # frazzled wisps stand up from the crown
+        for turn in (-28, 14):
+            angle = turn + (x + 30) * 0.4
+            with c.at(*polar(x, y, radius - 3, angle - 90), rotate=angle):
+                c.stroke("M0 0L4-6L-3-10L3-16", INK, 3.5)
     _curls(c, frizz, SOOT)
+    with c.clip(union(circle(*place) for place in frizz)):
+        for x, y, radius in frizz:
+            c.stroke(arc(x, y, radius * 0.72, 205, 255), SOOT.light, 4, 0.9)
     for x, y in ((-96, -110), (-8, -172), (40, -118)):
-        c.fill(star(x, y, 8, 3, 4), "#ffb03a")
+        c.glow(x, y, 16, "#ff9a2e", 0.7)
+        c.solid(circle(x, y, 4.5), "#ffb03a", outline=0, depth=0)
+        c.fill(circle(x - 1, y - 1, 2), GOLD.light)
 
 
 def front_head(c, mood="neutral"):
@@ -207,19 +218,34 @@ def shoe(c):
     buckle(c, 24, 13, 17, 17, PLUM)
 
 
-def _soot(c, area, count, size):
-    with c.clip(area):
-        for index, (x, y) in enumerate(area.scatter(count, seed=3, spacing=size * 1.7)):
-            c.fill(lumpy(x, y, size, size * 0.8, seed=index, roughness=0.3), SOOT.shade, 0.6, blur=3)
-            c.fill(lumpy(x, y, size * 0.5, size * 0.4, seed=index + 9, roughness=0.35), SOOT.shade, 0.75)
+def _scorch(c, x, y, size, seed):
+    """A smudge of soot from below: a charred core in a soft grey cloud, streaked upwards, flecked with ash."""
+    chance = seeded("scorch", seed)
+    blot = lumpy(x, y, size, size * 0.72, seed, 12, 0.32)
+    c.fill(blot.grown(size * 0.3).moved(0, -size * 0.15), SOOT.base, 0.35, blur=size * 0.18)
+    for lean in (-14, 6, 22):
+        top = (x + lean * size / 28, y - size * chance.uniform(1.3, 1.8))
+        c.fill(taper([(x + lean * size / 60, y - size * 0.2), top], size * 0.32, 0.5), SOOT.base, 0.4, blur=2)
+    c.fill(blot, SOOT.shade, 0.8)
+    c.fill(lumpy(x + size * 0.1, y + size * 0.08, size * 0.55, size * 0.38, seed + 5, 9, 0.3), "#2a2530", 0.85)
+    for _ in range(3):
+        fx, fy = x + chance.uniform(-0.6, 0.2) * size, y + chance.uniform(-0.5, 0) * size
+        c.fill(circle(fx, fy, chance.uniform(1.5, 3)), SOOT.light, 0.8)
 
 
 def _body_soot(c):
-    _soot(c, path("M31-320C120-320 170-160 178-20Q31 40-128-20C-120-160-60-320 31-320Z"), 11, 34)
+    """Thickest at the hem, where the blast came from."""
+    with c.clip(path("M31-320C120-320 170-160 178-20Q31 40-128-20C-120-160-60-320 31-320Z").grown(-6)):
+        for index, (x, y, size) in enumerate(((-70, -40, 32), (20, -22, 38), (110, -44, 30), (-30, -120, 24),
+                                              (70, -140, 26), (140, -110, 16), (-60, -210, 16), (20, -250, 14),
+                                              (100, -220, 12))):
+            _scorch(c, x, y, size, index)
 
 
 def _arm_soot(c):
-    _soot(c, path(_SLEEVE), 4, 20)
+    with c.clip(path(_SLEEVE).grown(-3)):
+        for index, (x, y, size) in enumerate(((-14, 86, 20), (20, 50, 14), (-22, 28, 9))):
+            _scorch(c, x, y, size, index + 20)
 
 
 def figure(c, pose=Pose()):

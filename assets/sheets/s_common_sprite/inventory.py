@@ -69,5 +69,10 @@ def sling(c):
 
 @picture("slingRock")
 def sling_stone(c):
-    """The slingshot's pebble."""
-    rock(c, lumpy(30, 30, 27, 26, seed=4, roughness=0.07).fitted(3, 3, 54, 54), tone("#b4b0b4"), 2, 4, cracks=1)
+    """The slingshot's pebble: a smooth, flat river stone, speckled and crossed by a pale vein."""
+    stone, chance = tone("#b4b0b4", "#7f7a88", "#e4e0e6"), seeded("slingRock")
+    shape = lumpy(30, 30, 27, 21, seed=4, roughness=0.06).rotated(-12, (30, 30))
+    with c.inside(shape, stone, outline=3.5, depth=9, highlight=0.55) as pebble:
+        c.stroke("M6 42Q22 28 54 22", stone.light, 3.5, 0.6)
+        for x, y in pebble.scatter(14, 5, 5):
+            c.fill(circle(x, y, chance.uniform(0.8, 1.6)), chance.choice((stone.shade, "#5f5a66")), 0.8)

@@ -74,8 +74,19 @@ def strip(c, row):
 
 @picture("rock_hole")
 def hole(c):
-    """Dark, so that every symbol shines in it."""
-    mouth = circle(*c.centre, 78)
-    with c.inside(mouth, "#5a4650", outline=5, depth=0):
-        c.fill(mouth - mouth.moved(-5, -6), STONE.shade)
-        c.fill(mouth - mouth.moved(11, 14), "#33262f")
+    """A socket chiselled into the drum: dark, so that every symbol shines in it."""
+    x, y = c.centre
+    mouth, chance = circle(x, y, 78), seeded("rock_hole")
+    with c.inside(mouth, "#46363f", outline=5, depth=0):
+        # The wall below and to the right faces the light; the one above and to the left lies in shadow.
+        wall = mouth - circle(x - 8, y - 10, 70)
+        with c.inside(wall, mix(STONE.shade, GROOVE, 0.3), outline=0, depth=0):
+            for px, py in wall.scatter(26, 7, 7):
+                c.fill(ellipse(px, py, chance.uniform(1.5, 3), chance.uniform(1, 2)),
+                       chance.choice((STONE.shade, GROOVE)), 0.8)
+            for angle in range(0, 121, 17):
+                c.stroke(line(polar(x, y, 79, angle + 4), polar(x - 8, y - 10, 66, angle + 10)), GROOVE, 3)
+        c.stroke(arc(x, y, 73, -10, 125), STONE.base, 2.5, 0.8)
+        c.fill(mouth - circle(x + 10, y + 12, 72), "#281d25")
+        for dx, dy, radius in ((22, 40, 4), (36, 28, 2.5), (10, 50, 2.5), (-30, 36, 2)):
+            c.solid(ellipse(x + dx, y + dy, radius * 1.4, radius), "#6b5864", outline=0, depth=0)
