@@ -24,18 +24,42 @@ def mouth(c):
 
 @variants({"hand_left": (0.292, False), "hand_right": (0.733, True)})
 def hand(c, grip):
-    """Fingers curled round the map's edge, which runs through the anchor; the wrist goes behind it."""
+    """A fist round the map's roll, which runs through the anchor: the knuckles outside it, the fingers curled over
+    its front and their tips on the paper; the wrist goes behind the roll."""
     anchor, flip = grip
     with c.at(anchor * c.width, c.height / 2 - 8, flip=flip):
         with c.clip(rect(-200, -200, 206, 400)):
-            c.solid(capsule((-48, 40), (26, 112), 42), COMPLEXION, outline=LINE)
-            c.solid(taper("M-66 92Q-40 122 6 84", 24), GOLD, outline=LINE * 0.8, rim=1)
-        c.solid(path("M14-96C-50-104-100-70-100-10C-100 50-60 84 10 78Z"), COMPLEXION, outline=LINE, depth=14)
-        for y, length, radius in ((62, 76, 20), (22, 104, 23), (-22, 118, 24), (-68, 104, 24)):
-            finger = taper([(-40, y * 0.86), (length * 0.4, y - 8), (length, y * 1.04)], radius * 2, radius * 2.1,
-                           radius * 1.8)
-            c.fill(finger.moved(6, 10) - rect(-200, -200, 210, 400), INK, 0.18)
+            wrist = capsule((-52, 44), (30, 118), 40)
+            c.solid(wrist, COMPLEXION, outline=LINE, depth=16)
+            band = taper("M-96 82Q-52 118 0 92", 30)
+            with c.inside(band, GOLD, outline=LINE * 0.8, rim=1, depth=9):
+                c.stroke("M-80 86Q-50 104 -18 92", lighter(GOLD.light, 0.4), 5)
+        # The back of the hand, with a knuckle at the root of each finger.
+        fingers = ((64, 84, 19), (22, 110, 22), (-22, 120, 23), (-66, 108, 22))
+        back = blob([(18, -104), (-40, -106), (-84, -80), (-100, -36), (-98, 30), (-80, 70), (-40, 88), (12, 82)])
+        back = back | union(circle(-80 + abs(y) * 0.1, y * 0.9, radius * 0.95) for y, _, radius in fingers)
+        with c.inside(back, COMPLEXION, outline=LINE, depth=18):
+            for y, _, radius in fingers[:3]:
+                c.stroke(f"M-112 {y * 0.9 - radius * 1.05}Q-80 {y * 0.9 - radius * 0.7} -60 {y * 0.9 - radius}",
+                         COMPLEXION.shade, 6)
+        # From the little finger up, so that each finger lies over the one below it.
+        for y, length, radius in fingers:
+            spine = [(-40, y * 0.9), (length * 0.45, y + 6), (length, y * 1.02 - 4)]
+            finger = taper(spine, radius * 2.1, radius * 2.15, radius * 1.85)
+            c.fill(finger.moved(7, 11) - rect(-200, -200, 212, 400), INK, 0.16, blur=3)
             with c.inside(finger, COMPLEXION, outline=0, depth=0):
-                c.fill(finger - finger.moved(0, -10) - rect(-200, -200, 170, 400), COMPLEXION.shade)
-                c.fill(ellipse(length - 4, y * 1.04 - 2, 13, 11), lighter(COMPLEXION.light, 0.35))
-            c.stroke(finger.edge() - rect(-200, -200, 172, 400), INK, LINE * 0.85)
+                c.fill(finger - finger.moved(-4, -11), COMPLEXION.shade)
+                c.fill(finger - finger.moved(5, 9) - rect(-200, -200, 190, 400), COMPLEXION.light, 0.8)
+                joint = length * 0.42
+                c.stroke(f"M{joint - 6} {y - radius * 0.55}Q{joint + 4} {y} {joint - 4} {y + radius * 0.5}",
+                         COMPLEXION.shade, 5)
+                c.fill(ellipse(length - 6, y * 1.02 - 8, radius * 0.5, radius * 0.4),
+                       lighter(COMPLEXION.light, 0.4), 0.9)
+            c.stroke(finger.edge() - rect(-200, -200, 160, 400), INK, LINE * 0.85)
+            c.stroke(finger.edge() & rect(-30, y - radius * 2.5, 190, radius * 2.3), INK, LINE * 0.85)
+        # The thumb lies across the first two fingers.
+        thumb = taper([(-66, -88), (-20, -76), (22, -58)], 60, 54, 46)
+        c.fill(thumb.moved(6, 10), INK, 0.16, blur=3)
+        with c.inside(thumb, COMPLEXION, outline=LINE, depth=12):
+            c.fill(ellipse(20, -66, 15, 12, -20), lighter(COMPLEXION.light, 0.4), 0.9)
+            c.stroke("M-24 -96Q-12 -80 -26 -62", COMPLEXION.shade, 5)
