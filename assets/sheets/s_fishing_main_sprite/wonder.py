@@ -39,9 +39,9 @@ def hand(c, grip):
         back = blob([(18, -104), (-40, -106), (-84, -80), (-100, -36), (-98, 30), (-80, 70), (-40, 88), (12, 82)])
         back = back | union(circle(-80 + abs(y) * 0.1, y * 0.9, radius * 0.95) for y, _, radius in fingers)
         with c.inside(back, COMPLEXION, outline=LINE, depth=18):
-            for y, _, radius in fingers[:3]:
-                c.stroke(f"M-112 {y * 0.9 - radius * 1.05}Q-80 {y * 0.9 - radius * 0.7} -60 {y * 0.9 - radius}",
-                         COMPLEXION.shade, 6)
+            for y, _, radius in fingers:
+                c.fill(ellipse(-88 + abs(y) * 0.1, y * 0.9 - radius * 0.35, radius * 0.45, radius * 0.3, -20),
+                       COMPLEXION.light, 0.7)
         # From the little finger up, so that each finger lies over the one below it.
         for y, length, radius in fingers:
             spine = [(-40, y * 0.9), (length * 0.45, y + 6), (length, y * 1.02 - 4)]
@@ -56,7 +56,7 @@ def hand(c, grip):
                 c.fill(ellipse(length - 6, y * 1.02 - 8, radius * 0.5, radius * 0.4),
                        lighter(COMPLEXION.light, 0.4), 0.9)
             c.stroke(finger.edge() - rect(-200, -200, 160, 400), INK, LINE * 0.85)
-            c.stroke(finger.edge() & rect(-30, y - radius * 2.5, 190, radius * 2.3), INK, LINE * 0.85)
+            c.stroke(finger.edge() & rect(-8, y - radius * 2.5, 168, radius * 2.3), INK, LINE * 0.85)
         # The thumb lies across the first two fingers.
         thumb = taper([(-66, -88), (-20, -76), (22, -58)], 60, 54, 46)
         c.fill(thumb.moved(6, 10), INK, 0.16, blur=3)
