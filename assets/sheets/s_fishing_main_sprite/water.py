@@ -63,15 +63,25 @@ def hull_shadow(c):
 
 @picture("ship_bot")
 def keel(c):
-    """The hull under water, going on from where the picture above the water ends."""
+    """The hull under water, going on from where the picture above the water ends: the belly rounds up into the stem
+    and the sternpost, a keel runs beneath it, and the rudder hangs behind."""
     with c.at(c.width / 2 - 260, c.height / 2):
-        with c.inside("M1020-190H1212C1216-80 1200 40 1150 96Q1090 120 1010 110Z", _WET_WOOD, outline=0, depth=22):
-            for y in (-60, 40):
-                c.stroke(f"M1000 {y}H1140", IRON.shade, 22)
-        c.solid(path("M-692-190C-620 0-480 140-240 164Q400 200 1020 140V-190Z").rounded(14), _WET_WOOD.shade, outline=0)
-        with c.inside("M-670-190C-590-10-460 112-230 134Q400 168 930 112Q1010 20 1020-190Z", _WET_WOOD, outline=0,
-                      depth=30):
-            for y in range(-100, 140, 52):
-                c.stroke(f"M-700 {y - 50}Q200 {y + 70} 1100 {y - 50}", _WET_WOOD.shade, 5)
+        rudder = path("M1016-190H1206C1214-70 1200 34 1164 88Q1128 128 1070 122Q1030 112 1020 60Z").rounded(12)
+        with c.inside(rudder, _WET_WOOD, outline=0, depth=20):
+            for y in (-60, 30):
+                c.stroke(f"M1010 {y}H1200", IRON.shade, 20)
+                for x in (1060, 1150):
+                    c.fill(circle(x, y, 5), IRON.light, 0.6)
+        belly = "M-692-190C-640-50-520 76-300 116Q100 156 620 140Q900 128 980 76Q1030 30 1036-190Z"
+        c.solid(path(belly).grown(18), _WET_WOOD.shade, outline=0)  # the keel
+        with c.inside(belly, _WET_WOOD, outline=0, depth=30):
+            for step in range(5):
+                y = -140 + step * 52
+                c.stroke(f"M-720 {y - 60}Q180 {y + 74} 1060 {y - 70}", _WET_WOOD.shade, 5)
+            chance = seeded("barnacles")
+            for _ in range(14):
+                x = chance.uniform(-300, 900)
+                y = chance.uniform(60, 120) - abs(x - 300) * 0.05
+                c.fill(circle(x, y, chance.uniform(4, 7)), _WET_WOOD.light, 0.35)
     with c.group(blend="erase"):  # it comes into view below the front waves
         c.fill(c.box, vertical(110, 200, BLACK, with_alpha(BLACK, 0)))
