@@ -19,10 +19,16 @@ def upright_bottle(c):
 
 @picture("bottle_outline")
 def bottle_outline(c):
-    """The dashed place that waits for the bottle, as large and as tilted as the counter shows it."""
+    """The place that waits for the bottle, as large and as tilted as the counter shows it: pressed into the
+    parchment, with a faint bottle in it and a dashed edge."""
     shape = bottle.SILHOUETTE.scaled(0.39, about=(0, 0)).rotated(30, (0, 0)).moved(*c.centre)
-    c.fill(shape, PARCHMENT.shade, 0.55)
-    c.stroke(shape, DARK_WOOD, 4, dash=(8, 8))
+    with c.clip(shape):
+        c.fill(shape, PARCHMENT.shade, 0.7)
+        with c.group(0.3, tint=(DARK_WOOD, 1)), c.at(*c.centre, rotate=30, scale=0.39):
+            bottle.bottle(c)
+        c.fill(shape - shape.moved(5, 7), DARK_WOOD, 0.55, blur=2)  # the edge facing the light is in shadow
+        c.fill(shape - shape.moved(-3, -4), PARCHMENT.light, 0.9)
+    c.stroke(shape.grown(-6), DARK_WOOD, 3.5, dash=(7, 7))
 
 
 @picture("chain")
