@@ -4,6 +4,7 @@ import functools
 import math
 
 from drawkit import *
+from drawkit.materials.rope import rope
 from drawkit.materials.treasure import sparkle
 from shared import logo
 from shared.crew import cheering
@@ -37,7 +38,15 @@ def _spring(seconds):
 
 
 def _sunburst(c, seconds):
-    with c.at(scale=_spring(seconds)), c.clip(_SKY):
+    """A round window of sky and sea, framed in rope like the name below it, that lifts off the white."""
+    with c.at(scale=_spring(seconds)):
+        c.fill(_SKY.moved(8, 16), INK, 0.18, blur=14)
+        _sky_and_sea(c, seconds)
+        rope(c, _SKY, 30, outline=5)
+
+
+def _sky_and_sea(c, seconds):
+    with c.clip(_SKY):
         c.fill(_SKY, radial((0, 60), 700, HORIZON, (0.5, SKY_PALE), SKY))
         for step in range(0, 360, 24):
             angle = step + seconds * 9
