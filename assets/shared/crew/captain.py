@@ -175,8 +175,35 @@ def _sleeve(c, wrist):
     c.fill(circle(2, wrist - 20, 3.5), INK)
 
 
+def _braided_cuff(c, wrist, spread):
+    """A turned-back gold cuff with a braid and two buttons, `spread` times as wide as the rig's."""
+    left, right = -25 * spread, 28 * spread
+    cuff = path(f"M{left} {wrist - 44}Q1 {wrist - 38} {right} {wrist - 44}L{right - 6} {wrist - 3}Q1 {wrist + 3}"
+                f"{left + 6} {wrist - 3}Z")
+    c.solid(cuff.rounded(3), GOLD, outline=FINE_LINE, depth=8, highlight=0.6)
+    c.stroke(f"M{left + 5} {wrist - 30}Q1 {wrist - 25} {right - 4} {wrist - 30}", GOLD.shade, 2.5)
+    for x in (-7, 11):
+        c.solid(circle(x * spread, wrist - 17, 4), GOLD, outline=2.5, depth=2, highlight=0.8)
+
+
 def forearm(c):
     _sleeve(c, 114)
+
+
+def _coat_upper_arm(c):
+    """The posed figure's sleeve, as full as the coat; the cut-out rig keeps the slim `upper_arm`."""
+    with c.inside(taper([(0, -6), (3, 50), (0, 104)], 44, 40, 34), SLEEVE, outline=FINE_LINE, depth=9):
+        c.stroke("M-14 30Q-6 54-10 82", SLEEVE.shade, 3)
+        c.stroke("M-13 92Q0 99 14 91", SLEEVE.shade, 3)
+
+
+def _coat_forearm(c):
+    """From the elbow to a braided cuff, as wide as the sleeve above it."""
+    wrist = 116
+    shape = (circle(0, 1, 18) | ellipse(1, wrist - 52, 23.5, 30)).hull()
+    with jointed(c, shape, SLEEVE, circle(0, -2, 19), FINE_LINE, depth=9):
+        c.stroke("M-10 40Q0 46 12 40M-14 18Q-4 24 8 20", SLEEVE.shade, 3)
+    _braided_cuff(c, wrist, 1.18)
 
 
 def _forearm_with_fist(c):
@@ -224,7 +251,8 @@ def _fingers(c):
 def figure(c, pose=Pose()):
     """The whole captain, 755 tall. `pose.face` is neutral, happy, sad, angry or angry2."""
     def arm(shoulder, angles, hand):
-        limb(c, angles, (shoulder, upper_arm), ((0, 102.5), forearm), ((0, 108.5), hand or open_hand), order=(0, 2, 1))
+        limb(c, angles, (shoulder, _coat_upper_arm), ((0, 102.5), _coat_forearm), ((0, 110.5), hand or open_hand),
+             order=(0, 2, 1))
 
     for hip, angles, is_far in (((22, -222), pose.far_leg, True), ((-25, -217), pose.near_leg, False)):
         limb(c, angles, (hip, thigh), ((0, 105), shin), ((0, 103), foot), order=(1, 2, 0), is_far=is_far)

@@ -14,7 +14,7 @@ def _cutlass_hand(c):
 
 
 def _pointing_hand(c):
-    hands.hand(c, hands.POINTING, (-19, -6, 31, 74), SKIN, 4)
+    hands.hand(c, hands.POINTING, (-24, -8, 36, 88), SKIN, 4)
 
 
 def _rolling_pin_hand(c):
