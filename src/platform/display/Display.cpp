@@ -23,9 +23,16 @@ double fittingScale(Size area, PixelSize surface) {
 
 /// Left alone, the allocator learns to serve picture-sized blocks from its heaps, which then fragment and grow with
 /// every scene. With a fixed threshold each such block goes back to the system when it is freed.
+///
+/// Fixing it also fixes the amount of free memory that a heap keeps at its top, at 128 kB, far less than the software
+/// rasteriser's working memory for one frame, which it frees after every frame and takes again for the next. The heap
+/// then shrinks and grows by about a megabyte every frame, and each page taken again costs the drawing thread a fault
+/// and a page of zeros. Twice the threshold is what the allocator would itself have chosen.
 void keepPicturesOffTheHeap() {
 #ifdef M_MMAP_THRESHOLD
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    constexpr int kLargestOnTheHeap = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestOnTheHeap);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestOnTheHeap);
 #endif
 }
 
