@@ -1,6 +1,5 @@
 #include "app/App.h"
 
-#include "characters/Characters.h"
 #include "levels/digging/DiggingLevel.h"
 #include "levels/fishing/FishingLevel.h"
 #include "misc/navSplash/SplashScene.h"
@@ -45,9 +44,6 @@ App::~App() {
 
 void App::addLevels() {
     catalogue_.onWon = [this](std::string_view id) { wonLevels_.emplace(id); };
-    catalogue_.makeCharacters = [](LevelContext& level) {
-        return std::make_shared<Characters>(level.toolkit, std::string(level.gameData.getCurrentLevelName()));
-    };
     catalogue_.levels["a_fishing"] = [](LevelContext& level) { return std::make_unique<fishing::FishingLevel>(level); };
     catalogue_.levels["a_digging"] = digging::makeDiggingLevel;
 }

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "levels/GameScene.h"
+#include "game/GameScene.h"
 #include "shell/GameData.h"
 #include "shell/Language.h"
 #include "shell/Navigation.h"

@@ -8,7 +8,7 @@
 #include "characters/Character.h"
 #include "characters/animation/AnimationPlayer.h"
 #include "characters/sounds/CharacterSounds.h"
-#include "levels/kit/CommonGraphics.h"
+#include "graphics/CommonGraphics.h"
 #include "platform/core/Signal.h"
 
 namespace romp {

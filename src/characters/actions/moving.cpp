@@ -4,7 +4,7 @@
 #include "characters/actions/acting.h"
 #include "characters/actions/entryFrames.h"
 #include "characters/screenLimits.h"
-#include "levels/kit/CommonGraphics.h"
+#include "graphics/CommonGraphics.h"
 
 namespace romp {
 namespace {

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "levels/HelpHand.h"
+#include "game/HelpHand.h"
+#include "game/kit/LevelKit.h"
 #include "levels/digging/Beach.h"
 #include "levels/digging/crew/Steering.h"
 #include "levels/digging/scenery/Scenery.h"
@@ -12,7 +13,6 @@
 #include "levels/digging/stations/RockStation.h"
 #include "levels/digging/stations/RopeStation.h"
 #include "levels/digging/stations/SwordStation.h"
-#include "levels/kit/LevelKit.h"
 #include "shell/GameData.h"
 #include "toolkit/Toolkit.h"
 

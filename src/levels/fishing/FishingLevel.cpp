@@ -1,6 +1,6 @@
 #include "levels/fishing/FishingLevel.h"
 
-#include "levels/HelpHand.h"
+#include "game/HelpHand.h"
 #include "shell/GameData.h"
 #include "toolkit/Toolkit.h"
 

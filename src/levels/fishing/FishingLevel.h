@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/Level.h"
+#include "game/Level.h"
 #include "levels/fishing/Angling.h"
 #include "levels/fishing/Bottle.h"
 #include "levels/fishing/BucketGag.h"

@@ -1,8 +1,8 @@
 #include "characters/offer/Offer.h"
 
 #include "characters/PlayedStage.h"
-#include "levels/kit/CommonGraphics.h"
-#include "levels/kit/Shadow.h"
+#include "graphics/CommonGraphics.h"
+#include "graphics/Shadow.h"
 #include "platform/display/Shapes.h"
 
 namespace romp {

@@ -2,7 +2,7 @@
 
 #include "characters/PlayedStage.h"
 #include "characters/actions.h"
-#include "levels/kit/CommonGraphics.h"
+#include "graphics/CommonGraphics.h"
 #include "platform/display/Shapes.h"
 
 namespace romp {

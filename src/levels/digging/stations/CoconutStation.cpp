@@ -2,7 +2,7 @@
 
 #include "characters/actions/mishaps.h"
 #include "characters/sling/SlingObject.h"
-#include "levels/kit/CommonGraphics.h"
+#include "graphics/CommonGraphics.h"
 #include "toolkit/common.h"
 
 namespace romp::digging {

@@ -1,6 +1,6 @@
 #include "levels/digging/stations/RockStation.h"
 
-#include "levels/kit/LevelKit.h"
+#include "game/kit/LevelKit.h"
 #include "shell/GameData.h"
 
 namespace romp::digging {
