@@ -1,5 +1,7 @@
 #include "game/GameScene.h"
 
+#include <algorithm>
+
 #include "platform/Runtime.h"
 #include "platform/physics/Physics.h"
 #include "shell/Navigation.h"
@@ -11,29 +13,38 @@ namespace {
 constexpr Point kGravity{0, 9.8};
 constexpr double kUnitsPerMetre = 380;
 
-bool hasCoins(std::string_view levelId) {
-    return levelId != "a_fishing";
-}
-
-bool hasInventory(std::string_view levelId) {
-    return levelId != "a_bridge" && levelId != "a_cave" && levelId != "a_treasure";
-}
+/// What the scene stands on while it shows that there is no such level.
+const LevelDescription kNoLevel{};
 
 }  // namespace
+
+const LevelCatalogue::Entry* LevelCatalogue::find(std::string_view id) const {
+    const auto found = std::ranges::find(levels, id, [](const Entry& entry) { return entry.description->place.id; });
+    return found == levels.end() ? nullptr : &*found;
+}
+
+std::vector<LevelPlace> LevelCatalogue::places() const {
+    std::vector<LevelPlace> places;
+    for (const Entry& entry : levels)
+        places.push_back(entry.description->place);
+    return places;
+}
 
 GameScene::GameScene(Toolkit& toolkit, GameData& gameData, Navigation& navigation, const LevelCatalogue& catalogue,
                      Ref<Group> view)
     : ShellScene(navigation, view),
       catalogue_(catalogue),
       levelId_(gameData.getCurrentLevelName()),
+      entry_(catalogue.find(levelId_)),
+      description_(entry_ ? *entry_->description : kNoLevel),
       wasGameComplete_(gameData.getIsGameComplete()),
       helpHand_(std::in_place, *view, toolkit.settings.getHelpEnabled()),
       levelGr_(view->addGroup()),
-      coinGr_(hasCoins(levelId_) ? view->addGroup() : nullptr),
-      inventoryGr_(hasInventory(levelId_) ? view->addGroup() : nullptr),
+      coinGr_(description_.hasCoins ? view->addGroup() : nullptr),
+      inventoryGr_(description_.hasInventory ? view->addGroup() : nullptr),
       graphics_(toolkit),
-      kit_(toolkit, gameData, graphics_, *this, *levelGr_),
-      context_{toolkit.runtime, toolkit, gameData, *this, graphics_, kit_, *helpHand_, levelGr_} {
+      kit_(toolkit, gameData, graphics_, *this, *levelGr_, description_),
+      context_{description_, toolkit.runtime, toolkit, gameData, *this, graphics_, kit_, *helpHand_, levelGr_} {
     view->myName = "screenGroup";
     levelGr_->myName = "levelGr";
     Physics& physics = toolkit.runtime.physics();
@@ -41,12 +52,11 @@ GameScene::GameScene(Toolkit& toolkit, GameData& gameData, Navigation& navigatio
     physics.setScale(kUnitsPerMetre);
     physics.start();
 
-    const auto factory = catalogue.levels.find(levelId_);
-    if (factory == catalogue.levels.end()) {
+    if (!entry_ || !entry_->make) {
         toolkit.runtime.log().report("ERROR: there is no level " + std::string(levelId_));
         return;
     }
-    level_ = factory->second(context_);
+    level_ = entry_->make(context_);
     view->insert(level_->curtain());
 }
 
@@ -100,7 +110,7 @@ void GameScene::levelOnCollectObject(const CollectEvent& event) {
 }
 
 Characters& GameScene::characters() {
-    if (!characters_) characters_.emplace(context_.toolkit, std::string(levelId_));
+    if (!characters_) characters_.emplace(context_.toolkit, description_.cast);
     return *characters_;
 }
 

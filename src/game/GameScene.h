@@ -1,11 +1,12 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <vector>
 
 #include "characters/Characters.h"
 #include "game/HelpHand.h"
 #include "game/LevelContext.h"
+#include "game/LevelDescription.h"
 #include "game/kit/LevelKit.h"
 #include "shell/SceneSnapshot.h"
 #include "shell/ShellScene.h"
@@ -13,15 +14,29 @@
 
 namespace romp {
 
-/// What the game scene needs from the layers above it. It outlives every game scene.
+/// What the game scene needs from the layers above it: every level's description and, once it is written, its maker.
+/// It outlives every game scene.
 struct LevelCatalogue {
-    std::map<std::string, LevelFactory, std::less<>> levels;
+    struct Entry {
+        const LevelDescription* description;
+        /// Empty while the level has its place on the map but no code yet.
+        LevelFactory make;
+    };
+
+    void add(const LevelDescription& description, LevelFactory make = {}) { levels.push_back({&description, make}); }
+    /// Null for an id that no level has.
+    const Entry* find(std::string_view id) const;
+    /// The levels' places on the map, for the saved progress.
+    std::vector<LevelPlace> places() const;
+
+    std::vector<Entry> levels;
     /// Told the id of each level that is won.
     std::function<void(std::string_view)> onWon;
 };
 
 /// The scene in which the game is played. It hosts one visit of the current level, with the hint hand, the kit and the
-/// characters that go with it. For a level that the catalogue lacks it logs an error and returns to the map.
+/// characters that go with it. For a level that the catalogue lacks, or whose code is still to come, it logs an error
+/// and returns to the map.
 class GameScene : public ShellScene, public LevelHost, public TreasureCaveWitness {
 public:
     GameScene(Toolkit& toolkit, GameData& gameData, Navigation& navigation, const LevelCatalogue& catalogue,
@@ -43,6 +58,8 @@ private:
 
     const LevelCatalogue& catalogue_;
     const std::string_view levelId_;
+    const LevelCatalogue::Entry* const entry_;
+    const LevelDescription& description_;
     const bool wasGameComplete_;
     std::optional<TreasureCaveEntry> caveEntry_;
 

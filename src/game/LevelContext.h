@@ -10,6 +10,7 @@ class GameData;
 class Group;
 class HelpHand;
 class LevelKit;
+struct LevelDescription;
 class Runtime;
 class Toolkit;
 
@@ -38,6 +39,7 @@ public:
 
 /// All that a level is given. It is made for the visit and outlives the level, so things may keep a reference to it.
 struct LevelContext {
+    const LevelDescription& description;
     Runtime& runtime;
     Toolkit& toolkit;
     GameData& gameData;

@@ -11,11 +11,6 @@ std::string_view nameOf(GroundType ground) {
     return ground == GroundType::Sand ? "sand" : "rock";
 }
 
-GroundType getGroundType(std::string_view levelId) {
-    const bool isSandy = levelId == "a_digging" || levelId == "a_natives" || levelId == "a_treasure";
-    return isSandy ? GroundType::Sand : GroundType::Rock;
-}
-
 CommonGraphics::CommonGraphics(Toolkit& toolkit)
     : sheet_(std::make_unique<Sheet>(toolkit.runtime, "s_common_sprite")) {}
 

@@ -14,7 +14,6 @@ enum class GroundType { Sand, Rock };
 
 /// "sand" or "rock", as in the names of the step sounds.
 std::string_view nameOf(GroundType ground);
-GroundType getGroundType(std::string_view levelId);
 
 /// An invisible hit area round a picture; the ratios 1 make it twice as wide and high.
 struct DummyArea {

@@ -5,12 +5,18 @@
 #include "platform/physics/Physics.h"
 #include "platform/time/Tweens.h"
 #include "shell/Navigation.h"
+#include "shell/mapPlaces.h"
 #include "support/RuntimeTest.h"
 #include "toolkit/Toolkit.h"
 #include "toolkit/common.h"
 
 namespace romp {
 namespace {
+
+constexpr std::string_view kSandboxItems[] = {"key"};
+const LevelDescription kSandbox{.place = test::kMapPlaces[1], .items = kSandboxItems};
+/// A level that has its place on the map but no code yet.
+const LevelDescription kUnwritten{.place = test::kMapPlaces[2]};
 
 /// A pouch and a key on the first screen. Taking the key sends a marker, and the camera, on to the gem.
 class SandboxLevel : public Level {
@@ -33,7 +39,7 @@ public:
         collectOnTap({.obj = level.graphics.getCommonGraphic(ground, "gem_red", {5300, 900}),
                       .type = CollectType::Gem,
                       .onComplete = [this] {
-                          level_.gameData.stepUnlockedLevel("a_digging");
+                          level_.gameData.stepUnlockedLevel(level_.description.place.id);
                           level_.scene.onPuzzleComplete({.del = 300, .askForReview = true});
                       }});
     }
@@ -54,7 +60,8 @@ private:
 class GameSceneTest : public test::RuntimeTest {
 protected:
     GameSceneTest() {
-        catalogue.levels["a_digging"] = [](LevelContext& level) { return std::make_unique<SandboxLevel>(level); };
+        catalogue.add(kSandbox, [](LevelContext& level) { return std::make_unique<SandboxLevel>(level); });
+        catalogue.add(kUnwritten);
         runtime.scenes().add("game", [this](Ref<Group> view) {
             return std::make_unique<GameScene>(toolkit, gameData, navigation, catalogue, view);
         });
@@ -91,7 +98,7 @@ protected:
     }
 
     Toolkit toolkit{runtime, {}};
-    GameData gameData{runtime.files(), toolkit.settings};
+    GameData gameData{runtime.files(), toolkit.settings, test::kMapPlaces};
     Navigation navigation{toolkit, gameData};
     LevelCatalogue catalogue;
 };
@@ -99,7 +106,7 @@ protected:
 TEST_F(GameSceneTest, ALevelIsPlayedByTouchWonAndSaved) {
     player.tap({500, 1150});
     player.tap(player.waitFor("tres_pouch").centre());
-    GameData saved(runtime.files(), toolkit.settings);
+    GameData saved(runtime.files(), toolkit.settings, test::kMapPlaces);
     saved.loadPersistentData();
     EXPECT_EQ(saved.getLevelProgress(2).earned, 1);
     EXPECT_THAT(saved.getCoinsEarned(), testing::AllOf(testing::Ge(100), testing::Le(200)));
@@ -145,9 +152,14 @@ TEST_F(GameSceneTest, VisitsLeaveNothingBehindWheneverTheyEnd) {
 
 TEST_F(GameSceneTest, AMissingLevelLeadsBackToTheMap) {
     leaveByTheBackButton();
-    enter(3);
-    player.waitForScene("navMap");
-    EXPECT_THAT(player.errors(), testing::ElementsAre("ERROR: there is no level a_seaRocks"));
+    // The first has no code yet, and the second is not even described.
+    for (const auto& [level, error] :
+         {std::pair(3, "ERROR: there is no level a_seaRocks"), {4, "ERROR: there is no level a_natives"}}) {
+        enter(level);
+        player.waitForScene("navMap");
+        EXPECT_THAT(player.errors(), testing::ElementsAre(error));
+        runtime.log().clearProblems();
+    }
 }
 
 }  // namespace

@@ -20,14 +20,13 @@ Point onesPosition(const Toolkit& toolkit) {
     return Point{toolkit.screen.rightEdge, toolkit.screen.topEdge} + inset;
 }
 
-DigitCounter::Places makeDigits(const CommonGraphics& graphics, Group& group, Point ones, std::string_view levelId) {
-    const bool isDark = levelId == "a_cave" || levelId == "a_treasure";
+DigitCounter::Places makeDigits(const CommonGraphics& graphics, Group& group, Point ones, bool hasLightDigits) {
     DigitCounter::Places places(kPlaces);
     for (int place = 0; place < kPlaces; ++place) {
         for (int digit = 0; digit <= 9; ++digit) {
             auto picture =
                 graphics.getCommonGraphic(group, std::to_string(digit), ones - Point{kPlaceSpacing * place, 0});
-            if (!isDark) picture->fill = Color::grey(0);
+            if (!hasLightDigits) picture->fill = Color::grey(0);
             places[place].push_back(std::move(picture));
         }
     }
@@ -36,10 +35,11 @@ DigitCounter::Places makeDigits(const CommonGraphics& graphics, Group& group, Po
 
 }  // namespace
 
-CoinDisplay::CoinDisplay(Toolkit& toolkit, GameData& gameData, const CommonGraphics& graphics, Group& group)
+CoinDisplay::CoinDisplay(Toolkit& toolkit, GameData& gameData, const CommonGraphics& graphics, Group& group,
+                         bool hasLightDigits)
     : toolkit_(toolkit),
       gameData_(gameData),
-      digits_(makeDigits(graphics, group, onesPosition(toolkit), gameData.getCurrentLevelName())) {
+      digits_(makeDigits(graphics, group, onesPosition(toolkit), hasLightDigits)) {
     digits_.displayDigits(gameData.getCoinsEarned());
     const auto icon = graphics.getCommonGraphic(group, "coin", onesPosition(toolkit) + Point{kIconOffset, 0});
     if (toolkit.settings.getForVideoCaptures()) addCaptureField(group, *icon);

@@ -11,7 +11,9 @@ class Toolkit;
 /// The player's coins in the top right corner.
 class CoinDisplay {
 public:
-    CoinDisplay(Toolkit& toolkit, GameData& gameData, const CommonGraphics& graphics, Group& group);
+    /// Light digits stand out in a dark level, and are otherwise drawn black.
+    CoinDisplay(Toolkit& toolkit, GameData& gameData, const CommonGraphics& graphics, Group& group,
+                bool hasLightDigits);
 
     /// Rolls from a number up to the saved total.
     void incrementCoinDisplay(int from);

@@ -16,12 +16,6 @@ constexpr Point kItemOffset{-85, -80};
 /// What the slot shows with none, one, two and three coconuts.
 constexpr std::array<std::string_view, 4> kCoconutStages{"slingshot", "coco1", "cocos2", "cocos3"};
 
-std::vector<std::string_view> itemsOf(std::string_view levelId) {
-    if (levelId == "a_digging") return {"key", "handle", "sword", "slingshot", "coco1", "cocos2", "cocos3"};
-    if (levelId == "a_natives") return {"stonegem"};
-    return {};
-}
-
 /// The item that comes or goes and, when one goes, the item that it leaves behind.
 struct Step {
     std::string_view item;
@@ -44,16 +38,16 @@ void fadeTo(const Ref<DisplayObject>& object, double alpha) {
 
 }  // namespace
 
-Inventory::Inventory(Toolkit& toolkit, const CommonGraphics& graphics, Group* inventoryGr, std::string_view levelId)
+Inventory::Inventory(Toolkit& toolkit, const CommonGraphics& graphics, Group* inventoryGr,
+                     std::span<const std::string_view> items)
     : toolkit_(toolkit),
       corner_(Point{toolkit.screen.rightEdge, toolkit.screen.botEdge} -
               (isNotched(toolkit) ? Point{80, 30} : Point{20, 20})) {
-    const auto names = itemsOf(levelId);
-    if (!inventoryGr || names.empty()) return;
+    if (!inventoryGr || items.empty()) return;
     border_ = graphics.getCommonGraphic(*inventoryGr, "square", corner_);
     border_->setAnchor(1, 1);
     border_->alpha = 0;
-    for (const std::string_view name : names) {
+    for (const std::string_view name : items) {
         const auto item = graphics.getCommonGraphic(*inventoryGr, name, corner_ + kItemOffset);
         item->alpha = 0;
         items_.emplace(name, item);

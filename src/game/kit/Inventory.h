@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,8 @@ struct InventoryUpdate {
 class Inventory {
 public:
     /// Without a group, or on a level that has no items, the slot stays unbuilt.
-    Inventory(Toolkit& toolkit, const CommonGraphics& graphics, Group* inventoryGr, std::string_view levelId);
+    Inventory(Toolkit& toolkit, const CommonGraphics& graphics, Group* inventoryGr,
+              std::span<const std::string_view> items);
 
     /// The slot's bottom right corner, clear of a notch. The levels' own counters place themselves by it too.
     Point corner() const { return corner_; }

@@ -1,6 +1,7 @@
 #include "game/kit/LevelKit.h"
 
 #include "game/LevelContext.h"
+#include "game/LevelDescription.h"
 #include "platform/Runtime.h"
 #include "platform/physics/Body.h"
 #include "toolkit/Toolkit.h"
@@ -23,22 +24,24 @@ void lift(DisplayObject& obj, Group& to) {
 }  // namespace
 
 LevelKit::LevelKit(Toolkit& toolkit, GameData& gameData, const CommonGraphics& graphics, LevelHost& scene,
-                   Group& levelGr)
+                   Group& levelGr, const LevelDescription& description)
     : toolkit_(toolkit),
       gameData_(gameData),
+      description_(description),
       graphics_(graphics),
       scene_(scene),
       levelGr_(levelGr),
-      inventory_(toolkit, graphics, scene.getInventoryGr().get(), gameData.getCurrentLevelName()),
+      inventory_(toolkit, graphics, scene.getInventoryGr().get(), description.items),
       sounds_(toolkit.sounds, common::soundsCommonDir,
               {{"collect_treasure", "collect_treasure.mp3"},
                {"collect_inventory", "collect_inventory.mp3"},
                {"collect_gem", "collect_gem.mp3"}}) {
-    if (const auto group = scene.getCoinGr()) coinDisplay_.emplace(toolkit, gameData, graphics, *group);
+    if (const auto group = scene.getCoinGr())
+        coinDisplay_.emplace(toolkit, gameData, graphics, *group, description.hasLightCoinDigits);
 }
 
 GroundType LevelKit::getGroundType() const {
-    return romp::getGroundType(gameData_.getCurrentLevelName());
+    return description_.cast.ground;
 }
 
 TreasureMatrix LevelKit::getTreasureExistenseTable(std::optional<int> level) const {

@@ -9,12 +9,14 @@
 namespace romp {
 
 class LevelHost;
+struct LevelDescription;
 
 /// What every level shares about things that are found: treasures, their flight, the coins and the inventory. The game
 /// scene makes one for each visit, and it outlives the level and its display tree.
 class LevelKit {
 public:
-    LevelKit(Toolkit& toolkit, GameData& gameData, const CommonGraphics& graphics, LevelHost& scene, Group& levelGr);
+    LevelKit(Toolkit& toolkit, GameData& gameData, const CommonGraphics& graphics, LevelHost& scene, Group& levelGr,
+             const LevelDescription& description);
 
     GroundType getGroundType() const;
     Inventory& inventory() { return inventory_; }
@@ -34,6 +36,7 @@ private:
 
     Toolkit& toolkit_;
     GameData& gameData_;
+    const LevelDescription& description_;
     const CommonGraphics& graphics_;
     LevelHost& scene_;
     Group& levelGr_;

@@ -14,7 +14,7 @@ struct ShipSounds::Series {
     const char* fileNameID = baseID;
 };
 
-ShipSounds::ShipSounds(Toolkit& toolkit, std::string_view levelId) : toolkit_(toolkit), sounds_(toolkit.sounds) {
+ShipSounds::ShipSounds(Toolkit& toolkit, bool throws) : toolkit_(toolkit), sounds_(toolkit.sounds) {
     constexpr Series kVoices[] = {
         {"captain_victory", 3, "randTableVictoryCaptain"}, {"captain_laugh", 2, "randTableLaughCaptain"},
         {"captain_happy", 5, "randTableHappyCaptain"},     {"captain_angry", 3, "randTableAngryCaptain"},
@@ -39,7 +39,7 @@ ShipSounds::ShipSounds(Toolkit& toolkit, std::string_view levelId) : toolkit_(to
     for (const Series& series : kVoices)
         loadSoundSeries(series, voicesDir);
     sounds_.loadSounds(voicesDir, {{"captain_anchor", "captain_weigh_anchor.mp3"}, {"granny_arg", "granny_arg.mp3"}});
-    if (levelId == "a_seaOctopus") {
+    if (throws) {
         loadSoundSeries({"dufus_throws", 3, "randTableDufusThrow"}, seaDir);
         sounds_.loadSounds(voicesDir, {{"captain_avast", "captain_avast.mp3"}});
     }

@@ -36,7 +36,8 @@ public:
         std::optional<double> endWithFadeOut;
     };
 
-    ShipSounds(Toolkit& toolkit, std::string_view levelId);
+    /// A crew that `throws` at its foe also has the dufus's throwing grunts and the captain's avast.
+    ShipSounds(Toolkit& toolkit, bool throws);
 
     /// Holds "ship_jump", "bomb_shoot" and the like.
     SoundsTable& soundsTable() { return sounds_; }

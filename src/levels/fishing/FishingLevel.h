@@ -20,8 +20,6 @@ namespace romp::fishing {
 /// The first level. The girl fishes from the ship until, after eight fish, a bottle with the treasure map drifts by.
 class FishingLevel : public Level {
 public:
-    static constexpr std::string_view kId = "a_fishing";
-
     explicit FishingLevel(LevelContext& level);
     ~FishingLevel() override;
 

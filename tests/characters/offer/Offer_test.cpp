@@ -16,7 +16,7 @@ protected:
     static constexpr double kKeyScale = 1.5;
 
     void build(CharacterType type = CharacterType::Girl, Side side = Side::Right) {
-        openLevel(type == CharacterType::Captain ? "a_digging" : "a_treasure");
+        openLevel(type == CharacterType::Captain ? kBeachCast : kTreasureCaveCast);
         holder = &add(type, {.side = side});
         holder->idleAnim();
         const CommonGraphics graphics(toolkit);

@@ -21,7 +21,7 @@ protected:
 
     void build(CharacterType type = CharacterType::Girl) {
         const bool isGirl = type == CharacterType::Girl;
-        openLevel(isGirl ? "a_natives" : "a_digging");
+        openLevel(isGirl ? kJungleCast : kBeachCast);
         hero = &add(type, {.side = Side::Left, .from = isGirl ? From::Natives : From::Digging});
         hero->left().group->x = kHeroX;
         const CommonGraphics graphics(toolkit);

@@ -2,6 +2,7 @@
 
 #include "graphics/CommonGraphics.h"
 #include "shell/GameData.h"
+#include "shell/mapPlaces.h"
 #include "support/ToolkitTest.h"
 
 namespace romp {
@@ -9,9 +10,9 @@ namespace {
 
 TEST(CoinDisplay, ABuildForFilmingLetsTheCoinsBeTypedIn) {
     test::ToolkitRig rig({}, {.forBeta = true, .forVideoCaptures = true});
-    GameData gameData(rig.runtime.files(), rig.toolkit.settings);
+    GameData gameData(rig.runtime.files(), rig.toolkit.settings, test::kMapPlaces);
     const CommonGraphics graphics(rig.toolkit);
-    const CoinDisplay coins(rig.toolkit, gameData, graphics, *rig.world);
+    const CoinDisplay coins(rig.toolkit, gameData, graphics, *rig.world, false);
 
     rig.player.tapOn("coin");
     for (const char* key : {"7", "7", "9", "deleteBack", "7"})

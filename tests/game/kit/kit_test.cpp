@@ -34,7 +34,8 @@ TEST_F(KitTest, WhatIsStillToBeFoundHidesInOtherSlotsEachVisit) {
 
 TEST_F(KitTest, CoconutsStackInTheSlingshotsPlace) {
     using enum InventoryChange;
-    Inventory inventory(toolkit, graphics, &stage, "a_digging");
+    constexpr std::string_view kBeachItems[] = {"key", "handle", "sword", "slingshot", "coco1", "cocos2", "cocos3"};
+    Inventory inventory(toolkit, graphics, &stage, kBeachItems);
     const std::pair<InventoryUpdate, std::string> steps[] = {
         {{Add, "key"}, "key"},          {{Add, "slingshot"}, "slingshot"},
         {{Add, "coconut"}, "coco1"},    {{Remove, "coconut", true}, "slingshot"},

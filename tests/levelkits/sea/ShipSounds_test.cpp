@@ -14,7 +14,7 @@ protected:
 };
 
 TEST_F(ShipSoundsTest, EachOfTheShipsCrewHasOneVoiceAndTheChorusEnds) {
-    ShipSounds sounds(toolkit, "a_seaOctopus");
+    ShipSounds sounds(toolkit, true);
     sounds.playShipCharSoundGroup({.id = "captain_avast", .onCompleteFunc = note("cut off")});
     sounds.playShipCharSoundGroup({.id = "captain_anchor", .onCompleteFunc = note("spoken")});
     player.tick();
