@@ -23,7 +23,9 @@ struct LevelCatalogue {
         LevelFactory make;
     };
 
-    void add(const LevelDescription& description, LevelFactory make = {}) { levels.push_back({&description, make}); }
+    void add(const LevelDescription& description, LevelFactory make = {}) {
+        levels.push_back({&description, std::move(make)});
+    }
     /// Null for an id that no level has.
     const Entry* find(std::string_view id) const;
     /// The levels' places on the map, for the saved progress.
