@@ -18,7 +18,7 @@ struct AimLineLook {
 
 /// What the cast needs to know of the level it plays in. It is part of the level's description.
 struct CastSetting {
-    /// None at all when absent.
+    /// When absent, the cast has only the noises that every cast has.
     std::optional<CastSounds> sounds;
     GroundType ground = GroundType::Rock;
     AimLineLook aimLine;
