@@ -1,7 +1,7 @@
 #include "levels/fishing/FishCounter.h"
 
+#include "game/kit/LevelKit.h"
 #include "levels/fishing/FishingContext.h"
-#include "levels/kit/LevelKit.h"
 #include "toolkit/common/tweens.h"
 
 namespace romp::fishing {

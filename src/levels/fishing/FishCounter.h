@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "levels/kit/DigitCounter.h"
+#include "game/kit/DigitCounter.h"
 #include "platform/display/Group.h"
 
 namespace romp {

@@ -1,6 +1,6 @@
 #include "levels/fishing/FishingContext.h"
 
-#include "levels/HelpHand.h"
+#include "game/HelpHand.h"
 #include "platform/Runtime.h"
 #include "platform/display/Mask.h"
 #include "toolkit/Toolkit.h"

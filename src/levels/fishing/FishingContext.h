@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/LevelContext.h"
+#include "game/LevelContext.h"
 #include "sheets/Sheet.h"
 #include "toolkit/sounds/SoundsTable.h"
 

@@ -1,8 +1,8 @@
 #include "levels/fishing/Sea.h"
 
+#include "game/kit/sunbeams.h"
 #include "levels/fishing/FishingContext.h"
 #include "levels/fishing/layout.h"
-#include "levels/kit/sunbeams.h"
 #include "platform/Runtime.h"
 #include "platform/display/Mask.h"
 #include "platform/display/Shapes.h"

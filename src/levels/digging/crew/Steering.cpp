@@ -2,7 +2,7 @@
 
 #include "characters/actions/moving.h"
 #include "characters/screenLimits.h"
-#include "levels/HelpHand.h"
+#include "game/HelpHand.h"
 
 namespace romp::digging {
 namespace {

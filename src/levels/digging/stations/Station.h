@@ -1,8 +1,8 @@
 #pragma once
 
-#include "levels/HelpHand.h"
+#include "game/HelpHand.h"
+#include "graphics/Highlight.h"
 #include "levels/digging/Beach.h"
-#include "levels/kit/Highlight.h"
 
 namespace romp::digging {
 
