@@ -28,7 +28,7 @@ public:
         view_.damping = 5;
         view_.setFocus(marker);
         view_.track();
-        level.helpHand.startHelp({.x = 1400, .y = 1000, .firstDelay = 500, .delay = 500, .group = &ground});
+        hint_ = level.helpHand.startHelp({.x = 1400, .y = 1000, .firstDelay = 500, .delay = 500, .group = &ground});
 
         const auto key = level.graphics.getCommonGraphic(ground, "key", {1400, 1000});
         level.runtime.physics().addBody(*key, BodyType::Static, {{}});
@@ -55,6 +55,7 @@ private:
 
     LevelContext& level_;
     View view_;
+    Hint hint_;
 };
 
 class GameSceneTest : public test::RuntimeTest {
