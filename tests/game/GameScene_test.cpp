@@ -2,6 +2,7 @@
 
 #include "game/View.h"
 #include "platform/display/Display.h"
+#include "platform/display/Owned.h"
 #include "platform/physics/Physics.h"
 #include "platform/time/Tweens.h"
 #include "shell/Navigation.h"
@@ -58,10 +59,38 @@ private:
     Hint hint_;
 };
 
+/// Ends everything, as leaving the game does, from inside one of its own callbacks; the callback goes on without it.
+class EndingLevel : public Level {
+public:
+    EndingLevel(LevelContext& level, std::string_view from, int& ends) : box_(level.levelGr->addGroup()) {
+        const auto end = [&runtime = level.runtime, &ends] {
+            runtime.scenes().removeAll();
+            ++ends;
+        };
+        const auto box = box_->add<Rectangle>(1024, 768, 400, 400);
+        box->myName = "ender";
+        if (from == "tap") box->onTap([end](const TapEvent&) { return end(), true; });
+        if (from == "tween") level.runtime.tweens().to(*box, {.x = 900, .time = 100, .onComplete = end});
+        if (from == "timer") box->after(100, end);
+        if (from == "frame") frames_ = level.runtime.enterFrame.connect(end);
+        if (from == "hint") {
+            hint_ = level.helpHand.startHelp({.firstDelay = 0, .loops = 1, .group = box_.get(), .onLoopsEnded = end});
+        }
+    }
+
+private:
+    Owned<Group> box_;
+    Subscription frames_;
+    Hint hint_;
+};
+
 class GameSceneTest : public test::RuntimeTest {
 protected:
     GameSceneTest() {
-        catalogue.add(kSandbox, [](LevelContext& level) { return std::make_unique<SandboxLevel>(level); });
+        catalogue.add(kSandbox, [this](LevelContext& level) -> std::unique_ptr<Level> {
+            if (!endFrom.empty()) return std::make_unique<EndingLevel>(level, endFrom, ends);
+            return std::make_unique<SandboxLevel>(level);
+        });
         catalogue.add(kUnwritten);
         runtime.scenes().add("game", [this](Ref<Group> view) {
             return std::make_unique<GameScene>(toolkit, gameData, navigation, catalogue, view);
@@ -98,6 +127,9 @@ protected:
         return text;
     }
 
+    /// How the next visit ends itself; a normal one when empty.
+    std::string endFrom;
+    int ends = 0;
     Toolkit toolkit{runtime, {}};
     GameData gameData{runtime.files(), toolkit.settings, test::kMapPlaces};
     Navigation navigation{toolkit, gameData};
@@ -150,6 +182,26 @@ TEST_F(GameSceneTest, VisitsLeaveNothingBehindWheneverTheyEnd) {
     }
     EXPECT_THAT(player.errors(), testing::IsEmpty());
 }
+
+class EndingFromInside : public GameSceneTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EndingFromInside, IsSafeAndTheEndComesOnce) {
+    leaveByTheBackButton();
+    endFrom = GetParam();
+    enter(2);
+    if (endFrom == "tap") {
+        player.waitForScene("game");
+        player.tapOn("ender");
+    }
+    EXPECT_TRUE(player.waitUntil([&] { return ends > 0; }, 5000));
+    player.wait(1000);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(runtime.scenes().currentName(), "");
+    EXPECT_THAT(player.errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ALevelsOwnCallback, EndingFromInside,
+                         testing::Values("tap", "tween", "timer", "frame", "hint"));
 
 TEST_F(GameSceneTest, AMissingLevelLeadsBackToTheMap) {
     leaveByTheBackButton();
