@@ -159,15 +159,17 @@ void HelpHand::moveAlong(std::vector<Leg> legs) {
 
 void HelpHand::endShow() {
     fadeOut();
-    // Copies, since either callback may start another hint.
+    // Copies, since either callback may start another hint, or end the level and the scene with this hand.
     const auto onLoop = hint_.onLoop;
     const auto onLoopsEnded = hint_.onLoopsEnded;
+    const std::weak_ptr<HelpHand*> alive = self_;
+    const auto ending = runningHint_;
     const HelpLoopAnswer answer = hint_.loops == 0 ? HelpLoopAnswer{.stop = true}
                                   : onLoop         ? onLoop()
                                                    : HelpLoopAnswer{};
+    if (answer.stop) call(onLoopsEnded);
+    if (alive.expired()) return;
     if (answer.stop) {
-        const auto ending = runningHint_;
-        call(onLoopsEnded);
         if (runningHint_ == ending) dropCallbacks();
         return;
     }

@@ -73,8 +73,14 @@ public:
         if (from == "tween") level.runtime.tweens().to(*box, {.x = 900, .time = 100, .onComplete = end});
         if (from == "timer") box->after(100, end);
         if (from == "frame") frames_ = level.runtime.enterFrame.connect(end);
-        if (from == "hint") {
+        if (from == "hint's end") {
             hint_ = level.helpHand.startHelp({.firstDelay = 0, .loops = 1, .group = box_.get(), .onLoopsEnded = end});
+        }
+        if (from == "hint's loop") {
+            hint_ = level.helpHand.startHelp({.firstDelay = 0, .group = box_.get(), .onLoop = [end] {
+                                                  end();
+                                                  return HelpLoopAnswer{.x = 100};
+                                              }});
         }
     }
 
@@ -201,7 +207,7 @@ TEST_P(EndingFromInside, IsSafeAndTheEndComesOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ALevelsOwnCallback, EndingFromInside,
-                         testing::Values("tap", "tween", "timer", "frame", "hint"));
+                         testing::Values("tap", "tween", "timer", "frame", "hint's end", "hint's loop"));
 
 TEST_F(GameSceneTest, AMissingLevelLeadsBackToTheMap) {
     leaveByTheBackButton();
