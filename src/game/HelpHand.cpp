@@ -32,6 +32,23 @@ void run(Emitter& emitter) {
 
 }  // namespace
 
+Hint& Hint::operator=(Hint&& other) noexcept {
+    if (this != &other) {
+        stop();
+        hand_ = std::move(other.hand_);
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+void Hint::stop() {
+    const auto hand = hand_.lock();
+    const std::uint64_t id = std::exchange(id_, 0);
+    if (!hand || id == 0 || id != (*hand)->runningHint_) return;
+    (*hand)->fadeOut();
+    (*hand)->dropCallbacks();
+}
+
 HelpHand::HelpHand(Group& home, bool enabled) : home_(home), enabled_(enabled) {
     build();
 }
@@ -50,8 +67,8 @@ void HelpHand::build() {
     hand_->add<Image>(common::levelsDir + "help_hand.png", 170.0, 248.0)->setAnchor(0.38, 0.1);  // The fingertip.
 }
 
-void HelpHand::startHelp(HelpParams params) {
-    if (!enabled_) return;
+Hint HelpHand::startHelp(HelpParams params) {
+    if (!enabled_) return {};
     timer_.cancel();
     const HelpParams defaults;
     if (params.firstDelay < 0) params.firstDelay = defaults.firstDelay;
@@ -60,12 +77,18 @@ void HelpHand::startHelp(HelpParams params) {
     if (params.type == HelpType::Swipe) fixEnd(params);
     hintGroup_ = GroupRef(params.group);
     hint_ = std::move(params);
-    if (hint_.loops == 0) return;
+    runningHint_ = ++lastHint_;
+    Hint started(self_, runningHint_);
+    if (hint_.loops == 0) return started;
 
     const double delay = hint_.firstDelayAsNormal ? hint_.delay : hint_.firstDelay;
-    if (delay == 0 && !hint_.firstDelayAsNormal) return show();
-    fadeOut();
-    wait(delay, [this] { show(); });
+    if (delay == 0 && !hint_.firstDelayAsNormal) {
+        show();
+    } else {
+        fadeOut();
+        wait(delay, [this] { show(); });
+    }
+    return started;
 }
 
 void HelpHand::stopHelp(StopHelpParams params) {
@@ -75,8 +98,10 @@ void HelpHand::stopHelp(StopHelpParams params) {
         hand_->transitions.cancelAll();
         hideEmitters();
         if (isLive(hand_)) common::reorderGroup({.group = home_, .objToInsert = hand_});
+        dropCallbacks();
     } else if (!params.stopType || *params.stopType == hint_.type) {
         fadeOut();
+        dropCallbacks();
     }
 }
 
@@ -134,13 +159,20 @@ void HelpHand::moveAlong(std::vector<Leg> legs) {
 
 void HelpHand::endShow() {
     fadeOut();
-    // Copies, since either callback may start another hint.
+    // Copies, since either callback may start another hint, or end the level and the scene with this hand.
     const auto onLoop = hint_.onLoop;
     const auto onLoopsEnded = hint_.onLoopsEnded;
+    const std::weak_ptr<HelpHand*> alive = self_;
+    const auto ending = runningHint_;
     const HelpLoopAnswer answer = hint_.loops == 0 ? HelpLoopAnswer{.stop = true}
                                   : onLoop         ? onLoop()
                                                    : HelpLoopAnswer{};
-    if (answer.stop) return call(onLoopsEnded);
+    if (answer.stop) call(onLoopsEnded);
+    if (alive.expired()) return;
+    if (answer.stop) {
+        if (runningHint_ == ending) dropCallbacks();
+        return;
+    }
     hint_.x = answer.x.value_or(hint_.x);
     hint_.y = answer.y.value_or(hint_.y);
     wait(hint_.delay, [this] { show(); });
@@ -159,6 +191,13 @@ void HelpHand::hideEmitters() {
         emitter->stop();
         emitter->isVisible = false;
     }
+}
+
+void HelpHand::dropCallbacks() {
+    runningHint_ = 0;
+    hint_.showOnCondition = nullptr;
+    hint_.onLoop = nullptr;
+    hint_.onLoopsEnded = nullptr;
 }
 
 void HelpHand::wait(double delayMs, Callback next) {

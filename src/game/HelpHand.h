@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -60,6 +63,27 @@ struct StopHelpParams {
     std::optional<HelpType> stopType;
 };
 
+class HelpHand;
+
+/// A hint that was started. Stopping, overwriting or destroying the handle fades the hand out if the hint still runs,
+/// and lets go of the hint's callbacks, so that none outlives whoever started it. It may outlive the hand.
+class [[nodiscard]] Hint {
+public:
+    Hint() = default;
+    Hint(Hint&& other) noexcept : hand_(std::move(other.hand_)), id_(std::exchange(other.id_, 0)) {}
+    Hint& operator=(Hint&& other) noexcept;
+    ~Hint() { stop(); }
+
+    void stop();
+
+private:
+    friend class HelpHand;
+    Hint(std::weak_ptr<HelpHand*> hand, std::uint64_t id) : hand_(std::move(hand)), id_(id) {}
+
+    std::weak_ptr<HelpHand*> hand_;
+    std::uint64_t id_ = 0;
+};
+
 /// The pointing hand that shows the player what to do, one hint at a time. The game scene owns it. It is lent to groups
 /// of the level and survives their removal.
 class HelpHand {
@@ -68,13 +92,16 @@ public:
     HelpHand(Group& home, bool enabled);
     ~HelpHand();
 
-    /// Replaces the running hint.
-    void startHelp(HelpParams params = {});
+    /// Replaces the running hint. Keep the answer for as long as the hint may run.
+    Hint startHelp(HelpParams params = {});
+    /// Also lets go of the hint's callbacks when it stops the hint.
     void stopHelp(StopHelpParams params = {});
     /// In the group that holds the hand.
     Point getHelpHandPosition() const;
 
 private:
+    friend class Hint;
+
     /// One move of a gesture and the pause after it.
     struct Leg {
         Point to;
@@ -89,6 +116,8 @@ private:
     void fadeOut();
     void hideEmitters();
     void wait(double delayMs, Callback next);
+    /// The running hint's callbacks go; it keeps its type for a later `stopHelp`.
+    void dropCallbacks();
 
     Group& home_;
     bool enabled_;
@@ -98,6 +127,9 @@ private:
     HelpParams hint_;
     Ref<Group> hintGroup_;
     Timer timer_;
+    std::uint64_t lastHint_ = 0;
+    std::uint64_t runningHint_ = 0;  ///< 0 once the hint has stopped or run its loops
+    std::shared_ptr<HelpHand*> self_ = std::make_shared<HelpHand*>(this);
 };
 
 }  // namespace romp

@@ -2,6 +2,7 @@
 
 #include "game/View.h"
 #include "platform/display/Display.h"
+#include "platform/display/Owned.h"
 #include "platform/physics/Physics.h"
 #include "platform/time/Tweens.h"
 #include "shell/Navigation.h"
@@ -28,7 +29,7 @@ public:
         view_.damping = 5;
         view_.setFocus(marker);
         view_.track();
-        level.helpHand.startHelp({.x = 1400, .y = 1000, .firstDelay = 500, .delay = 500, .group = &ground});
+        hint_ = level.helpHand.startHelp({.x = 1400, .y = 1000, .firstDelay = 500, .delay = 500, .group = &ground});
 
         const auto key = level.graphics.getCommonGraphic(ground, "key", {1400, 1000});
         level.runtime.physics().addBody(*key, BodyType::Static, {{}});
@@ -55,12 +56,47 @@ private:
 
     LevelContext& level_;
     View view_;
+    Hint hint_;
+};
+
+/// Ends everything, as leaving the game does, from inside one of its own callbacks; the callback goes on without it.
+class EndingLevel : public Level {
+public:
+    EndingLevel(LevelContext& level, std::string_view from, int& ends) : box_(level.levelGr->addGroup()) {
+        const auto end = [&runtime = level.runtime, &ends] {
+            runtime.scenes().removeAll();
+            ++ends;
+        };
+        const auto box = box_->add<Rectangle>(1024, 768, 400, 400);
+        box->myName = "ender";
+        if (from == "tap") box->onTap([end](const TapEvent&) { return end(), true; });
+        if (from == "tween") level.runtime.tweens().to(*box, {.x = 900, .time = 100, .onComplete = end});
+        if (from == "timer") box->after(100, end);
+        if (from == "frame") frames_ = level.runtime.enterFrame.connect(end);
+        if (from == "hint's end") {
+            hint_ = level.helpHand.startHelp({.firstDelay = 0, .loops = 1, .group = box_.get(), .onLoopsEnded = end});
+        }
+        if (from == "hint's loop") {
+            hint_ = level.helpHand.startHelp({.firstDelay = 0, .group = box_.get(), .onLoop = [end] {
+                                                  end();
+                                                  return HelpLoopAnswer{.x = 100};
+                                              }});
+        }
+    }
+
+private:
+    Owned<Group> box_;
+    Subscription frames_;
+    Hint hint_;
 };
 
 class GameSceneTest : public test::RuntimeTest {
 protected:
     GameSceneTest() {
-        catalogue.add(kSandbox, [](LevelContext& level) { return std::make_unique<SandboxLevel>(level); });
+        catalogue.add(kSandbox, [this](LevelContext& level) -> std::unique_ptr<Level> {
+            if (!endFrom.empty()) return std::make_unique<EndingLevel>(level, endFrom, ends);
+            return std::make_unique<SandboxLevel>(level);
+        });
         catalogue.add(kUnwritten);
         runtime.scenes().add("game", [this](Ref<Group> view) {
             return std::make_unique<GameScene>(toolkit, gameData, navigation, catalogue, view);
@@ -97,6 +133,9 @@ protected:
         return text;
     }
 
+    /// How the next visit ends itself; a normal one when empty.
+    std::string endFrom;
+    int ends = 0;
     Toolkit toolkit{runtime, {}};
     GameData gameData{runtime.files(), toolkit.settings, test::kMapPlaces};
     Navigation navigation{toolkit, gameData};
@@ -149,6 +188,26 @@ TEST_F(GameSceneTest, VisitsLeaveNothingBehindWheneverTheyEnd) {
     }
     EXPECT_THAT(player.errors(), testing::IsEmpty());
 }
+
+class EndingFromInside : public GameSceneTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EndingFromInside, IsSafeAndTheEndComesOnce) {
+    leaveByTheBackButton();
+    endFrom = GetParam();
+    enter(2);
+    if (endFrom == "tap") {
+        player.waitForScene("game");
+        player.tapOn("ender");
+    }
+    EXPECT_TRUE(player.waitUntil([&] { return ends > 0; }, 5000));
+    player.wait(1000);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(runtime.scenes().currentName(), "");
+    EXPECT_THAT(player.errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ALevelsOwnCallback, EndingFromInside,
+                         testing::Values("tap", "tween", "timer", "frame", "hint's end", "hint's loop"));
 
 TEST_F(GameSceneTest, AMissingLevelLeadsBackToTheMap) {
     leaveByTheBackButton();

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(HelpHandTest, WaitsThenRepeatsUntilAMatchingStop) {
-    hand.startHelp({.x = 10, .y = 20});
+    const Hint hint = hand.startHelp({.x = 10, .y = 20});
     player.wait(4900);
     EXPECT_FALSE(shows());
     hand.stopHelp({.stopType = HelpType::Swipe});
@@ -36,20 +36,20 @@ TEST_F(HelpHandTest, WaitsThenRepeatsUntilAMatchingStop) {
 }
 
 TEST_F(HelpHandTest, ASwipeKeepsItsEndWhileItsLoopsRun) {
-    hand.startHelp({.x = 500,
-                    .type = HelpType::Swipe,
-                    .subType = HelpDirection::Left,
-                    .firstDelay = 0,
-                    .delay = 500,
-                    .loops = 2,
-                    .onLoop = [] { return HelpLoopAnswer{.x = 300, .y = 70}; },
-                    .onLoopsEnded = note("ended")});
+    const Hint hint = hand.startHelp({.x = 500,
+                                      .type = HelpType::Swipe,
+                                      .subType = HelpDirection::Left,
+                                      .firstDelay = 0,
+                                      .delay = 500,
+                                      .loops = 2,
+                                      .onLoop = [] { return HelpLoopAnswer{.x = 300, .y = 70}; },
+                                      .onLoopsEnded = note("ended")});
     EXPECT_THAT(showsWithin(9000), ElementsAre(Point{100, 0}, Point{100, 70}));
     EXPECT_THAT(diary, ElementsAre("ended"));
 }
 
 TEST_F(HelpHandTest, TheSlingGestureGoesDownAndBackThenRightAndBack) {
-    hand.startHelp({.type = HelpType::SwipeSling, .firstDelay = 0, .loops = 1});
+    const Hint hint = hand.startHelp({.type = HelpType::SwipeSling, .firstDelay = 0, .loops = 1});
     for (const Point stop : {Point{0, 400}, Point{}, Point{400, 0}, Point{}}) {
         EXPECT_TRUE(player.waitUntil([&] { return hand.getHelpHandPosition() == stop; }, 800));
     }
@@ -57,13 +57,36 @@ TEST_F(HelpHandTest, TheSlingGestureGoesDownAndBackThenRightAndBack) {
 
 TEST_F(HelpHandTest, OutlivesAGroupThatItWasLentTo) {
     const auto station = stage.addGroup();
-    hand.startHelp({.type = HelpType::SwipeXReturn, .firstDelay = 0, .delay = 100, .group = station.get()});
+    Hint hint = hand.startHelp({.type = HelpType::SwipeXReturn, .firstDelay = 0, .delay = 100, .group = station.get()});
     player.wait(450);
     station->removeSelf();
     EXPECT_TRUE(showsWithin(3000).empty());
-    hand.startHelp({.x = 5, .firstDelay = 0, .loops = 1});
+    hint = hand.startHelp({.x = 5, .firstDelay = 0, .loops = 1});
     EXPECT_THAT(showsWithin(3000), ElementsAre(Point{5, 0}));
     EXPECT_THAT(player.errors(), testing::IsEmpty());
+}
+
+TEST_F(HelpHandTest, AHintsHandleStopsItAndLetsGoOfItsCallbacksButLeavesANewerHintAlone) {
+    const auto captured = std::make_shared<int>();
+    auto hint = std::make_unique<Hint>(hand.startHelp({.firstDelay = 0,
+                                                       .delay = 300,
+                                                       .showOnCondition = [captured] { return true; },
+                                                       .onLoop = [captured] { return HelpLoopAnswer{}; },
+                                                       .onLoopsEnded = [captured] {}}));
+    EXPECT_GE(showsWithin(2000).size(), 2u);
+    hint.reset();
+    EXPECT_EQ(captured.use_count(), 1) << "the hand still holds a callback of the hint";
+    player.wait(200);
+    EXPECT_TRUE(showsWithin(3000).empty());
+
+    Hint older = hand.startHelp({.x = 20, .firstDelay = 0, .delay = 300});
+    Hint newer = hand.startHelp({.x = 30, .firstDelay = 0, .delay = 300});
+    older.stop();
+    older = Hint();
+    EXPECT_THAT(showsWithin(1000), testing::Contains(Point{30, 0}));
+    newer = Hint();
+    player.wait(200);
+    EXPECT_TRUE(showsWithin(3000).empty());
 }
 
 }  // namespace

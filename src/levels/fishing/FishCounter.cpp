@@ -72,7 +72,7 @@ void FishCounter::addBottle() {
 }
 
 void FishCounter::hide() {
-    fade(group_, 0, kHideMs);
+    fade(group_.ref(), 0, kHideMs);
 }
 
 }  // namespace romp::fishing

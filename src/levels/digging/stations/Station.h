@@ -68,6 +68,7 @@ private:
     bool isReceptive_ = true;
     bool isHelpAllowed_ = false;
     bool isHelpActive_ = false;
+    Hint hint_;
 };
 
 }  // namespace romp::digging
