@@ -11,7 +11,7 @@ SHADE = "#c9ced8"
 def billow(c):
     """A round billow of four lobes with a soft edge, lit from the upper left, so that a cloud of them has body."""
     lobes = union(circle(64, 70, 36), circle(42, 58, 24), circle(70, 42, 26), circle(90, 66, 22), circle(56, 88, 22))
-    c.fill(circle(64, 64, 60), WHITE, 0.18, blur=8)
+    c.fill(circle(64, 64, 52), WHITE, 0.18, blur=6)
     with c.group(blur=2.5):
         c.solid(lobes, WHITE, SHADE, outline=0, depth=13)
         for x, y, r in ((40, 52, 10), (64, 36, 11), (86, 60, 8)):
@@ -21,10 +21,10 @@ def billow(c):
 @picture("flame", SIZE)
 def tongue(c):
     """A tongue of fire that flickers up to a bent point, with a lick at each side and a hot white heart."""
-    outer = blob([(70, 4, "corner"), (66, 26), (80, 46), (92, 34, "corner"), (96, 62), (102, 92), (64, 124),
-                  (26, 92), (30, 62), (38, 48, "corner"), (48, 58), (54, 34)])
-    heart = blob([(62, 44, "corner"), (74, 74), (80, 100), (64, 114), (48, 100), (54, 74)])
-    c.fill(circle(64, 92, 46), WHITE, 0.25, blur=10)
+    outer = blob([(70, 10, "corner"), (66, 30), (80, 48), (91, 37, "corner"), (95, 63), (100, 92), (64, 118),
+                  (28, 92), (31, 63), (38, 50, "corner"), (48, 59), (54, 36)])
+    heart = blob([(62, 48, "corner"), (74, 76), (79, 98), (64, 110), (49, 98), (54, 76)])
+    c.fill(circle(64, 82, 32), WHITE, 0.25, blur=7)
     with c.group(blur=1.5):
         c.fill(outer, "#d9dde4")
         c.fill(outer.grown(-8), "#eef0f3", blur=3)
