@@ -1,5 +1,6 @@
-"""The game's emitter files, held to what the game's reader accepts. A file that it rejects, or whose particle picture
-is missing, shows nothing where an effect belongs and leaves only a line in the log."""
+"""The game's emitter files and particles. A file that the game's reader rejects, or whose picture is missing, shows
+nothing where an effect belongs and leaves only a line in the log; a particle that is cut off at its picture's edge
+shows as a square."""
 
 import json
 import sys
@@ -10,6 +11,9 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "assets"))
 
+from PIL import Image
+
+from pipeline.build import build
 from pipeline.cache import Cache
 from pipeline.jobs import Runner
 from pipeline.plan import Plan
@@ -38,6 +42,21 @@ class EmitterFilesTest(unittest.TestCase):
                     self.assertLessEqual(abs(value), LARGEST_NUMBER, key)
                 self.assertTrue(1 <= recipe["maxParticles"] <= MOST_PARTICLES)
                 self.assertGreaterEqual(recipe["particleLifespan"], SHORTEST_SECONDS)
+
+    def test_every_particle_fades_out_before_the_edge_of_its_picture(self):
+        with tempfile.TemporaryDirectory() as folder:
+            out = Path(folder) / "out"
+            self.assertEqual(build(ASSETS, out, Path(folder) / "cache", 2, ["particles/"]).failures, {})
+            pictures = sorted((out / "particles").glob("*.png"))
+            self.assertGreater(len(pictures), 0)
+            for path in pictures:
+                with self.subTest(path.name), Image.open(path) as picture:
+                    alpha = picture.convert("RGBA").getchannel("A")
+                    width, height = alpha.size
+                    edges = [alpha.crop(box).getextrema()[1] for box in
+                             ((0, 0, width, 1), (0, height - 1, width, height), (0, 0, 1, height),
+                              (width - 1, 0, width, height))]
+                    self.assertLessEqual(max(edges), 4)
 
 
 if __name__ == "__main__":
