@@ -58,11 +58,11 @@ def sea_song():
     score.play(fiddle, FOG + HOMEWARD, bar=16)
     score.play(ACCORDION.seated(-6, -0.3), HOMEWARD, bar=24, octave=-1)
 
-    hornpipe_chords = HORNPIPE_CHORDS + HORNPIPE_CHORDS
+    hornpipe_chords, middle_chords = HORNPIPE_CHORDS + HORNPIPE_CHORDS, FOG_CHORDS + HOMEWARD_CHORDS
     score.accompany(UPRIGHT_BASS.seated(-6), hornpipe_chords, "R:2 F:2 R:2 F:2", lowest="e2")
-    score.accompany(UPRIGHT_BASS.seated(-6), FOG_CHORDS + HOMEWARD_CHORDS, swung("R:3 R F:2 R:2"), lowest="e2", bar=16)
+    score.accompany(UPRIGHT_BASS.seated(-6), middle_chords, swung("R:3 R F:2 R:2"), lowest="e2", bar=16)
     score.accompany(GUITAR.seated(-9, 0.4), hornpipe_chords, swung("r X' r X' r X' r X'"), lowest="g3")
-    score.accompany(CONCERTINA.seated(-10, -0.4), FOG_CHORDS + HOMEWARD_CHORDS, swung("X:3 X:3 X:2"), lowest="g3", bar=16)
+    score.accompany(CONCERTINA.seated(-10, -0.4), middle_chords, swung("X:3 X:3 X:2"), lowest="g3", bar=16)
 
     drums = DRUMS.seated(-12, 0.1)
     score.drum(drums, range(16), kick="x.....o.....", tambourine="...x.....x..", shaker="..o..o..o..o")
