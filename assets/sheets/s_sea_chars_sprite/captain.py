@@ -1,0 +1,177 @@
+"""The captain at the bow: he looks out through his spyglass, jumps with the ship and waves his cutlass."""
+
+import math
+
+from drawkit import *
+from shared import items
+from shared.crew import captain, hands
+from shared.crew.parts import FINE_LINE, LEATHER, limb
+
+from .posing import GROUND, OUTLINE, SCALE, chain, keyed, reach
+
+X = 37  # where his feet stand across the frame
+_NEAR_SHOULDER, _FAR_SHOULDER = (10, -259), (52, -259)  # in the torso's frame, which turns with his lean
+_NEAR_HIP, _FAR_HIP = (-25, -217), (22, -222)
+_ARM, _LEG = ((0, 102.5), (0, 110.5)), ((0, 105), (0, 103))
+_EYE = (72, -421)  # his near eye in the torso's frame, where the spyglass's eyepiece goes
+_BELT_GLASS = (58, -60, -62, 0.8)  # the spyglass tucked into his belt: eyepiece, heading and size
+_GLASS_SCALE = 1.5
+_GRIP = 44  # from the eyepiece to where his fist holds the spyglass, at full size
+_FIST = (1.5, 20)  # the middle of his fist from the wrist, in the hand's frame
+
+REST = {"lift": 0, "lean": 0, "nod": 0, "near": (34, -52), "near_turn": -14, "far": (70, -50), "far_turn": -8,
+        "near_ankle": (-25, -9), "far_ankle": (22, -14), "near_toe": 0, "far_toe": 0, "face": "neutral",
+        "glass": "belt", "glass_turn": _BELT_GLASS[2], "glass_size": _BELT_GLASS[3], "spread": 0, "sword": "sheath",
+        "swish": None}
+
+
+def _tube(c, x, length, width, colour):
+    """One piece of the spyglass, from x onwards, along the x axis."""
+    c.solid(rect(x, -width / 2, length, width, 3), colour, outline=FINE_LINE, highlight=0.6)
+    for end in (x, x + length - 9):
+        c.solid(rect(end, -width / 2 - 2, 9, width + 4, 3), GOLD, outline=3.5, depth=2)
+
+
+def spyglass(c, spread):
+    """Its eyepiece at the origin, pointing along x; `spread` from 0 (shut, 110 long) to 1 (drawn out, 280)."""
+    with c.at(scale=_GLASS_SCALE):
+        _tube(c, 2 + 0, 40 + 60 * spread, 17, GOLD)
+        _tube(c, 26 + 60 * spread, 40 + 55 * spread, 24, GOLD)
+        _tube(c, 50 + 118 * spread, 86, 33, WOOD)
+        c.fill(rect(50 + 118 * spread + 83, -13, 4, 26, 2), "#9fdcf0")
+
+
+def _fist(c):
+    hands.hand(c, hands.FIST, (-22, -6, 25, 46), SKIN, 3.5)
+
+
+def _sheath(c, with_hilt):
+    """Slung at his near hip, behind the coat's tail."""
+    c.solid(taper([(4, -44), (-34, 20), (-70, 86)], 26, 24, 16), LEATHER, outline=FINE_LINE, depth=5)
+    c.solid(rect(-6, -52, 22, 16, 4).rotated(28, (5, -44)), GOLD, outline=3, depth=2)
+    if with_hilt:
+        with c.at(14, -58, rotate=-152, scale=0.62):
+            items.hilt(c)
+
+
+def _turned(point, angle):
+    cos, sin = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+    return point[0] * cos - point[1] * sin, point[0] * sin + point[1] * cos
+
+
+def _held_glass(c, pose, turn):
+    """The spyglass through his fist, drawn in the torso's frame about the wrist."""
+    heading, size = pose["glass_turn"], pose["glass_size"]
+    grip = _turned(_FIST, turn)
+    with c.at(rotate=-turn), c.at(*polar(*grip, _GRIP * size, heading + 180), rotate=heading, scale=size):
+        spyglass(c, pose["spread"])
+
+
+def _near_hand(pose, turn):
+    """The fist with what it holds; `turn` is the hand's heading in the torso's frame."""
+    def draw(c):
+        if pose["sword"] == "hand":
+            with c.at(*_FIST, scale=0.7):
+                items.cutlass(c)
+        if pose["glass"] == "hand":
+            _held_glass(c, pose, turn)
+        _fist(c)
+    return draw
+
+
+def _swish(c, swish):
+    """The streak that the blade leaves, about his near shoulder: (from, to) in degrees."""
+    start, end = swish
+    sweep = arc(*_NEAR_SHOULDER, 200, start, end)
+    c.stroke(sweep, "#ffffff", 34, alpha=0.55)
+    c.stroke(sweep, "#ffffff", 14, alpha=0.8)
+
+
+def figure(c, pose):
+    """The captain in a pose of REST's keys, standing on the origin and facing right."""
+    def arm(shoulder, wrist, turn, hand):
+        root, middle = reach(shoulder, wrist, *_ARM)
+        limb(c, (root, middle, turn - root - middle), (shoulder, captain._coat_upper_arm),
+             ((0, 102.5), captain._coat_forearm), ((0, 110.5), hand(turn)), order=(0, 2, 1))
+
+    for hip, ankle, toe, is_far in ((_FAR_HIP, pose["far_ankle"], pose["far_toe"], True),
+                                    (_NEAR_HIP, pose["near_ankle"], pose["near_toe"], False)):
+        root, middle = reach(hip, ankle, *_LEG, bend=-1)
+        limb(c, (root, middle, toe - root - middle), (hip, captain.thigh), ((0, 105), captain.shin),
+             ((0, 103), captain.foot), order=(1, 2, 0), is_far=is_far)
+    with c.at(-15, -220, rotate=pose["lean"]):
+        arm(_FAR_SHOULDER, pose["far"], pose["far_turn"], lambda turn: _fist)
+        if pose["swish"]:
+            _swish(c, pose["swish"])
+        with c.at(15, -317, rotate=pose["nod"]), c.at(-36, -120):
+            captain.side_beard(c, pose["face"])
+            captain.side_face(c)
+        captain.side_torso(c)
+        _sheath(c, pose["sword"] == "sheath")
+        if pose["glass"] == "belt":
+            x, y, heading, size = _BELT_GLASS
+            with c.at(x, y, rotate=heading, scale=size):
+                spyglass(c, 0)
+        arm(_NEAR_SHOULDER, pose["near"], pose["near_turn"], lambda turn: _near_hand(pose, turn))
+
+
+def frame(c, pose):
+    with c.at(X, GROUND, scale=SCALE):
+        c.shadow(10, 0, 150 - 0.8 * max(0, pose["lift"]), 22, 0.3)
+    with c.at(X, GROUND - pose["lift"] * SCALE, scale=SCALE), c.outlined(OUTLINE):
+        figure(c, pose)
+
+
+# The look-out: he pulls the spyglass from his belt, raises it to his eye and draws it out, steadied by his far hand.
+_GLASS_AT_EYE = (_EYE[0] + _GRIP + _FIST[0], _EYE[1] + _FIST[1])  # the wrist, with the fist turned up
+LOOK_OUT = chain({
+    1: {},
+    3: {"near": (65, -73), "near_turn": -150, "glass": "hand"},
+    5: {"near": (110, -230), "near_turn": -170, "glass_turn": -30, "glass_size": 0.9, "far": (96, -120),
+        "far_turn": -120},
+    7: {"near": _GLASS_AT_EYE, "near_turn": 180, "glass_turn": 0, "glass_size": 1, "far": (150, -330),
+        "far_turn": 170, "lean": 3, "nod": 3},
+    8: {"far": (_EYE[0] + 150, _EYE[1] + 20), "far_turn": 180},
+    12: {"spread": 1, "far": (_EYE[0] + 150 + 80, _EYE[1] + 20), "lean": 5, "nod": 2, "face": "happy"},
+}, REST)
+
+# Jumping with the ship: a crouch, a spring, legs tucked and arms flung up at the top.
+JUMP = chain({
+    1: {},
+    3: {"lift": -40, "near_ankle": (-25, -49), "far_ankle": (22, -54), "near": (-60, -60), "far": (0, -70),
+        "near_turn": 30, "far_turn": 30, "lean": 8, "face": "angry2"},
+    5: {"lift": 30, "near_ankle": (-35, -9), "far_ankle": (12, -14), "near_toe": 30, "far_toe": 30,
+        "near": (-40, -420), "far": (130, -420), "near_turn": 170, "far_turn": -170, "lean": -4, "face": "happy"},
+    8: {"lift": 70, "near_ankle": (20, -60), "far_ankle": (60, -70), "near_toe": 10, "far_toe": 10,
+        "near": (-90, -440), "far": (170, -410), "near_turn": 150, "far_turn": -150, "lean": -6, "nod": -4},
+    10: {"lift": 80, "near_ankle": (30, -80), "far_ankle": (70, -90), "near": (-100, -430), "far": (180, -400),
+         "near_turn": 140, "far_turn": -140, "lean": -8, "nod": -6},
+}, REST)
+
+# The cutlass: drawn from the sheath, swung over his head in a flash and held up high.
+SWORD = chain({
+    1: {},
+    2: {"near": (20, -45), "near_turn": 160, "lean": 2},
+    3: {"near": (0, -110), "near_turn": 175, "sword": "hand", "face": "angry"},
+    5: {"near": (-80, -380), "near_turn": 175, "lean": -5, "swish": (200, 250)},
+    7: {"near": (60, -450), "near_turn": -140, "lean": 0, "swish": (210, 310)},
+    9: {"near": (200, -300), "near_turn": -100, "lean": 8, "swish": (240, 350)},
+    10: {"near": (190, -330), "near_turn": -120, "swish": None},
+    12: {"near": (-60, -450), "near_turn": 165, "lean": -4, "nod": -4, "face": "happy", "far": (90, -30),
+         "far_turn": -30},
+}, REST)
+
+
+@series("binocular{0001..0012}")
+def look_out(c, frame_):
+    frame(c, keyed(LOOK_OUT, frame_.index + 1))
+
+
+@series("jump{0001..0010}")
+def jump(c, frame_):
+    frame(c, keyed(JUMP, frame_.index + 1))
+
+
+@series("sword{0001..0012}")
+def sword(c, frame_):
+    frame(c, keyed(SWORD, frame_.index + 1))
