@@ -33,12 +33,12 @@ def _tube(c, x, length, width, colour):
 
 
 def spyglass(c, spread):
-    """Its eyepiece at the origin, pointing along x; `spread` from 0 (shut, 110 long) to 1 (drawn out, 280)."""
+    """Its eyepiece at the origin, pointing along x; `spread` from 0 (shut, 200 long) to 1 (drawn out, 320)."""
     with c.at(scale=_GLASS_SCALE):
-        _tube(c, 2 + 0, 40 + 60 * spread, 17, GOLD)
-        _tube(c, 26 + 60 * spread, 40 + 55 * spread, 24, GOLD)
-        _tube(c, 50 + 118 * spread, 86, 33, WOOD)
-        c.fill(rect(50 + 118 * spread + 83, -13, 4, 26, 2), "#9fdcf0")
+        _tube(c, 2, 40 + 40 * spread, 17, GOLD)
+        _tube(c, 26 + 40 * spread, 40 + 36 * spread, 24, GOLD)
+        _tube(c, 50 + 78 * spread, 86, 33, WOOD)
+        c.fill(rect(50 + 78 * spread + 83, -13, 4, 26, 2), "#9fdcf0")
 
 
 def _fist(c):
@@ -80,11 +80,10 @@ def _near_hand(pose, turn):
 
 
 def _swish(c, swish):
-    """The streak that the blade leaves, about his near shoulder: (from, to) in degrees."""
+    """The streak that the blade's edge leaves, round his near shoulder: (from, to) in degrees, thickest at `to`."""
     start, end = swish
-    sweep = arc(*_NEAR_SHOULDER, 200, start, end)
-    c.stroke(sweep, "#ffffff", 34, alpha=0.55)
-    c.stroke(sweep, "#ffffff", 14, alpha=0.8)
+    steps = [polar(*_NEAR_SHOULDER, 290, lerp(start, end, step / 8)) for step in range(9)]
+    c.fill(taper(steps, 3, 20, 40), "#eaf8ff", 0.85)
 
 
 def figure(c, pose):
@@ -100,9 +99,9 @@ def figure(c, pose):
         limb(c, (root, middle, toe - root - middle), (hip, captain.thigh), ((0, 105), captain.shin),
              ((0, 103), captain.foot), order=(1, 2, 0), is_far=is_far)
     with c.at(-15, -220, rotate=pose["lean"]):
-        arm(_FAR_SHOULDER, pose["far"], pose["far_turn"], lambda turn: _fist)
         if pose["swish"]:
             _swish(c, pose["swish"])
+        arm(_FAR_SHOULDER, pose["far"], pose["far_turn"], lambda turn: _fist)
         with c.at(15, -317, rotate=pose["nod"]), c.at(-36, -120):
             captain.side_beard(c, pose["face"])
             captain.side_face(c)
@@ -132,7 +131,7 @@ LOOK_OUT = chain({
     7: {"near": _GLASS_AT_EYE, "near_turn": 180, "glass_turn": 0, "glass_size": 1, "far": (150, -330),
         "far_turn": 170, "lean": 3, "nod": 3},
     8: {"far": (_EYE[0] + 150, _EYE[1] + 20), "far_turn": 180},
-    12: {"spread": 1, "far": (_EYE[0] + 150 + 80, _EYE[1] + 20), "lean": 5, "nod": 2, "face": "happy"},
+    12: {"spread": 1, "far": (_EYE[0] + 150 + 117, _EYE[1] + 20), "lean": 4, "nod": 2, "face": "happy"},
 }, REST)
 
 # Jumping with the ship: a crouch, a spring, legs tucked and arms flung up at the top.
@@ -141,7 +140,7 @@ JUMP = chain({
     3: {"lift": -40, "near_ankle": (-25, -49), "far_ankle": (22, -54), "near": (-60, -60), "far": (0, -70),
         "near_turn": 30, "far_turn": 30, "lean": 8, "face": "angry2"},
     5: {"lift": 30, "near_ankle": (-35, -9), "far_ankle": (12, -14), "near_toe": 30, "far_toe": 30,
-        "near": (-40, -420), "far": (130, -420), "near_turn": 170, "far_turn": -170, "lean": -4, "face": "happy"},
+        "near": (-75, -400), "far": (140, -410), "near_turn": 170, "far_turn": -170, "lean": -4, "face": "happy"},
     8: {"lift": 70, "near_ankle": (20, -60), "far_ankle": (60, -70), "near_toe": 10, "far_toe": 10,
         "near": (-90, -440), "far": (170, -410), "near_turn": 150, "far_turn": -150, "lean": -6, "nod": -4},
     10: {"lift": 80, "near_ankle": (30, -80), "far_ankle": (70, -90), "near": (-100, -430), "far": (180, -400),
@@ -153,11 +152,11 @@ SWORD = chain({
     1: {},
     2: {"near": (20, -45), "near_turn": 160, "lean": 2},
     3: {"near": (0, -110), "near_turn": 175, "sword": "hand", "face": "angry"},
-    5: {"near": (-80, -380), "near_turn": 175, "lean": -5, "swish": (200, 250)},
+    5: {"near": (-60, -390), "near_turn": 178, "lean": -4, "swish": (205, 250)},
     7: {"near": (60, -450), "near_turn": -140, "lean": 0, "swish": (210, 310)},
     9: {"near": (200, -300), "near_turn": -100, "lean": 8, "swish": (240, 350)},
     10: {"near": (190, -330), "near_turn": -120, "swish": None},
-    12: {"near": (-60, -450), "near_turn": 165, "lean": -4, "nod": -4, "face": "happy", "far": (90, -30),
+    12: {"near": (-60, -450), "near_turn": -195, "lean": -4, "nod": -4, "face": "happy", "far": (90, -30),
          "far_turn": -30},
 }, REST)
 

@@ -49,19 +49,20 @@ def frame(c, pose):
         figure(c, pose)
 
 
-_UP = {"near": (-110, -390), "near_turn": 170, "far": (170, -330), "far_turn": -160, "face": "angry"}
-_BACK = {"near": (-130, -380), "pin": -45, "lean": 3, "lift": 0, "far": (190, -300)}
+_UP = {"near": (-110, -390), "near_turn": -190, "far": (170, -330), "far_turn": -160, "face": "angry"}
+_BACK = {"near": (-130, -380), "pin": -25, "lean": 3, "lift": 0, "far": (190, -300)}
 _FORTH = {"near": (-80, -400), "pin": 35, "lean": -4, "lift": 12, "far": (170, -340)}
 SHAKE = chain({
     1: {},
-    3: {"lean": 4, "near": (-80, -120), "near_turn": 60, "pin": -40},
+    3: {"lean": 4, "near": (-70, -90), "near_turn": -30, "pin": -60},
+    4: {"near": (-130, -200), "near_turn": -120, "pin": -40, "lean": 1},
     6: {**_UP, **_FORTH, "nod": -3},
     8: _BACK,
     10: {**_FORTH, "face": "surprised"},
     12: _BACK,
     14: _FORTH,
     16: {**_BACK, "face": "angry"},
-    18: {"near": (-70, -220), "near_turn": 110, "pin": -50, "lean": 1, "far": (130, -150), "far_turn": -60},
+    18: {"near": (-130, -220), "near_turn": -120, "pin": -40, "lean": 1, "far": (130, -150), "far_turn": -60},
     21: {**REST},
 }, REST)
 
