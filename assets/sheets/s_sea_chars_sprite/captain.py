@@ -46,7 +46,7 @@ def _fist(c):
 
 
 def _sheath(c, with_hilt):
-    """Slung at his near hip, behind the coat's tail."""
+    """Slung from his belt at the near hip, its tip out behind his legs."""
     c.solid(taper([(4, -44), (-34, 20), (-70, 86)], 26, 24, 16), LEATHER, outline=FINE_LINE, depth=5)
     c.solid(rect(-6, -52, 22, 16, 4).rotated(28, (5, -44)), GOLD, outline=3, depth=2)
     if with_hilt:
