@@ -116,7 +116,7 @@ def figure(c, pose):
 
 def frame(c, pose):
     with c.at(X, GROUND, scale=SCALE):
-        c.shadow(10, 0, 150 - 0.8 * max(0, pose["lift"]), 22, 0.3)
+        c.shadow(10, -4, 150 - 0.8 * max(0, pose["lift"]), 16, 0.3)
     with c.at(X, GROUND - pose["lift"] * SCALE, scale=SCALE), c.outlined(OUTLINE):
         figure(c, pose)
 
@@ -142,9 +142,9 @@ JUMP = chain({
     5: {"lift": 30, "near_ankle": (-35, -9), "far_ankle": (12, -14), "near_toe": 30, "far_toe": 30,
         "near": (-100, -380), "far": (140, -410), "near_turn": 165, "far_turn": -170, "lean": -4, "face": "happy"},
     8: {"lift": 70, "near_ankle": (20, -60), "far_ankle": (60, -70), "near_toe": 10, "far_toe": 10,
-        "near": (-90, -440), "far": (170, -410), "near_turn": 150, "far_turn": -150, "lean": -6, "nod": -4},
-    10: {"lift": 80, "near_ankle": (30, -80), "far_ankle": (70, -90), "near": (-100, -430), "far": (180, -400),
-         "near_turn": 140, "far_turn": -140, "lean": -8, "nod": -6},
+        "near": (-90, -440), "far": (170, -410), "near_turn": 150, "far_turn": -150, "lean": -3, "nod": -4},
+    10: {"lift": 80, "near_ankle": (30, -80), "far_ankle": (70, -90), "near": (-80, -440), "far": (180, -400),
+         "near_turn": 140, "far_turn": -140, "lean": -4, "nod": -6},
 }, REST)
 
 # The cutlass: drawn, swung over his head and thrust forward in a flash, then slid home, so that he ends at rest.
@@ -152,11 +152,11 @@ SWORD = chain({
     1: {},
     2: {"near": (20, -45), "near_turn": 160, "lean": 2},
     3: {"near": (0, -110), "near_turn": 175, "sword": "hand", "face": "angry"},
-    4: {"near": (-60, -390), "near_turn": 178, "lean": -4, "swish": (228, 255)},
+    4: {"near": (-60, -390), "near_turn": 178, "lean": -4, "swish": (232, 258)},
     5: {"near": (60, -450), "near_turn": -140, "lean": 0, "swish": (228, 300)},
-    6: {"near": (200, -300), "near_turn": -100, "lean": 8, "swish": (240, 350)},
-    7: {"near": (205, -310), "near_turn": -95, "lean": 9, "swish": None},
-    8: {"near": (195, -320), "near_turn": -110, "lean": 7},
+    6: {"near": (180, -300), "near_turn": -100, "lean": 8, "swish": (240, 350)},
+    7: {"near": (185, -310), "near_turn": -95, "lean": 9, "swish": None},
+    8: {"near": (175, -320), "near_turn": -110, "lean": 7},
     9: {"near": (130, -200), "near_turn": -60, "lean": 4, "face": "happy"},
     10: {"near": (50, -120), "near_turn": 0, "lean": 2},
     11: {"near": (8, -84), "near_turn": 30, "sword": "sheath", "lean": 1},

@@ -35,16 +35,16 @@ def figure(c, pose):
 
 def frame(c, pose):
     with c.at(X, GROUND, scale=SCALE):
-        c.shadow(0, 0, 200, 24, 0.3)
+        c.shadow(0, -4, 200, 16, 0.3)
     with c.at(X, GROUND - pose["lift"] * SCALE, scale=SCALE), c.outlined(OUTLINE):
         figure(c, pose)
 
 
 CHEER = chain({
     1: {},
-    2: {"near": (-120, -180), "near_turn": 80, "far": (180, -200), "far_turn": -70, "nod": 3},
-    3: {"near": (-190, -360), "near_turn": 130, "far": (250, -380), "far_turn": -130, "face": "happy", "nod": -2},
-    5: {"near": (-190, -560), "near_turn": 160, "far": (240, -560), "far_turn": -160, "lift": 10, "nod": -6,
+    2: {"near": (-110, -180), "near_turn": 80, "far": (170, -200), "far_turn": -70, "nod": 3},
+    3: {"near": (-160, -370), "near_turn": 130, "far": (215, -390), "far_turn": -130, "face": "happy", "nod": -2},
+    5: {"near": (-160, -565), "near_turn": 160, "far": (210, -565), "far_turn": -160, "lift": 10, "nod": -6,
         "lean": -3},
 }, REST)
 

@@ -44,7 +44,7 @@ def figure(c, pose):
 
 def frame(c, pose):
     with c.at(X, GROUND, scale=SCALE):
-        c.shadow(0, 0, 190 - 0.8 * pose["lift"], 24, 0.3)
+        c.shadow(0, -4, 190 - 0.8 * pose["lift"], 16, 0.3)
     with c.at(X, GROUND - pose["lift"] * SCALE, scale=SCALE), c.outlined(OUTLINE):
         figure(c, pose)
 

@@ -5,7 +5,7 @@ import math
 from drawkit import ease, lerp
 
 SCALE = 0.155  # the rigs' units to the sheet's pixels: the captain stands about 117 pixels tall
-GROUND = 139  # where the feet stand in the 143-pixel frame
+GROUND = 137  # where the feet stand in the 143-pixel frame, leaving room for the outline
 OUTLINE = 15  # in the rigs' units, about 2.3 pixels round the whole figure
 
 
