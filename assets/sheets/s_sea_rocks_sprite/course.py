@@ -13,11 +13,9 @@ from shapely import geometry, ops
 
 from drawkit import *
 from drawkit.shapes import Shape
-from shared.seashore import MOSS, WEED, barnacles, seaweed, starfish
+from shared.sea_stone import GREY, SLATE, WARM, facets, weathering
+from shared.seashore import MOSS, barnacles, seaweed, starfish
 
-GREY = tone("#a8a0a2", "#706a80", "#ddd6cc")
-WARM = tone("#bfa78e", "#8a7070", "#ecdcc0")
-SLATE = tone("#9c9aa8", "#676580", "#d2d0d6")
 LINE = 5
 CRACK = 3
 
@@ -111,53 +109,6 @@ def frame_size(kind, index):
     return 2 * math.ceil(half_width), 2 * math.ceil(half_height)
 
 
-def _corners(shape, tolerance):
-    figure = max(ops.unary_union(shape.figure).geoms, key=lambda part: part.area) \
-        if hasattr(shape.figure, "geoms") else shape.figure
-    ring = list(figure.simplify(tolerance).exterior.coords)[:-1]
-    if geometry.LinearRing(ring).is_ccw:
-        ring.reverse()
-    return ring
-
-
-def _facets(c, shape, colours, chance):
-    """A bevel from each edge to an inner face, lit by the way the edge looks."""
-    corners = _corners(shape, 9)
-    (x, y), (width, height) = shape.centre, shape.size
-    hub = (x - width * 0.1, y - height * 0.02)
-    inner = [lerp(hub, corner, chance.uniform(0.58, 0.74)) for corner in corners]
-    for i, (a, b) in enumerate(zip(corners[-1:] + corners, corners)):
-        length = math.dist(a, b)
-        if length < 1:
-            continue
-        light = ((b[1] - a[1]) * -0.62 + (a[0] - b[0]) * -0.78) / length
-        plane = polygon([inner[i - 1], lerp(hub, a, 1.3), lerp(hub, b, 1.3), inner[i]])
-        c.fill(plane.grown(0.4), mix(colours.base, colours.light if light > 0 else colours.shade, abs(light) * 0.85))
-        if light > 0.25:
-            c.fill(taper(line(inner[i - 1], inner[i]), 0.5, 4, 0.5), lighter(colours.light), 0.7)
-
-
-def _weathering(c, shape, colours, chance):
-    """Strata, flat pits and the odd crack."""
-    size, seed = shape.thickness, chance.random()
-    for x, y in shape.scatter(max(1, round(size / 22)), seed, size * 0.5):
-        half = size * chance.uniform(0.22, 0.4)
-        seam = line((x - half, y + half * 0.12), (x - half * 0.1, y + 1), (x + half * 0.2, y - 3), (x + half, y - 6))
-        c.fill(taper(seam.moved(0, 3), 0.5, 3, 0.5), colours.light, 0.55)
-        c.fill(taper(seam, 0.5, 4, 0.5), darker(colours.shade, 0.12), 0.6)
-    for x, y in shape.scatter(max(2, round(size / 8)), seed + 1, 16):
-        radius = chance.uniform(2, 5)
-        c.fill(ellipse(x, y + 1.2, radius * 1.4, radius * 0.6), colours.light, 0.5)
-        c.fill(ellipse(x, y, radius * 1.4, radius * 0.6), darker(colours.shade, 0.1), 0.6)
-    if size > 60 and chance.random() < 0.6:
-        (x, y), points = shape.scatter(1, seed + 2)[0], []
-        heading = chance.uniform(60, 120)
-        points = [(x, y)]
-        for step in range(3):
-            points.append(polar(*points[-1], size * chance.uniform(0.14, 0.26), heading + (-1) ** step * 26))
-        c.fill(taper(line(*points), 1, 5, 0.5) & shape.grown(-4), darker(colours.shade, 0.22), 0.7)
-
-
 def _moss(c, outline, piece, depth, chance):
     """A cap of sea moss that runs down from the top of the rock."""
     left, top, right, _ = outline.bounds
@@ -211,8 +162,8 @@ def draw_piece(c, kind, index):
     with c.at(c.width / 2 - x, c.height / 2 - y):
         body = piece.grown(0.8)
         with c.inside(body, stone, outline=0, depth=min(16, body.thickness * 0.3), rim=0.5):
-            _facets(c, piece, stone, chance)
-            _weathering(c, piece, stone, chance)
+            facets(c, piece, stone, chance)
+            weathering(c, piece, stone, chance)
             # The whole rock is lit from the upper left and darkens as it goes down into the sea.
             c.fill(outline - outline.moved(-14, -16), stone.shade, 0.35)
             c.fill(body, vertical(top + (bottom - top) * 0.35, bottom, with_alpha(stone.shade, 0),
