@@ -41,7 +41,7 @@ def _stone(c, data, colours, seed, moss=0):
                         for mx in range(round(left), round(right), 34)) & shape
             c.solid(cap.rounded(8, 8), FAR_MOSS, outline=0, depth=10)
         bottom = shape.bounds[3]
-        c.fill(shape, vertical(bottom - height * 0.55, bottom, with_alpha(HAZE, 0), with_alpha(HAZE, 0.75)))
+        c.fill(shape, vertical(bottom - min(height * 0.6, 420), bottom, with_alpha(HAZE, 0), with_alpha(HAZE, 0.7)))
 
 
 @picture("rock_back1")

@@ -22,10 +22,14 @@ def base(c):
             (SLATE, 2, "250 150, 300 100, 440 92, 530 130, 552 210, 530 256, 280 256, 250 210"),
             (WARM, 3, "170 160, 230 130, 330 132, 380 180, 372 256, 180 256"),
             (WARM, 4, "6 56, 14 8, 546 8, 554 60, 520 104, 400 116, 250 108, 120 114, 30 100"))
-    with c.clip(polygon([(6, 0), (554, 0), (554, 70), (6, 70)])):
-        for x in range(28, 540, 26):
-            c.fill(ellipse(x, 10, 14, 4), MOSS.shade, 0.7)
-            c.fill(ellipse(x + 4, 8, 11, 3), MOSS.base, 0.9)
+    slab = polygon([(6, 56), (14, 8), (546, 8), (554, 60), (520, 104), (400, 116), (250, 108), (120, 114), (30, 100)])
+    chance = seeded("weed on the slab")
+    drips = union(capsule((x, 4), (x, 14 + chance.uniform(0, 16)), 7) for x in range(14, 550, 15))
+    cap = (drips & slab.rounded(7, 3).grown(2)).rounded(3, 3)
+    c.fill(cap.moved(2, 4) & slab, WARM.shade, 0.5)
+    with c.inside(cap, MOSS, outline=0, depth=4, rim=0.8):
+        for x, y in cap.scatter(30, 9, 12):
+            c.fill(ellipse(x, y, 4, 1.8), chance.choice((MOSS.light, MOSS.shade)), 0.8)
     barnacles(c, 500, 150, 8)
     barnacles(c, 76, 170, 7)
     starfish(c, 420, 190, 20, 30, squash=0.8)

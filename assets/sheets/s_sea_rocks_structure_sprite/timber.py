@@ -29,6 +29,23 @@ def _sawn(left, top, width, height, seed, ends=(True, True)):
     return polygon(points).rounded(2.5)
 
 
+def _streaks(c, shape, colour, seed, upright=False):
+    """A few long lines of grain that run the length of the timber."""
+    chance, (left, top, right, bottom) = seeded("streaks", seed), shape.bounds
+    across, along = (right - left, bottom - top) if upright else (bottom - top, right - left)
+    with c.clip(shape.grown(-2)):
+        for index in range(max(2, round(across / 11))):
+            level = (index + chance.uniform(0.3, 0.7)) / max(2, round(across / 11)) * across
+            start, end = chance.uniform(-0.1, 0.3) * along, chance.uniform(0.6, 1.1) * along
+            bend = chance.uniform(-2, 2)
+            spine = [(start, level), ((start + end) / 2, level + bend), (end, level - bend * 0.5)]
+            if upright:
+                spine = [(left + v, top + u) for u, v in spine]
+            else:
+                spine = [(left + u, top + v) for u, v in spine]
+            c.fill(taper(spine, 0.4, 2.2, 1.4, 0.4), colour.shade, 0.55)
+
+
 def _bolt(c, x, y, radius=4.5):
     c.fill(circle(x, y, radius + 2.5), BAND.shade, 0.35)
     rivet(c, x, y, radius, BAND)
@@ -38,7 +55,9 @@ def beam(c, seed, bolts=(), colour=BEAM):
     """A horizontal beam; `bolts` are distances from its middle."""
     width, height = c.width, c.height
     shape = _sawn(RIM, RIM, width - 2 * RIM, height - 2 * RIM, seed)
-    plank(c, shape, colour, 0, seed, scale=0.8, outline=LINE, depth=height * 0.22)
+    with c.inside(shape, colour, outline=LINE, depth=height * 0.22, rim=0.6) as area:
+        grain(c, area, colour, 0, seed, 0.8)
+        _streaks(c, area, colour, seed)
     with c.clip(shape):
         for end in (RIM, width - RIM):  # the end grain
             c.fill(rect(end - 7, 0, 14, height), colour.shade, 0.35)
@@ -73,7 +92,9 @@ def column(c, seed, bands=(), bolts=(), colour=POST):
     """An upright post with iron bands; `bands` and `bolts` are heights from its middle (down is positive)."""
     width, height = c.width, c.height
     shape = polygon(_upright(width, height, seed)).rounded(2.5)
-    plank(c, shape, colour, 90, seed, scale=0.75, outline=LINE, depth=width * 0.24)
+    with c.inside(shape, colour, outline=LINE, depth=width * 0.24, rim=0.6) as area:
+        grain(c, area, colour, 90, seed, 0.75)
+        _streaks(c, area, colour, seed, upright=True)
     with c.clip(shape):
         c.fill(rect(0, 0, width, 8), colour.shade, 0.4)
         c.fill(rect(0, height - 8, width, 8), colour.shade, 0.4)
