@@ -21,7 +21,9 @@ def _corners(data):
 
 def _stone(c, data, colours, seed, moss=0):
     """A far crag: broad planes lit from the upper left, a few strata, and haze rising from the sea."""
-    corners, chance = _corners(data), seeded("far", seed)
+    chance = seeded("far", seed)
+    # Corners on the picture's lower edge run on below it, so that the foot is neither rounded nor shaded.
+    corners = [(x, y + 60 if y >= c.height - 4 else y) for x, y in _corners(data)]
     shape = polygon(corners).rounded(14, 8)
     (x, y), (width, height) = shape.centre, shape.size
     with c.inside(shape, colours, outline=0, depth=min(40, shape.thickness * 0.35)):
@@ -35,12 +37,18 @@ def _stone(c, data, colours, seed, moss=0):
             half = shape.thickness * chance.uniform(0.25, 0.5)
             seam = line((sx - half, sy + 4), (sx, sy), (sx + half, sy - 6))
             c.fill(taper(seam, 0.5, 5, 0.5), colours.shade, 0.35)
+        for _ in range(3):  # crevices down the faces
+            top_x, top_y = shape.scatter(1, chance.random())[0]
+            points = [(top_x, top_y)]
+            for step in range(4):
+                points.append(polar(*points[-1], height * chance.uniform(0.05, 0.1), 90 + (-1) ** step * 14))
+            c.fill(taper(line(*points), 1, 7, 3, 0.5) & shape.grown(-12), colours.shade, 0.55)
         if moss:
             left, top, right, _ = shape.bounds
             cap = union(capsule((mx, top - 20), (mx, top + moss * chance.uniform(0.4, 1.1)), 22)
                         for mx in range(round(left), round(right), 34)) & shape
             c.solid(cap.rounded(8, 8), FAR_MOSS, outline=0, depth=10)
-        bottom = shape.bounds[3]
+        bottom = c.height
         c.fill(shape, vertical(bottom - min(height * 0.6, 420), bottom, with_alpha(HAZE, 0), with_alpha(HAZE, 0.7)))
 
 
