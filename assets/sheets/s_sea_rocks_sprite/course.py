@@ -126,7 +126,7 @@ def _moss(c, outline, piece, depth, chance):
 # What grows on each kind, drawn in the piece whose index is first: (piece, what, x, y, size)
 _LIFE = {
     1: [(0, "moss", 60), (3, "barnacles", 96, -250, 9), (4, "starfish", -70, -170, 26), (2, "weed", -104, -356, 84)],
-    2: [(0, "barnacles", 60, -470, 8), (2, "weed", 156, -306, 92), (3, "barnacles", -120, -230, 10),
+    2: [(0, "barnacles", 60, -470, 8), (2, "weed", 138, -394, 72), (3, "barnacles", -120, -230, 10),
         (4, "starfish", 120, -160, 28)],
     3: [(0, "moss", 46), (1, "barnacles", -128, -270, 9), (4, "weed", 104, -196, 80), (2, "starfish", 40, -250, 24)],
     4: [(0, "moss", 54), (1, "weed", -124, -336, 88), (3, "barnacles", 120, -190, 10), (4, "starfish", -100, -90, 27)],
