@@ -67,8 +67,9 @@ def _noise(seed, spacing, reach):
         u, v = x / spacing, y / spacing
         i, j = math.floor(u), math.floor(v)
         fu, fv = u - i, v - j
-        corners = [(offset(i + a, j + b), (fu if a else 1 - fu) * (fv if b else 1 - fv)) for a in (0, 1) for b in (0, 1)]
-        return x + sum(o[0] * w for o, w in corners), y + sum(o[1] * w for o, w in corners)
+        weights = [(offset(i + a, j + b), (fu if a else 1 - fu) * (fv if b else 1 - fv))
+                   for a in (0, 1) for b in (0, 1)]
+        return x + sum(o[0] * w for o, w in weights), y + sum(o[1] * w for o, w in weights)
     return move
 
 
