@@ -172,7 +172,7 @@ def c2(c):
         top = polygon([(-12.5, -112), (2.5, -111), (11.5, 8), (-10, 10)]).rounded(2.5)
         plank(c, foot, WOOD, 88, 21, scale=0.6, outline=LINE, depth=6)
         plank(c, top, BOARD, 86, 22, scale=0.6, outline=LINE, depth=5)
-        lashing(c, 0, 12, 30, turns=3, width=8, angle=-4)
+        lashing(c, 0, 12, 26, turns=3, width=8, angle=-4)
         _bolt(c, -2, -92, 3.5)
         _bolt(c, 4.5, 92, 4)
 
@@ -184,8 +184,8 @@ def _pillar(c, capital):
         half = c.height / 2 - RIM
         left, right = -19 + RIM - 2, 12
         with c.at(12, -half * 0.55):
-            c.stroke(ellipse(3.5, 9, 4.5, 8), BAND.shade, 6)
-            c.stroke(ellipse(3.5, 9, 4.5, 8), BAND.light, 2, 0.8)
+            c.stroke(ellipse(2, 9, 3, 7.5), BAND.shade, 5)
+            c.stroke(ellipse(2, 9, 3, 7.5), BAND.light, 1.8, 0.8)
         post = rect(left, -half, right - left, 2 * half, 2.5)
         plank(c, post, POST, 90, 30 + capital, scale=0.7, outline=LINE, depth=7)
         c.fill(rect(left + 5, -half + 4, 5, 2 * half - 8, 2), POST.light, 0.35)
