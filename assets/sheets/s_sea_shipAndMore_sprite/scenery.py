@@ -4,7 +4,6 @@ The levels stretch the sky and the depths to the width of the screen, so both ch
 """
 
 from drawkit import *
-from drawkit.materials.weather import puff
 
 # The sky is centred 210 below the ship's resting line (content y 978) and is not stretched upwards, so it is tall
 # enough to reach above the top of the screen. Below it the level fills the screen with this colour.
@@ -47,17 +46,17 @@ def beam(c):
            vertical(0, c.height * 0.8, WHITE, clear), 0.7, blur=4)
 
 
-@picture("fog", (900, 200))
+@picture("fog", (1000, 180))
 def fog(c):
     """A bank of haze lying low over the sea. It is stretched in height and turned over at random, so it has no top."""
     chance = seeded("fog")
-    with c.group(alpha=0.55, blur=14):
-        c.fill(ellipse(450, 100, 390, 52), "#f4fbff")
-        for index in range(11):
-            x = lerp(120, 780, index / 10) + chance.uniform(-30, 30)
-            reach = 1 - abs(index - 5) / 6
-            puff(c, x, 100 + chance.uniform(-12, 12), lerp(34, 74, reach), "#ffffff", seed=index)
-    with c.group(alpha=0.35, blur=8):
-        for index in range(5):
-            x = lerp(240, 660, index / 4) + chance.uniform(-20, 20)
-            c.fill(ellipse(x, 100 + chance.uniform(-8, 8), chance.uniform(60, 90), 18), WHITE)
+    with c.group(alpha=0.4, blur=16):
+        c.fill(ellipse(500, 90, 450, 34), "#eef8ff")
+        for index in range(14):
+            x = lerp(110, 890, index / 13) + chance.uniform(-25, 25)
+            reach = 1 - abs(index - 6.5) / 8
+            c.fill(ellipse(x, 90 + chance.uniform(-10, 10), lerp(60, 120, reach), lerp(16, 34, reach)), WHITE)
+    with c.group(alpha=0.3, blur=6):
+        for index in range(6):
+            x = lerp(230, 770, index / 5) + chance.uniform(-30, 30)
+            c.fill(ellipse(x, 90 + chance.uniform(-12, 12), chance.uniform(70, 120), 6), WHITE)

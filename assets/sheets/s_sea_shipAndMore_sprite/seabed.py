@@ -61,18 +61,25 @@ def _coral(c, x, y, size, colour=CORAL, seed=0):
 
 
 def _fan(c, x, y, width, height, colour=FAN, seed=0):
-    """A sea fan: a net of fine branches."""
-    chance = seeded("fan", seed)
-    outline = blob([(x - 6, y), (x - width * 0.5, y - height * 0.55), (x - width * 0.3, y - height),
-                    (x + width * 0.25, y - height * 0.96), (x + width * 0.5, y - height * 0.5), (x + 6, y)])
-    with c.inside(outline, colour.shade, outline=0, depth=0) as fan:
-        for index in range(9):
-            tip = fan.edge().at(0.08 + index * 0.1)[:2]
-            c.fill(taper([(x, y), lerp((x, y), tip, 0.5), tip], 6, 4, 2), colour)
-        for share in (0.35, 0.55, 0.75):
-            c.stroke(outline.scaled(share, about=(x, y)).edge(), colour, 2.5, 0.9)
-        for px, py in fan.scatter(14, seed, 14):
-            c.fill(circle(px + chance.uniform(-2, 2), py, 2.2), colour.light, 0.7)
+    """A sea fan: a lace of fine branches spread from one stem, with the water showing through."""
+    chance, colour = seeded("fan", seed), tone(colour)
+    rim = blob([(x - 8, y - height * 0.08), (x - width * 0.5, y - height * 0.5), (x - width * 0.36, y - height * 0.88),
+                (x, y - height), (x + width * 0.36, y - height * 0.9), (x + width * 0.5, y - height * 0.48),
+                (x + 8, y - height * 0.08)])
+    holes = union(ellipse(px, py, chance.uniform(4, 7), chance.uniform(3, 5))
+                  for px, py in rim.grown(-8).scatter(90, seed, 15))
+    c.fill(rim - holes, colour.shade, 0.85)
+    stem = (x, y)
+    for index in range(11):
+        tip = rim.edge().at(0.03 + index * 0.094)[:2]
+        if tip[1] > y - height * 0.12:
+            continue
+        middle = lerp(stem, tip, 0.45)
+        bend = (middle[0] + chance.uniform(-8, 8), middle[1])
+        c.fill(taper([stem, bend, tip], 8, 4.5, 2), colour)
+    for share in (0.45, 0.7, 0.9):
+        c.stroke(rim.scaled(share, about=stem).edge() & rim.grown(-2), colour, 2.2, 0.9)
+    c.solid(taper([(x, y + 4), (x + 2, y - height * 0.25)], 10, 6), colour.shade, outline=0, depth=0)
 
 
 def _anemone(c, x, y, size):

@@ -196,12 +196,12 @@ def _lantern(c):
 
 
 def _rudder(c):
-    blade = path("M-144 70H-166C-168 100-178 130-182 160Q-176 182-150 182Z").rounded(2)
+    blade = path("M-146 72H-168C-170 100-177 128-180 152Q-174 172-150 174Z").rounded(2)
     with c.inside(blade, DARK_WOOD, outline=OUTLINE, depth=3):
         grain(c, blade, DARK_WOOD, 90, 5, 0.3)
-    for y in (92, 128):
-        c.solid(rect(-174, y, 30, 5, 2.4), IRON, outline=2, depth=1)
-        rivet(c, -168, y + 2.5, 1.4, STEEL)
+    for y, left in ((92, -172), (126, -176)):
+        c.solid(rect(left, y, 30, 5, 2.4), IRON, outline=2, depth=1)
+        rivet(c, left + 5, y + 2.5, 1.4, STEEL)
 
 
 def near_side(c):
@@ -217,7 +217,7 @@ def near_side(c):
         c.fill(HULL - HULL.moved(0, -7) - rect(-400, -400, 800, 460), INK, 0.25)
     c.fill(_sheer(_WALE_Y).moved(0, 3).stroked(4.4) & HULL, INK, 0.2)
     c.solid(_sheer(_WALE_Y).stroked(4.4) & HULL.grown(1), GOLD, outline=1.6, depth=1, rim=1)
-    _frieze(c, 98, 176, 23)
+    _frieze(c, 138, 180, 21)
     _frieze(c, -176, -96, 29)
     c.solid(GUNWALE.stroked(5.5), GOLD, outline=2, depth=1.2, rim=1)
     c.stroke(HULL, INK, OUTLINE)
@@ -316,9 +316,22 @@ def _bowsprit(c):
     c.solid(circle(*_BOWSPRIT_TIP, 3), GOLD, outline=2, depth=1, highlight=0.9)
 
 
+def _jib(c):
+    """The headsail, set from the stay to the bowsprit."""
+    head, tack, clew = (44, -180), (226, -56), (112, -26)
+    cloth = blob([(*head, "corner"), lerp(head, tack, 0.5), (*tack, "corner"), (156, -34), (*clew, "corner"),
+                  (92, -90)])
+    with c.inside(cloth, CREAM, outline=OUTLINE, depth=8):
+        for share in (0.3, 0.55, 0.8):
+            c.stroke(line(lerp(head, tack, share), lerp(head, clew, share + 0.1)), CREAM.shade, 1.6)
+        c.stroke(cloth.grown(-4), CREAM.shade, 1.2, dash=(3.5, 3))
+    _line(c, line(clew, (100, 8)), 2.2)
+
+
 def lower_rig(c):
-    """The lower mast and the main sail, the bowsprit, the far shrouds, a barrel and the wheel."""
+    """The lower mast and the main sail, the jib and the bowsprit, the far shrouds, a barrel and the wheel."""
     _bowsprit(c)
+    _jib(c)
     _shrouds(c, (MAST_X, -112), [(-56, 54), (-42, 53)])
     _shrouds(c, (MAST_X, -112), [(22, 52), (36, 52)])
     far_rail_y = _height_at(_fishing("M-560-780Q-60-740 420-780"), 80)
@@ -367,7 +380,7 @@ def _bunting(c, spine, size=11, first=0):
 
 def ropes(c):
     """The stays from the masthead to the bowsprit and to the stern, dressed with pennants."""
-    _bunting(c, [(MAST_X, -196), (120, -160), _BOWSPRIT_TIP])
+    _bunting(c, [(MAST_X, -196), (120, -168), _BOWSPRIT_TIP])
     _bunting(c, [(MAST_X, -196), (-110, -128), (_STERN_POST[0] + 2, _STERN_POST[1] - 14)], first=2)
 
 
