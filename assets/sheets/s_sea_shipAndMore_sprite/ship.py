@@ -184,6 +184,16 @@ def _starfish(c, x, y):
         c.stroke("M-1.3 1Q0 2.4 1.3 1", INK, 0.8)
 
 
+def _beakhead(c):
+    """The little deck before the bow, on which the captain stands."""
+    knee = path("M178 46C198 40 212 28 219 12H180Z").rounded(1.5)
+    plank(c, knee, DARK_WOOD, angle=-30, scale=0.25, outline=2.6)
+    plank(c, rect(174, 5, 48, 8, 2.5), angle=0, scale=0.25, outline=2.6)
+    c.solid(rect(176, 11, 44, 3.4, 1.5), GOLD, outline=1.6, depth=0.8)
+    for x in (204, 218):
+        c.solid(circle(x, 3.5, 2.4), GOLD, outline=1.6, depth=0.8, highlight=0.8)
+
+
 def _lantern(c):
     x, y = _STERN_POST
     for paint, width in ((INK, 4.5), (IRON, 2.2)):
@@ -221,6 +231,7 @@ def near_side(c):
     _frieze(c, -176, -96, 29)
     c.solid(GUNWALE.stroked(5.5), GOLD, outline=2, depth=1.2, rim=1)
     c.stroke(HULL, INK, OUTLINE)
+    _beakhead(c)
     for x, y in ((-1150, -1066), (1292, -1142)):
         _scroll(c, *_fishing(f"M{x} {y}h1").at(0)[:2])
     for x in (-143, -159, -175):
