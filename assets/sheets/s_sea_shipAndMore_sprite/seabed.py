@@ -155,18 +155,21 @@ def coral_garden(c):
 def ledge(c):
     """A ledge of rock overhanging a dark nook on its left, with weed on top. Its foot fades into the deep."""
     with _under_water(c):
-        rock = blob([(20, 178), (60, 120), (150, 98), (246, 110), (290, 176), (296, 290, "corner"),
-                     (110, 290, "corner"), (120, 240), (70, 224), (30, 212)])
+        rock = blob([(14, 184), (34, 150, "corner"), (72, 124), (118, 112, "corner"), (162, 96), (214, 104, "corner"),
+                     (256, 122), (282, 160, "corner"), (292, 214), (298, 290, "corner"), (112, 290, "corner"),
+                     (118, 252), (92, 226, "corner"), (52, 222), (22, 208, "corner")]).rounded(3)
         with c.inside(rock, STONE, outline=0, depth=14, rim=0.5) as stone:
             for x, y in stone.scatter(9, 11, 26):
                 c.fill(ellipse(x, y, 9, 4), STONE.shade, 0.45)
+            for crack in ("M150 100L160 140L148 176", "M252 124L240 170", "M60 140L84 168"):
+                c.stroke(crack, STONE.shade, 3, 0.7)
             c.fill(ellipse(70, 240, 70, 26), DEEP, 0.5, blur=8)
         for foot, height, lean, width in (((120, 112), 110, -30, 18), ((170, 104), 130, 14, 20),
                                           ((225, 110), 100, 30, 18)):
             _blade(c, foot, height, lean, width, KELP, seed=foot[0])
         _anemone(c, 270, 132, 40)
         _coral(c, 70, 130, 110, CORAL, seed=12)
-    c.fill(rect(0, 230, c.width, 60), vertical(230, 290, with_alpha(DEEP, 0), DEEP), 1)
+        c.fill(rock, vertical(226, 290, with_alpha(DEEP, 0), DEEP))
     with c.group(blend="mask"):
         c.fill(c.box, vertical(260, 290, BLACK, with_alpha(BLACK, 0)))
 
