@@ -17,6 +17,21 @@ PIECES = {
     "ropes": ((10, -25), 1, ship.ropes),
 }
 ANCHOR_RING = (120, 32)  # the level hangs the anchor from the middle of its top edge
+_HULL_PIECES = [name for name, (_, _, drawing) in PIECES.items() if not callable(drawing)]  # back to front
+_OVERLAP = 5
+
+
+def _hull_piece(c, name):
+    """A piece of the hull. It reaches a little over its neighbours, so that each piece covers the edge that the one
+    before it has where they meet: assembled the hull shows no joint, and broken up each piece has an outline."""
+    region = ship.REGIONS[name]
+    with c.clip(region.grown(_OVERLAP)):
+        ship.near_side(c)
+    later = _HULL_PIECES[_HULL_PIECES.index(name) + 1:]
+    if later:
+        seam = region.edge() & union(ship.REGIONS[other] for other in later).grown(1) & ship.HULL.grown(-1)
+        with c.clip(region.grown(2)):
+            c.stroke(seam, INK, 3.5)
 
 
 def draw(c, name):
@@ -26,8 +41,7 @@ def draw(c, name):
         if callable(drawing):
             drawing(c)
         else:
-            with c.clip(ship.REGIONS[drawing].grown(1.5)):
-                ship.near_side(c)
+            _hull_piece(c, drawing)
 
 
 @variants({name: name for name in PIECES})
