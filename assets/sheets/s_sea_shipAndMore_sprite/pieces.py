@@ -16,7 +16,6 @@ PIECES = {
     "ship_bot": ((-19, 173), 1, "ship_bot"),
     "ropes": ((10, -25), 1, ship.ropes),
 }
-ANCHOR_RING = (120, 32)  # the level hangs the anchor from the middle of its top edge
 _HULL_PIECES = [name for name, (_, _, drawing) in PIECES.items() if not callable(drawing)]  # back to front
 _OVERLAP = 5
 
@@ -51,4 +50,5 @@ def piece(c, name):
 
 @picture("anchor")
 def catted_anchor(c):
+    """The level hangs it by the middle of its top edge from (120, 32), just below the hawse hole, and swings it."""
     ship.hanging_anchor(c, c.width / 2, 0)

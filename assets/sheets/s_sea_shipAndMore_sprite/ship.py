@@ -2,7 +2,7 @@
 levels stack and that fly apart when she is wrecked.
 
 She is the ship of the fishing level, mirrored and drawn at 0.155 of its size about the same waterline, which here
-lies 135 below her origin. The sea levels place each piece with its middle at a fixed point of the ship (`PIECES`),
+lies 135 below her origin. The sea levels place each piece with its middle at a fixed point of the ship (`pieces.PIECES`),
 so each picture is centred on that point and is as large as the part of the drawing that it shows. The crew stand
 between "sail_bot" and "ship_rear": the gunwale hides the captain's soles on the forecastle (at y 8 near x 190), the
 granny's on the quarterdeck (y 27) and the dufus's legs in the waist (y 74).
@@ -12,7 +12,6 @@ from drawkit import *
 from drawkit.shapes import as_shape
 from drawkit.materials.rope import lashing, rope
 from drawkit.materials.wood import barrel, grain, plank, rivet
-from shared.flag import CLOTH
 from shared.ship_fittings import LAMPLIGHT, anchor
 
 K = 0.155  # of the fishing level's ship
@@ -55,8 +54,8 @@ def _height_at(curve, x):
     return (curve & rect(x - 0.5, -400, 1, 800)).centre[1]
 
 
-# Where the pieces meet. Each is a region of the drawing; neighbours overlap by a little, and since they show the
-# same drawing there, the overlap cannot be seen.
+# Where the pieces of the hull meet. Each is a region of the drawing; neighbours overlap by a little, and since they
+# show the same drawing there, the overlap cannot be seen. The bow reaches down over the top of the lower bow.
 _STERN_CUT = -92
 _BOW_CUT = 86
 _BOTTOM_CUT = _sheer(152)
@@ -64,9 +63,9 @@ _LOW_BOW = path("M58 96H200V200H58Z")
 
 
 def _below(curve, y_bottom=400):
-    (x0, y0), (x1, y1) = curve.at(0)[:2], curve.at(1)[:2]
+    """All that lies below a line that runs from left to right."""
     points = next(curve.contours())[0]
-    return polygon([*points, (x1, y_bottom), (x0, y_bottom)])
+    return polygon([*points, (points[-1][0], y_bottom), (points[0][0], y_bottom)])
 
 
 def _regions():
