@@ -28,7 +28,7 @@ def sky_back(c):
 def water_back(c):
     """The depths, laid over the lower half of the water and reaching to the bottom of the screen.
 
-    It hangs from 110 above the keel of the ship at rest and begins clear, so that the water's surface and the hull
+    It hangs from 76 above the keel of the ship at rest and begins clear, so that the water's surface and the hull
     show through; it is opaque a little above where the water ends, 150 units down, and darkest at the bottom."""
     c.fill(c.box, vertical(0, c.height, (0, with_alpha("#1a9cb0", 0)), (0.06, with_alpha("#1a9cb0", 0.28)),
                            (0.15, with_alpha("#168fb8", 0.7)), (0.215, "#1485ba"), (0.34, "#137cb6"), (0.7, "#0f63a4"),
