@@ -46,7 +46,7 @@ def war_cries():
 @sound("granny_chase.mp3")
 def granny_charges():
     """A bugle sounds the charge and the granny answers it with a battle cry."""
-    bugle = riff(TRUMPET, "g4' c5' e5' g5:2! e5' g5:5!", 115)
+    bugle = riff(TRUMPET, "a4' d5' a4' d5' a4' d5:2! a5:5!", 105)
     cry = say(GRANNY.but(edge=0.9, rasp=0.55), "a:140:2,4 yi:200:6,9 A:1000:11,14,14,12,8", 1400)
     return reverb(mix(at(0, bugle), at(0.95, cry, 1), at(1.0, whoosh(0.8, (500, 1800, 900)), -15),
                       at(1.05, slide_whistle(0.5, (700, 1400, 1800)), -16)), 0.9)
