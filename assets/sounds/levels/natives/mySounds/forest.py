@@ -28,9 +28,11 @@ def leaves(seconds, low=300, high=3000, gusts=0.15):
     return seamless(np.column_stack([left, right]), seconds)
 
 
-def chirp(seconds, pitch, brightness=0.25):
-    """One note of a small bird, gliding along the course `pitch`."""
-    return faded(tone(seconds, pitch, (1, brightness, brightness / 4)), 0.006, seconds / 2)
+def chirp(seconds, pitch, brightness=0.25, warble=0.025):
+    """One note of a small bird, gliding along the course `pitch` with the quick flutter of a bird's throat."""
+    count = samples(seconds)
+    flutter = 1 + warble * np.sin(2 * np.pi * chance.uniform(35, 55) * times(seconds))
+    return faded(tone(seconds, follow(pitch, count) * flutter, (1, brightness, brightness / 4)), 0.006, seconds / 2)
 
 
 def song_phrase(notes, gap=0.02):
@@ -69,12 +71,12 @@ def croak(pitch=1.0, seconds=0.3):
 
 def peep(pitch=2600):
     """A tree frog's rising "peep"."""
-    return chirp(0.09, [pitch * 0.8, pitch * 1.1, pitch], 0.5)
+    return chirp(0.09, [pitch * 0.8, pitch * 1.1, pitch], 0.5, 0.01)
 
 
 def hoot(pitch=440):
     """A dove far off in the trees."""
-    return lowpass(chirp(0.4, [pitch * 0.95, pitch, pitch * 0.92], 0.12), 2000)
+    return lowpass(chirp(0.4, [pitch * 0.95, pitch, pitch * 0.92], 0.12, 0.004), 2000)
 
 
 def squawk(pitch=900, seconds=0.3):
