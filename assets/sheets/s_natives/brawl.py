@@ -21,7 +21,7 @@ def bone(c):
     """A big, clean bone, corner to corner."""
     knobs = union(circle(x, y, 27) for x in (-104, 104) for y in (-19, 19))
     shape = union(capsule((-96, 0), (96, 0), 19), knobs).rounded(1, 9).rotated(-44, (0, 0))
-    shape = shape.fitted(LINE / 2, LINE / 2, c.width - LINE, c.height - LINE)
+    shape = shape.fitted(LINE / 2 - 1, LINE / 2 - 1, c.width - LINE + 2, c.height - LINE + 2)
     with c.inside(shape, BONE, outline=LINE, rim=1, depth=12) as area:
         x, y = area.centre
         c.fill(taper(f"M{x - 36} {y + 22}Q{x - 6} {y - 2} {x + 24} {y - 30}", 1, 5, 1), BONE.shade, 0.8)

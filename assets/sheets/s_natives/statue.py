@@ -217,7 +217,7 @@ def _eye(c, x, y, look):
 
 def _brow(c, x, flip):
     side = -1 if flip else 1
-    spine = [(x - side * 52, -950), (x - side * 6, -976), (x + side * 48, -962)]
+    spine = [(x - side * 50, -968), (x - side * 4, -982), (x + side * 50, -954)]
     shape = taper(spine, 16, 26, 14)
     c.fill(shape.moved(3, 5), GROOVE, 0.6)
     c.solid(shape, STONE, outline=3.5, ink=GROOVE, depth=8, rim=1)

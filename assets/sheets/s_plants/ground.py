@@ -67,8 +67,8 @@ def path_edge(c):
     c.fill(polygon(edge + lip[::-1]), LEAF.shade)
     c.fill(polygon([(x, y + 10) for x, y in edge] + lip[::-1]), DARK_LEAF.shade, 0.6)
     _fringe(c, _level(edge), 46, 44, (DARK_LEAF, LEAF, DARK_LEAF), "path fringe")
-    chance = seeded("flowers")
     for _ in wrapping(c):
+        chance = seeded("flowers")  # the same for each copy, so that the copies meet
         for index, x in enumerate(range(90, period(c), 260)):
             x += chance.uniform(-60, 60)
             _flower(c, x, _level(edge)(x) - 6, 11, FLOWERS[index % 3])
@@ -103,8 +103,8 @@ def undergrowth(c):
     """Bushes and ferns in the layer behind the trunks, paler with the distance."""
     edge = _edge(c, 40, 14, ((2, 0.5), (5, 0.3), (11, 0.2)), "undergrowth")
     with _hazy(c, 0.35):
-        chance = seeded("mounds")
         for _ in wrapping(c):
+            chance = seeded("mounds")
             for x in range(0, period(c), 150):
                 x += chance.uniform(-30, 30)
                 radius = chance.uniform(36, 54)

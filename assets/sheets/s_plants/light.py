@@ -12,11 +12,11 @@ DRAWN_WIDTH = 242  # the beams keep clear of the right side of their picture
 def sun_beams(c):
     """Shafts of light falling from the upper left, in light on nothing, for the level adds them onto the wood."""
     with c.clip(rect(0, 0, DRAWN_WIDTH, c.height)):
-        for left, width, alpha in ((14, 54, 0.55), (86, 26, 0.4), (128, 52, 0.5)):
+        for left, width, alpha in ((-8, 62, 0.55), (80, 26, 0.4), (124, 54, 0.5)):
             shaft = polygon([(left, -10), (left + width, -10), (left + width + 62, c.height + 10),
                              (left + 62, c.height + 10)])
             with c.group(blur=7):
-                c.fill(shaft, vertical(0, c.height, (0, with_alpha(GLOW, 0)), (0.18, with_alpha(GLOW, alpha)),
+                c.fill(shaft, vertical(0, c.height, (0, with_alpha(GLOW, 0.02)), (0.18, with_alpha(GLOW, alpha)),
                                        (0.65, with_alpha(GLOW, alpha * 0.7)), (1, with_alpha(GLOW, 0))))
 
 

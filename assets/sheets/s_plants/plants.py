@@ -81,34 +81,34 @@ def plant_green(c):
     _grow(c, leaves)
 
 
-def _cordyline(c, seed, colours, box=None):
-    """A tall stem crowned with strap leaves, and a few at its foot."""
+def _cordyline(c, seed, colours, stems, box=None):
+    """Stems crowned with arching strap leaves, and a few leaves at their foot. `stems` are (lean, height)."""
     chance = seeded(seed)
-    stem_top = (chance.uniform(-14, 14), -360)
-    leaves = [(spine, width, colour, kind) for spine, width, colour, kind in
-              _fan(5, 60, (120, 170), 0.2, colours, 2, 30, (seed, "foot"))]
-    crown = []
-    for i in range(9):
-        angle = -80 + i * 20 + chance.uniform(-6, 6)
-        length = chance.uniform(150, 210) * (0.8 + 0.2 * math.cos(math.radians(angle)))
-        start = stem_top
-        middle = polar(*start, length * 0.5, angle - 90)
-        crown.append(([start, middle, polar(*middle, length * 0.52, angle * 1.3 - 90)], length * 0.2,
-                      colours[i % len(colours)], 2))
-    crown.sort(key=lambda item: -abs(item[0][-1][0] - stem_top[0]))
-    stem = ([(0, 0), (stem_top[0] * 0.4, -180), stem_top], 16, STEM, 0)
-    _grow(c, leaves + [stem] + crown, box)
+    leaves = _fan(5, 60, (110, 150), 0.22, colours, 2, 30, (seed, "foot"))
+    for lean, height in stems:
+        top = polar(0, 0, height, lean - 90)
+        leaves.append(([(0, 0), polar(0, 0, height * 0.5, lean * 0.6 - 90), top], 14, STEM, 0))
+        crown = []
+        for i in range(9):
+            angle = -84 + i * 21 + chance.uniform(-6, 6)
+            length = chance.uniform(120, 170) * (0.75 + 0.25 * math.cos(math.radians(angle))) * height / 360
+            middle = polar(*top, length * 0.5, angle - 90)
+            crown.append(([top, middle, polar(*middle, length * 0.52, angle * 1.45 - 90)], length * 0.24,
+                          colours[i % len(colours)], 2))
+        leaves += sorted(crown, key=lambda item: -abs(item[0][-1][0] - top[0]))
+    _grow(c, leaves, box)
 
 
 @picture("plant_red1")
 def plant_red1(c):
     """A red plant on a tall stem."""
-    _cordyline(c, "red1", (RED_LEAF, tone("#f06a5a", "#b83a45", "#ffb0a0")), (0, 0, 211, c.height))
+    _cordyline(c, "red1", (RED_LEAF, tone("#f06a5a", "#b83a45", "#ffb0a0")), ((-8, 300), (10, 420), (-2, 210)),
+               (0, 0, 211, c.height))
 
 
 @picture("plant_red2")
 def plant_red2(c):
-    _cordyline(c, "red2", (ROSE_LEAF, RED_LEAF))
+    _cordyline(c, "red2", (ROSE_LEAF, RED_LEAF), ((8, 330), (-10, 430), (4, 230)))
 
 
 @picture("plant_red3")

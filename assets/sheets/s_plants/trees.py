@@ -89,14 +89,25 @@ def _far_trunk(c, x, width, lean, colour):
                      (x - width * 0.5, 860)]).rounded(4), colour, outline=0, depth=width * 0.18, rim=0.4)
 
 
+def _clump(c, x, y, radius, colour, seed):
+    """A clump of the leafy roof: a lumpy mound whose leaves catch the light."""
+    colours, chance = tone(colour), seeded(seed)
+    shape = lumpy(x, y, radius * 1.15, radius * 0.9, seed, lumps=11, roughness=0.16)
+    with c.inside(shape, colours, outline=0, depth=radius * 0.22, rim=0.5) as mound:
+        for px, py in mound.scatter(14, seed, radius * 0.22):
+            tip = polar(px, py, radius * 0.16, -90 + (px - x) / radius * 50 + chance.uniform(-25, 25))
+            c.fill(taper([(px, py), tip], 0.5, radius * 0.08, 0.5), chance.choice((colours.light, colours.shade)),
+                   0.7)
+
+
 @picture("tree_back2")
 def far_wood(c):
     """The wood far away: pale trunks under a roof of leaves, with the sky showing between them and bushes at
     their feet. Its last row is left empty."""
-    chance = seeded("far wood")
     trunk_colour = tone(mix(BARK.base, MIST, 0.45), mix(BARK.shade, MIST, 0.4), mix(BARK.light, MIST, 0.5))
     with c.clip(rect(0, 0, c.width, c.height - 2)), c.group(tint=(MIST, 0.5)):
-        for _ in wrapping(c):
+        for _ in wrapping(c):  # each copy draws the same, so that the copies meet
+            chance = seeded("creepers")
             for x, width, lean in FAR_TRUNKS:
                 _far_trunk(c, x, width, lean, trunk_colour)
             for x in range(40, period(c), 230):
@@ -108,13 +119,14 @@ def far_wood(c):
                 for px, py, heading in creeper.along(5)[1:-1]:
                     leaf(c, [(px, py), polar(px, py, 30, heading + 70)], 16, DARK_LEAF, veins=0)
         for _ in wrapping(c):
+            chance = seeded("canopy")
             c.fill(rect(0, 0, period(c), 80), DARK_LEAF.shade)
             for index, x in enumerate(range(0, period(c), 70)):
                 x += chance.uniform(-20, 20)
                 y, radius = chance.uniform(40, FAR_CANOPY_DEPTH - 90), chance.uniform(70, 120)
-                c.solid(circle(x, y, radius), DARK_LEAF if index % 2 else LEAF, outline=0, depth=radius * 0.25,
-                        rim=0.4)
+                _clump(c, x, y, radius, DARK_LEAF if index % 2 else LEAF, (index, x))
         for _ in wrapping(c):
+            chance = seeded("bushes")
             c.fill(rect(0, c.height - 140, period(c), 140), DARK_LEAF.shade)
             for index, x in enumerate(range(0, period(c), 120)):
                 x += chance.uniform(-30, 30)
