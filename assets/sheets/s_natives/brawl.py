@@ -2,7 +2,6 @@
 the natives' household things. The chase turns them as they fly, so each is drawn lying as it pleases."""
 
 from drawkit import *
-from drawkit.materials.foliage import leaf
 from drawkit.materials.rope import rope
 from drawkit.materials.wood import grain
 from shared import items
@@ -104,10 +103,14 @@ def long_fish(c):
 
 @picture("padofla")
 def slipper(c):
-    """A native's wooden sandal with a strap of leaf, kicked off in the scuffle."""
-    sole = "M8 36C8 28 18 26 34 28L120 30C136 30 144 34 144 40V44C144 48 140 51 134 51H16C10 51 8 47 8 43Z"
+    """A native's slipper, a wooden sole under a toe cap of leaf, kicked off in the scuffle."""
+    sole = "M6 40C6 32 16 30 30 32L124 34C138 34 146 38 146 43V45C146 49 142 52 136 52H16C9 52 6 48 6 44Z"
     with c.inside(sole, DRIFTWOOD, outline=LINE - 1, rim=0.8, depth=7) as wood:
         grain(c, wood, DRIFTWOOD, 0, 5, 0.5)
-        c.stroke("M10 44Q76 47 142 44", DRIFTWOOD.shade, 3.5)
-    c.solid(taper("M98 31Q106 14 122 31", 6, 7, 6), DARK_LEAF, outline=3, rim=0.6)
-    leaf(c, [(20, 32), (50, 6), (88, 31)], 24, LEAF, veins=2, outline=3.5)
+        c.stroke("M8 46Q76 49 144 46", DRIFTWOOD.shade, 3.5)
+    cap = "M12 36C12 16 30 6 52 6C72 6 88 18 92 36Z"
+    with c.inside(cap, LEAF, outline=LINE - 1, depth=8):
+        c.stroke("M20 34Q46 12 84 30", LEAF.light, 3.5)
+        for x in (34, 50, 66):
+            c.stroke(line((x, 22), (x + 10, 34)), LEAF.light, 2.5, 0.7)
+    c.solid(circle(56, 12, 6), RED, outline=3, highlight=0.6)

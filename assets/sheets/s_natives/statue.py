@@ -86,9 +86,13 @@ def _box(name, size):
     return x - size[0] / 2, y - size[1] / 2, size[0], size[1]
 
 
+ROUNDING = {"statue_armleft": 30, "statue_armright": 30}  # the hands are round
+
+
 def _body(name):
     (x, y), polygons = BODIES[name]
-    return union(polygon(corners) for corners in polygons).moved(x, y).grown(9).grown(-9).rounded(16)
+    body = union(polygon(corners) for corners in polygons).moved(x, y)
+    return body.grown(9).grown(-9).rounded(ROUNDING.get(name, 16))
 
 
 def _fitted(shape, left, top, width, height, axes="xy"):
@@ -401,8 +405,7 @@ def foot_right(c):
 def foot_left(c):
     """The front of the left leg, which the right leg meets at the crease."""
     size = (c.width, c.height)
-    left, top, width, height = _box("statue_feetleft", size)
-    shape = (_left_leg(size) & _crease()) | (_left_leg(size) & rect(left, top, width, 70))
+    shape = _left_leg(size) & _crease()
     with _place(c, "statue_feetleft"):
         with _stone(c, shape, 14, ("M-300 -240L-284 -228L-292 -212",)):
             _leg_marks(c, True)
@@ -422,17 +425,17 @@ def _vine(c):
 
 @picture("statue_feetedge")
 def foot_edge(c):
-    """The inner side of the left leg, shown while the right leg is not beside it."""
-    leg = _left_leg((386, 459))
+    """The inner side of the left leg, shown while the right leg is not beside it. Its left part lies behind the
+    front of the leg."""
     (x, y), _ = BODIES["statue_feetleft"]
-    centre = (x + EDGE_AT[0], y + EDGE_AT[1])
-    left, top = centre[0] - c.width / 2, centre[1] - c.height / 2
-    hidden = rect(left, top, 6, c.height)  # behind the front of the leg, it keeps the picture its full size
-    side = ((leg - _crease().moved(-12, 0)) | ellipse(50, -250, 22, 60) | hidden) & rect(left, top, c.width, c.height)
+    left, top = x + EDGE_AT[0] - c.width / 2, y + EDGE_AT[1] - c.height / 2
+    side = blob([(left - 4, top - 4, "corner"), (34, top + 2), (52, -396), (64, -322), (left + c.width - 2, -248),
+                 (60, -160), (40, -86), (14, -40), (left - 4, top + c.height + 4, "corner")])
     with c.at(-left, -top):
         with c.inside(side, STONE, STONE.shade, outline=LINE, depth=22):
             c.fill(side, STONE.shade, 0.55)
             _speckles(c, side, 15)
+            moss(c, 20, -30, 50, 16)
 
 
 @picture("statue_gem")
@@ -450,11 +453,12 @@ def trace(c):
     """The faint outline in which the statue is rebuilt, with the place of each piece."""
     outline = polygon([((u - OUTLINE_ORIGIN[0]) / TRACE_SCALE + c.width / 2,
                         (v - OUTLINE_ORIGIN[1]) / TRACE_SCALE + c.height) for u, v in OUTLINE]).rounded(3)
-    c.fill(outline, "#fff8e0", 0.28)
+    c.fill(outline, DARK_LEAF.shade, 0.3)
+    c.fill(outline.grown(-6), "#fff8e0", 0.12, blur=4)
     with c.at(c.width / 2, c.height, scale=1 / TRACE_SCALE):
         for name, size in PIECE_SIZES.items():
-            c.stroke(silhouette(name, size).grown(-4), "#fffbe6", 5, 0.55, dash=(14, 12))
-    c.stroke(outline, "#fffbe6", 3.2, 0.9, dash=(9, 6))
+            c.stroke(silhouette(name, size).grown(-4), "#fffbe6", 5, 0.6, dash=(14, 12))
+    c.stroke(outline.grown(-1), "#fffbe6", 3.6, 0.95, dash=(9, 6))
 
 
 PIECE_SIZES = {"statue_feetright": (332, 458), "statue_feetleft": (386, 459), "statue_armright": (155, 317),
