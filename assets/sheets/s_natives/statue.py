@@ -1,8 +1,8 @@
 """The natives' statue in the seven pieces that the player puts together, the trace that shows where they go, and
 the stone that opens it.
 
-The statue is carved from the island's sandstone, as the beach's drums are, painted in the natives' colours and
-overgrown with moss. It is drawn about its base: x from its middle, y negative upwards. Each piece's outline follows
+The statue is carved from the grey stone of the jungle's rocks, painted in the colours of the natives and of the
+beach's carved drums, and overgrown with moss. It is drawn about its base: x from its middle, y negative upwards. Each piece's outline follows
 the polygons of its body in the level, and its picture is centred on the place where it snaps in.
 """
 
@@ -16,8 +16,8 @@ from shared.natives.parts import TEAL_PAINT
 from shared.seashore import MOSS
 
 LINE = 6
-STONE = tone("#d3b48c", "#a07f68", "#f4e2bc")
-GROOVE = "#6e5044"
+STONE = tone("#b8aeb0", "#857a88", "#e2dcd8")  # it stands out from the sand it stands on
+GROOVE = "#5c4a52"
 OCHRE = tone("#dd6b45", "#b04a34", "#f59a70")
 MOUTH = "#46363f"
 SHELL = tone("#fff6e8", "#e6d3bd", WHITE)
@@ -385,8 +385,9 @@ def arm_left(c):
 def _leg_marks(c, flip):
     """The knee, the painted band round the ankle, and the toes."""
     side = -1 if flip else 1
-    knee_x = 220 * side
-    groove(c, arc(knee_x, -276, 46, 200, 340), 5)
+    knee = ellipse(205 * side, -294, 40, 34)
+    c.fill(knee.moved(3, 6), GROOVE, 0.45)
+    c.solid(knee, STONE, outline=3.5, ink=GROOVE, depth=9, rim=1)
     frieze(c, -330 if flip else -20, 20 if flip else 330, -118, 26, -8, 30)
     toes = (-250, -190, -130) if flip else (120, 180, 240)
     for x in toes:
