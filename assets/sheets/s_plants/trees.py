@@ -3,6 +3,7 @@ repeats behind them. Their crowns are above the screen, so the trunks run off th
 
 from drawkit import *
 from drawkit.materials.foliage import bush, leaf
+from shared.seashore import MOSS
 from shared.tiles import period, wrapping
 
 BARK = tone("#9a7358", "#6e4e3e", "#c39c7c")
@@ -33,25 +34,43 @@ def _trunk(c, seed, lean=0):
             c.fill(taper([(middle + side * 20, h - 220), (middle + side * 50, h - 90), (middle + side * w * 0.42, h)],
                          2, 18, 30), BARK.shade, 0.35)
         for spot in range(3):
-            x, y = middle + chance.uniform(-40, 40), chance.uniform(h * 0.15, h * 0.85)
-            c.fill(lumpy(x, y, chance.uniform(20, 34), chance.uniform(30, 50), (seed, spot)), DARK_LEAF.shade, 0.35)
+            x, y = middle + chance.uniform(-36, 10), chance.uniform(h * 0.15, h * 0.85)
+            _moss(c, x, y, chance.uniform(16, 26), (seed, spot))
     return outline
 
 
 def _liana(c, seed, lean=0):
-    """A creeper that winds up the trunk, with a few leaves."""
+    """A creeper that winds up the trunk, with a few leaves that keep within the picture."""
     w, h, chance = c.width, c.height, seeded(seed, "liana")
-    points = [(w / 2 + w * 0.32 * wave(y / 430 + chance.uniform(0, 0.1)) + lean * (1 - y / h), y)
+    points = [(w / 2 + w * 0.22 * wave(y / 430 + chance.uniform(0, 0.1)) + lean * (1 - y / h), y)
               for y in range(-20, h - 120, 60)]
     vine = spline(points)
     c.fill(taper(vine, 9, 11, 8), LIANA)
     c.fill(taper(vine.moved(-2, -2), 3, 4, 3), LIANA.light, 0.7)
     for fraction in (0.12, 0.3, 0.47, 0.62, 0.8):
         x, y, heading = vine.at(fraction)
+        length = chance.uniform(40, 54)
         turn = 60 if chance.random() < 0.5 else -60
-        length = chance.uniform(46, 64)
+        if not 8 < polar(x, y, length * 1.1, heading + turn)[0] < w - 8:
+            turn = -turn
         leaf(c, [(x, y), polar(x, y, length * 0.5, heading + turn * 0.8), polar(x, y, length, heading + turn)],
              length * 0.5, LEAF if turn > 0 else DARK_LEAF, veins=2)
+
+
+def _moss(c, x, y, width, seed):
+    """A patch of moss on the bark."""
+    chance = seeded(seed)
+    patch = lumpy(x, y, width, width * 1.4, seed, lumps=8, roughness=0.3)
+    c.fill(patch, MOSS, 0.75)
+    for px, py in patch.scatter(10, seed, 6):
+        c.fill(circle(px, py, chance.uniform(2, 4)), chance.choice((MOSS.light, MOSS.shade)), 0.8)
+
+
+def _knot(c, x, y):
+    """A knot-hole with a lip of bark round it."""
+    c.fill(ellipse(x, y, 24, 34), BARK.light, 0.7)
+    c.fill(ellipse(x + 2, y + 3, 17, 26), BARK.shade)
+    c.fill(ellipse(x + 3, y + 5, 11, 18), "#3f2b26")
 
 
 def _fungus(c, x, y, width):
@@ -68,6 +87,7 @@ def tree_front(c):
     """A big trunk with a creeper and bracket fungus, beside the path."""
     _trunk(c, "front", 6)
     _liana(c, "front", 6)
+    _knot(c, 84, 380)
     _fungus(c, 128, 560, 54)
 
 
