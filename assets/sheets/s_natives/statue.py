@@ -62,7 +62,7 @@ CREASE_X = -5  # where the two legs meet
 SOCKET = (3.8, -515)  # where the stone comes to rest in the chest
 TRACE_SCALE = 2  # the level shows the trace at twice its size
 
-# The statue's outline, along which its sparkles run, from the middle of its base round to the left.
+# The statue's outline, along which its sparkles run, from the middle of its base round by its right side.
 OUTLINE = ((1033.9, 1177.15), (1069.15, 1177.15), (1104.3, 1177.15), (1137.15, 1177.15), (1165.35, 1186.5),
            (1197.15, 1190.65), (1230, 1195), (1260.3, 1198.6), (1283.2, 1183.3), (1282.8, 1150.9), (1284, 1122.5),
            (1283.2, 1082.6), (1300.3, 1062.6), (1320.3, 1029), (1333.45, 1000.1), (1340.3, 972.4), (1360.3, 955.3),

@@ -72,7 +72,6 @@ def path_edge(c):
         for index, x in enumerate(range(90, period(c), 260)):
             x += chance.uniform(-60, 60)
             _flower(c, x, _level(edge)(x) - 6, 11, FLOWERS[index % 3])
-    c.fill(rect(0, 0, c.width, 2), with_alpha(DARK_LEAF.shade, 0.02))  # the picture keeps its full height
 
 
 def _flower(c, x, y, radius, colour):
@@ -91,7 +90,6 @@ def floor(c):
     for _ in wrapping(c):
         sand_grains(c, rect(0, 34, period(c), 30), tone(floor_colour), "floor", 0.7, 0.7)
     _fringe(c, _level(edge), 40, 34, (mix(LEAF.base, MIST, 0.2), DARK_LEAF, LEAF), "floor fringe", 0.4)
-    c.fill(rect(0, 0, c.width, 2), with_alpha(DARK_LEAF.shade, 0.02))
 
 
 def _hazy(c, amount):
@@ -101,7 +99,7 @@ def _hazy(c, amount):
 @picture("sand_bot2")
 def undergrowth(c):
     """Bushes and ferns in the layer behind the trunks, paler with the distance."""
-    edge = _edge(c, 40, 14, ((2, 0.5), (5, 0.3), (11, 0.2)), "undergrowth")
+    edge = _edge(c, 36, 14, ((2, 0.5), (5, 0.3), (11, 0.2)), "undergrowth")
     with _hazy(c, 0.35):
         for _ in wrapping(c):
             chance = seeded("mounds")
@@ -112,7 +110,6 @@ def undergrowth(c):
                         depth=radius * 0.3)
         _ground(c, [(x, y + 14) for x, y in edge], vertical(50, c.height, DARK_LEAF.base, DARK_LEAF.shade))
         _fringe(c, lambda x: _level(edge)(x) + 10, 34, 40, (LEAF, DARK_LEAF), "undergrowth fringe", 0.42)
-    c.fill(rect(0, 0, c.width, 2), with_alpha(DARK_LEAF.shade, 0.02))
 
 
 @picture("sand_top2")
@@ -122,4 +119,3 @@ def far_floor(c):
     with _hazy(c, 0.55):
         _ground(c, edge, vertical(20, c.height, LEAF.base, DARK_LEAF.base))
         _fringe(c, _level(edge), 36, 30, (LEAF, DARK_LEAF), "far fringe", 0.45)
-    c.fill(rect(0, 0, c.width, 2), with_alpha(DARK_LEAF.shade, 0.02))
