@@ -24,7 +24,8 @@ def _spear(c, turn, scale):
 
 
 def _fish(c, turn, scale):
-    with c.at(rotate=turn, scale=scale):
+    """A big one, held up by the tail."""
+    with c.at(rotate=turn, scale=scale * 1.8):
         props.fish_tail(c)
         props.fish_head(c)
 
@@ -48,7 +49,7 @@ def _running(native, phase, lean=10, reach=None, held=None, hold_turn=0):
 # native, x of its feet from the middle, height above the ground, scale, phase of its stride, its pose's extras
 CROWD = (
     (TOADSTOOL, -75, 34, 0.28, 2 / 3, {"held": _spear, "hold_turn": 50}),
-    (RADISH, 95, 30, 0.29, 0, {"held": _fish, "hold_turn": 35}),
+    (RADISH, 95, 50, 0.29, 0, {"held": _fish, "hold_turn": 20}),
     (COCONUT, -204, 0, 0.33, 0, {"held": _spear, "hold_turn": 60}),
     (PINEAPPLE, -30, 0, 0.34, 1 / 3, {}),
     (RADISH, 168, 0, 0.35, 2 / 3, {"reach": (-100, -20, -10), "lean": 14}),
