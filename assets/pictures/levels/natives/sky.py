@@ -21,7 +21,8 @@ _RANGES = (
     (tone("#8cc6ad", "#6fab9f"), 770, ((120, 130, 220, 0.1), (470, 170, 230, -0.2), (790, 110, 190, 0.15)), 10),
 )
 _FAR_CLOUDS = ((150, 500, 330, 11), (640, 470, 380, 12), (980, 520, 260, 13))  # a bank behind the far peaks
-_HIGH_CLOUDS = ((190, 150, 250, 3, 0.55), (760, 225, 180, 5, 0.55), (500, 320, 300, 7, 1))
+_HIGH_CLOUDS = ((190, 150, 250, 3), (760, 225, 180, 5))  # small and far, so tinted by the sky
+_NEAR_CLOUDS = ((500, 320, 300, 7),)
 
 
 def _profile(x, foot, height, reach, lean, seed):
@@ -56,7 +57,7 @@ def _mountain(c, colours, x, foot, height, reach, lean, crowns, seed):
             top = (summit[0] + side * reach * 0.6, summit[1] + height * (0.18 + abs(side) * 0.3))
             bottom = (top[0] + side * reach * 0.35, foot - height * 0.05)
             c.fill(taper([top, ((top[0] + bottom[0]) / 2 + 6, (top[1] + bottom[1]) / 2), bottom], 1, 7, 2),
-                   colours.shade, 0.45)
+                   colours.shade, 0.3 if not crowns else 0.45)
         if crowns:  # and grow down the slopes in clumps, lit from the upper left
             for px, py in area.scatter(round(reach * height / 1400), seed, crowns * 2.6):
                 size = crowns * chance.uniform(0.8, 1.2)
@@ -74,18 +75,18 @@ def _range(c, colours, foot, peaks, crowns, seed):
     c.fill(rect(0, foot - 160, c.width, c.height), vertical(foot - 160, foot + 30, with_alpha(_HAZE, 0), _HAZE))
 
 
-def _clouds(c, places, colour, alpha=1):
+def _clouds(c, places, colour):
     for shift in (-period(c), 0, period(c)):
-        for x, y, width, seed, *share in places:
-            with c.group(alpha=alpha * (share[0] if share else 1)):
-                cloud(c, x + shift, y, width, colour=colour, seed=seed)
+        for x, y, width, seed in places:
+            cloud(c, x + shift, y, width, colour=colour, seed=seed)
 
 
 @picture("sky.jpg", SIZE)
 def sky(c):
     """Deep blue at the top, paling to a warm mist; three ranges of mountains, the nearer ones greener."""
     c.fill(c.box, vertical(0, c.height, "#3ea4e4", (0.3, "#67bdec"), (0.55, "#a9def0"), (0.78, "#dcf3e2"), _HAZE))
-    _clouds(c, _HIGH_CLOUDS, tone(WHITE, _CLOUD_SHADE))
-    _clouds(c, _FAR_CLOUDS, tone("#f4fbfb", _CLOUD_SHADE), alpha=0.8)
+    _clouds(c, _HIGH_CLOUDS, tone("#d9effb", "#b9dcf2"))
+    _clouds(c, _NEAR_CLOUDS, tone(WHITE, _CLOUD_SHADE))
+    _clouds(c, _FAR_CLOUDS, tone("#eef8fa", "#cde6ef"))
     for seed, (colours, foot, peaks, crowns) in enumerate(_RANGES):
         _range(c, colours, foot, peaks, crowns, seed)
