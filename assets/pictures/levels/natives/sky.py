@@ -16,7 +16,7 @@ _HAZE = "#eef8d6"  # the sunlit mist over the jungle, as on the level's loading 
 _CLOUD_SHADE = "#d3ecf4"
 # Back to front: (colour, foot, peaks as (x, height, half width, lean), size of the crowns of trees or 0).
 _RANGES = (
-    (tone("#b3d6ea", "#98bedc"), 650, ((70, 290, 250, 0.15), (430, 190, 210, -0.1), (720, 330, 280, 0.1)), 0),
+    (tone("#b3d6ea", "#98bedc"), 650, ((70, 280, 250, 0.15), (430, 215, 210, -0.1), (720, 300, 280, 0.1)), 0),
     (tone("#9dcdd3", "#82b4c9"), 710, ((260, 230, 230, -0.15), (590, 150, 200, 0.2), (910, 200, 220, 0)), 7),
     (tone("#8cc6ad", "#6fab9f"), 770, ((120, 130, 220, 0.1), (470, 170, 230, -0.2), (790, 110, 190, 0.15)), 10),
 )
