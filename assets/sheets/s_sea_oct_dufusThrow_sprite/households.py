@@ -15,10 +15,9 @@ BUCKET_SIZE = (59, 58)
 def barrel(c, outline=4):
     """A keg 63 by 72, with its bung up."""
     width, height = BARREL_SIZE
-    # The hoops stand 4 % proud of the staves and the outline half its width beyond them.
-    side = outline * 0.3 + width * 0.04
-    keg(c, -width / 2 + side + outline / 2, -height / 2 + outline / 2, width - 2 * side - outline,
-        height - outline, outline=outline, seed=7)
+    # The hoops stand 4 % of the staves' width beyond them on either side, with their outline, and touch the edges.
+    staves = (width + 2 - 0.6 * outline) / 1.08
+    keg(c, -staves / 2, -height / 2 + outline / 2, staves, height - outline, outline=outline, seed=7)
 
 
 def bucket(c, outline=4):
