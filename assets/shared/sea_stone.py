@@ -5,6 +5,10 @@ import math
 from shapely import geometry, ops
 
 from drawkit import *
+from drawkit.shapes import Shape
+
+LINE = 5
+CRACK = 3
 
 GREY = tone("#a8a0a2", "#706a80", "#ddd6cc")
 WARM = tone("#bfa78e", "#8a7070", "#ecdcc0")
@@ -67,3 +71,86 @@ def block(c, shape, colours, seed, outline=4):
         facets(c, shape, colours, chance)
         weathering(c, shape, colours, chance)
         c.fill(shape, vertical(bottom - height * 0.6, bottom, with_alpha(colours.shade, 0), colours.shade), 0.5)
+
+
+def _noise(seed, spacing, reach):
+    """A smooth, kinked displacement of the plane: the same at every place whichever piece asks."""
+    table = {}
+
+    def offset(i, j):
+        if (i, j) not in table:
+            angle = seeded("crack", seed, i, j).uniform(0, math.tau)
+            table[i, j] = (math.cos(angle) * reach, math.sin(angle) * reach)
+        return table[i, j]
+
+    def move(x, y):
+        u, v = x / spacing, y / spacing
+        i, j = math.floor(u), math.floor(v)
+        fu, fv = u - i, v - j
+        weights = [(offset(i + a, j + b), (fu if a else 1 - fu) * (fv if b else 1 - fv))
+                   for a in (0, 1) for b in (0, 1)]
+        return x + sum(o[0] * w for o, w in weights), y + sum(o[1] * w for o, w in weights)
+    return move
+
+
+def cut_rock(polygons, centres, seed):
+    """(outline of the whole rock, its chunks): a chipped rock over its collision polygons, cut about the centres."""
+    covered = union(polygons)
+    left, top, right, bottom = covered.bounds
+    # Below the keel of the ship the rock spreads into a broad foot.
+    foot = polygon([(left + 6, -90), (right - 6, -90), (right + 34, bottom + 16), (left - 34, bottom + 16)])
+    chance = seeded("rock", seed)
+    # Chipped all round: corners every 40 units or so, pushed out by a few units, never in.
+    corners = []
+    for x, y, heading in (covered | foot).grown(2).along(46)[:-1]:
+        normal = math.radians(heading - 90)
+        push = chance.uniform(4, 16)
+        corners.append((x + math.cos(normal) * push, y + math.sin(normal) * push))
+    solid = polygon(corners) | covered.grown(7)
+    left, top, right, bottom = solid.bounds
+    envelope = geometry.box(left - 80, top - 80, right + 80, bottom + 80)
+    cells = ops.voronoi_diagram(geometry.MultiPoint(centres), envelope=envelope)
+    move = _noise(seed, 34, 10)
+    pieces = []
+    for centre in centres:
+        cell = next(Shape(cell) for cell in cells.geoms if cell.contains(geometry.Point(centre)))
+        cell = cell.warped(move, step=3) & solid
+        # Each chunk is rounded where it meets the air, so that the outline dips where two chunks meet.
+        pieces.append(cell.rounded(11) | (cell & solid.grown(-16)))
+    return union(pieces), pieces
+
+
+def chunk_size(centre, piece):
+    """The smallest even size of a frame centred on the chunk's point that holds the chunk and its outline."""
+    x, y = centre
+    left, top, right, bottom = piece.bounds
+    half_width = max(x - left, right - x) + LINE
+    half_height = max(y - top, bottom - y) + LINE
+    return 2 * math.ceil(half_width), 2 * math.ceil(half_height)
+
+
+def draw_chunk(c, rock, index, centre, stone, seed, life=None, deep=0.25):
+    """One chunk of `rock` (from `cut_rock`) in a frame centred on its point; `life(c, outline, piece, chance)` adds
+    what grows on it. `deep` is how much darker the stone grows towards the rock's foot."""
+    outline, pieces = rock
+    piece = pieces[index]
+    x, y = centre
+    chance = seeded("piece", seed, index)
+    left, top, right, bottom = outline.bounds
+    with c.at(c.width / 2 - x, c.height / 2 - y):
+        body = piece.grown(0.8)
+        with c.inside(body, stone, outline=0, depth=min(16, body.thickness * 0.3), rim=0.5):
+            facets(c, piece, stone, chance)
+            weathering(c, piece, stone, chance)
+            # The whole rock is lit from the upper left and darkens as it goes down into the sea.
+            c.fill(outline - outline.moved(-14, -16), stone.shade, 0.35)
+            c.fill(body, vertical(top + (bottom - top) * 0.35, bottom, with_alpha(stone.shade, 0),
+                                  darker(stone.shade, deep)), 0.75)
+        if life:
+            life(c, outline, piece, chance)
+        edge = piece.edge()
+        rim = outline.edge().grown(1.2)
+        with c.clip(piece):
+            c.stroke((edge - rim).moved(2, 3), lighter(stone.light), 2.5, 0.7)
+        c.stroke(edge - rim, mix(darker(stone.shade, 0.35), INK, 0.6), CRACK)
+        c.stroke(edge & rim, INK, LINE)
