@@ -93,8 +93,10 @@ def _noise(seed, spacing, reach):
     return move
 
 
-def cut_rock(polygons, centres, seed):
-    """(outline of the whole rock, its chunks): a chipped rock over its collision polygons, cut about the centres."""
+def cut_rock(polygons, centres, seed, chips=(4, 16)):
+    """(outline of the whole rock, its chunks): a chipped rock over its collision polygons, cut about the centres.
+
+    `chips` bounds how far the chipped corners stand out from the polygons."""
     covered = union(polygons)
     left, top, right, bottom = covered.bounds
     # Below the keel of the ship the rock spreads into a broad foot.
@@ -104,7 +106,7 @@ def cut_rock(polygons, centres, seed):
     corners = []
     for x, y, heading in (covered | foot).grown(2).along(46)[:-1]:
         normal = math.radians(heading - 90)
-        push = chance.uniform(4, 16)
+        push = chance.uniform(*chips)
         corners.append((x + math.cos(normal) * push, y + math.sin(normal) * push))
     solid = polygon(corners) | covered.grown(7)
     left, top, right, bottom = solid.bounds
