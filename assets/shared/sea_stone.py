@@ -10,6 +10,12 @@ from drawkit.shapes import Shape
 LINE = 5
 CRACK = 3
 
+# Rocks far out at sea
+FAR = tone("#a9b6cb", "#8493b0", "#d3dcea")
+FAR_WARM = tone("#b6b6c4", "#8f8ea9", "#dcdce6")
+FAR_MOSS = tone("#9cc2a8", "#7fa59b", "#c4dec6")
+HAZE = "#dceaf2"
+
 GREY = tone("#a8a0a2", "#706a80", "#ddd6cc")
 WARM = tone("#bfa78e", "#8a7070", "#ecdcc0")
 SLATE = tone("#9c9aa8", "#676580", "#d2d0d6")
@@ -156,3 +162,43 @@ def draw_chunk(c, rock, index, centre, stone, seed, life=None, deep=0.25):
             c.stroke((edge - rim).moved(2, 3), lighter(stone.light), 2.5, 0.7)
         c.stroke(edge - rim, mix(darker(stone.shade, 0.35), INK, 0.6), CRACK)
         c.stroke(edge & rim, INK, LINE)
+
+
+def _far_corners(data):
+    numbers = [float(number) for number in data.replace(",", " ").split()]
+    return list(zip(numbers[::2], numbers[1::2]))
+
+
+def far_crag(c, data, colours, seed, moss=0, moss_colours=None, haze=None):
+    """A far crag of scenery, without outline: broad planes lit from the upper left, a few strata, crevices, an
+    optional cap of moss `moss` deep, and haze rising from the sea at the picture's foot."""
+    moss_colours, haze = moss_colours or FAR_MOSS, haze or HAZE
+    chance = seeded("far", seed)
+    # Corners on the picture's lower edge run on below it, so that the foot is neither rounded nor shaded.
+    corners = [(x, y + 60 if y >= c.height - 4 else y) for x, y in _far_corners(data)]
+    shape = polygon(corners).rounded(14, 8)
+    (x, y), (width, height) = shape.centre, shape.size
+    with c.inside(shape, colours, outline=0, depth=min(40, shape.thickness * 0.35)):
+        hub = (x - width * 0.12, y - height * 0.08)
+        inner = [lerp(hub, corner, chance.uniform(0.6, 0.75)) for corner in corners]
+        for i, (a, b) in enumerate(zip(corners[-1:] + corners, corners)):
+            light = ((b[1] - a[1]) * -0.62 + (a[0] - b[0]) * -0.78) / math.dist(a, b)
+            plane = polygon([inner[i - 1], lerp(hub, a, 1.3), lerp(hub, b, 1.3), inner[i]])
+            c.fill(plane.grown(0.5), colours.light if light > 0 else colours.shade, min(0.6, abs(light) * 0.6))
+        for sx, sy in shape.scatter(round(shape.thickness / 18), seed, shape.thickness * 0.5):
+            half = shape.thickness * chance.uniform(0.25, 0.5)
+            seam = line((sx - half, sy + 4), (sx, sy), (sx + half, sy - 6))
+            c.fill(taper(seam, 0.5, 5, 0.5), colours.shade, 0.35)
+        for _ in range(3):  # crevices down the faces
+            top_x, top_y = shape.scatter(1, chance.random())[0]
+            points = [(top_x, top_y)]
+            for step in range(4):
+                points.append(polar(*points[-1], height * chance.uniform(0.05, 0.1), 90 + (-1) ** step * 14))
+            c.fill(taper(line(*points), 1, 7, 3, 0.5) & shape.grown(-12), colours.shade, 0.55)
+        if moss:
+            left, top, right, _ = shape.bounds
+            cap = union(capsule((mx, top - 20), (mx, top + moss * chance.uniform(0.4, 1.1)), 22)
+                        for mx in range(round(left), round(right), 34)) & shape
+            c.solid(cap.rounded(8, 8), moss_colours, outline=0, depth=10)
+        bottom = c.height
+        c.fill(shape, vertical(bottom - min(height * 0.6, 420), bottom, with_alpha(haze, 0), with_alpha(haze, 0.7)))
