@@ -169,14 +169,14 @@ def _far_corners(data):
     return list(zip(numbers[::2], numbers[1::2]))
 
 
-def far_crag(c, data, colours, seed, moss=0, moss_colours=None, haze=None):
+def far_crag(c, data, colours, seed, moss=0, moss_colours=None, haze=None, rounding=14):
     """A far crag of scenery, without outline: broad planes lit from the upper left, a few strata, crevices, an
-    optional cap of moss `moss` deep, and haze rising from the sea at the picture's foot."""
+    optional cap of moss `moss` deep, and haze rising from the sea at the picture's foot. `rounding` blunts its corners."""
     moss_colours, haze = moss_colours or FAR_MOSS, haze or HAZE
     chance = seeded("far", seed)
     # Corners on the picture's lower edge run on below it, so that the foot is neither rounded nor shaded.
     corners = [(x, y + 60 if y >= c.height - 4 else y) for x, y in _far_corners(data)]
-    shape = polygon(corners).rounded(14, 8)
+    shape = polygon(corners).rounded(rounding, 8)
     (x, y), (width, height) = shape.centre, shape.size
     with c.inside(shape, colours, outline=0, depth=min(40, shape.thickness * 0.35)):
         hub = (x - width * 0.12, y - height * 0.08)
