@@ -167,8 +167,12 @@ def masthead(c):
         _wet(c, area, -20, 50)
     c.solid(ellipse(0, -70, 86, 12), DARK_OLD_WOOD.light, outline=LINE * 0.8, depth=0)
     c.fill(ellipse(0, -69, 74, 7), DARK_OLD_WOOD.shade)
-    with c.inside(rect(-14, -110, 28, 50, 4), OLD_WOOD, outline=LINE * 0.8):
+    # Its rail on posts, for the lookout to hold.
+    for x in (-72, -36, 36, 72):
+        c.solid(rect(x - 5, -118, 10, 50, 3), DARK_OLD_WOOD, outline=LINE * 0.7)
+    with c.inside(rect(-14, -126, 28, 60, 4), OLD_WOOD, outline=LINE * 0.8):
         pass
+    c.solid(path("M-90-116Q0-104 90-116L88-102Q0-90-88-102Z").rounded(3), OLD_WOOD, outline=LINE * 0.8, rim=0.6)
     rope(c, [(-80, -64), (-140, 40), (-150, 150)], 10, outline=2.5)
     kelp(c, 40, 36, 90, seed=2)
     barnacles(c, -40, 20, 8)
