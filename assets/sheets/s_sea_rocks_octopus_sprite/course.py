@@ -74,7 +74,8 @@ def mussels(c, x, y, size, seed=0):
 
 
 def kelp(c, x, y, length, seed=0, sway=1):
-    """Ribbons of kelp that hang from a ledge at (x, y) and float out a little, with a bladder or two."""
+    """Ribbons of kelp that hang from a ledge at (x, y) and float out a little, with a bladder or two; with a
+    negative `length` they rise from the foot of the rock."""
     chance = seeded("kelp", seed)
     for side, share, colours in ((-1, 0.8, KELP.shade), (1, 0.65, WEED.shade), (0, 1, KELP.base)):
         phase = chance.uniform(0, 1)
@@ -128,11 +129,13 @@ def _tide(c, outline, kind):
 LIFE = {
     1: [("cap", 50), ("kelp", -84, -372, 120), ("kelp", -108, -205, 150), ("kelp", 96, -250, 110),
         ("barnacles", 40, -330, 8), ("barnacles", -20, -160, 9), ("mussels", -78, -78, 30), ("mussels", 90, -84, 24),
-        ("starfish", 40, 60, 26)],
+        ("starfish", 40, 60, 26), ("kelp", -90, 360, -190), ("kelp", 110, 352, -150)],
     2: [("cap", 40), ("kelp", -122, -300, 140), ("kelp", 56, -240, 110), ("weed", -30, -430, 70),
-        ("barnacles", -40, -400, 8), ("mussels", -104, -80, 30), ("mussels", 44, -72, 26), ("starfish", -60, 120, 28)],
+        ("barnacles", -40, -400, 8), ("mussels", -104, -80, 30), ("mussels", 44, -72, 26), ("starfish", -60, 120, 28),
+        ("kelp", 70, 370, -200), ("kelp", -120, 360, -130)],
     3: [("cap", 60), ("kelp", -108, -262, 130), ("kelp", 70, -200, 140), ("weed", -40, -400, 64),
-        ("barnacles", 20, -380, 7), ("mussels", -50, -80, 30), ("mussels", 90, -76, 22), ("starfish", 30, 150, 25)],
+        ("barnacles", 20, -380, 7), ("mussels", -50, -80, 30), ("mussels", 90, -76, 22), ("starfish", 30, 150, 25),
+        ("kelp", -100, 380, -170), ("kelp", 96, 370, -210)],
 }
 
 

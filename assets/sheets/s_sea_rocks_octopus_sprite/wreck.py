@@ -124,8 +124,9 @@ def sail(c):
         patch = rect(60, -20, 70, 62, 6).rotated(8, about=(95, 11))
         c.solid(patch, tone("#d9c09a", "#b09a72"), outline=3)
         c.stroke(patch.grown(-7), CANVAS.shade, 2.5, dash=(6, 6))
-        stripe = rect(-200, 60, 400, 46) & area
-        c.fill(stripe.warped(lambda x, y: (x, y + 12 * math.sin(x / 60))), RED.base, 0.8)
+        stripe = (rect(-200, 60, 400, 46) & area).warped(lambda x, y: (x, y + 12 * math.sin(x / 60)))
+        c.fill(stripe, RED.shade)
+        c.fill(stripe & stripe.moved(-3, -8), RED.base)
         # The torn edge round the rent, frayed and curling back.
         c.stroke(rent.grown(7), CANVAS.shade, 10, 0.8)
         for x, y, heading in rent.grown(3).along(22)[:-1]:
