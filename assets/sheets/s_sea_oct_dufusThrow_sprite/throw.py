@@ -165,13 +165,30 @@ def _swoosh(c, kind, number):
         c.fill(taper(spline(streak), 0.5, width, 0.5), WHITE, 0.55 * fade)
 
 
+def _sweat(c, kind, number, pose):
+    """Drops of effort that fly off his brow while he hauls the barrel back over his head."""
+    if kind != "barrel" or not 8 <= number <= 17:
+        return
+    turn = math.radians(pose["lean"])
+    brow = (150, -470)  # at the front of his bandana, in the torso's frame
+    for index, (angle, reach) in enumerate(((-60, 70), (-20, 90))):
+        age = ((number - 8) / 3 + index * 0.5) % 1
+        x, y = polar(*brow, 30 + reach * age, angle - age * 25)
+        x, y = x * math.cos(turn) - y * math.sin(turn) + TORSO[0], x * math.sin(turn) + y * math.cos(turn) + TORSO[1]
+        with c.at(x, y, rotate=angle + 90, scale=1.4 - age * 0.5):
+            drop = path("M0-22C10-6 14 2 14 8C14 18 6 24 0 24C-6 24-14 18-14 8C-14 2-10-6 0-22Z")
+            c.solid(drop, tone("#bfe9ff", "#7cc4ec", WHITE), outline=5, highlight=0.8)
+
+
 def throw_frame(c, kind, number):
     pose = pose_at(kind, number)
     with c.at(*FOOT, scale=SCALE):
         c.shadow(0, -4, 200 + pose["lift"] * 2, 16, 0.3)
     _swoosh(c, kind, number)
-    with c.at(FOOT[0], FOOT[1] - pose["lift"] * SCALE, scale=(SCALE, SCALE * pose["squash"])), c.outlined(OUTLINE):
-        _figure(c, kind, pose)
+    with c.at(FOOT[0], FOOT[1] - pose["lift"] * SCALE, scale=(SCALE, SCALE * pose["squash"])):
+        with c.outlined(OUTLINE):
+            _figure(c, kind, pose)
+        _sweat(c, kind, number, pose)
 
 
 @series("barrel{0001..0027}")

@@ -293,7 +293,10 @@ def bow(c):
     _splinters(c, [(-240, -100, 200, 20), (-254, 4, 180, 16), (-248, 88, 170, 18), (-226, 46, 190, 12),
                    (-258, -82, 185, 14)])
     # A gilded figurehead's scroll at the stem.
-    c.solid(path("M236-70C262-80 276-60 262-44C252-34 238-44 246-54Z"), TRIM, outline=LINE * 0.8, rim=0.8)
+    scroll = path("M230-58C244-76 272-72 272-52C272-38 254-34 248-46C244-54 252-60 258-54")
+    c.stroke(scroll, INK, 16)
+    c.stroke(scroll, TRIM.base, 8)
+    c.stroke(scroll.moved(-1, -2), TRIM.light, 2.5)
     kelp(c, -120, 40, 90, seed=6)
     kelp(c, 40, 10, 80, seed=7)
     mussels(c, -60, 100, 28, 6)
