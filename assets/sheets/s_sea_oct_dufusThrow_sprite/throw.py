@@ -171,9 +171,9 @@ def _sweat(c, kind, number, pose):
         return
     turn = math.radians(pose["lean"])
     brow = (150, -470)  # at the front of his bandana, in the torso's frame
-    for index, (angle, reach) in enumerate(((-60, 70), (-20, 90))):
+    for index, (angle, flight) in enumerate(((-60, 70), (-20, 90))):
         age = ((number - 8) / 3 + index * 0.5) % 1
-        x, y = polar(*brow, 30 + reach * age, angle - age * 25)
+        x, y = polar(*brow, 30 + flight * age, angle - age * 25)
         x, y = x * math.cos(turn) - y * math.sin(turn) + TORSO[0], x * math.sin(turn) + y * math.cos(turn) + TORSO[1]
         with c.at(x, y, rotate=angle + 90, scale=1.4 - age * 0.5):
             drop = path("M0-22C10-6 14 2 14 8C14 18 6 24 0 24C-6 24-14 18-14 8C-14 2-10-6 0-22Z")

@@ -7,7 +7,6 @@ low and the high rock) and reach a little beyond them. High rocks on the course 
 and the last six rocks by their own scales, so what grows on them is drawn a little flat.
 """
 
-import math
 from functools import cache
 
 from drawkit import *

@@ -15,9 +15,9 @@ from drawkit.materials.treasure import gem_outline
 from drawkit.materials.wood import grain, rivet
 from pipeline.registry import AssetError
 from shared.gems import GEM_RADIUS
-from shared.seashore import WEED, barnacles, seaweed
+from shared.seashore import barnacles, seaweed
 
-from .course import KELP, MUSSEL, kelp, mussels
+from .course import kelp, mussels
 
 LINE = 5
 OLD_WOOD = tone("#a57a52", "#6f4d33", "#cfa477")
@@ -107,11 +107,11 @@ def _rent():
     chance = seeded("rent")
     core = gem_shape.grown(-26)
     corners = [(px + chance.uniform(-10, 10), py + chance.uniform(-10, 10)) for px, py, _ in core.along(15)[:-1]]
-    return polygon(corners).rounded(3), gem_shape
+    return polygon(corners).rounded(3)
 
 
 def sail(c):
-    shape, (rent, gem_shape) = _sail_shape(), _rent()
+    shape, rent = _sail_shape(), _rent()
     cloth = shape - rent
     with c.inside(cloth, CANVAS, outline=LINE, rim=0.6) as area:
         # Belly of the wind long gone: folds hang from the yard.

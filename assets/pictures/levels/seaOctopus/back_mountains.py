@@ -6,8 +6,6 @@ the screen. Both pieces end at both edges in the same low ridge with the same co
 two meet without a seam, mirrored or not; all their marks lie inside.
 """
 
-import math
-
 from drawkit import *
 from drawkit.materials.weather import cloud
 
@@ -67,7 +65,7 @@ def _ridge(peaks, base, seed):
 def _faces(c, area, peaks, colours):
     """Each peak lit from the upper left: its right face in shade, a light rim along its left ridge, a few gullies."""
     with c.clip(area):
-        for index, (px, ph, half) in enumerate(peaks):
+        for px, ph, half in peaks:
             apex = (px, HORIZON - ph)
             foot = HORIZON + 4
             chance = seeded("faces", px)
