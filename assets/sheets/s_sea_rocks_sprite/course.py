@@ -6,18 +6,11 @@ cover the rock's collision polygons (of both the low and the high rock, which di
 beyond them. High rocks are the same pieces stretched 1.1 across and 1.7 up, so pits and barnacles are drawn flat.
 """
 
-import math
 from functools import cache
 
-from shapely import geometry, ops
-
 from drawkit import *
-from drawkit.shapes import Shape
-from shared.sea_stone import GREY, SLATE, WARM, facets, weathering
+from shared.sea_stone import GREY, SLATE, WARM, chunk_size, cut_rock, draw_chunk
 from shared.seashore import MOSS, barnacles, seaweed, starfish
-
-LINE = 5
-CRACK = 3
 
 # Centres of pieces 1 to 6 from the rock's origin.
 CENTRES = {
@@ -53,61 +46,15 @@ def collision_polygons(kind):
     return shapes
 
 
-def _noise(seed, spacing, reach):
-    """A smooth, kinked displacement of the plane: the same at every place whichever piece asks."""
-    table = {}
-
-    def offset(i, j):
-        if (i, j) not in table:
-            angle = seeded("crack", seed, i, j).uniform(0, math.tau)
-            table[i, j] = (math.cos(angle) * reach, math.sin(angle) * reach)
-        return table[i, j]
-
-    def move(x, y):
-        u, v = x / spacing, y / spacing
-        i, j = math.floor(u), math.floor(v)
-        fu, fv = u - i, v - j
-        weights = [(offset(i + a, j + b), (fu if a else 1 - fu) * (fv if b else 1 - fv))
-                   for a in (0, 1) for b in (0, 1)]
-        return x + sum(o[0] * w for o, w in weights), y + sum(o[1] * w for o, w in weights)
-    return move
-
-
 @cache
 def rock(kind):
     """(outline of the whole rock, its six pieces) in the rock's coordinates."""
-    covered = union(collision_polygons(kind))
-    left, top, right, bottom = covered.bounds
-    # Below the keel of the ship the rock spreads into a broad foot.
-    foot = polygon([(left + 6, -90), (right - 6, -90), (right + 34, bottom + 16), (left - 34, bottom + 16)])
-    chance = seeded("rock", kind)
-    # Chipped all round: corners every 40 units or so, pushed out by a few units, never in.
-    corners = []
-    for x, y, heading in (covered | foot).grown(2).along(46)[:-1]:
-        normal = math.radians(heading - 90)
-        push = chance.uniform(4, 16)
-        corners.append((x + math.cos(normal) * push, y + math.sin(normal) * push))
-    solid = polygon(corners) | covered.grown(7)
-    left, top, right, bottom = solid.bounds
-    envelope = geometry.box(left - 80, top - 80, right + 80, bottom + 80)
-    cells = ops.voronoi_diagram(geometry.MultiPoint(CENTRES[kind]), envelope=envelope)
-    move = _noise(kind, 34, 10)
-    pieces = []
-    for centre in CENTRES[kind]:
-        cell = next(Shape(cell) for cell in cells.geoms if cell.contains(geometry.Point(centre)))
-        cell = cell.warped(move, step=3) & solid
-        # Each chunk is rounded where it meets the air, so that the outline dips where two chunks meet.
-        pieces.append(cell.rounded(11) | (cell & solid.grown(-16)))
-    return union(pieces), pieces
+    return cut_rock(collision_polygons(kind), CENTRES[kind], kind)
 
 
 def frame_size(kind, index):
     """The smallest even size of a frame centred on the piece's point that holds the piece and its outline."""
-    x, y = CENTRES[kind][index]
-    left, top, right, bottom = rock(kind)[1][index].bounds
-    half_width = max(x - left, right - x) + LINE
-    half_height = max(y - top, bottom - y) + LINE
-    return 2 * math.ceil(half_width), 2 * math.ceil(half_height)
+    return chunk_size(CENTRES[kind][index], rock(kind)[1][index])
 
 
 def _moss(c, outline, piece, depth, chance):
@@ -155,27 +102,9 @@ def _life(c, kind, index, outline, piece, chance):
 
 
 def draw_piece(c, kind, index):
-    outline, pieces = rock(kind)
-    piece, stone = pieces[index], STONES[kind][index]
-    x, y = CENTRES[kind][index]
-    chance = seeded("piece", kind, index)
-    left, top, right, bottom = outline.bounds
-    with c.at(c.width / 2 - x, c.height / 2 - y):
-        body = piece.grown(0.8)
-        with c.inside(body, stone, outline=0, depth=min(16, body.thickness * 0.3), rim=0.5):
-            facets(c, piece, stone, chance)
-            weathering(c, piece, stone, chance)
-            # The whole rock is lit from the upper left and darkens as it goes down into the sea.
-            c.fill(outline - outline.moved(-14, -16), stone.shade, 0.35)
-            c.fill(body, vertical(top + (bottom - top) * 0.35, bottom, with_alpha(stone.shade, 0),
-                                  darker(stone.shade, 0.25)), 0.75)
+    def life(c, outline, piece, chance):
         _life(c, kind, index, outline, piece, chance)
-        edge = piece.edge()
-        rim = outline.edge().grown(1.2)
-        with c.clip(piece):
-            c.stroke((edge - rim).moved(2, 3), lighter(stone.light), 2.5, 0.7)
-        c.stroke(edge - rim, mix(darker(stone.shade, 0.35), INK, 0.6), CRACK)
-        c.stroke(edge & rim, INK, LINE)
+    draw_chunk(c, rock(kind), index, CENTRES[kind][index], STONES[kind][index], kind, life)
 
 
 for _kind in CENTRES:
