@@ -33,6 +33,8 @@ constexpr int kRelaxations = 2;
 constexpr double kViscosity = 0.08;
 /// The share of the sliding velocity along a body that a touching particle loses each step.
 constexpr double kFriction = 0.15;
+/// A particle is covered by one above it, up to a steep slope, nearer than this many rest spacings.
+constexpr double kCoverSpacings = 0.9;
 /// No particle goes further than this share of the reach in a step, which also keeps a particle squeezed out of a
 /// tight place from leaping out of the pool.
 constexpr double kFastestReaches = 0.75;
@@ -274,6 +276,7 @@ void Liquid::sortIntoCells() {
 void Liquid::findPairs() {
     const size_t n = x_.size();
     pairStart_.resize(n + 1);
+    open_.resize(n);
     const auto reach = static_cast<float>(this->reach());
     const float reach2 = reach * reach;
     const float toCloseness = 1 / reach2;
@@ -299,9 +302,14 @@ void Liquid::findPairs() {
         }
     };
     // Neighbours even out their velocities, which is the liquid's viscosity.
+    // Neighbours even out their velocities, which is the liquid's viscosity; and a near neighbour above a particle
+    // covers it, so that what stays open is the surface.
+    std::ranges::fill(open_, 1);
+    const float coverCloseness = 1 - kCoverSpacings * kCoverSpacings * restSpacing() * restSpacing() / reach2;
     const auto smooth = [&](int i) {
         const float vxi = vx_[i];
         const float vyi = vy_[i];
+        const float yi = y_[i];
         float lostX = 0;
         float lostY = 0;
         for (size_t k = pairStart_[i]; k < made; ++k) {
@@ -313,6 +321,10 @@ void Liquid::findPairs() {
             lostY += uy;
             vx_[j] += ux;
             vy_[j] += uy;
+            const float ey = y_[j] - yi;
+            const bool covers = pairQ_[k] > coverCloseness && 4 * ey * ey > (1 - pairQ_[k]) * reach2;
+            open_[i] &= !(covers && ey < 0);
+            open_[j] &= !(covers && ey > 0);
         }
         vx_[i] -= lostX;
         vy_[i] -= lostY;

@@ -82,6 +82,9 @@ public:
     Point position(int i) const { return {x_[i], y_[i]}; }
     Point velocity(int i) const { return {vx_[i], vy_[i]}; }
     const Color& color(int i) const { return groups_[group_[i]].color; }
+    /// Whether no neighbour lies just above the particle at the start of the last step: it is on the surface of the
+    /// pool or of a splash.
+    bool isOpen(int i) const { return open_.empty() || open_[i] != 0; }
 
     /// Moves the liquid on. `gravity` is the world's, in content units a second squared; the solids are the pieces of
     /// bodies as they stand, and each is given what the liquid did to it.
@@ -108,6 +111,7 @@ private:
     // One entry a particle, kept in the order of the cells they lie in.
     std::vector<float> x_, y_, vx_, vy_, lastX_, lastY_;
     std::vector<std::uint16_t> group_;
+    std::vector<std::uint8_t> open_;
 
     /// Each particle's neighbours further on in that order, from `pairStart_` on, with their closeness from 1
     /// (together) to 0 (out of reach).

@@ -9,10 +9,12 @@
 namespace romp {
 namespace {
 
-/// The light on the surface: each particle's picture is laid once more behind it, this much of its radius higher
-/// and in this much white, so that it shows only along the top of the water and of each splash.
-constexpr double kLightRise = 0.3;
-constexpr double kLightWhite = 0.6;
+/// The light on the surface: the picture of each particle on the surface is laid once more behind the water, this much
+/// of its radius higher and in this much white, so that a lit line runs along the top of the water and of each splash.
+constexpr double kLightRise = 0.45;
+constexpr double kLightWhite = 0.85;
+/// The lit pictures are this much larger, so that the line runs smoother than the drops below it.
+constexpr double kLightGrowth = 1.4;
 
 Color mixed(const Color& a, const Color& b, double share) {
     return {a.r + (b.r - a.r) * share, a.g + (b.g - a.g) * share, a.b + (b.b - a.b) * share, a.a};
@@ -45,11 +47,13 @@ int LiquidSystem::destroyInBox(const Bounds& box) {
 void LiquidSystem::draw(Renderer& renderer, const DrawState& state) const {
     if (!texture_ || !liquid_) return;
     const double radius = liquid_->settings().imageRadius;
-    const Bounds box = Bounds::centred({2 * radius, 2 * radius});
     DrawState own = state;
     for (int pass = 0; pass < 2; ++pass) {
         const double rise = pass == 0 ? kLightRise * radius : 0;
+        const double size = pass == 0 ? 2 * kLightGrowth * radius : 2 * radius;
+        const Bounds box = Bounds::centred({size, size});
         for (int i = 0; i < liquid_->count(); ++i) {
+            if (pass == 0 && !liquid_->isOpen(i)) continue;
             const Point p = liquid_->position(i);
             own.transform = state.transform * Transform::of({p.x, p.y - rise}, 0, 1, 1);
             const Color& color = liquid_->color(i);

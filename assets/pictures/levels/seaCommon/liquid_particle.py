@@ -5,7 +5,6 @@ from drawkit import *
 
 @picture("liquid_particle", (64, 64))
 def liquid_particle(c):
-    """A white drop, solid to past half its radius and soft at the rim, so that neighbours run into one body."""
+    """A white drop, solid to most of its radius and soft only at the rim, so that neighbours run into one body."""
     x, y = c.centre
-    c.fill(circle(x, y, 32), radial((x, y), 32, (0, WHITE), (0.6, WHITE), (0.8, with_alpha(WHITE, 0.55)),
-                                    (1, with_alpha(WHITE, 0))))
+    c.fill(circle(x, y, 32), radial((x, y), 32, (0, WHITE), (0.78, WHITE), (1, with_alpha(WHITE, 0))))
