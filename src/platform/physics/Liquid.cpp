@@ -18,9 +18,9 @@ namespace {
 /// The spacing, in particle radii, at which a neighbourhood counts as uncrowded, and at which a new group is laid
 /// out. A pool never stands so loose: its own weight presses it to about 14 apart for a radius of 12, and it pushes
 /// back the harder the more it is pressed, which carries the weight of a body on it to the floor as water does.
-constexpr double kLooseSpacingRadii = 1.65;
+constexpr double kLooseSpacingRadii = 1.45;
 /// Neighbours meet within this many particle radii.
-constexpr double kReachRadii = 1.7 * kLooseSpacingRadii;
+constexpr double kReachRadii = 2.0;
 /// How readily a crowded neighbourhood gives way: more is softer but steadier.
 constexpr double kSoftness = 0.3;
 /// Pairs nearer than this many particle radii push each other apart, on top of the crowding, by at most this share

@@ -198,7 +198,7 @@ TEST(SeaTest, TheShipComesDownToTheLowBombsAndAPushSinksItFurther) {
         v.ship->body()->applyForce({0, 2 * v.ship->body()->mass() * 10});
         deepest = std::max(deepest, v.ship->y);
     });
-    EXPECT_GT(deepest, rest + 5);
+    EXPECT_GT(deepest, rest + 20);
     v.sail(3000);
     EXPECT_NEAR(v.ship->y, kRestLine, 12);
 }
