@@ -11,9 +11,10 @@ namespace romp {
 namespace {
 
 // The liquid is position based, after Macklin and Müller (2013): each step predicts where the particles go and then
-// moves them so that no neighbourhood is more crowded than at rest, scaled by how much a move there changes the
-// crowding; a second, nearer density after Clavet, Beaudoin and Poulin (2005) keeps pairs from clumping. Bodies push
-// particles out of themselves and take the same push back, so the pool holds up what is lighter than it.
+// moves them, twice over, so that no neighbourhood is more crowded than at rest, scaled by how much a move there
+// changes the crowding; pairs that come very near also push straight apart, as in the near pressure of Clavet,
+// Beaudoin and Poulin (2005), so that they cannot clump. Bodies push particles out of themselves and take the same
+// push back, so the pool holds up what is lighter than it.
 
 /// The spacing, in particle radii, at which a neighbourhood counts as uncrowded, and at which a new group is laid
 /// out. A pool never stands so loose: its own weight presses it to about 14 apart for a radius of 12, and it pushes
@@ -23,8 +24,8 @@ constexpr double kLooseSpacingRadii = 1.45;
 constexpr double kReachRadii = 2.0;
 /// How readily a crowded neighbourhood gives way: more is softer but steadier.
 constexpr double kSoftness = 0.3;
-/// Pairs nearer than this many particle radii push each other apart, on top of the crowding, by at most this share
-/// of that distance a step.
+/// Pairs nearer than this many particle radii push each other apart, on top of the crowding, each by at most half
+/// this share of that distance a step.
 constexpr double kNearReachRadii = 1.15;
 constexpr double kNearStiffness = 1.5;
 /// Each step moves crowded particles apart this many times, carrying the push one neighbour further each time.
