@@ -24,7 +24,7 @@ constexpr Filter kWalls{.categoryBits = 4, .maskBits = 2};
 constexpr Filter kShip{.categoryBits = 2, .maskBits = 4 | 8 | 16};
 /// The screens the game is laid out for, by width at the content's height: 4:3, 16:9 and 21:9.
 constexpr double kScreens[] = {2048, 2731, 3584};
-/// The ship's hull, 35 units below its origin.
+/// The ship's hull, before the sea kit moves it 35 up.
 const std::vector<std::vector<Point>> kHull = {
     {{191.5, 23.5},
      {176.5, 99.5},
