@@ -11,10 +11,10 @@ namespace {
 
 /// The light on the surface: the picture of each particle on the surface is laid once more behind the water, this much
 /// of its radius higher and in this much white, so that a lit line runs along the top of the water and of each splash.
-constexpr double kLightRise = 0.45;
+constexpr double kLightRise = 0.55;
 constexpr double kLightWhite = 0.85;
 /// The lit pictures are this much larger, so that the line runs smoother than the drops below it.
-constexpr double kLightGrowth = 1.4;
+constexpr double kLightGrowth = 1.7;
 
 Color mixed(const Color& a, const Color& b, double share) {
     return {a.r + (b.r - a.r) * share, a.g + (b.g - a.g) * share, a.b + (b.b - a.b) * share, a.a};
