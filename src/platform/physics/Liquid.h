@@ -19,7 +19,7 @@ struct LiquidSettings {
     /// Times the world's gravity.
     double gravityScale = 1;
     /// Kilograms a square metre of liquid laid out `restSpacing()` apart; a pool at rest, pressed closer by its own
-    /// weight, is about twice as dense.
+    /// weight, is about half as dense again.
     double density = 1;
     /// Follows each particle's way through a step, so that none passes through a thin body or leaves a body by a far
     /// side; otherwise a particle is tested only where it ends up and leaves a body by its nearest side.
