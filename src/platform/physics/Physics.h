@@ -15,8 +15,9 @@ struct RayHit {
     Point normal;
 };
 
-/// The rigid-body world. It takes two steps a tick and then delivers the contacts, so handlers may change or remove
-/// any body. Positions are in content units, in the coordinates of the bodies' objects.
+/// The rigid-body world and its liquids. It takes two steps a tick, each liquid after the bodies in each, and then
+/// delivers the contacts, so handlers may change or remove any body. Positions are in content units, in the coordinates
+/// of the bodies' objects.
 class Physics {
 public:
     enum class DrawMode { Normal, Hybrid, Debug };
