@@ -1,0 +1,24 @@
+"""The octopus's head and mantle without its eyes: a plump, tilted bulb with freckles, rosy cheeks and a wide grin.
+Its legs come out from under its right side, and its eyes are laid on its upper part."""
+
+from drawkit import *
+from drawkit.materials.faces import smile
+from shared.octopus import HIDE
+
+OUTLINE = 7
+SILHOUETTE = [(430, 6), (488, 28), (530, 92), (560, 190), (570, 290), (556, 362), (486, 384), (400, 380),
+              (326, 452), (250, 548), (160, 594), (76, 584), (20, 538), (2, 458), (18, 374), (66, 296), (150, 212),
+              (252, 122), (352, 44)]
+
+
+@picture("octopus_body_no_eyes", (575, 600))
+def body(c):
+    bulb = blob(SILHOUETTE)
+    with c.inside(bulb, HIDE, outline=OUTLINE, depth=52, highlight=0.5, rim=0.4):
+        for x, y, rx, ry in ((96, 470, 30, 24), (150, 410, 18, 15), (64, 410, 14, 12), (190, 500, 16, 13),
+                             (130, 540, 12, 10), (230, 300, 14, 12), (470, 110, 16, 13), (510, 170, 11, 9)):
+            c.fill(ellipse(x, y, rx, ry, -40), HIDE.shade, 0.55)
+        for x, y in ((300, 350), (478, 262)):
+            c.fill(ellipse(x, y, 40, 26, -40), "#ff5a8c", 0.5)
+    with c.at(392, 318, rotate=-38):
+        smile(c, 0, 0, 112, opening=0.55, outline=OUTLINE)
