@@ -23,9 +23,10 @@ def _joints(segment):
     return [point and (point[0] * ART_SCALE, point[1] * ART_SCALE) for point in (inner, outer)]
 
 
-def _inside(pivot, radius, size):
-    """A round end of `radius` (or less, where the picture is too small), as near its pivot as the picture allows."""
-    half_w, half_h = size[0] / 2 - OUTLINE / 2 - 0.5, size[1] / 2 - OUTLINE / 2 - 0.5
+def _inside(pivot, radius, size, margin=OUTLINE / 2 + 0.5):
+    """A round end of `radius` (or less, where the picture is too small), as near its pivot as the picture allows
+    with `margin` to spare at its edges."""
+    half_w, half_h = size[0] / 2 - margin, size[1] / 2 - margin
     radius = min(radius, half_w, half_h)
     return (min(max(pivot[0], -half_w + radius), half_w - radius),
             min(max(pivot[1], -half_h + radius), half_h - radius), radius)
@@ -63,8 +64,9 @@ def piece(c, segment):
     (ax, ay, ar), (bx, by, br), inner, outer = ends(segment)
     heading = math.degrees(math.atan2(by - ay, bx - ax))
     with c.at(width / 2, height / 2):
-        # Where a round end cannot reach its joint, the piece runs on into the corner, so that it meets the next.
-        knuckles = [circle(*_inside(pivot, 6, (width, height))) for pivot in (inner, outer)]
+        # Where a round end cannot reach its joint, the piece runs on into the corner, so that it meets the next. The
+        # outline is cut there, under the neighbour.
+        knuckles = [circle(*_inside(pivot, 6, (width, height), margin=-1)) for pivot in (inner, outer)]
         body = union(capsule((ax, ay), (bx, by), ar, br), *knuckles).hull()
         with c.inside(body, HIDE, outline=OUTLINE, depth=min(ar, br) * 0.45, rim=0.3):
             under = capsule(polar(ax, ay, ar * 0.72, heading + 90), polar(bx, by, br * 0.72, heading + 90),
