@@ -18,9 +18,9 @@ def look(pose):
 
 @series("eyes{1..11}", (119, 116))
 def eyes(c, frame):
-    for x, y, lag, tilt in ((33, 68, 0, -8), (86, 60, 1, 10)):
+    for x, y, lag, tilt in ((37, 74, 0, -10), (88, 60, 1, 10)):
         lx, ly = look(frame.index - lag)
         lift = -4 * (ly + 1) + 2
         eye(c, x, y, 24, 28, look=(lx * 0.62, ly * 0.55), iris=TOPAZ.shade, outline=OUTLINE, pupil=0.5)
-        with c.at(x, y - 37 + lift, rotate=tilt - lx * 6):
+        with c.at(x, y - 35 + lift, rotate=tilt - lx * 6):
             c.solid(taper("M-18 5Q0 -7 18 3", 6, 10, 5), darker(HIDE.shade, 0.45), outline=OUTLINE * 0.7, depth=0)

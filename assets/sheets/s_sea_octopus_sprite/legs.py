@@ -66,14 +66,18 @@ def piece(c, segment):
     with c.at(width / 2, height / 2):
         # Where a round end cannot reach its joint, the piece runs on into the corner, so that it meets the next. The
         # outline is cut there, under the neighbour.
-        knuckles = [circle(*_inside(pivot, 6, (width, height), margin=-1)) for pivot in (inner, outer)]
+        knuckles = [circle(*_inside(pivot, 9, (width, height), margin=-1)) for pivot in (inner, outer)]
         body = union(capsule((ax, ay), (bx, by), ar, br), *knuckles).hull()
-        with c.inside(body, HIDE, outline=OUTLINE, depth=min(ar, br) * 0.45, rim=0.3):
+        with c.inside(body, HIDE, outline=0, depth=min(ar, br) * 0.45, rim=0.3):
             under = capsule(polar(ax, ay, ar * 0.72, heading + 90), polar(bx, by, br * 0.72, heading + 90),
                             ar * 0.5, br * 0.5)
             c.fill(under, HIDE.light)
             if segment < 5:
                 c.gleam(body, 0.4, inset=OUTLINE)
+        # The inner end lies over the segment before: no line across the leg there, only along its sides.
+        seam = circle(*inner, ar * 0.8) if segment else rect(0, 0, 0, 0)
+        with c.clip(rect(-width, -height, width * 2, height * 2) - seam):
+            c.stroke(body, width=OUTLINE)
         for share in (0.3, 0.72) if segment < 3 else (0.5,):
             x, y = lerp(ax, bx, share), lerp(ay, by, share)
             girth = lerp(ar, br, share)
