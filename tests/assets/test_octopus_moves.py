@@ -190,7 +190,8 @@ class OctopusMovesTest(unittest.TestCase):
                         self.assertLessEqual(math.dist((nx, ny), next_centre((x, y), rot, joint, next_rot)), 5,
                                              f"{where}: joint {joint + 1} is open")
                         low, high = SPACING[joint]
-                        self.assertTrue(low - 1.5 <= math.dist((x, y), (nx, ny)) <= high + 1.5, f"{where}: joint {joint + 1}")
+                        spacing = math.dist((x, y), (nx, ny))
+                        self.assertTrue(low - 1.5 <= spacing <= high + 1.5, f"{where}: joint {joint + 1}")
 
     def test_the_frame_counts(self):
         counts = {move_id: len(legs[0]) for move_id, legs in self.legs.items()}
@@ -244,7 +245,8 @@ class OctopusMovesTest(unittest.TestCase):
             for number in numbers:
                 values = MEASURES[measure](self.legs[move_id][number - 1], a, b)
                 if outside := [round(value) for value in values if not low - 1 <= value <= high + 1]:
-                    faults.append(f"{move_id} leg {number} frames {a}-{b}: {measure} {outside[:4]} not in {low}..{high}")
+                    faults.append(f"{move_id} leg {number} frames {a}-{b}: {measure} {outside[:4]} "
+                                  f"not in {low}..{high}")
         self.assertEqual(faults, [])
 
 

@@ -39,7 +39,8 @@ class OctopusSheetTest(unittest.TestCase):
         """A frame at its logical size, as the game shows it."""
         frame = self.frames[name]
         cut = self.sheet.crop((frame["x"], frame["y"], frame["x"] + frame["width"], frame["y"] + frame["height"]))
-        whole = Image.new("RGBA", (frame.get("sourceWidth", frame["width"]), frame.get("sourceHeight", frame["height"])))
+        size = frame.get("sourceWidth", frame["width"]), frame.get("sourceHeight", frame["height"])
+        whole = Image.new("RGBA", size)
         whole.paste(cut, (frame.get("sourceX", 0), frame.get("sourceY", 0)))
         return whole
 
@@ -63,7 +64,8 @@ class OctopusSheetTest(unittest.TestCase):
                 picture = self.picture(f"leg_part{segment}")
                 x, y = picture.width / 2 + point[0] * ART_SCALE, picture.height / 2 + point[1] * ART_SCALE
                 for dx, dy in ((0, 0), (-1, 0), (1, 0), (0, -1), (0, 1)):
-                    alpha = picture.getpixel((min(int(x + dx), picture.width - 1), min(int(y + dy), picture.height - 1)))[3]
+                    place = min(int(x + dx), picture.width - 1), min(int(y + dy), picture.height - 1)
+                    alpha = picture.getpixel(place)[3]
                     self.assertEqual(alpha, 255, f"leg_part{segment} at joint {joint}")
 
     def test_the_hit_outline_lies_on_the_body(self):
