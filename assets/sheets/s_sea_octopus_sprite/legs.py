@@ -72,8 +72,9 @@ def piece(c, segment):
             under = capsule(polar(ax, ay, ar * 0.72, heading + 90), polar(bx, by, br * 0.72, heading + 90),
                             ar * 0.5, br * 0.5)
             c.fill(under, HIDE.light)
-            if segment < 5:
-                c.gleam(body, 0.4, inset=OUTLINE)
+            # One long light along the upper side, from cap to cap, so that the lights of the segments join up.
+            shine = line(polar(ax, ay, ar * 0.55, heading - 90), polar(bx, by, br * 0.55, heading - 90))
+            c.stroke(shine, WHITE, max(2.5, min(ar, br) * 0.22), alpha=0.45)
         # The inner end lies over the segment before: no line across the leg there, only along its sides.
         seam = circle(*inner, ar * 0.8) if segment else rect(0, 0, 0, 0)
         with c.clip(rect(-width, -height, width * 2, height * 2) - seam):
