@@ -18,7 +18,7 @@ def body(c):
         for x, y, rx, ry in ((96, 470, 30, 24), (150, 410, 18, 15), (64, 410, 14, 12), (190, 500, 16, 13),
                              (130, 540, 12, 10), (230, 300, 14, 12), (470, 110, 16, 13), (510, 170, 11, 9)):
             c.fill(ellipse(x, y, rx, ry, -40), HIDE.shade, 0.55)
-        for x, y in ((300, 350), (478, 262)):
+        for x, y in ((262, 330), (452, 254)):
             c.fill(ellipse(x, y, 40, 26, -40), "#ff5a8c", 0.5)
-    with c.at(392, 318, rotate=-38):
-        smile(c, 0, 0, 112, opening=0.55, outline=OUTLINE)
+    with c.at(352, 298, rotate=-36):
+        smile(c, 0, 0, 124, opening=0.6, outline=OUTLINE)
