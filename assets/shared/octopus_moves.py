@@ -7,12 +7,7 @@ a leg never comes apart, and every frame holds all nine segments of all eight le
 """
 
 import json
-import sys
 from pathlib import Path
-
-if __package__ in (None, ""):
-    sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-    __package__ = "shared"
 
 from shared.octopus_rig import REST, chain, wrapped
 
@@ -58,14 +53,9 @@ def back(stretches, until):
     return out
 
 
-def ramp(root, tip, start=1):
-    """Turns growing evenly from `root` on the segments before `start` to `tip` on the last."""
-    return [root if n < start else round(root + (tip - root) * (n - start + 1) / (9 - start)) for n in range(9)]
-
-
 # Neutral: a slow sway out over ten frames and home over ten; frame 21 repeats frame 1.
 _SWAY = {
-    1: (ramp(1, 1), (0, 0.5)),
+    1: ([1] * 9, (0, 0.5)),
     2: ([0, 0, -1, -2, -3, -3, -4, -4, -4], (0, -0.5)),
     3: ([1, 0, -1, -1, -2, -3, -3, -3, -3], (0.5, -1)),
     4: ([0, 1, 1, 2, 2, 3, 3, 3, 3], (0, 1)),
