@@ -1,4 +1,5 @@
-# One test program for each folder of tests/ (`shell_tests`) and for each level's folder in tests/levels/.
+# One test program for each folder of tests/ (`shell_tests`), and for each kit's and each level's folder in
+# tests/levelkits/ and tests/levels/.
 # They run in the source folder, where they find their fixtures.
 
 enable_testing()
@@ -29,9 +30,9 @@ function(romp_tests name)
 endfunction()
 
 # A layer's tests link that layer and those below it; all others get the whole game.
-set(layers platform toolkit sheets shell misc moreApps characters)
+set(layers platform toolkit sheets shell misc moreApps graphics characters game)
 romp_subfolders(test_folders tests)
-list(REMOVE_ITEM test_folders support levels)
+list(REMOVE_ITEM test_folders support levelkits levels)
 foreach(folder IN LISTS test_folders)
     if(folder IN_LIST layers)
         romp_tests(${folder} TREES tests/${folder} USES ${folder})
@@ -40,7 +41,9 @@ foreach(folder IN LISTS test_folders)
     endif()
 endforeach()
 
-romp_tests(levels FOLDERS tests/levels TREES tests/levels/kit USES levels)
+foreach(kit IN LISTS levelkit_names)
+    romp_tests(levelkit_${kit} TREES tests/levelkits/${kit} USES levelkit_${kit})
+endforeach()
 foreach(level IN LISTS level_names)
     romp_tests(${level} TREES tests/levels/${level} USES playthrough)
 endforeach()

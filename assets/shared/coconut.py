@@ -6,9 +6,12 @@ from drawkit.materials.foliage import leaf
 HUSK = tone("#96592f", "#6b3b1f", "#c08850")
 
 
-def hanging_coconut(c):
-    """On its stalk. The middle is bare, for the symbol that the beach paints on it."""
-    husk = blob([(80, 22), (140, 56), (157, 122), (128, 186), (80, 205, "corner"), (32, 186), (4, 122), (20, 56)])
+BEACH_HUSK = ((80, 22), (140, 56), (157, 122), (128, 186), (80, 205, "corner"), (32, 186), (4, 122), (20, 56))
+
+
+def hanging_coconut(c, outline=BEACH_HUSK):
+    """On its stalk, in a picture 161 by 209. The middle is bare, for the symbol that the beach paints on it."""
+    husk = blob(outline)
     chance = seeded("husk")
     with c.inside(husk.rounded(14), HUSK, rim=0.7, depth=17):
         for across in (-0.92, -0.7, -0.42, -0.14, 0.14, 0.42, 0.7, 0.92):

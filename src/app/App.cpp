@@ -1,8 +1,15 @@
 #include "app/App.h"
 
-#include "characters/Characters.h"
+#include "levels/bridge/description.h"
+#include "levels/cave/description.h"
 #include "levels/digging/DiggingLevel.h"
+#include "levels/digging/description.h"
 #include "levels/fishing/FishingLevel.h"
+#include "levels/fishing/description.h"
+#include "levels/natives/description.h"
+#include "levels/seaOctopus/description.h"
+#include "levels/seaRocks/description.h"
+#include "levels/treasure/description.h"
 #include "misc/navSplash/SplashScene.h"
 #include "misc/parentLock/ParentLock.h"
 #include "moreApps/MoreApps.h"
@@ -20,7 +27,8 @@ namespace romp {
 
 App::App(Runtime& runtime, AppOptions options)
     : toolkit_(runtime, options.switches),
-      gameData_(runtime.files(), toolkit_.settings),
+      catalogue_(addLevels()),
+      gameData_(runtime.files(), toolkit_.settings, catalogue_.places()),
       language_(toolkit_),
       navigation_(toolkit_, gameData_),
       lock_(std::make_unique<ParentLock>(toolkit_, language_)),
@@ -29,7 +37,7 @@ App::App(Runtime& runtime, AppOptions options)
     runtime.native().hideStatusBar();
     runtime.input().setMultitouch(true);
     language_.loadLanguage();
-    addLevels();
+    catalogue_.onWon = [this](std::string_view id) { wonLevels_.emplace(id); };
     addScenes();
 
     const auto startLevel = gameData_.getLevelNumber(options.startLevel);
@@ -43,13 +51,18 @@ App::~App() {
     toolkit_.runtime.scenes().removeAll();
 }
 
-void App::addLevels() {
-    catalogue_.onWon = [this](std::string_view id) { wonLevels_.emplace(id); };
-    catalogue_.makeCharacters = [](LevelContext& level) {
-        return std::make_shared<Characters>(level.toolkit, std::string(level.gameData.getCurrentLevelName()));
-    };
-    catalogue_.levels["a_fishing"] = [](LevelContext& level) { return std::make_unique<fishing::FishingLevel>(level); };
-    catalogue_.levels["a_digging"] = digging::makeDiggingLevel;
+LevelCatalogue App::addLevels() {
+    LevelCatalogue levels;
+    levels.add(fishing::kDescription,
+               [](LevelContext& level) { return std::make_unique<fishing::FishingLevel>(level); });
+    levels.add(digging::kDescription, digging::makeDiggingLevel);
+    levels.add(seaRocks::kDescription);
+    levels.add(natives::kDescription);
+    levels.add(bridge::kDescription);
+    levels.add(cave::kDescription);
+    levels.add(seaOctopus::kDescription);
+    levels.add(treasure::kDescription);
+    return levels;
 }
 
 void App::addScenes() {

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "levels/GameScene.h"
+#include "game/GameScene.h"
 #include "shell/GameData.h"
 #include "shell/Language.h"
 #include "shell/Navigation.h"
@@ -34,21 +34,23 @@ public:
     Language& language() { return language_; }
     Navigation& navigation() { return navigation_; }
     MoreApps& moreApps() { return *moreApps_; }
+    const LevelCatalogue& catalogue() const { return catalogue_; }
 
     /// Whether the player has won that level since this object was made.
     bool hasWon(const std::string& levelId) const { return wonLevels_.contains(levelId); }
 
 private:
-    void addLevels();
+    /// Every level on the map, with its maker once it has code.
+    static LevelCatalogue addLevels();
     void addScenes();
 
     Toolkit toolkit_;
+    LevelCatalogue catalogue_;
     GameData gameData_;
     Language language_;
     Navigation navigation_;
     std::unique_ptr<ParentLock> lock_;
     std::unique_ptr<MoreApps> moreApps_;
-    LevelCatalogue catalogue_;
     std::set<std::string> wonLevels_;
 };
 

@@ -171,8 +171,7 @@ void Character::clearPrevAnim() {
     if (body_.stopsWhenAnimEnds()) body_.stop();
     const bool voiceEnds = mouth_.stopsWhenAnimEnds();
     if (voiceEnds) mouth_.stop();
-    // On the beach the captain looks at the player only for as long as he shrugs.
-    if (cast.levelId() == "a_digging" && getExpression() == Expression::What) {
+    if (cast.setting().wonderEndsWithShrug && getExpression() == Expression::What) {
         setExpression(Expression::Neutral, {.skipSound = !voiceEnds});
     }
     for (const auto& posture : postures_) {

@@ -7,12 +7,12 @@
 
 namespace romp {
 
-Characters::Characters(Toolkit& toolkit, std::string levelId)
+Characters::Characters(Toolkit& toolkit, const CastSetting& setting)
     : toolkit_(toolkit),
-      levelId_(std::move(levelId)),
+      setting_(setting),
       commonGraphics_(toolkit),
       player_(toolkit.runtime),
-      sounds_(toolkit, levelId_, nameOf(getGroundType(levelId_))),
+      sounds_(toolkit, setting.sounds, nameOf(setting.ground)),
       enterFrame_(toolkit.runtime.enterFrame.connect([this] { poseAll(); })) {}
 
 Characters::~Characters() = default;

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "characters/CastSetting.h"
 #include "characters/Character.h"
 #include "characters/animation/AnimationPlayer.h"
 #include "characters/sounds/CharacterSounds.h"
-#include "levels/kit/CommonGraphics.h"
+#include "graphics/CommonGraphics.h"
 #include "platform/core/Signal.h"
 
 namespace romp {
@@ -30,8 +31,8 @@ struct FaceTests {
 ///     dufus.setActive(Side::Right, {.doRandomAnim = true});
 class Characters {
 public:
-    /// The level ("a_digging") decides on the voices and the footsteps.
-    Characters(Toolkit& toolkit, std::string levelId);
+    /// The level decides on the voices, the footsteps and a few habits.
+    Characters(Toolkit& toolkit, const CastSetting& setting);
     Characters(const Characters&) = delete;
     Characters& operator=(const Characters&) = delete;
     ~Characters();
@@ -41,7 +42,7 @@ public:
 
     Toolkit& toolkit() const { return toolkit_; }
     Runtime& runtime() const;
-    const std::string& levelId() const { return levelId_; }
+    const CastSetting& setting() const { return setting_; }
     AnimationPlayer& player() { return player_; }
     CharacterSounds& sounds() { return sounds_; }
     /// Loaded at its first use.
@@ -56,7 +57,7 @@ private:
     void poseAll();
 
     Toolkit& toolkit_;
-    const std::string levelId_;
+    const CastSetting setting_;
     const CommonGraphics commonGraphics_;
     std::map<std::string, std::unique_ptr<Sheet>> sheets_;
     AnimationPlayer player_;

@@ -8,7 +8,7 @@
 #include "characters/animation/registry.h"
 #include "characters/faces/Face.h"
 #include "characters/rigs/Skeleton.h"
-#include "levels/kit/CommonGraphics.h"
+#include "graphics/CommonGraphics.h"
 
 namespace romp {
 

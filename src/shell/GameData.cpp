@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "platform/files/Json.h"
 #include "toolkit/Settings.h"
@@ -21,8 +22,14 @@ bool isWholeWithin(const Json& value, int low, int high) {
 
 }  // namespace
 
-GameData::GameData(Files& files, const Settings& settings)
+GameData::GameData(Files& files, const Settings& settings, std::span<const LevelPlace> places)
     : files_(files), settings_(settings), music_(settings.getMusicEnabled()) {
+    if (places.size() != kLevelCount) throw std::invalid_argument("the map has a place for eight levels");
+    for (const LevelPlace& place : places) {
+        if (place.number < 1 || place.number > kLevelCount || !entry(place.number).place.id.empty())
+            throw std::invalid_argument("the place of " + std::string(place.id) + " on the map is taken or missing");
+        entry(place.number).place = place;
+    }
     setMusicVolume(settings.getMusicVolume().value_or(1));
     // Test builds start at sea.
     if (settings.getTestMode()) std::rotate(levelList_.begin(), levelList_.begin() + 2, levelList_.begin() + 4);
@@ -49,7 +56,7 @@ bool GameData::isValid(const Json& saved) const {
            isWholeWithin(saved["coinsEarned"], 0, kMostCoins) &&
            isWholeWithin(saved["coinsToGiveAtFinalCave"], 0, kMostCoins) &&
            std::ranges::equal(finds, levelList_, [](const Json& earned, const LevelEntry& level) {
-               return isWholeWithin(earned, 0, level.total);
+               return isWholeWithin(earned, 0, level.place.finds);
            });
 }
 
@@ -86,7 +93,7 @@ void GameData::store(T& field, T value, bool noSave) {
 }
 
 std::optional<int> GameData::getLevelNumber(std::string_view id) const {
-    const auto found = std::ranges::find(levelList_, id, &LevelEntry::id);
+    const auto found = std::ranges::find(levelList_, id, [](const LevelEntry& level) { return level.place.id; });
     if (found == levelList_.end()) return std::nullopt;
     return static_cast<int>(found - levelList_.begin()) + 1;
 }
@@ -124,17 +131,17 @@ void GameData::setIsLevelAccessed(std::optional<int> level) {
 
 LevelProgress GameData::getLevelProgress(std::optional<int> level) const {
     const LevelEntry& row = entry(level.value_or(currentLevel_));
-    return {row.earned, row.total};
+    return {row.earned, row.place.finds};
 }
 
 void GameData::setLevelProgress(int earned, std::optional<int> level, bool noSave) {
     LevelEntry& row = entry(level.value_or(currentLevel_));
-    if (earned >= 0 && earned <= row.total) store(row.earned, earned, noSave);
+    if (earned >= 0 && earned <= row.place.finds) store(row.earned, earned, noSave);
 }
 
 void GameData::incrementLevelProgress(int add, std::optional<int> level) {
     LevelEntry& row = entry(level.value_or(currentLevel_));
-    row.earned = std::clamp(row.earned + add, 0, row.total);
+    row.earned = std::clamp(row.earned + add, 0, row.place.finds);
     savePersistentData();
 }
 

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
+
+#include "shell/LevelPlace.h"
 
 namespace romp {
 
@@ -28,9 +31,11 @@ struct LevelProgress {
 /// numbered from 1 in play order. A save that fails is logged, leaves the old file, and play goes on.
 class GameData {
 public:
+    /// The places on the map.
     static constexpr int kLevelCount = 8;
 
-    GameData(Files& files, const Settings& settings);
+    /// One place for each number from 1 to `kLevelCount`, in any order; throws `std::invalid_argument` otherwise.
+    GameData(Files& files, const Settings& settings, std::span<const LevelPlace> places);
 
     /// Reads the file; one that is missing or fails any check is replaced by the present state.
     void loadPersistentData();
@@ -38,7 +43,8 @@ public:
 
     static constexpr int getMaxLevel() { return kLevelCount; }
     /// The level's id, such as "a_fishing".
-    std::string_view getLevelFileName(int level) const { return entry(level).id; }
+    std::string_view getLevelFileName(int level) const { return entry(level).place.id; }
+    const LevelPlace& getLevelPlace(int level) const { return entry(level).place; }
     std::optional<int> getLevelNumber(std::string_view id) const;
 
     int getUnlockedLevel() const { return unlockedLevel_; }
@@ -51,6 +57,7 @@ public:
 
     int getCurrentLevel() const { return currentLevel_; }
     std::string_view getCurrentLevelName() const { return getLevelFileName(currentLevel_); }
+    const LevelPlace& getCurrentPlace() const { return getLevelPlace(currentLevel_); }
     /// Saved only once the game is complete; until then a new run starts at the unlocked level.
     void setCurrentLevel(int level, bool noSave = false);
 
@@ -82,8 +89,7 @@ public:
 
 private:
     struct LevelEntry {
-        std::string_view id;
-        int total = 0;
+        LevelPlace place;
         int earned = 0;
         bool isAccessed = false;
     };
@@ -97,14 +103,7 @@ private:
 
     Files& files_;
     const Settings& settings_;
-    std::array<LevelEntry, kLevelCount> levelList_{{{"a_fishing", 0},
-                                                    {"a_digging", 5},
-                                                    {"a_seaRocks", 9},
-                                                    {"a_natives", 6},
-                                                    {"a_bridge", 8},
-                                                    {"a_cave", 8},
-                                                    {"a_seaOctopus", 9},
-                                                    {"a_treasure", 0}}};
+    std::array<LevelEntry, kLevelCount> levelList_;
     int unlockedLevel_ = 1;
     int currentLevel_ = 1;
     int coinsEarned_ = 0;

@@ -14,8 +14,8 @@ std::string shortName(const DisplayObject& picture) {
 
 }  // namespace
 
-CharacterStage::CharacterStage(const std::string& levelId) : layer(runtime.stage().addGroup()) {
-    openLevel(levelId);
+CharacterStage::CharacterStage(const CastSetting& setting) : layer(runtime.stage().addGroup()) {
+    openLevel(setting);
 }
 
 void CharacterStage::TearDown() {

@@ -12,17 +12,29 @@
 
 namespace romp {
 
+/// The casts of the levels, as far as these tests need them.
+inline const CastSetting kShipCast{.sounds = CastSounds::Ship};
+inline const CastSetting kBeachCast{.sounds = CastSounds::Beach,
+                                    .ground = GroundType::Sand,
+                                    .aimLine = {.color = Color::grey(0), .normalAlpha = 0.3},
+                                    .wonderEndsWithShrug = true};
+inline const CastSetting kJungleCast{
+    .sounds = CastSounds::Jungle, .ground = GroundType::Sand, .aimLine = {.color = Color::grey(0.8)}};
+inline const CastSetting kBridgeCast{.sounds = CastSounds::Bridge};
+inline const CastSetting kCaveCast{.sounds = CastSounds::Cave};
+inline const CastSetting kTreasureCaveCast{.sounds = CastSounds::TreasureCave, .ground = GroundType::Sand};
+
 /// A bare stage with the real rigs, reactions and sounds on the virtual clock. When the test ends, the cast is
 /// destroyed and must leave no display object, tween, timer or sound behind.
 class CharacterStage : public testing::Test {
 protected:
     static constexpr Point kHome{1000, 1300};
 
-    explicit CharacterStage(const std::string& levelId = "a_treasure");
+    explicit CharacterStage(const CastSetting& setting = kTreasureCaveCast);
     void TearDown() override;
 
     /// Replaces the cast by that of another level.
-    void openLevel(const std::string& levelId) { cast.emplace(toolkit, levelId); }
+    void openLevel(const CastSetting& setting) { cast.emplace(toolkit, setting); }
 
     /// A character at `kHome` with its front posture if `params.side` says so, else with both side postures. It shows
     /// `params.side` and plays nothing yet.

@@ -66,7 +66,7 @@ TEST_F(CharacterTest, NothingOutlivesTheCastWhateverItIsDoing) {
         tick(ticks);
         if (ticks % 2 == 1) layer->removeChildren();
         tick();
-        openLevel("a_treasure");
+        openLevel(kTreasureCaveCast);
     }
     wait(1500);
 }
@@ -101,8 +101,8 @@ TEST_F(CharacterTest, ABorrowedReactionBendsNoElbowBackwards) {
 }
 
 TEST_F(CharacterTest, OnTheBeachTheNextAnimationEndsTheCaptainsStare) {
-    for (const auto& [level, after] : {std::pair("a_digging", Expression::Neutral), {"a_cave", Expression::What}}) {
-        openLevel(level);
+    for (const auto& [level, after] : {std::pair(&kBeachCast, Expression::Neutral), {&kCaveCast, Expression::What}}) {
+        openLevel(*level);
         Character& captain = add(Captain);
         captain.setExpression(Expression::What, {.side = ExprSide::Active, .skipSound = true});
         captain.idleAnim();

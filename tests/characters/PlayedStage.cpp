@@ -5,8 +5,8 @@
 
 namespace romp {
 
-PlayedStage::PlayedStage(const std::string& levelId)
-    : CharacterStage(levelId), objectsWhenEmpty_(runtime.display().objectCount()) {
+PlayedStage::PlayedStage(const CastSetting& setting)
+    : CharacterStage(setting), objectsWhenEmpty_(runtime.display().objectCount()) {
     runtime.physics().setScale(380);
     runtime.physics().setGravity({0, 9.8});
     runtime.physics().start();

@@ -9,7 +9,7 @@ namespace romp {
 /// A stage with the levels' physics and a player's finger. Its test must log no problem.
 class PlayedStage : public CharacterStage {
 protected:
-    explicit PlayedStage(const std::string& levelId = "a_treasure");
+    explicit PlayedStage(const CastSetting& setting = kTreasureCaveCast);
     void TearDown() override;
 
     /// Ends the cast and all else on the stage, as leaving a level does, and expects that nothing outlives them.

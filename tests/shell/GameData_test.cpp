@@ -4,11 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <span>
+#include <stdexcept>
 
 #include "platform/core/Random.h"
 #include "platform/files/Json.h"
+#include "shell/mapPlaces.h"
 #include "support/ScratchFiles.h"
 #include "toolkit/Settings.h"
 
@@ -27,7 +31,7 @@ std::string withMember(std::string_view key, std::string_view value) {
 class GameDataTest : public testing::Test, protected test::ScratchFiles {
 protected:
     GameData reload() {
-        GameData data(files, settings);
+        GameData data(files, settings, test::kMapPlaces);
         data.loadPersistentData();
         return data;
     }
@@ -39,6 +43,22 @@ protected:
 
     Settings settings{{}, {"none", "linux"}};
 };
+
+TEST_F(GameDataTest, TakesTheMapsPlacesInAnyOrderButEachOnce) {
+    auto reversed = test::kMapPlaces;
+    std::ranges::reverse(reversed);
+    EXPECT_EQ(GameData(files, settings, reversed).getLevelFileName(4), "a_natives");
+    EXPECT_EQ(GameData(files, settings, reversed).getLevelPlace(2).finds, 5);
+
+    auto twice = test::kMapPlaces;
+    twice[7].number = 7;
+    auto beyond = test::kMapPlaces;
+    beyond[0].number = 9;
+    const std::span<const LevelPlace> seven = std::span(test::kMapPlaces).first(7);
+    for (const std::span<const LevelPlace> places :
+         {seven, std::span<const LevelPlace>(twice), std::span<const LevelPlace>(beyond)})
+        EXPECT_THROW(GameData(files, settings, places), std::invalid_argument);
+}
 
 TEST_F(GameDataTest, ARunResumesAtTheUnlockedLevelUntilTheGameIsComplete) {
     GameData data = load(kFourthLevel);

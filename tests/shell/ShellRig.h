@@ -8,6 +8,7 @@
 #include "shell/Promotion.h"
 #include "shell/ShellScene.h"
 #include "shell/TreasureCaveWitness.h"
+#include "shell/mapPlaces.h"
 #include "support/ToolkitTest.h"
 
 namespace romp::test {
@@ -77,7 +78,7 @@ struct ShellRig : ToolkitRig {
 
     FakePromotion promotion;
     FakeLock lock;
-    GameData gameData{runtime.files(), toolkit.settings};
+    GameData gameData{runtime.files(), toolkit.settings, test::kMapPlaces};
     Language language{toolkit};
     Navigation navigation{toolkit, gameData};
 };

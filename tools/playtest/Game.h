@@ -26,7 +26,7 @@ public:
 
     /// The progress that the next run would start with.
     GameData savedProgress() {
-        GameData saved(runtime().files(), app_.toolkit().settings);
+        GameData saved(runtime().files(), app_.toolkit().settings, app_.catalogue().places());
         saved.loadPersistentData();
         return saved;
     }

@@ -10,7 +10,7 @@ SIZE = (96, 96)
 def glint(c):
     """A glint of treasure."""
     sparkle(c, *c.centre, 24, angle=45, glow=0)
-    sparkle(c, *c.centre, 47, glow=0.8)
+    sparkle(c, *c.centre, 45, glow=0.8)
 
 
 @picture("star", SIZE)

@@ -7,8 +7,8 @@ from drawkit.materials.weather import bubble
 @picture("bubble", (64, 64))
 def air_bubble(c):
     """A ring with a gleam, bold enough to show through the sea that is laid over it."""
-    bubble(c, *c.centre, 30)
-    c.stroke(circle(*c.centre, 28), WHITE, 4.5)
+    bubble(c, *c.centre, 29)
+    c.stroke(circle(*c.centre, 27), WHITE, 4.5)
 
 
 @picture("droplet", (64, 64))

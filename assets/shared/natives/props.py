@@ -4,8 +4,8 @@ from drawkit import *
 
 _BAMBOO = Tone("#e9cf6a", "#c29f3e", "#fbeea6")
 _CARROT = Tone("#ff9433", "#e0661f", "#ffc680")
-_FISH = Tone("#58b8f0", "#3585cf", "#d9f3ff")
-_FIN = Tone("#ffb347", "#ee8530", "#ffdb94")
+FISH = Tone("#58b8f0", "#3585cf", "#d9f3ff")
+FIN = Tone("#ffb347", "#ee8530", "#ffdb94")
 _SPEAR_LINE = 5  # the rig enlarges the spear
 
 
@@ -35,19 +35,19 @@ def spear_butt(c):
 
 def fish_head(c):
     """A surprised fish, nose up, with its belly to the right."""
-    c.solid("M24-108C40-100 43-80 41-58L20-66Z", _FIN, outline=5)
+    c.solid("M24-108C40-100 43-80 41-58L20-66Z", FIN, outline=5)
     body = "M-11-3C-14-30-27-60-27-108C-27-150-12-179 3-179C20-179 33-146 33-108C33-60 14-30 11-3Z"
-    with c.inside(body, _FISH, outline=6, depth=8):
-        c.fill(ellipse(36, -90, 24, 90), _FISH.light)
+    with c.inside(body, FISH, outline=6, depth=8):
+        c.fill(ellipse(36, -90, 24, 90), FISH.light)
         c.stroke("M-27-122Q2-102 33-122", INK, 4)
         for x, y in ((-10, -98), (4, -84), (-10, -70), (0, -52)):
-            c.stroke(arc(x, y, 7, 20, 160), _FISH.shade, 3)
+            c.stroke(arc(x, y, 7, 20, 160), FISH.shade, 3)
     c.solid(circle(-3, -142, 12), CLOUD, outline=4, depth=0)
     c.fill(circle(-2, -144, 5.5), INK)
     c.solid(ellipse(15, -163, 6, 7.5), RED, outline=3.5, depth=0)
 
 
 def fish_tail(c):
-    with c.inside("M-10 3H10C12 30 38 50 38 94Q16 86 4 68Q-8 86-27 94C-28 50-12 30-10 3Z", _FIN, outline=6, depth=6):
-        c.stroke("M-3 34L-15 74M6 34L22 74", _FIN.shade, 3.5)
-        c.fill(ellipse(0, 0, 24, 26), _FISH)
+    with c.inside("M-10 3H10C12 30 38 50 38 94Q16 86 4 68Q-8 86-27 94C-28 50-12 30-10 3Z", FIN, outline=6, depth=6):
+        c.stroke("M-3 34L-15 74M6 34L22 74", FIN.shade, 3.5)
+        c.fill(ellipse(0, 0, 24, 26), FISH)

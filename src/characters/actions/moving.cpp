@@ -4,7 +4,7 @@
 #include "characters/actions/acting.h"
 #include "characters/actions/entryFrames.h"
 #include "characters/screenLimits.h"
-#include "levels/kit/CommonGraphics.h"
+#include "graphics/CommonGraphics.h"
 
 namespace romp {
 namespace {
@@ -48,7 +48,7 @@ void addSteps(Animation& stride, std::optional<double> toPoint, const double& sp
 }
 
 void addFootsteps(Animation& stride, const Character& character, std::string_view gait, std::string_view walker) {
-    const std::string_view ground = nameOf(getGroundType(character.cast.levelId()));
+    const std::string_view ground = nameOf(character.cast.setting().ground);
     const std::string id = std::string(gait).append(ground).append("_").append(walker);
     addOnFirstPass(stride, stride.startFr, [id](Posture& posture) {
         posture.parentChar.playCharSoundGroup(

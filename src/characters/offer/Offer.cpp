@@ -3,7 +3,7 @@
 #include "characters/Characters.h"
 #include "characters/offer/offerFaces.h"
 #include "characters/rigs/turnPart.h"
-#include "levels/kit/Shadow.h"
+#include "graphics/Shadow.h"
 #include "platform/Runtime.h"
 #include "toolkit/common.h"
 #include "toolkit/controls/Drag.h"

@@ -5,7 +5,7 @@
 #include "characters/animation/Animation.h"
 #include "characters/sling/SlingObject.h"
 #include "characters/sling/slingParams.h"
-#include "levels/kit/Highlight.h"
+#include "graphics/Highlight.h"
 #include "platform/core/Lifetime.h"
 
 namespace romp {

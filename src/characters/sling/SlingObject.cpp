@@ -31,16 +31,8 @@ constexpr int kSoundCheckTicks = 5;
 constexpr double kAudibleStretch = 0.1;
 constexpr std::string_view kStretchSound = "sling_stretch";
 
-struct AimLineLook {
-    Color color;
-    double normalAlpha;
-};
-
-/// Dark against the beach's sky, and light in the jungle and the cave.
-AimLineLook aimLineLook(const Posture& posture) {
-    const std::string& levelId = posture.parentChar.cast.levelId();
-    if (levelId == "a_digging") return {kBlack, 0.3};
-    return {Color::grey(levelId == "a_natives" ? 0.8 : 1), 0.64};
+const AimLineLook& aimLineLook(const Posture& posture) {
+    return posture.parentChar.cast.setting().aimLine;
 }
 
 Ref<DisplayObject> addMark(Group& parent, Point at, double radius) {

@@ -6,10 +6,10 @@
 
 namespace romp {
 
-CharacterSounds::CharacterSounds(Toolkit& toolkit, std::string_view levelId, std::string_view groundType)
+CharacterSounds::CharacterSounds(Toolkit& toolkit, std::optional<CastSounds> sounds, std::string_view groundType)
     : toolkit_(toolkit), soundsTable_(toolkit.sounds) {
     SoundsInit soundsInit;
-    for (const SoundFamily& family : characterSoundSet(levelId, groundType)) {
+    for (const SoundFamily& family : characterSoundSet(sounds, groundType)) {
         std::vector<std::string> ids;
         for (const CharacterSound& sound : family.sounds) {
             ids.push_back(sound.id);

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "characters/CastSetting.h"
 #include "toolkit/common/RandomTable.h"
 #include "toolkit/sounds/SoundsTable.h"
 
@@ -23,7 +24,7 @@ struct CharSoundParams {
 /// The character sounds of one level, with the shuffle bags of their families. Owned by `Characters`.
 class CharacterSounds {
 public:
-    CharacterSounds(Toolkit& toolkit, std::string_view levelId, std::string_view groundType);
+    CharacterSounds(Toolkit& toolkit, std::optional<CastSounds> sounds, std::string_view groundType);
 
     ChannelInfo playSoundFromCharTable(const CharSoundParams& params);
     void stopSoundFromCharTable(std::string_view id, std::optional<double> fadeOut = {});

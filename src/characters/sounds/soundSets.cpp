@@ -63,7 +63,7 @@ struct Speaker {
 };
 
 struct LevelSounds {
-    std::string_view levelId;
+    CastSounds sounds;
     Names walkers;
     bool digging = false;
     std::vector<Speaker> speakers;
@@ -126,7 +126,7 @@ Families bridgeNoises() {
 std::vector<LevelSounds> levelSounds() {
     const Speaker dufus{"dufus", {"angry", "laugh", "sad", "scared", "victory"}};
     return {
-        {.levelId = "a_fishing",
+        {.sounds = CastSounds::Ship,
          .walkers = {"captain", "dufus", "granny"},
          .speakers = {{"captain", {"victory", "happy", "ahoy", "avast", "fart", "sad", "hm", "laugh"}},
                       dufus,
@@ -134,19 +134,19 @@ std::vector<LevelSounds> levelSounds() {
                       {"girl", {"laugh", "angry", "happy", "hooray", "scared", "victory"}}},
          .noises =
              loose({{"dufus_hit_fish", "dufus_fish.mp3", kNoEcho}, {"dufus_hit_bucket", "dufus_bucket.mp3", kNoEcho}})},
-        {.levelId = "a_digging",
+        {.sounds = CastSounds::Beach,
          .walkers = {"captain", "dufus"},
          .digging = true,
          .speakers = {{"captain",
                        {"angry", "arg", "what", "avast", "happy", "sad", "hm", "laugh", "point", "victory", "fart"}},
                       dufus},
          .noises = loose({named("dufus_hit_sling", kNoEcho), named("dufus_hit_coc", kNoEcho)})},
-        {.levelId = "a_natives",
+        {.sounds = CastSounds::Jungle,
          .walkers = {"girl", "dufus", "granny", "native_side", "native_side2"},
          .digging = true,
          .speakers = {{"girl", {"angry", "happy", "hooray", "laugh", "scared", "victory", "point"}}, dufus},
          .noises = jungleNoises()},
-        {.levelId = "a_bridge",
+        {.sounds = CastSounds::Bridge,
          .walkers = {"girl", "dufus", "granny", "captain"},
          .speakers = {{"girl", {"idleFly", "happy", "scared", "victory", "laugh", "hooray"}},
                       {"dufus", {"angry", "laugh", "sad", "scared", "idleFly", "victory"}},
@@ -154,13 +154,13 @@ std::vector<LevelSounds> levelSounds() {
                       {"captain",
                        {"ahoy", "avast", "point", "victory", "fart", "sad", "idleFly", "laugh", "happy", "scared"}}},
          .noises = bridgeNoises()},
-        {.levelId = "a_cave",
+        {.sounds = CastSounds::Cave,
          .walkers = {"girl", "granny", "captain"},
          .speakers = {{"girl", {"happy", "victory", "hooray", "laugh", "angry", "point", "scared"}},
                       {"granny", {"jump", "scream", "hooray", "ahoy", "victory", "laugh", "arg", "angry", "scared"}},
                       {"captain",
                        {"angry", "arg", "ahoy", "happy", "sad", "laugh", "victory", "fart", "point", "scared"}}}},
-        {.levelId = "a_treasure",
+        {.sounds = CastSounds::TreasureCave,
          .walkers = {"girl", "dufus", "granny", "captain"},
          .digging = true,
          .speakers = {{"girl", {"happy", "victory", "hooray", "laugh", "angry", "point"}},
@@ -199,10 +199,10 @@ void addVoice(Families& set, const std::string& name) {
 
 }  // namespace
 
-std::vector<SoundFamily> characterSoundSet(std::string_view levelId, std::string_view groundType) {
+std::vector<SoundFamily> characterSoundSet(std::optional<CastSounds> sounds, std::string_view groundType) {
     Families set;
     for (const LevelSounds& level : levelSounds()) {
-        if (level.levelId != levelId) continue;
+        if (level.sounds != sounds) continue;
         set.push_back(footsteps(level.walkers, groundType));
         if (level.digging) {
             set.push_back(numbered({"digging", 3, "randTableDigShovel", "dig"}, kNoEcho));

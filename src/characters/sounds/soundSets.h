@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/CastSetting.h"
+
 namespace romp {
 
 /// One sound of the characters' folder.
@@ -20,7 +22,8 @@ struct SoundFamily {
     std::string randTableId{};
 };
 
-/// The footsteps, voices and noises that the characters need on a level whose ground is "sand" or "rock".
-std::vector<SoundFamily> characterSoundSet(std::string_view levelId, std::string_view groundType);
+/// The footsteps, voices and noises of one set, on ground that is "sand" or "rock". Without a set, only the noises
+/// that every cast has.
+std::vector<SoundFamily> characterSoundSet(std::optional<CastSounds> sounds, std::string_view groundType);
 
 }  // namespace romp

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "characters/Posture.h"
-#include "levels/LevelContext.h"
-#include "levels/View.h"
+#include "game/LevelContext.h"
+#include "game/View.h"
 #include "toolkit/Screen.h"
 
 namespace romp::digging {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/LevelContext.h"
+#include "game/LevelContext.h"
 #include "toolkit/common/RandomTable.h"
 #include "toolkit/sounds/SoundsTable.h"
 

@@ -2,7 +2,9 @@
 
 #include <array>
 
-#include "levels/HelpHand.h"
+#include "game/HelpHand.h"
+#include "game/LevelDescription.h"
+#include "game/kit/LevelKit.h"
 #include "levels/digging/Beach.h"
 #include "levels/digging/crew/Steering.h"
 #include "levels/digging/scenery/Scenery.h"
@@ -12,7 +14,6 @@
 #include "levels/digging/stations/RockStation.h"
 #include "levels/digging/stations/RopeStation.h"
 #include "levels/digging/stations/SwordStation.h"
-#include "levels/kit/LevelKit.h"
 #include "shell/GameData.h"
 #include "toolkit/Toolkit.h"
 
@@ -29,7 +30,8 @@ public:
     explicit DiggingLevel(LevelContext& context) : beach_(context) {
         beach_.camera.jumpTo(beach_.crew.captain.shown());
         beach_.crew.startOpening();
-        if (context.toolkit.settings.instantUnlockNextLevel) context.gameData.stepUnlockedLevel("a_digging");
+        if (context.toolkit.settings.instantUnlockNextLevel)
+            context.gameData.stepUnlockedLevel(context.description.place.id);
     }
 
     ~DiggingLevel() override { beach_.level.helpHand.stopHelp({.reset = true}); }
@@ -41,7 +43,7 @@ public:
             const double sinceLastMs = beach_.runtime.nowMs() - beach_.level.kit.lastCollectObjectTime();
             if (sinceLastMs > kBetweenSmilesMs) beach_.crew.smile();
         } else if (event.type == CollectType::Inventory) {
-            if (event.obj->myName != Coconut::kName || coconuts_.areAllDown()) beach_.crew.cheer();
+            if (!coconuts_.holds(*event.obj) || coconuts_.areAllDown()) beach_.crew.cheer();
         }
     }
 

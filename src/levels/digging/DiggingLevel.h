@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "levels/Level.h"
+#include "game/Level.h"
 
 namespace romp::digging {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "levels/HelpHand.h"
+#include "game/HelpHand.h"
 #include "levels/fishing/Bottle.h"
 #include "levels/fishing/Camera.h"
 #include "levels/fishing/Crew.h"

@@ -45,14 +45,14 @@ BucketGag::BucketGag(FishingContext& context, Crew& crew) : context_(context), c
     rope_->scale(2);
     Point top{3, 5};
     for (int i = 0; i < kRopePieces; ++i) {
-        const auto& piece = ropePieces_.emplace_back(context.propsSheet.createSingleObj(rope_, "bucket_rope", top));
+        const auto& piece = ropePieces_.emplace_back(context.propsSheet.createSingleObj(*rope_, "bucket_rope", top));
         piece->setAnchor(0.7, 0);
         top = top + Point{-5, common::hs(piece) - 8};
     }
-    common::swingLoop({.obj = rope_, .v1 = -2, .v2 = 2, .dur = 650, .transIndex = common::rotTransIndex});
+    common::swingLoop({.obj = *rope_, .v1 = -2, .v2 = 2, .dur = 650, .transIndex = common::rotTransIndex});
 
-    ship.insert(ship.placeOf(dufus), bucket_);
-    ship.insert(ship.placeOf(dufus), rope_);
+    ship.insert(ship.placeOf(dufus), bucket_.ref());
+    ship.insert(ship.placeOf(dufus), rope_.ref());
 
     const auto head = ship.add<Circle>(kHead.x, kHead.y, kHeadRadius);
     head->isVisible = false;
@@ -63,7 +63,7 @@ BucketGag::BucketGag(FishingContext& context, Crew& crew) : context_(context), c
 
 void BucketGag::play(Callback onOver) {
     onOver_ = std::move(onOver);
-    common::rotateObj({.obj = rope_, .v1 = 0, .dur = 400, .transIndex = common::rotTransIndex});
+    common::rotateObj({.obj = *rope_, .v1 = 0, .dur = 400, .transIndex = common::rotTransIndex});
     crew_.cancelComment(crew_.dufus);
     context_.soundsTable.playSound("pull_rope");
     if (const auto pull = pullBucket(crew_.dufus, {.side = Side::Left, .laughChar = {&crew_.pickOnlooker()}})) {
@@ -72,7 +72,7 @@ void BucketGag::play(Callback onOver) {
 }
 
 void BucketGag::pullRopeDown() {
-    common::moveXY({.obj = rope_,
+    common::moveXY({.obj = *rope_,
                     .y = rope_->y + 1400,
                     .dur = 650,
                     .ease = easing::inQuad,
@@ -88,7 +88,7 @@ void BucketGag::pullRopeDown() {
 
 void BucketGag::dropBucket() {
     bucket_->x += kBucketTip;
-    common::BodyParams body = bouncyBall(bucket_, kBucketRadius, kFilterBucket);
+    common::BodyParams body = bouncyBall(bucket_.ref(), kBucketRadius, kFilterBucket);
     body.fixRot = false;
     common::addPhBody(body);
     bucket_->myTimer = bucket_->runtime().timers().every(20, [this] { watchBucket(); });

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/display/Group.h"
+#include "platform/display/Owned.h"
 
 namespace romp::fishing {
 
@@ -24,8 +25,8 @@ private:
 
     FishingContext& context_;
     Crew& crew_;
-    Ref<DisplayObject> bucket_;
-    Ref<Group> rope_;
+    Owned<DisplayObject> bucket_;
+    Owned<Group> rope_;
     /// From the top down.
     std::vector<Ref<DisplayObject>> ropePieces_;
     Callback onOver_;

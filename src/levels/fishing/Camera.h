@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/View.h"
+#include "game/View.h"
 
 namespace romp::fishing {
 

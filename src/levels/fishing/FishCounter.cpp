@@ -1,7 +1,7 @@
 #include "levels/fishing/FishCounter.h"
 
+#include "game/kit/LevelKit.h"
 #include "levels/fishing/FishingContext.h"
-#include "levels/kit/LevelKit.h"
 #include "toolkit/common/tweens.h"
 
 namespace romp::fishing {
@@ -72,7 +72,7 @@ void FishCounter::addBottle() {
 }
 
 void FishCounter::hide() {
-    fade(group_, 0, kHideMs);
+    fade(group_.ref(), 0, kHideMs);
 }
 
 }  // namespace romp::fishing

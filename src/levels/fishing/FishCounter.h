@@ -2,8 +2,9 @@
 
 #include <optional>
 
-#include "levels/kit/DigitCounter.h"
+#include "game/kit/DigitCounter.h"
 #include "platform/display/Group.h"
+#include "platform/display/Owned.h"
 
 namespace romp {
 class Sheet;
@@ -32,7 +33,7 @@ private:
     void buildBottlePanel(const Sheet& sheet);
     void swapPanels();
 
-    Ref<Group> group_;
+    Owned<Group> group_;
     Ref<Group> fishPanel_;
     Ref<Group> bottlePanel_;
     Ref<DisplayObject> bottleOutline_;

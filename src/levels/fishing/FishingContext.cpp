@@ -1,6 +1,6 @@
 #include "levels/fishing/FishingContext.h"
 
-#include "levels/HelpHand.h"
+#include "game/HelpHand.h"
 #include "platform/Runtime.h"
 #include "platform/display/Mask.h"
 #include "toolkit/Toolkit.h"
@@ -45,13 +45,13 @@ FishingContext::FishingContext(LevelContext& level)
 
 void FishingContext::inviteCast(double hintIntervalMs, bool firstDelayAsNormal) {
     fishingState = FishingState::Fishing;
-    level.helpHand.startHelp({.x = kHintStart.x,
-                              .y = kHintStart.y,
-                              .type = HelpType::Swipe,
-                              .subType = HelpDirection::Up,
-                              .firstDelayAsNormal = firstDelayAsNormal,
-                              .delay = hintIntervalMs,
-                              .group = level.levelGr.get()});
+    castHint = level.helpHand.startHelp({.x = kHintStart.x,
+                                         .y = kHintStart.y,
+                                         .type = HelpType::Swipe,
+                                         .subType = HelpDirection::Up,
+                                         .firstDelayAsNormal = firstDelayAsNormal,
+                                         .delay = hintIntervalMs,
+                                         .group = level.levelGr.get()});
 }
 
 bool FishingContext::oneIn(int total) const {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "levels/LevelContext.h"
+#include "game/HelpHand.h"
+#include "game/LevelContext.h"
 #include "sheets/Sheet.h"
 #include "toolkit/sounds/SoundsTable.h"
 
@@ -27,6 +28,7 @@ struct FishingContext {
     const Sheet propsSheet;
     SoundsTable soundsTable;
     FishingState fishingState = FishingState::Intro;
+    Hint castHint;
 
     /// Whether the intro is over and the map has yet to show.
     bool isUnderWay() const { return fishingState != FishingState::Intro && fishingState != FishingState::Map; }

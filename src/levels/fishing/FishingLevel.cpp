@@ -1,6 +1,7 @@
 #include "levels/fishing/FishingLevel.h"
 
-#include "levels/HelpHand.h"
+#include "game/HelpHand.h"
+#include "game/LevelDescription.h"
 #include "shell/GameData.h"
 #include "toolkit/Toolkit.h"
 
@@ -25,7 +26,7 @@ FishingLevel::FishingLevel(LevelContext& level)
                           .bottle = bottle_,
                           .counter = counter_,
                           .onBottleLanded = [this] { showMap(); }}) {
-    if (level.toolkit.settings.instantUnlockNextLevel) level.gameData.stepUnlockedLevel(kId);
+    if (level.toolkit.settings.instantUnlockNextLevel) level.gameData.stepUnlockedLevel(level.description.place.id);
     startIntro();
 }
 
@@ -59,7 +60,7 @@ void FishingLevel::win() {
     context_.soundsTable.stopSound("back_song", {.fadeOut = kSongFadeOutMs});
     level_.scene.startMapMusic();
     // Saved now, so that a child who leaves during the wait keeps the win.
-    level_.gameData.stepUnlockedLevel(kId);
+    level_.gameData.stepUnlockedLevel(level_.description.place.id);
     timers_.add(context_.after(kAdmireMapMs, [this] {
         level_.scene.onPuzzleComplete({.askForReview = level_.gameData.getIsGameComplete()});
     }));

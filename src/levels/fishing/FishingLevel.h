@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/Level.h"
+#include "game/Level.h"
 #include "levels/fishing/Angling.h"
 #include "levels/fishing/Bottle.h"
 #include "levels/fishing/BucketGag.h"
@@ -20,8 +20,6 @@ namespace romp::fishing {
 /// The first level. The girl fishes from the ship until, after eight fish, a bottle with the treasure map drifts by.
 class FishingLevel : public Level {
 public:
-    static constexpr std::string_view kId = "a_fishing";
-
     explicit FishingLevel(LevelContext& level);
     ~FishingLevel() override;
 

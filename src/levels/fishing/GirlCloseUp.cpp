@@ -41,9 +41,9 @@ GirlCloseUp::GirlCloseUp(FishingContext& context, Group& parent)
     group_->add<Image>(resource("girl_front.png"), kPictureSize.width, kPictureSize.height)->setAnchor(0.38, 1);
     group_->scale(std::max(1.0, (context.screen.screenH + 4) / kPictureSize.height));
     for (size_t i = 0; i < irises_.size(); ++i) {
-        irises_[i] = context.mainSheet.createSingleObj(group_, "girl_iris", kEyes[i].ahead);
+        irises_[i] = context.mainSheet.createSingleObj(*group_, "girl_iris", kEyes[i].ahead);
     }
-    mouth_ = context.mainSheet.createSingleObj(group_, "mouth", kMouth);
+    mouth_ = context.mainSheet.createSingleObj(*group_, "mouth", kMouth);
     mouth_->scale(kMouthShut);
 }
 
@@ -78,9 +78,9 @@ void GirlCloseUp::gasp() {
             {.obj = mouth_, .x = kMouthAsideX, .dur = 300, .ease = easing::outQuad, .transIndex = moveTransIndex});
     });
 
-    resize(group_, 1.05, 600, easing::outQuad);
+    resize(group_.ref(), 1.05, 600, easing::outQuad);
     common::moveXY(
-        {.obj = group_, .y = group_->y + 60, .dur = 600, .ease = easing::outQuad, .transIndex = moveTransIndex});
+        {.obj = *group_, .y = group_->y + 60, .dur = 600, .ease = easing::outQuad, .transIndex = moveTransIndex});
 }
 
 void GirlCloseUp::dartEyes(double delayMs) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/display/Group.h"
+#include "platform/display/Owned.h"
 
 namespace romp::fishing {
 
@@ -23,7 +24,7 @@ private:
     void dartEyes(double delayMs);
 
     FishingContext& context_;
-    Ref<Group> group_;
+    Owned<Group> group_;
     std::array<Ref<DisplayObject>, 2> irises_;
     Ref<DisplayObject> mouth_;
 };

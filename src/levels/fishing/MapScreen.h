@@ -2,6 +2,7 @@
 
 #include "levels/fishing/GirlCloseUp.h"
 #include "levels/fishing/TreasureMap.h"
+#include "platform/display/Owned.h"
 
 namespace romp::fishing {
 
@@ -19,7 +20,7 @@ private:
 
     FishingContext& context_;
     // Back to front.
-    Ref<Group> group_;
+    Owned<Group> group_;
     Ref<DisplayObject> backdrop_;
     Ref<DisplayObject> captain_;
     Ref<DisplayObject> dufus_;

@@ -1,8 +1,8 @@
 #include "levels/fishing/Sea.h"
 
+#include "game/kit/sunbeams.h"
 #include "levels/fishing/FishingContext.h"
 #include "levels/fishing/layout.h"
-#include "levels/kit/sunbeams.h"
 #include "platform/Runtime.h"
 #include "platform/display/Mask.h"
 #include "platform/display/Shapes.h"
@@ -48,7 +48,8 @@ Sea::Sea(FishingContext& context, Group& world, const Ref<Group>& shipTop)
     shadow->toBack();
     addWater(world, kWaterTop)->toBack();
 
-    createSeaSunbeams({.insertTo = world, .objReference = shipTop, .y = kWaterLine, .sheet = context.mainSheet});
+    sunbeams_ =
+        createSeaSunbeams({.insertTo = world, .objReference = shipTop, .y = kWaterLine, .sheet = context.mainSheet});
     addSurface(world, shipTop);
     world.add<Emitter>("js_bubbles.json")->y = context.screen.botEdge + 140;
     shallows_ = world.addGroup();

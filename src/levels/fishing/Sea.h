@@ -4,6 +4,7 @@
 
 #include "platform/core/Signal.h"
 #include "platform/display/Group.h"
+#include "platform/display/Owned.h"
 
 namespace romp::fishing {
 
@@ -27,7 +28,9 @@ private:
     void moveLight() const;
 
     FishingContext& context_;
-    Ref<Group> shallows_;
+    /// They drift and cross-fade for as long as the sea lives.
+    Owned<Group> sunbeams_;
+    Owned<Group> shallows_;
     /// The pieces of the surface over which light travels, by way of their masks.
     std::vector<Ref<DisplayObject>> waterEdges_;
     Subscription enterFrame_;

@@ -97,14 +97,14 @@ void MoreAppsScene::addHeader() {
 
     // A finger that just misses the bar or the home button must not hit a banner.
     for (const Size size : {Size{screen.screenW, kHeaderHeight + 15}, Size{300, kHeaderHeight + 80}}) {
-        createButton(header, {.rect = true,
-                              .x = screen.leftEdge,
-                              .w = size.width,
-                              .h = size.height,
-                              .alpha = 0,
-                              .anchorX = 0,
-                              .anchorY = 0,
-                              .isHitTestable = true});
+        createButton(*header, {.rect = true,
+                               .x = screen.leftEdge,
+                               .w = size.width,
+                               .h = size.height,
+                               .alpha = 0,
+                               .anchorX = 0,
+                               .anchorY = 0,
+                               .isHitTestable = true});
     }
     addDummyTouchTap(header);
 }

@@ -58,7 +58,7 @@ TrailerWindow::~TrailerWindow() {
 void TrailerWindow::addCloseButton() {
     closeButton_ =
         group_->addGroup(Point{kFrame.width / 2 - kCloseButtonInset, kCloseButtonInset - kFrame.height / 2} * scale_);
-    createButton(closeButton_, {.size = 117, .alpha = 0, .isHitTestable = true});
+    createButton(*closeButton_, {.size = 117, .alpha = 0, .isHitTestable = true});
     closeButton_->add<Image>(kInterfaceDir + "close.png", 90, 90)->fill = kBlack;
     closeButton_->scale(kCloseButtonScale);
     addTouchFeedback({.obj = closeButton_, .sc = 1.1, .normalSc = kCloseButtonScale});

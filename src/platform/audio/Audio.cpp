@@ -52,8 +52,7 @@ int Audio::play(Ref<const Sound> sound, PlayOptions options) {
     at(channel).playing = Playing{.sound = sound,
                                   .voice = ++lastVoice_,
                                   .endMs = nowMs_ + lengthMs,
-                                  .fade = {0, 1, nowMs_, nowMs_ + options.fadeInMs},
-                                  .onEnd = std::move(options.onEnd)};
+                                  .fade = {0, 1, nowMs_, nowMs_ + options.fadeInMs}};
     if (output_) output_->start(lastVoice_, std::move(sound), options.loops, 0);
     sendGain(channel);
     return channel;
@@ -74,6 +73,13 @@ void Audio::fadeOut(int channel, double ms) {
 
 bool Audio::isPlaying(int channel) const {
     return exists(channel) && at(channel).playing;
+}
+
+Subscription Audio::onEnd(int channel, std::function<void(SoundEnd)> listener) {
+    if (!isPlaying(channel)) return {};
+    Playing& playing = *at(channel).playing;
+    playing.isAwaited = true;
+    return playing.ended.connect(std::move(listener));
 }
 
 double Audio::volume(int channel) const {
@@ -121,9 +127,9 @@ void Audio::update(double nowMs) {
 
     // Reports that these callbacks cause wait for the next tick.
     for (size_t due = reports_.size(); due > 0; --due) {
-        const Report report = std::move(reports_.front());
+        Report report = std::move(reports_.front());
         reports_.pop_front();
-        report.onEnd(report.end);
+        report.ended.emit(report.end);
     }
 }
 
@@ -143,7 +149,7 @@ void Audio::finish(int channel, bool completed) {
     Playing playing = *std::exchange(at(channel).playing, std::nullopt);
     // The speakers run a little behind the game clock, so a sound that has played out is left to ring off.
     if (output_ && !completed) output_->stop(playing.voice);
-    if (playing.onEnd) reports_.push_back({std::move(playing.onEnd), {channel, completed}});
+    if (playing.isAwaited) reports_.push_back({std::move(playing.ended), {channel, completed}});
 }
 
 void Audio::sendGain(int channel) {

@@ -27,8 +27,6 @@ struct PlayOptions {
     int channel = 0;  ///< 0 picks a free one outside the reserved ones. On a busy channel the new sound takes over.
     int loops = 0;    ///< Repeats after the first pass; -1 repeats until stopped.
     double fadeInMs = 0;
-    /// Called once, from a later `update` and never from inside `play` or `stop`. Guard it with a `Lifetime`.
-    std::function<void(SoundEnd)> onEnd;
 };
 
 /// The 32 sound channels, counted from 1. Fades and ends run on the game clock. Calls that name a channel that does
@@ -52,6 +50,9 @@ public:
     void fadeOut(int channel, double ms);
     /// True from `play` until the sound has ended, during a fade-out too.
     bool isPlaying(int channel) const;
+    /// Reports the end of the playing now on the channel, once, from a later `update` and never from inside `play` or
+    /// `stop`, for as long as the subscription is kept. Listeners hear it in the order they joined.
+    Subscription onEnd(int channel, std::function<void(SoundEnd)> listener);
 
     /// The volume, 0 to 1, belongs to the channel and outlasts its sounds. A fade-in or fade-out multiplies it.
     double volume(int channel) const;
@@ -88,7 +89,8 @@ private:
         double endMs;
         Ramp fade;
         bool isFadingOut = false;
-        std::function<void(SoundEnd)> onEnd;
+        Signal<SoundEnd> ended;
+        bool isAwaited = false;  ///< Whether a listener has joined, which may yet act on the channel.
     };
 
     struct Channel {
@@ -97,7 +99,7 @@ private:
     };
 
     struct Report {
-        std::function<void(SoundEnd)> onEnd;
+        Signal<SoundEnd> ended;
         SoundEnd end;
     };
 

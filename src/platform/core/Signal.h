@@ -25,7 +25,8 @@ private:
 };
 
 /// A list of listeners, called in the order they joined. One that joins during an emission waits for the next; one
-/// that leaves during it is not called. The signal itself must outlive its emissions.
+/// that leaves during it is not called again, not even by an emission from inside a listener. The signal itself must
+/// outlive its emissions.
 template <class... Args>
 class Signal {
 public:
@@ -33,25 +34,34 @@ public:
 
     Subscription connect(Listener listener) {
         if (depth_ == 0) dropExpired();
-        auto held = std::make_shared<Listener>(std::move(listener));
-        listeners_.push_back(held);
-        return Subscription(std::move(held));
+        auto registration = std::make_shared<Registration>(std::make_shared<Listener>(std::move(listener)));
+        registrations_.push_back(registration);
+        return Subscription(std::move(registration));
     }
 
     void emit(Args... args) {
         ++depth_;
-        for (size_t i = 0, count = listeners_.size(); i < count; ++i) {
-            if (const auto listener = listeners_[i].lock()) (*listener)(args...);
+        for (size_t i = 0, count = registrations_.size(); i < count; ++i) {
+            if (const auto listener = joined(i)) (*listener)(args...);
         }
         if (--depth_ == 0) dropExpired();
     }
 
 private:
-    void dropExpired() {
-        std::erase_if(listeners_, [](const auto& listener) { return listener.expired(); });
+    /// What the subscription owns. A call holds the listener alone, so that a listener that leaves while it runs has
+    /// left at once, for an emission from inside it too, and its captures go as soon as it returns.
+    using Registration = std::shared_ptr<Listener>;
+
+    std::shared_ptr<Listener> joined(size_t index) const {
+        const auto registration = registrations_[index].lock();
+        return registration ? *registration : nullptr;
     }
 
-    std::vector<std::weak_ptr<Listener>> listeners_;
+    void dropExpired() {
+        std::erase_if(registrations_, [](const auto& registration) { return registration.expired(); });
+    }
+
+    std::vector<std::weak_ptr<Registration>> registrations_;
     int depth_ = 0;
 };
 

@@ -53,6 +53,8 @@ SoundManager::PlayingId SoundManager::nextPlayingId() {
 void SoundManager::beginPlaying(int number, PlayingId playing, double volume) {
     channel(number).playing = playing;
     channel(number).stopOrdered = false;
+    channel(number).ending =
+        runtime_.audio().onEnd(number, [this, playing](SoundEnd end) { endPlaying(end.channel, playing); });
     runtime_.audio().setVolume(number, volume);
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/core/Signal.h"
+
 namespace romp {
 
 class Runtime;
@@ -49,6 +51,7 @@ private:
         PlayingId playing = 0;
         double lastStopMs = kLongAgoMs;
         bool stopOrdered = false;  ///< Kept for reserved channels only.
+        Subscription ending;       ///< of the latest playing, for the book alone
     };
 
     Channel& channel(int number) { return channels_[number - 1]; }

@@ -65,24 +65,25 @@ void SoundRecord::start(size_t slotIndex, const PlayParams& params, ChannelInfo:
     const auto self = weak_from_this();
     if (params.startUnderCondition && (!params.startUnderCondition() || self.expired())) return;
 
-    const PlayingId id = manager_.nextPlayingId();
-    const auto onEnd = [self, manager = std::weak_ptr(manager_.self_), id](SoundEnd end) {
-        if (manager.expired()) return;
-        (*manager.lock())->endPlaying(end.channel, id);
-        if (const auto record = self.lock()) record->onEnd(id, end.completed);
-    };
-    const int channel = manager_.runtime_.audio().play(sound_, {.channel = chooseChannel(params.forceChannel),
-                                                                .loops = params.loops,
-                                                                .fadeInMs = params.fadeIn.value_or(0),
-                                                                .onEnd = onEnd});
+    Audio& audio = manager_.runtime_.audio();
+    const int channel = audio.play(
+        sound_,
+        {.channel = chooseChannel(params.forceChannel), .loops = params.loops, .fadeInMs = params.fadeIn.value_or(0)});
     if (channel == 0) return;
+    const PlayingId id = manager_.nextPlayingId();
+    // The manager hears of the end first, and keeps its book even once this record has gone.
     manager_.beginPlaying(channel, id, isVolume(params.volume) ? params.volume : 1);
-    playings_.push_back({id, slotIndex, params.onCompleteFunc, params.onForceStopFunc});
+    const auto onEnd = [this, manager = std::weak_ptr(manager_.self_), id](SoundEnd end) {
+        if (!manager.expired()) this->onEnd(id, end.completed);
+    };
+    playings_.push_back({id, slotIndex, params.onCompleteFunc, params.onForceStopFunc, audio.onEnd(channel, onEnd)});
     place = {channel, static_cast<int>(slotIndex) + 1};
     slots_[slotIndex] = {.channel = channel, .playing = id};
 }
 
 void SoundRecord::onEnd(PlayingId id, bool completed) {
+    // Either callback may destroy the table, and with it this record, whose slot is still to be freed.
+    const auto keepAlive = shared_from_this();
     const auto found = std::ranges::find(playings_, id, &Playing::id);
     const Playing playing = std::move(*found);
     playings_.erase(found);

@@ -41,6 +41,7 @@ private:
         size_t slot;
         Callback onCompleteFunc;
         Callback onForceStopFunc;
+        Subscription ending;
     };
 
     std::optional<size_t> chooseSlot();

@@ -31,7 +31,7 @@ ScrollArrow::ScrollArrow(Runtime& runtime, ScrollArrowParams params)
     if (params_.type == Type::Petrol) initColor_ = kPetrol;
     if (params_.type == Type::Black) initColor_ = Color::grey(0);
     common::createButton(
-        this, {.rect = true, .w = kTouchArea.width, .h = kTouchArea.height, .alpha = 0, .isHitTestable = true});
+        *this, {.rect = true, .w = kTouchArea.width, .h = kTouchArea.height, .alpha = 0, .isHitTestable = true});
     image_ = add<Image>(common::navImgDir + "arrow.png", kPicture.width, kPicture.height);
     image_->fill = initColor_;
 

@@ -17,8 +17,8 @@ Ref<Shape> createShape(Group& parent, const ButtonParams& p) {
 
 }  // namespace
 
-Ref<Shape> createButton(const GroupRef& insertTo, const ButtonParams& p) {
-    const auto button = createShape(*insertTo, p);
+Ref<Shape> createButton(Group& insertTo, const ButtonParams& p) {
+    const auto button = createShape(insertTo, p);
     button->alpha = p.alpha;
     button->setAnchor(p.anchorX, p.anchorY);
     button->isHitTestable = p.isHitTestable;
@@ -38,7 +38,8 @@ Ref<Group> createObjectGroupWithDummyArea(const GroupRef& insertTo, const DummyA
     }
     const auto group = insertTo->addGroup();
     const auto area = createButton(
-        group, {.rect = !p.isCircle, .w = size.width, .h = size.height, .size = size.width / 2, .isHitTestable = true});
+        *group,
+        {.rect = !p.isCircle, .w = size.width, .h = size.height, .size = size.width / 2, .isHitTestable = true});
     if (p.isCircle && size.width > 0) area->yScale = size.height / size.width;
     area->isVisible = p.showArea;
     group->insert(p.obj);

@@ -26,7 +26,7 @@ struct ButtonParams {
     bool manualAddTap = false;
 };
 /// A plain shape to touch; with alpha 0 and `isHitTestable` an invisible hit area.
-Ref<Shape> createButton(const GroupRef& insertTo, const ButtonParams& p = {});
+Ref<Shape> createButton(Group& insertTo, const ButtonParams& p = {});
 
 struct DummyAreaParams {
     ObjRef obj;

@@ -10,7 +10,7 @@ using testing::ElementsAre;
 
 class Acting : public PlayedStage {
 protected:
-    Acting() : PlayedStage("a_digging") {}
+    Acting() : PlayedStage(kBeachCast) {}
 
     /// The reactions that the character begins until the condition holds.
     std::vector<std::string> reactionsUntil(const Character& character, const std::function<bool()>& condition) {
@@ -70,7 +70,7 @@ TEST_F(Acting, TheCaptainLooksThroughTheSpyglassUntilToldAndHumsAfterHisWhat) {
 }
 
 TEST_F(Acting, AScreamsReactionAndLateFaceDependOnWhoScreams) {
-    openLevel("a_fishing");
+    openLevel(kShipCast);
     const struct {
         CharacterType type;
         ScreamType scream;
@@ -96,7 +96,7 @@ TEST_F(Acting, AScreamsReactionAndLateFaceDependOnWhoScreams) {
 }
 
 TEST_F(Acting, OnlookersLaughInTurnAtTheBucketAndTheStarsGoByThemselves) {
-    openLevel("a_fishing");
+    openLevel(kShipCast);
     Character& dufus = add(Dufus);
     Character& girl = add(Girl);
     Character& granny = add(Granny);
@@ -172,7 +172,7 @@ TEST_F(Acting, ThePuzzledCaptainCallsForTheSpyglassOnlyAfterAPause) {
 }
 
 TEST_F(Acting, ASinkingCharacterWorriesAtMostEveryFewSeconds) {
-    openLevel("a_bridge");
+    openLevel(kBridgeCast);
     Character& granny = add(Granny);
     balloonMovesDown(granny, {.loops = kLoopForever});
     tickToFrame(granny, 15);
@@ -186,7 +186,7 @@ TEST_F(Acting, ASinkingCharacterWorriesAtMostEveryFewSeconds) {
 }
 
 TEST_F(Acting, ASeatedAttackRunsOnWithoutABreakAndEndsSeated) {
-    openLevel("a_natives");
+    openLevel(kJungleCast);
     Character& native = add(NativeFront, {.side = Side::Front});
     std::string after;
     nativeAttackSit(native, [&] { after = native.getAnimId(true); });
@@ -199,7 +199,7 @@ TEST_F(Acting, ASeatedAttackRunsOnWithoutABreakAndEndsSeated) {
 }
 
 TEST_F(Acting, AKnockedOutNativeSnoresUnderOneSetOfZeds) {
-    openLevel("a_natives");
+    openLevel(kJungleCast);
     Character& native = add(NativeSide, {.side = Side::Left});
     const PostureShadow& shadow = *native.left().shadow;
     nativeHitHeadSide(native, {.hitType = 1});

@@ -11,7 +11,7 @@ using Done = PostureCallback;
 /// An action, a level that has its sounds, and those who perform it there.
 struct Act {
     std::string name;
-    std::string levelId;
+    CastSetting cast;
     std::vector<CharacterType> types;
     void (*start)(Character&, Done);
 };
@@ -37,48 +37,48 @@ const std::vector kCrew{Captain, Dufus, Girl, Granny};
 #define ACT(call) [](Character& c, Done done) { call; }
 
 const Act kActs[] = {
-    {"walk", "a_treasure", kCrew, ACT(walk(c, {.distance = 200, .onComplete = done}))},
-    {"nativeWalk", "a_natives", {NativeSide}, ACT(walk(c, {.distance = -200, .onComplete = done}))},
-    {"run", "a_treasure", kCrew, ACT(run(c, {.distance = -400, .club = true, .onComplete = done}))},
-    {"sneak", "a_natives", {Dufus, Girl}, ACT(sneak_walk(c, {.distance = 300, .onComplete = done}))},
-    {"stopWalk", "a_treasure", kCrew, ACT(stopWalk(c, {.onComplete = done}))},
-    {"stopRun", "a_treasure", kCrew, ACT(stopRun(c, {.onComplete = done}))},
-    {"jump", "a_bridge", kCrew, ACT(jump(c, {.onComplete = done}))},
-    {"chaseJump", "a_natives", {Dufus, Girl}, ACT(jump(c, {.onComplete = done}))},
-    {"trip", "a_natives", {Captain, Dufus, Girl}, ACT(trip(c, {.onComplete = done}))},
-    {"runOnBridge", "a_bridge", kCrew, ACT(runOnBridge(c, {.onComplete = done}))},
-    {"liftOff", "a_bridge", kCrew, ACT(balloonLiftOff(c, {.onComplete = done}))},
-    {"idleFly", "a_bridge", kCrew, ACT(balloonIdleFly(c, {.onComplete = done}))},
-    {"movesDown", "a_bridge", kCrew, ACT(balloonMovesDown(c, {.onComplete = done}))},
-    {"movesUp", "a_bridge", kCrew, ACT(balloonMovesUp(c, {.autoTimes = 1, .onComplete = done}))},
-    {"burst", "a_bridge", kCrew, ACT(balloonBurst(c, {.onComplete = done}))},
-    {"cheerBig", "a_treasure", kCrew, ACT(cheerBig(c, {.onComplete = done}))},
-    {"cheerSmall", "a_treasure", kCrew, ACT(cheerSmall(c, {.onComplete = done}))},
-    {"laugh", "a_treasure", kCrew, ACT(laugh(c, {.onComplete = done}))},
-    {"pointUp", "a_cave", {Captain, Girl, Granny}, ACT(point(c, {.type = PointType::Up, .onComplete = done}))},
-    {"pointDown", "a_cave", {Captain, Girl}, ACT(point(c, {.type = PointType::Down, .onComplete = done}))},
-    {"binocular", "a_digging", {Captain}, lookAndLower},
-    {"cutRope", "a_digging", {Captain}, ACT(cutRope(c, {.onComplete = done}))},
-    {"scream", "a_bridge", kCrew, ACT(scream(c, {.type = ScreamType::Short, .onComplete = done}))},
-    {"screamUp", "a_bridge", kCrew, ACT(scream(c, {.type = ScreamType::Up, .onComplete = done}))},
-    {"scare", "a_bridge", kCrew, ACT(scare(c, {.onComplete = done}))},
-    {"crash", "a_digging", {Dufus}, ACT(crash(c, {.onComplete = done}))},
-    {"slip", "a_digging", {Dufus}, ACT(slip(c, {.moveForward = true, .onComplete = done}))},
-    {"lookUp", "a_digging", {Dufus}, ACT(lookUpDufus(c, {.onComplete = done}))},
-    {"pullBucket", "a_fishing", {Dufus}, ACT(pullBucket(c, {.onComplete = done}))},
-    {"hitOnHead", "a_digging", {Dufus}, ACT(hitOnHeadDufus(c, {.onComplete = done}))},
-    {"dig", "a_digging", {Dufus}, ACT(dig(c, {.loops = 1, .onComplete = done}))},
-    {"shoulders", "a_digging", {Captain}, ACT(shoulders(c, {.onComplete = done}))},
-    {"grannyAttacks", "a_cave", {Granny}, ACT(grannyAttacks(c, {.onComplete = done}))},
-    {"burnTop", "a_cave", {Granny}, ACT(burnTopGranny(c, {.onComplete = done}))},
-    {"burnBot", "a_cave", {Granny}, ACT(burnBotGranny(c, {.onComplete = done}))},
-    {"attackSit", "a_natives", {NativeFront}, ACT(nativeAttackSit(c, done))},
-    {"attackFront", "a_natives", {NativeFront}, ACT(nativeAttackFront(c, done))},
-    {"attackSide", "a_natives", {NativeSide}, ACT(nativeAttackSide(c, {.onComplete = done}))},
-    {"hitSit", "a_natives", {NativeFront}, ACT(whenAsleep(nativeHitHeadSit(c), done))},
-    {"hitStand", "a_natives", {NativeFront}, ACT(whenAsleep(nativeHitHeadStandFront(c), done))},
-    {"hitSide", "a_natives", {NativeSide}, ACT(whenAsleep(nativeHitHeadSide(c), done))},
-    {"slingshot", "a_cave", {Captain, Girl}, raiseAndLower},
+    {"walk", kTreasureCaveCast, kCrew, ACT(walk(c, {.distance = 200, .onComplete = done}))},
+    {"nativeWalk", kJungleCast, {NativeSide}, ACT(walk(c, {.distance = -200, .onComplete = done}))},
+    {"run", kTreasureCaveCast, kCrew, ACT(run(c, {.distance = -400, .club = true, .onComplete = done}))},
+    {"sneak", kJungleCast, {Dufus, Girl}, ACT(sneak_walk(c, {.distance = 300, .onComplete = done}))},
+    {"stopWalk", kTreasureCaveCast, kCrew, ACT(stopWalk(c, {.onComplete = done}))},
+    {"stopRun", kTreasureCaveCast, kCrew, ACT(stopRun(c, {.onComplete = done}))},
+    {"jump", kBridgeCast, kCrew, ACT(jump(c, {.onComplete = done}))},
+    {"chaseJump", kJungleCast, {Dufus, Girl}, ACT(jump(c, {.onComplete = done}))},
+    {"trip", kJungleCast, {Captain, Dufus, Girl}, ACT(trip(c, {.onComplete = done}))},
+    {"runOnBridge", kBridgeCast, kCrew, ACT(runOnBridge(c, {.onComplete = done}))},
+    {"liftOff", kBridgeCast, kCrew, ACT(balloonLiftOff(c, {.onComplete = done}))},
+    {"idleFly", kBridgeCast, kCrew, ACT(balloonIdleFly(c, {.onComplete = done}))},
+    {"movesDown", kBridgeCast, kCrew, ACT(balloonMovesDown(c, {.onComplete = done}))},
+    {"movesUp", kBridgeCast, kCrew, ACT(balloonMovesUp(c, {.autoTimes = 1, .onComplete = done}))},
+    {"burst", kBridgeCast, kCrew, ACT(balloonBurst(c, {.onComplete = done}))},
+    {"cheerBig", kTreasureCaveCast, kCrew, ACT(cheerBig(c, {.onComplete = done}))},
+    {"cheerSmall", kTreasureCaveCast, kCrew, ACT(cheerSmall(c, {.onComplete = done}))},
+    {"laugh", kTreasureCaveCast, kCrew, ACT(laugh(c, {.onComplete = done}))},
+    {"pointUp", kCaveCast, {Captain, Girl, Granny}, ACT(point(c, {.type = PointType::Up, .onComplete = done}))},
+    {"pointDown", kCaveCast, {Captain, Girl}, ACT(point(c, {.type = PointType::Down, .onComplete = done}))},
+    {"binocular", kBeachCast, {Captain}, lookAndLower},
+    {"cutRope", kBeachCast, {Captain}, ACT(cutRope(c, {.onComplete = done}))},
+    {"scream", kBridgeCast, kCrew, ACT(scream(c, {.type = ScreamType::Short, .onComplete = done}))},
+    {"screamUp", kBridgeCast, kCrew, ACT(scream(c, {.type = ScreamType::Up, .onComplete = done}))},
+    {"scare", kBridgeCast, kCrew, ACT(scare(c, {.onComplete = done}))},
+    {"crash", kBeachCast, {Dufus}, ACT(crash(c, {.onComplete = done}))},
+    {"slip", kBeachCast, {Dufus}, ACT(slip(c, {.moveForward = true, .onComplete = done}))},
+    {"lookUp", kBeachCast, {Dufus}, ACT(lookUpDufus(c, {.onComplete = done}))},
+    {"pullBucket", kShipCast, {Dufus}, ACT(pullBucket(c, {.onComplete = done}))},
+    {"hitOnHead", kBeachCast, {Dufus}, ACT(hitOnHeadDufus(c, {.onComplete = done}))},
+    {"dig", kBeachCast, {Dufus}, ACT(dig(c, {.loops = 1, .onComplete = done}))},
+    {"shoulders", kBeachCast, {Captain}, ACT(shoulders(c, {.onComplete = done}))},
+    {"grannyAttacks", kCaveCast, {Granny}, ACT(grannyAttacks(c, {.onComplete = done}))},
+    {"burnTop", kCaveCast, {Granny}, ACT(burnTopGranny(c, {.onComplete = done}))},
+    {"burnBot", kCaveCast, {Granny}, ACT(burnBotGranny(c, {.onComplete = done}))},
+    {"attackSit", kJungleCast, {NativeFront}, ACT(nativeAttackSit(c, done))},
+    {"attackFront", kJungleCast, {NativeFront}, ACT(nativeAttackFront(c, done))},
+    {"attackSide", kJungleCast, {NativeSide}, ACT(nativeAttackSide(c, {.onComplete = done}))},
+    {"hitSit", kJungleCast, {NativeFront}, ACT(whenAsleep(nativeHitHeadSit(c), done))},
+    {"hitStand", kJungleCast, {NativeFront}, ACT(whenAsleep(nativeHitHeadStandFront(c), done))},
+    {"hitSide", kJungleCast, {NativeSide}, ACT(whenAsleep(nativeHitHeadSide(c), done))},
+    {"slingshot", kCaveCast, {Captain, Girl}, raiseAndLower},
 };
 
 void PrintTo(const Act& act, std::ostream* out) {
@@ -88,7 +88,7 @@ void PrintTo(const Act& act, std::ostream* out) {
 class EveryAction : public PlayedStage, public testing::WithParamInterface<Act> {
 protected:
     void begin(CharacterType type, Side side, int subType = 1) {
-        openLevel(GetParam().levelId);
+        openLevel(GetParam().cast);
         const From from = type == Captain ? From::Digging : From::Cave;
         completions = 0;
         GetParam().start(

@@ -9,7 +9,7 @@ using enum CharacterType;
 
 class Moving : public PlayedStage {
 protected:
-    Moving() : PlayedStage("a_bridge") {}
+    Moving() : PlayedStage(kBridgeCast) {}
 
     static double travelled(const Character& character) { return character.getActive().group->x - kHome.x; }
 
@@ -149,7 +149,7 @@ TEST_F(Moving, ARefusedOrReplacedMovementNeverCompletes) {
 }
 
 TEST_F(Moving, ATripSlidesAndCries) {
-    openLevel("a_natives");
+    openLevel(kJungleCast);
     Character& dufus = add(Dufus);
     trip(dufus, {.side = Side::Left});
     tickToFrame(dufus, 8);

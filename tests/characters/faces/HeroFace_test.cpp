@@ -22,7 +22,7 @@ class HeroFaceTest : public CharacterStage {
 protected:
     using Timeline = std::vector<std::pair<double, Mouth>>;
 
-    HeroFaceTest() : CharacterStage("a_bridge") {}
+    HeroFaceTest() : CharacterStage(kBridgeCast) {}
 
     /// The mouth at once, and each change of the next twelve seconds.
     Timeline watch(const Posture& posture) {

@@ -9,7 +9,7 @@ using testing::Contains;
 
 class NativeFaceTest : public CharacterStage {
 protected:
-    NativeFaceTest() : CharacterStage("a_natives") {}
+    NativeFaceTest() : CharacterStage(kJungleCast) {}
 
     /// How often the first iris of a posture moves in that time.
     int looksWithin(const Posture& posture, double ms) {

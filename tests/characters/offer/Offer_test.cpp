@@ -1,8 +1,8 @@
 #include "characters/offer/Offer.h"
 
 #include "characters/PlayedStage.h"
-#include "levels/kit/CommonGraphics.h"
-#include "levels/kit/Shadow.h"
+#include "graphics/CommonGraphics.h"
+#include "graphics/Shadow.h"
 #include "platform/display/Shapes.h"
 
 namespace romp {
@@ -16,7 +16,7 @@ protected:
     static constexpr double kKeyScale = 1.5;
 
     void build(CharacterType type = CharacterType::Girl, Side side = Side::Right) {
-        openLevel(type == CharacterType::Captain ? "a_digging" : "a_treasure");
+        openLevel(type == CharacterType::Captain ? kBeachCast : kTreasureCaveCast);
         holder = &add(type, {.side = side});
         holder->idleAnim();
         const CommonGraphics graphics(toolkit);

@@ -12,7 +12,7 @@ using testing::Not;
 
 class SlingObjectTest : public CharacterStage {
 protected:
-    SlingObjectTest() : CharacterStage("a_digging") {
+    SlingObjectTest() : CharacterStage(kBeachCast) {
         sling.launcher = aim;
         sling.stoneSounds = sounds;
         captain.initAnim({.id = "slingshot1_captain", .skipRandomAnim = true});

@@ -2,7 +2,7 @@
 
 #include "characters/PlayedStage.h"
 #include "characters/actions.h"
-#include "levels/kit/CommonGraphics.h"
+#include "graphics/CommonGraphics.h"
 #include "platform/display/Shapes.h"
 
 namespace romp {
@@ -21,7 +21,7 @@ protected:
 
     void build(CharacterType type = CharacterType::Girl) {
         const bool isGirl = type == CharacterType::Girl;
-        openLevel(isGirl ? "a_natives" : "a_digging");
+        openLevel(isGirl ? kJungleCast : kBeachCast);
         hero = &add(type, {.side = Side::Left, .from = isGirl ? From::Natives : From::Digging});
         hero->left().group->x = kHeroX;
         const CommonGraphics graphics(toolkit);

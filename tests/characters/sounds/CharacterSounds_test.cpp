@@ -11,7 +11,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
-constexpr const char* kLevels[] = {"a_fishing", "a_digging", "a_natives", "a_bridge", "a_cave", "a_treasure"};
+const CastSetting* const kLevels[] = {&kShipCast,   &kBeachCast, &kJungleCast,
+                                      &kBridgeCast, &kCaveCast,  &kTreasureCaveCast};
 
 class CharacterSoundsTest : public CharacterStage {
 protected:
@@ -26,10 +27,10 @@ protected:
 };
 
 TEST_F(CharacterSoundsTest, EveryLevelsSetLoadsAndNamesNothingTwice) {
-    for (const char* level : kLevels) {
-        openLevel(level);
+    for (const CastSetting* level : kLevels) {
+        openLevel(*level);
         std::set<std::string> names;
-        for (const SoundFamily& family : characterSoundSet(level, nameOf(getGroundType(level)))) {
+        for (const SoundFamily& family : characterSoundSet(level->sounds, nameOf(level->ground))) {
             EXPECT_TRUE(family.randTableId.empty() || names.insert(family.randTableId).second) << family.randTableId;
             for (const CharacterSound& sound : family.sounds) {
                 EXPECT_TRUE(names.insert(sound.id).second) << sound.id;
@@ -38,7 +39,7 @@ TEST_F(CharacterSoundsTest, EveryLevelsSetLoadsAndNamesNothingTwice) {
                 tick(3);
             }
         }
-        EXPECT_GT(names.size(), 60) << level;
+        EXPECT_GT(names.size(), 60) << static_cast<int>(*level->sounds);
     }
     EXPECT_THAT(runtime.log().problems(), IsEmpty());
 }

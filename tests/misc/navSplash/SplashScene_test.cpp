@@ -3,6 +3,7 @@
 #include "platform/video/Video.h"
 #include "shell/GameData.h"
 #include "shell/Navigation.h"
+#include "shell/mapPlaces.h"
 #include "support/ToolkitTest.h"
 
 namespace romp::test {
@@ -33,7 +34,7 @@ struct Splash : ToolkitRig {
         return msUntil([this] { return isOver(); });
     }
 
-    GameData gameData{runtime.files(), toolkit.settings};
+    GameData gameData{runtime.files(), toolkit.settings, kMapPlaces};
     Navigation navigation{toolkit, gameData};
 };
 

@@ -24,16 +24,19 @@ struct AudioTest : testing::Test, test::ScratchFiles {
     Audio audio{files, &mixer};
     double nowMs = 0;
     std::vector<std::string> ends;
+    std::vector<Subscription> endReports;
 
     Ref<const Sound> tone(double seconds, const std::string& extension = "wav", int sampleRate = 44100) {
         addResource("tone." + extension, test::toneFile(extension, seconds, sampleRate));
         return audio.load("tone." + extension);
     }
 
-    auto noteEnd() {
-        return [this](SoundEnd end) {
+    /// Notes the end of what plays on the channel, and answers the channel.
+    int noted(int channel) {
+        endReports.push_back(audio.onEnd(channel, [this](SoundEnd end) {
             ends.push_back(std::to_string(end.channel) + (end.completed ? " completed" : " stopped"));
-        };
+        }));
+        return channel;
     }
 
     /// Lets time pass and answers the left side's samples.
@@ -83,10 +86,10 @@ TEST_F(AudioTest, AnMp3LoopsWithoutAGap) {
 
 TEST_F(AudioTest, EndsComeLaterAndTellAPlayedOutSoundFromAStoppedOne) {
     const auto sound = tone(0.2);
-    audio.play(sound, {.loops = 1, .onEnd = noteEnd()});
-    audio.stop(audio.play(sound, {.onEnd = noteEnd()}));
-    audio.play(sound, {.channel = 7, .onEnd = noteEnd()});
-    audio.play(sound, {.channel = 7, .onEnd = noteEnd()});
+    noted(audio.play(sound, {.loops = 1}));
+    audio.stop(noted(audio.play(sound)));
+    noted(audio.play(sound, {.channel = 7}));
+    noted(audio.play(sound, {.channel = 7}));
     EXPECT_TRUE(ends.empty());
     listen(390);
     EXPECT_THAT(ends, ElementsAre("2 stopped", "7 stopped", "7 completed"));
@@ -95,9 +98,34 @@ TEST_F(AudioTest, EndsComeLaterAndTellAPlayedOutSoundFromAStoppedOne) {
     EXPECT_TRUE(audio.playingPaths().empty());
 }
 
+TEST_F(AudioTest, AnEndIsReportedOnlyWhileItsSubscriptionIsKept) {
+    const auto sound = tone(0.2);
+    const auto captured = std::make_shared<int>();
+    const int looping = audio.play(sound, {.loops = -1});
+    Subscription forever = audio.onEnd(looping, [captured](SoundEnd) {});
+    forever.cancel();
+    EXPECT_EQ(captured.use_count(), 1) << "a dropped report lets go of its captures at once, though the sound plays on";
+    EXPECT_FALSE(audio.onEnd(9, [captured](SoundEnd) {})) << "nothing plays there";
+
+    const int channel = audio.play(sound);
+    Subscription first, second, third;
+    first = audio.onEnd(channel, [&](SoundEnd) {
+        ends.push_back("first");
+        second.cancel();
+    });
+    second = audio.onEnd(channel, [&](SoundEnd) { ends.push_back("second"); });
+    third = audio.onEnd(channel, [&](SoundEnd) { ends.push_back("third"); });
+    audio.onEnd(channel, [&](SoundEnd) { ends.push_back("dropped"); }).cancel();
+    listen(300);
+    EXPECT_THAT(ends, ElementsAre("first", "third"));
+    audio.stop(looping);
+    listen(20);
+    EXPECT_THAT(ends, ElementsAre("first", "third"));
+}
+
 TEST_F(AudioTest, AVolumeSetAfterPlayScalesTheFadeInAndOutlastsTheSound) {
     const auto sound = tone(3);
-    audio.setVolume(audio.play(sound, {.fadeInMs = 1000, .onEnd = noteEnd()}), 0.5);
+    audio.setVolume(noted(audio.play(sound, {.fadeInMs = 1000})), 0.5);
     EXPECT_NEAR(gainAfter(500), 0.25, 0.02);
     EXPECT_NEAR(gainAfter(600), 0.5, 0.02);
     audio.fadeVolume(1, 0.9, 400);
@@ -116,7 +144,7 @@ TEST_F(AudioTest, AVolumeSetAfterPlayScalesTheFadeInAndOutlastsTheSound) {
 TEST_F(AudioTest, PicksFreeChannelsOutsideTheReservedOnesAndNeverOverloads) {
     const auto sound = tone(1);
     audio.reserveChannels(2);
-    audio.stop(audio.play(sound, {.onEnd = noteEnd()}));
+    audio.stop(noted(audio.play(sound)));
     for (int channel = 4; channel <= Audio::kChannelCount; ++channel) {
         EXPECT_EQ(audio.play(sound), channel);
     }

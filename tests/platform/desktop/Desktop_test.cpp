@@ -33,6 +33,7 @@ struct DesktopTest : testing::Test, test::ScratchFiles {
     Ref<Rectangle> square;
     std::vector<Point> taps;
     std::vector<SystemEvent> events;
+    Subscription toneEnd;
 
     void open(const char* soundDriver) {
 #ifdef __SANITIZE_ADDRESS__
@@ -77,8 +78,9 @@ struct DesktopTest : testing::Test, test::ScratchFiles {
 
     void playTone(double seconds, bool& completed) {
         const auto bytes = std::make_shared<const std::string>(test::toneFile("mp3", seconds));
-        runtime().audio().play(Sound::fromBytes("tone", bytes),
-                               {.onEnd = [&](SoundEnd end) { completed = end.completed; }});
+        Audio& audio = runtime().audio();
+        toneEnd =
+            audio.onEnd(audio.play(Sound::fromBytes("tone", bytes)), [&](SoundEnd end) { completed = end.completed; });
     }
 };
 

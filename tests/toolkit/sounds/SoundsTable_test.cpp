@@ -122,9 +122,14 @@ TEST_F(SoundsTest, ASoundMayRestartItselfOrDestroyItsTableWhenItEnds) {
     auto other = std::make_unique<SoundsTable>(manager, "snd/", SoundsInit{{"a", "a.wav"}});
     other->playSound("a", {.onCompleteFunc = [&] { other.reset(); }});
     other->playSound("a", {.loops = -1, .onForceStopFunc = note("too late")});
+    auto stopped = std::make_unique<SoundsTable>(manager, "snd/", SoundsInit{{"a", "a.wav"}});
+    stopped->playSound("a", {.onForceStopFunc = [&] { stopped.reset(); }});
+    stopped->playSound("a", {.loops = -1, .onForceStopFunc = note("too late")});
+    stopped->stopSound("a", {.channelIndex = 1});
     player.wait(1200);
     EXPECT_TRUE(sounds.isSoundPlaying("single"));
     EXPECT_THAT(player.sounds(), ElementsAre("b.wav"));
+    EXPECT_FALSE(other || stopped);
     EXPECT_EQ(calls, "");
 }
 

@@ -60,15 +60,15 @@ TEST_F(WidgetsTest, ACurtainSwallowsTapsOnlyWhileItShows) {
 }
 
 TEST_F(WidgetsTest, InvisibleButtonsAreHitByTheirShape) {
-    createButton(world, {.x = 200, .y = 200, .alpha = 0, .isHitTestable = true, .tap = countTap});
+    createButton(*world, {.x = 200, .y = 200, .alpha = 0, .isHitTestable = true, .tap = countTap});
     EXPECT_TRUE(tapReaches({245, 200}));
     EXPECT_FALSE(tapReaches({245, 245}));
-    createButton(world, {.poly = true, .x = 600, .y = 200, .verticles = {0, 0, 100, 0, 0, 100}, .tap = countTap});
+    createButton(*world, {.poly = true, .x = 600, .y = 200, .verticles = {0, 0, 100, 0, 0, 100}, .tap = countTap});
     EXPECT_TRUE(tapReaches({560, 160}));
     EXPECT_FALSE(tapReaches({640, 240}));
 
     const auto later =
-        createButton(world, {.rect = true, .x = 900, .y = 200, .anchorY = 1, .tap = countTap, .manualAddTap = true});
+        createButton(*world, {.rect = true, .x = 900, .y = 200, .anchorY = 1, .tap = countTap, .manualAddTap = true});
     EXPECT_FALSE(tapReaches({945, 105}));
     addTapListener(later);
     EXPECT_TRUE(tapReaches({945, 105}));

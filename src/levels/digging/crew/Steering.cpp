@@ -2,7 +2,7 @@
 
 #include "characters/actions/moving.h"
 #include "characters/screenLimits.h"
-#include "levels/HelpHand.h"
+#include "game/HelpHand.h"
 
 namespace romp::digging {
 namespace {
@@ -101,12 +101,12 @@ void Steering::checkHelp(bool isStationInRange) {
 void Steering::showHint() {
     swipeHintShown_ = !swipe_->getIsSwipeOngoing() && !swipeLearned_ && noStationInRange_;
     if (!swipeHintShown_) return;
-    beach_.level.helpHand.startHelp({.x = beach_.screen.rightEdge - 800,
-                                     .y = beach_.screen.halfH + 500,
-                                     .type = HelpType::Swipe,
-                                     .firstDelay = 0,
-                                     .delay = kHintRepeatMs,
-                                     .group = beach_.level.levelGr.get()});
+    swipeHint_ = beach_.level.helpHand.startHelp({.x = beach_.screen.rightEdge - 800,
+                                                  .y = beach_.screen.halfH + 500,
+                                                  .type = HelpType::Swipe,
+                                                  .firstDelay = 0,
+                                                  .delay = kHintRepeatMs,
+                                                  .group = beach_.level.levelGr.get()});
 }
 
 void Steering::stopHint() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/HelpHand.h"
 #include "levels/digging/Beach.h"
 #include "toolkit/controls/SwipeListener.h"
 
@@ -33,6 +34,7 @@ private:
     double swipeStartX_ = 0;
     bool swipeLearned_ = false;
     bool swipeHintShown_ = false;  ///< or about to be
+    Hint swipeHint_;
     bool noStationInRange_ = true;
     Timer swipeHintTimer_;
 };

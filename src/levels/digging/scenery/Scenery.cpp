@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "levels/kit/LevelKit.h"
+#include "game/kit/LevelKit.h"
 #include "toolkit/common/geometry.h"
 #include "toolkit/widgets/layout.h"
 

@@ -30,7 +30,7 @@ Sea::Sea(Beach& beach)
       layer_(beach.camera.layer(Layer::Sea)),
       group_(layer_.addGroup({-screen_.screenW / 4, kY})) {
     const double width = beach.length / 2 + screen_.screenW;
-    repeatGraphic({.parentGr = group_, .getObject = beach.props.mainSheet.spriteData("water"), .totalWidth = width});
+    repeatGraphic({.parentGr = *group_, .getObject = beach.props.mainSheet.spriteData("water"), .totalWidth = width});
     std::vector<double> tileXs;
     for (const auto& tile : group_->children())
         tileXs.push_back(tile->x);
@@ -85,31 +85,31 @@ void Sea::rollIn() {
     waves1_->alpha = kWaveAlpha;
     waves1_->yScale = 1;
     waves1_->y = kWaveLineY;
-    moveXY({.obj = waves1_, .y = kWaveLineY + 80, .dur = kRollInMs, .transIndex = moveTransIndex, .func = [this] {
+    moveXY({.obj = *waves1_, .y = kWaveLineY + 80, .dur = kRollInMs, .transIndex = moveTransIndex, .func = [this] {
                 drawBack();
             }});
 
     waves2_->alpha = 0;
     waves2_->y = kWaveLineY - 30;
-    moveXY({.obj = waves2_, .y = kWaveLineY, .dur = kGatherMs, .del = kGatherDelayMs, .transIndex = moveTransIndex});
+    moveXY({.obj = *waves2_, .y = kWaveLineY, .dur = kGatherMs, .del = kGatherDelayMs, .transIndex = moveTransIndex});
     gradualAlpha(
-        {.obj = waves2_, .v1 = kWaveAlpha, .dur = kGatherMs, .del = kGatherDelayMs, .transIndex = alphaTransIndex});
+        {.obj = *waves2_, .v1 = kWaveAlpha, .dur = kGatherMs, .del = kGatherDelayMs, .transIndex = alphaTransIndex});
 }
 
 void Sea::drawBack() {
     wetTheSand();
-    moveXY({.obj = waves1_, .y = kWaveLineY + 40, .dur = kDrawBackMs, .transIndex = moveTransIndex});
-    scaleObj({.obj = waves1_, .ySc = 0.1, .dur = kDrawBackMs, .transIndex = scTransIndex});
+    moveXY({.obj = *waves1_, .y = kWaveLineY + 40, .dur = kDrawBackMs, .transIndex = moveTransIndex});
+    scaleObj({.obj = *waves1_, .ySc = 0.1, .dur = kDrawBackMs, .transIndex = scTransIndex});
     gradualAlpha(
-        {.obj = waves1_, .v1 = 0, .dur = kDrawBackMs, .transIndex = alphaTransIndex, .func = [this] { rollIn(); }});
+        {.obj = *waves1_, .v1 = 0, .dur = kDrawBackMs, .transIndex = alphaTransIndex, .func = [this] { rollIn(); }});
 }
 
 void Sea::wetTheSand() {
     // The sand scrolls faster than the sea.
     wetSand_->x = group_->x + layer_.x - wetSand_->parent()->x;
     wetSand_->alpha = 0;
-    gradualAlpha({.obj = wetSand_, .v1 = 0.5, .dur = 1000, .transIndex = alphaTransIndex, .func = [this] {
-                      gradualAlpha({.obj = wetSand_, .v1 = 0, .dur = 1300, .del = 400, .transIndex = alphaTransIndex});
+    gradualAlpha({.obj = *wetSand_, .v1 = 0.5, .dur = 1000, .transIndex = alphaTransIndex, .func = [this] {
+                      gradualAlpha({.obj = *wetSand_, .v1 = 0, .dur = 1300, .del = 400, .transIndex = alphaTransIndex});
                   }});
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "levels/digging/Beach.h"
+#include "platform/display/Owned.h"
 
 namespace romp::digging {
 
-/// The sea, the swell on its shore water, and the waves that run up the sand and leave it wet.
+/// The sea, the swell on its shore water, and the waves that run up the sand and leave it wet. Its waves roll for as
+/// long as it lives.
 class Sea {
 public:
     static constexpr double kY = kSandY - 108;
@@ -25,11 +27,11 @@ private:
 
     const Screen& screen_;
     Group& layer_;
-    Ref<Group> group_;
+    Owned<Group> group_;
     Ref<Container> shoreWater_;
-    Ref<Group> wetSand_;
-    Ref<Group> waves1_;
-    Ref<Group> waves2_;
+    Owned<Group> wetSand_;
+    Owned<Group> waves1_;
+    Owned<Group> waves2_;
 };
 
 }  // namespace romp::digging

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "graphics/Shadow.h"
 #include "levels/digging/Beach.h"
-#include "levels/kit/Shadow.h"
 
 namespace romp::digging {
 

@@ -1,8 +1,10 @@
 #include "levels/digging/stations/CoconutStation.h"
 
+#include <algorithm>
+
 #include "characters/actions/mishaps.h"
 #include "characters/sling/SlingObject.h"
-#include "levels/kit/CommonGraphics.h"
+#include "graphics/CommonGraphics.h"
 #include "toolkit/common.h"
 
 namespace romp::digging {
@@ -179,6 +181,10 @@ void CoconutStation::endShooting() {
         stoneWatch_.cancel();
         stoneShadow_->hideShadow();
     });
+}
+
+bool CoconutStation::holds(const DisplayObject& object) const {
+    return std::ranges::any_of(coconuts_, [&](const Coconut& coconut) { return coconut.group().get() == &object; });
 }
 
 WalkAnswer CoconutStation::onTouchWalk() {

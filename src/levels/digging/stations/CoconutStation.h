@@ -16,6 +16,8 @@ public:
 
     std::deque<Coconut>& coconuts() { return coconuts_; }
     bool areAllDown() const { return coconutsDown_ == kCoconutCount; }
+    /// Whether the object is one of the coconuts.
+    bool holds(const DisplayObject& object) const;
 
     bool isCompleted() const override { return state_ == State::Completed; }
     void checkFrame() override;

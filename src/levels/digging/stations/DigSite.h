@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/kit/DigHole.h"
 #include "levels/digging/stations/Chest.h"
-#include "levels/kit/DigHole.h"
 
 namespace romp::digging {
 

@@ -1,7 +1,7 @@
 #include "levels/digging/stations/HangingSlingshot.h"
 
 #include "characters/actions/mishaps.h"
-#include "levels/kit/LevelKit.h"
+#include "game/kit/LevelKit.h"
 #include "toolkit/common.h"
 
 namespace romp::digging {

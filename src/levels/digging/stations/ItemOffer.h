@@ -1,8 +1,8 @@
 #pragma once
 
 #include "characters/offer/Offer.h"
+#include "graphics/Shadow.h"
 #include "levels/digging/Beach.h"
-#include "levels/kit/Shadow.h"
 
 namespace romp::digging {
 

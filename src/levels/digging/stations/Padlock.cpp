@@ -1,6 +1,6 @@
 #include "levels/digging/stations/Padlock.h"
 
-#include "levels/kit/LevelKit.h"
+#include "game/kit/LevelKit.h"
 #include "platform/display/Mask.h"
 #include "toolkit/common.h"
 

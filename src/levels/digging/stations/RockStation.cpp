@@ -1,6 +1,7 @@
 #include "levels/digging/stations/RockStation.h"
 
-#include "levels/kit/LevelKit.h"
+#include "game/LevelDescription.h"
+#include "game/kit/LevelKit.h"
 #include "shell/GameData.h"
 
 namespace romp::digging {
@@ -143,7 +144,7 @@ void RockStation::onCoconutSettled() {
 
 void RockStation::collectLevelGem(const Ref<DisplayObject>& gem) {
     LevelContext& level = beach_.level;
-    level.gameData.stepUnlockedLevel("a_digging");
+    level.gameData.stepUnlockedLevel(level.description.place.id);
     level.kit.collectObject({.obj = gem,
                              .type = CollectType::Gem,
                              .centerX = beach_.screen.halfW + 95,

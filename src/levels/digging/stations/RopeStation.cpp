@@ -2,7 +2,7 @@
 
 #include "characters/actions/pointing.h"
 #include "characters/rigs/turnPart.h"
-#include "levels/kit/LevelKit.h"
+#include "game/kit/LevelKit.h"
 
 namespace romp::digging {
 namespace {

@@ -1,6 +1,6 @@
 #include "levels/digging/stations/RotatingRock.h"
 
-#include "levels/kit/CommonGraphics.h"
+#include "graphics/CommonGraphics.h"
 #include "platform/display/Shapes.h"
 #include "platform/particles/Emitter.h"
 #include "toolkit/common.h"

@@ -64,7 +64,7 @@ void Station::showStarAtHand(Point at) {
 
 void Station::startHint(HelpParams hint) {
     hint.group = beach_.frontGroup.get();
-    beach_.level.helpHand.startHelp(std::move(hint));
+    hint_ = beach_.level.helpHand.startHelp(std::move(hint));
     isHelpActive_ = true;
 }
 

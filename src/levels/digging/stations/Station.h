@@ -1,8 +1,8 @@
 #pragma once
 
-#include "levels/HelpHand.h"
+#include "game/HelpHand.h"
+#include "graphics/Highlight.h"
 #include "levels/digging/Beach.h"
-#include "levels/kit/Highlight.h"
 
 namespace romp::digging {
 
@@ -68,6 +68,7 @@ private:
     bool isReceptive_ = true;
     bool isHelpAllowed_ = false;
     bool isHelpActive_ = false;
+    Hint hint_;
 };
 
 }  // namespace romp::digging

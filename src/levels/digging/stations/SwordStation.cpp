@@ -1,6 +1,6 @@
 #include "levels/digging/stations/SwordStation.h"
 
-#include "levels/kit/LevelKit.h"
+#include "game/kit/LevelKit.h"
 #include "toolkit/common.h"
 
 namespace romp::digging {

@@ -1,7 +1,7 @@
 """The ship under sail, its bombs, and the dufus who throws them."""
 
 from soundkit.cast import DUFUS
-from soundkit.dsp import at, mix, reverb, struck
+from soundkit.dsp import at, dispersed, mix, reverb, struck
 from soundkit.effects import (boing, bubbles, clink, creak, explosion, grains, knock, pop, slide_whistle, splash, thud,
                               whoosh)
 from soundkit.instruments import MARIMBA
@@ -43,10 +43,10 @@ def crash():
     """Planks meet rock, splinter, and clatter down."""
     planks = [at(moment, knock(pitch), level) for moment, pitch, level in
               ((0.07, 240, -4), (0.19, 330, -6), (0.34, 190, -7), (0.46, 410, -11), (0.61, 280, -13))]
-    return reverb(mix(
+    return reverb(dispersed(mix(
         at(0, thud(70, 0.5)), at(0, knock(120, 0.45)), at(0.01, struck(grains(0.8, [1500, 250, 40], 500, 4500)), -1),
         *planks, at(0.25, creak(0.7, (70, 40, 18), HULL), -7), at(0.3, splash(1.2), -10),
-    ))
+    )))
 
 
 @sound("bomb_collect.mp3")

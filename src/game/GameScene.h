@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "characters/Characters.h"
+#include "game/HelpHand.h"
+#include "game/LevelContext.h"
+#include "game/LevelDescription.h"
+#include "game/kit/LevelKit.h"
+#include "shell/SceneSnapshot.h"
+#include "shell/ShellScene.h"
+#include "shell/TreasureCaveWitness.h"
+
+namespace romp {
+
+/// What the game scene needs from the layers above it: every level's description and, once it is written, its maker.
+/// It outlives every game scene.
+struct LevelCatalogue {
+    struct Entry {
+        const LevelDescription* description;
+        /// Empty while the level has its place on the map but no code yet.
+        LevelFactory make;
+    };
+
+    void add(const LevelDescription& description, LevelFactory make = {}) {
+        levels.push_back({&description, std::move(make)});
+    }
+    /// Null for an id that no level has.
+    const Entry* find(std::string_view id) const;
+    /// The levels' places on the map, for the saved progress.
+    std::vector<LevelPlace> places() const;
+
+    std::vector<Entry> levels;
+    /// Told the id of each level that is won.
+    std::function<void(std::string_view)> onWon;
+};
+
+/// The scene in which the game is played. It hosts one visit of the current level, with the hint hand, the kit and the
+/// characters that go with it. For a level that the catalogue lacks, or whose code is still to come, it logs an error
+/// and returns to the map.
+class GameScene : public ShellScene, public LevelHost, public TreasureCaveWitness {
+public:
+    GameScene(Toolkit& toolkit, GameData& gameData, Navigation& navigation, const LevelCatalogue& catalogue,
+              Ref<Group> view);
+    ~GameScene() override;
+
+    void onPuzzleComplete(PuzzleCompleteParams params) override;
+    void startMapMusic() override;
+    void setEnteredTreasureCave() override;
+    std::optional<TreasureCaveEntry> getEnteredTreasureCave() const override { return caveEntry_; }
+    void levelOnCollectObject(const CollectEvent& event) override;
+    Ref<Group> getCoinGr() const override { return coinGr_; }
+    Ref<Group> getInventoryGr() const override { return inventoryGr_; }
+    Characters& characters() override;
+
+private:
+    void onShow(ScenePhase phase) override;
+    void onHide(ScenePhase phase) override;
+
+    const LevelCatalogue& catalogue_;
+    const std::string_view levelId_;
+    const LevelCatalogue::Entry* const entry_;
+    const LevelDescription& description_;
+    const bool wasGameComplete_;
+    std::optional<TreasureCaveEntry> caveEntry_;
+
+    // In the order in which they are stacked in the view.
+    std::optional<HelpHand> helpHand_;
+    Ref<Group> levelGr_;
+    Ref<Group> coinGr_;
+    Ref<Group> inventoryGr_;
+
+    CommonGraphics graphics_;
+    LevelKit kit_;
+    LevelContext context_;
+    /// Made at the first call of `characters`, so that a level without characters has none.
+    std::optional<Characters> characters_;
+    std::unique_ptr<Level> level_;
+    std::optional<SceneSnapshot> snapshot_;
+};
+
+}  // namespace romp

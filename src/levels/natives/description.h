@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/LevelDescription.h"
+
+namespace romp::natives {
+
+/// The fourth level: the natives' jungle and its chase. Its code is still to come.
+extern const LevelDescription kDescription;
+
+}  // namespace romp::natives

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/LevelDescription.h"
+
+namespace romp::seaOctopus {
+
+/// The seventh level: the octopus at sea. Its code is still to come.
+extern const LevelDescription kDescription;
+
+}  // namespace romp::seaOctopus

@@ -1,0 +1,27 @@
+#include "game/kit/CoinDisplay.h"
+
+#include "graphics/CommonGraphics.h"
+#include "shell/GameData.h"
+#include "shell/mapPlaces.h"
+#include "support/ToolkitTest.h"
+
+namespace romp {
+namespace {
+
+TEST(CoinDisplay, ABuildForFilmingLetsTheCoinsBeTypedIn) {
+    test::ToolkitRig rig({}, {.forBeta = true, .forVideoCaptures = true});
+    GameData gameData(rig.runtime.files(), rig.toolkit.settings, test::kMapPlaces);
+    const CommonGraphics graphics(rig.toolkit);
+    const CoinDisplay coins(rig.toolkit, gameData, graphics, *rig.world, false);
+
+    rig.player.tapOn("coin");
+    for (const char* key : {"7", "7", "9", "deleteBack", "7"})
+        rig.runtime.input().post({key});
+    rig.runtime.input().post({"enter"});
+    rig.player.wait(5000);
+    EXPECT_EQ(gameData.getCoinsEarned(), 777);
+    EXPECT_EQ(rig.player.find("7").size(), 3u);
+}
+
+}  // namespace
+}  // namespace romp
