@@ -1,90 +1,124 @@
 """The nine segments of an octopus leg, from the thick root under the body to the curled tip.
 
-Each segment is a soft, round-ended piece whose caps sit on its two joints as far as its picture allows, and which runs
-on into the corner of its picture where a cap cannot reach, so that the next piece, drawn over it, meets it at every
-bend. The suckers run along the inside of the curl.
+The leg is drawn whole, as it lies with every segment unturned: one fat tube that tapers from the root, bends down and
+back at the elbow and ends in a little hook, with a pale belly and suckers on the inside of its curl. Each segment's
+picture is a window onto that drawing, cut along its own stretch of the leg and filled out to its picture's edges, so
+that the pictures, each drawn over the one before, join into the one tube, and the end of each covers the seam when the
+leg bends. The outline runs only along the long sides.
 """
 
 import math
 
 from drawkit import *
 from shared.octopus import HIDE, SUCKER
-from shared.octopus_rig import ART_SCALE, JOINTS, SEGMENT_SIZES
+from shared.octopus_rig import ART_SCALE, JOINTS, SEGMENT_SIZES, chain
 
-# Half the leg's thickness at the root's end, at each joint from the root outward, and at the tip, in pixels.
-GIRTH = (36, 31, 28, 25, 22, 17, 14, 12, 10, 7)
-OUTLINE = 5
+# Where the nine pictures lie in the leg as drawn, in pixels from the root's centre, and the joints between them.
+CENTRES = [(x * ART_SCALE, y * ART_SCALE) for x, y in chain((0, 0), [0] * 9)]
+BOXES = [(x - w / 2, y - h / 2, w, h) for (x, y), (w, h) in zip(CENTRES, SEGMENT_SIZES)]
+PIVOTS = [(x + u * ART_SCALE, y + v * ART_SCALE) for (x, y), ((u, v), _) in zip(CENTRES, JOINTS)]
 
-
-def _joints(segment):
-    """The picture's inner and outer joint, in pixels from its centre; the root has no inner one, the tip no outer."""
-    inner = JOINTS[segment - 1][1] if segment else None
-    outer = JOINTS[segment][0] if segment < 8 else None
-    return [point and (point[0] * ART_SCALE, point[1] * ART_SCALE) for point in (inner, outer)]
-
-
-def _inside(pivot, radius, size, margin=OUTLINE / 2 + 0.5):
-    """A round end of `radius` (or less, where the picture is too small), as near its pivot as the picture allows
-    with `margin` to spare at its edges."""
-    half_w, half_h = size[0] / 2 - margin, size[1] / 2 - margin
-    radius = min(radius, half_w, half_h)
-    return (min(max(pivot[0], -half_w + radius), half_w - radius),
-            min(max(pivot[1], -half_h + radius), half_h - radius), radius)
+# The leg's middle line from the root's hidden end to the tip: the joints, the elbow and the hook between them.
+SPINE = [(-49, 0), (0, 1), (72, 4.5), (145, 6), (208, 9), (277, 12.5), PIVOTS[2], PIVOTS[3], (296, 129.3),
+         (224.3, 160.8), (158.7, 191.3), (109, 220), (100, 234), (99, 248), (106, 255), (113, 250)]
+# The leg's whole width with its outline: at the root's end, at each joint from the root outward, and at the tip.
+WIDTHS = (66, 60, 53, 45, 33, 18.6, 14.4, 13.8, 12, 6.5)
+OUTLINE = (5, 2)  # at the root and at the tip
 
 
-def ends(segment):
-    """The two caps (x, y, radius) of a segment's piece, from its centre."""
-    width, height = SEGMENT_SIZES[segment]
-    inner, outer = _joints(segment)
-    if inner is None:  # the root's far end hides under the body: it fills the picture's left end
-        inner = (-width / 2 + GIRTH[0], outer[1] * 0.4)
-    if outer is None:  # the tip curls down and in
-        outer = (-inner[0] * 0.6, height / 2 - GIRTH[9])
-    size = (width, height)
-    return _inside(inner, GIRTH[segment], size), _inside(outer, GIRTH[segment + 1], size), inner, outer
+BELLY = "#ffcde6"
+SUCKER_RIM = "#c9579f"
+
+_LINE = spline(SPINE)
 
 
-def tip(c):
-    """The last segment: the leg narrows and rolls up into a little hook."""
-    width, height = SEGMENT_SIZES[8]
-    with c.at(width / 2, height / 2):
-        hook = taper(spline([(1, -21), (11, -6), (6, 11), (-6, 19), (-16, 12), (-17, 4)]), 23, 19, 14, 10, 7, 5)
-        with c.inside(hook, HIDE, outline=OUTLINE, depth=6, rim=0.3):
-            c.fill(taper(spline([(-4, -8), (-2, 6), (-8, 10), (-11, 6)]), 7, 5, 3), HIDE.light)
-        for x, y, size in ((-1, -4, 4), (-5, 9, 3)):
-            cup = ellipse(x, y, size, size * 0.7, 60)
-            c.solid(cup, SUCKER, outline=OUTLINE * 0.55, depth=0)
-            c.fill(cup.scaled(0.45), HIDE.shade)
+def _nearest_share(point, samples=2000):
+    """Where along the spine, as a share of its length, it passes nearest the point."""
+    return min((math.dist(_LINE.at(i / samples)[:2], point), i / samples) for i in range(samples + 1))[1]
+
+
+SHARES = [0.0] + [_nearest_share(pivot) for pivot in PIVOTS] + [1.0]  # the root's end, the joints, the tip
+
+
+def _width(fraction):
+    """The width at a share of the spine's length: through WIDTHS, softened so that it tapers without a step."""
+    def straight(f):
+        f = min(1.0, max(0.0, f))
+        for a, b, wa, wb in zip(SHARES, SHARES[1:], WIDTHS, WIDTHS[1:]):
+            if f <= b:
+                return lerp(wa, wb, (f - a) / (b - a))
+        return WIDTHS[-1]
+    return sum(straight(fraction + 0.01 * step) for step in range(-3, 4)) / 7
+
+
+def _outline(fraction):
+    return lerp(*OUTLINE, fraction)
+
+
+def _places(start=0.0, end=1.0, step=1.5):
+    """(x, y, heading, share) every `step` pixels along the spine between two shares of its length."""
+    count = max(2, round((end - start) * _LINE.length / step))
+    return [(*_LINE.at(f), f) for f in (start + (end - start) * i / count for i in range(count + 1))]
+
+
+def tube(width, start=0.0, end=1.0):
+    """The leg's area between two shares of its length, `width(share)` wide, with round ends."""
+    discs = [circle(x, y, max(width(f) / 2, 0.3)) for x, y, _, f in _places(start, end, 3)]
+    return union((a | b).hull() for a, b in zip(discs, discs[1:]))
+
+
+def ribbon(width, inset, start, end):
+    """A band along the belly side of the leg, `width` wide and its middle `inset` from the spine, both as shares of
+    the leg's width there."""
+    outer, inner = [], []
+    for x, y, heading, f in _places(start, end, 3):
+        outer.append(polar(x, y, _width(f) * (inset + width / 2), heading + 90))
+        inner.append(polar(x, y, _width(f) * (inset - width / 2), heading + 90))
+    return polygon(outer + inner[::-1])
+
+
+def whole_leg(c):
+    """The leg as drawn, about the root's centre."""
+    outside = tube(_width)
+    inside = tube(lambda f: _width(f) - 2 * _outline(f))
+    with c.inside(outside, HIDE, outline=0, depth=7, rim=0.25):
+        c.fill(ribbon(0.42, 0.2, 0, 0.97), BELLY)
+        # The light along the upper side of the reach out to the elbow.
+        c.stroke(spline([polar(x, y, _width(f) * 0.22, heading - 90) for x, y, heading, f in _places(0.02, 0.6, 12)]),
+                 WHITE, 5, alpha=0.5)
+        suckers(c)
+    c.fill(outside - inside, INK)
+
+
+def suckers(c):
+    """A row of cups along the belly, a little staggered, shrinking towards the tip."""
+    along, count = 0.035, 0
+    while _width(along) > 13:
+        x, y, heading = _LINE.at(along)
+        w = _width(along)
+        size = max(w * 0.13, 1.8)
+        cup = ellipse(*polar(x, y, w * (0.27 if count % 2 else 0.21), heading + 90), size * 1.2, size, heading)
+        c.solid(cup, SUCKER, outline=max(1, size * 0.3), ink=SUCKER_RIM, depth=0)
+        c.fill(cup.scaled(0.45), SUCKER.shade)
+        along, count = along + size * 3 / _LINE.length, count + 1
+
+
+def window(segment):
+    """What of the whole leg the picture of `segment` shows: its stretch of the tube from joint to joint, with round
+    ends on the joints, cut by the picture's edges. Turned against its neighbour, such an end still covers the joint,
+    and no stub of it sticks out of the bend."""
+    return tube(lambda f: _width(f) + 1, SHARES[segment], SHARES[segment + 1])
 
 
 def piece(c, segment):
-    if segment == 8:
-        return tip(c)
-    width, height = SEGMENT_SIZES[segment]
-    (ax, ay, ar), (bx, by, br), inner, outer = ends(segment)
-    heading = math.degrees(math.atan2(by - ay, bx - ax))
-    with c.at(width / 2, height / 2):
-        # Where a round end cannot reach its joint, the piece runs on into the corner, so that it meets the next. The
-        # outline is cut there, under the neighbour.
-        knuckles = [circle(*_inside(pivot, 9, (width, height), margin=-1)) for pivot in (inner, outer)]
-        body = union(capsule((ax, ay), (bx, by), ar, br), *knuckles).hull()
-        with c.inside(body, HIDE, outline=0, depth=min(ar, br) * 0.45, rim=0.3):
-            under = capsule(polar(ax, ay, ar * 0.72, heading + 90), polar(bx, by, br * 0.72, heading + 90),
-                            ar * 0.5, br * 0.5)
-            c.fill(under, HIDE.light)
-            # One long light along the upper side, from cap to cap, so that the lights of the segments join up.
-            shine = line(polar(ax, ay, ar * 0.55, heading - 90), polar(bx, by, br * 0.55, heading - 90))
-            c.stroke(shine, WHITE, max(2.5, min(ar, br) * 0.22), alpha=0.45)
-        # The inner end lies over the segment before: no line across the leg there, only along its sides.
-        seam = circle(*inner, ar * 0.8) if segment else rect(0, 0, 0, 0)
-        with c.clip(rect(-width, -height, width * 2, height * 2) - seam):
-            c.stroke(body, width=OUTLINE)
-        for share in (0.3, 0.72) if segment < 3 else (0.5,):
-            x, y = lerp(ax, bx, share), lerp(ay, by, share)
-            girth = lerp(ar, br, share)
-            cup = ellipse(*polar(x, y, girth * 0.62, heading + 90), girth * 0.3, girth * 0.2, heading)
-            c.solid(cup, SUCKER, outline=OUTLINE * 0.55, depth=0)
-            c.fill(cup.scaled(0.45), HIDE.shade)
+    left, top, width, height = BOXES[segment]
+    with c.at(-left, -top):
+        with c.clip(window(segment)):
+            whole_leg(c)
+    # The level places each segment by its whole picture: a speck of all but clear paint in two opposite corners
+    # keeps the sheet from trimming its empty margins away.
+    for x, y in ((0, 0), (width - 1, height - 1)):
+        c.fill(rect(x, y, 1, 1), INK, 1 / 255)
 
 
 for _segment in range(9):
