@@ -1,7 +1,8 @@
-"""The octopus's sheet, built from its scripts: whole leg pictures that are solid at their joints, the rolling eyes'
+"""The octopus's sheet, built from its scripts: whole leg pictures that stay joined as the leg bends, the rolling eyes'
 shared pictures, and a body that the octopus's hit outline fits."""
 
 import json
+import math
 import sys
 import tempfile
 import unittest
@@ -14,12 +15,15 @@ sys.path.insert(0, str(ROOT / "tools" / "assets"))
 sys.path.insert(0, str(ROOT / "assets"))
 
 from pipeline.build import build  # noqa: E402
-from shared.octopus_rig import ART_SCALE, BODY_CENTRE, JOINTS  # noqa: E402
+from shared.octopus_rig import ART_SCALE, BODY_CENTRE, JOINTS, turned  # noqa: E402
 
 # The octopus's hit shapes, in content units about the octopus's own origin.
 HIT_OUTLINE = [[(-8, 142), (-217, 7), (-65, -121), (50, -194), (145, 136)],
                [(-150, 344), (-257, 368), (-332, 340), (-360, 161), (-312, 87), (-217, 7), (-8, 142)],
                [(-360, 161), (-332, 340), (-382, 279)]]
+# How far round each joint, from the root outward, the leg is solid however it bends: the tube tapers from the root,
+# and the last joints sit in the corners of their pictures.
+JOINT_COVER = (20, 18, 18, 13, 7, 4, 4, 2)
 
 
 class OctopusSheetTest(unittest.TestCase):
@@ -57,16 +61,24 @@ class OctopusSheetTest(unittest.TestCase):
         self.assertEqual(self.data["groups"]["octopus"], [
             {"name": "moveEyes", "frames": [1, 4, 5, 6, 7, 8, 9, 10, 11, 2, 3], "time": 2000, "loopCount": 0}])
 
-    def test_every_segment_is_solid_on_its_joints(self):
-        # Each segment is drawn over the one before; where both are solid on the shared joint, no bend opens a hole.
-        for joint, (inner, outer) in enumerate(JOINTS, 1):
-            for segment, point in ((joint, inner), (joint + 1, outer)):
-                picture = self.picture(f"leg_part{segment}")
-                x, y = picture.width / 2 + point[0] * ART_SCALE, picture.height / 2 + point[1] * ART_SCALE
-                for dx, dy in ((0, 0), (-1, 0), (1, 0), (0, -1), (0, 1)):
-                    place = min(int(x + dx), picture.width - 1), min(int(y + dy), picture.height - 1)
-                    alpha = picture.getpixel(place)[3]
-                    self.assertEqual(alpha, 255, f"leg_part{segment} at joint {joint}")
+    def test_every_joint_stays_covered_as_the_leg_bends(self):
+        # Each segment is drawn over the one before. Turned against each other about their shared joint, the two
+        # pictures must still cover a disc round it: a gap or a pinched waist at a bend shows as a hole in that disc.
+        for joint, ((inner, outer), radius) in enumerate(zip(JOINTS, JOINT_COVER), 1):
+            for bend in (-30, -15, 0, 15, 30):
+                with self.subTest(joint=joint, bend=bend):
+                    canvas = Image.new("RGBA", (400, 400))
+                    pivot = (200 + inner[0] * ART_SCALE, 200 + inner[1] * ART_SCALE)
+                    arm = turned((outer[0] * ART_SCALE, outer[1] * ART_SCALE), bend)
+                    for name, (x, y), rot in ((f"leg_part{joint}", (200, 200), 0),
+                                              (f"leg_part{joint + 1}", (pivot[0] - arm[0], pivot[1] - arm[1]), bend)):
+                        image = self.picture(name).rotate(-rot, resample=Image.BICUBIC, expand=True)
+                        canvas.alpha_composite(image, (round(x - image.width / 2), round(y - image.height / 2)))
+                    alpha = canvas.getchannel("A")
+                    holes = [(x, y) for x in range(int(pivot[0] - radius), int(pivot[0] + radius) + 2)
+                             for y in range(int(pivot[1] - radius), int(pivot[1] + radius) + 2)
+                             if math.dist((x + 0.5, y + 0.5), pivot) <= radius and alpha.getpixel((x, y)) < 250]
+                    self.assertFalse(holes, f"open within {radius} pixels of the joint")
 
     def test_the_hit_outline_lies_on_the_body(self):
         body = self.picture("octopus_body_no_eyes")
