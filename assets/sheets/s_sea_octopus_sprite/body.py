@@ -20,5 +20,5 @@ def body(c):
             c.fill(ellipse(x, y, rx, ry, -40), HIDE.shade, 0.55)
         for x, y in ((262, 330), (452, 254)):
             c.fill(ellipse(x, y, 40, 26, -40), "#ff5a8c", 0.5)
-    with c.at(352, 298, rotate=-36):
-        smile(c, 0, 0, 124, opening=0.6, outline=OUTLINE)
+    with c.at(336, 284, rotate=-36):
+        smile(c, 0, 0, 136, opening=0.64, outline=OUTLINE)
