@@ -71,7 +71,11 @@ def ribbon(width, inset, start, end):
     """A band along the belly side of the leg, `width` wide and its middle `inset` from the spine, both as shares of
     the leg's width there."""
     outer, inner = [], []
-    for x, y, heading, f in _places(start, end, 3):
+    places = _places(start, end, 3)
+    if start == 0:  # on round the root's end, which the tube cuts off
+        x, y, heading, f = places[0]
+        places.insert(0, (*polar(x, y, _width(0) / 2, heading + 180), heading, f))
+    for x, y, heading, f in places:
         outer.append(polar(x, y, _width(f) * (inset + width / 2), heading + 90))
         inner.append(polar(x, y, _width(f) * (inset - width / 2), heading + 90))
     return polygon(outer + inner[::-1])
