@@ -18,14 +18,14 @@ CENTRES = [(x * ART_SCALE, y * ART_SCALE) for x, y in chain((0, 0), [0] * 9)]
 BOXES = [(x - w / 2, y - h / 2, w, h) for (x, y), (w, h) in zip(CENTRES, SEGMENT_SIZES)]
 PIVOTS = [(x + u * ART_SCALE, y + v * ART_SCALE) for (x, y), ((u, v), _) in zip(CENTRES, JOINTS)]
 
-# The leg's middle line from the root's hidden end to the tip: the joints, the elbow and the hook between them.
+# The leg's middle line from the root's hidden end to the tip. It runs through the elbow's two joints; past the elbow,
+# where the pictures overlap only at their corners, through the middle of each overlap, and ends in the hook.
 SPINE = [(-49, 0), (0, 1), (72, 4.5), (145, 6), (208, 9), (277, 12.5), PIVOTS[2], PIVOTS[3], (296, 129.3),
          (224.3, 160.8), (158.7, 191.3), (109, 220), (100, 234), (99, 248), (106, 255), (113, 250)]
 # The leg's whole width with its outline: at the root's end, at each joint from the root outward, and at the tip.
+# The corners past the elbow leave 21, 14, 14 and 25 pixels: the leg is as wide as they let it be.
 WIDTHS = (66, 60, 53, 45, 33, 18.6, 14.4, 13.8, 12, 6.5)
-OUTLINE = (5, 2)  # at the root and at the tip
-
-
+OUTLINE = (5, 2)  # at the root and at the tip; the line thins with the leg
 BELLY = "#ffcde6"
 SUCKER_RIM = "#c9579f"
 
