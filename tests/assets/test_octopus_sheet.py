@@ -56,6 +56,9 @@ class OctopusSheetTest(unittest.TestCase):
         for first, again in ((1, 9), (2, 10), (3, 11)):
             self.assertEqual(place[f"eyes{first}"], place[f"eyes{again}"])
         self.assertEqual(len({place[f"eyes{n}"] for n in range(1, 12)}), 8, "eight looks, three of them twice")
+        first = self.frames["eyes1"]
+        self.assertEqual([first[key] for key in ("width", "height", "sourceX", "sourceY")], [110, 108, 4, 4],
+                         "the first look fills its frame but for a margin of 4")
         for n in range(1, 10):
             self.assertNotIn("sourceX", self.frames[f"leg_part{n}"], "a leg segment keeps its whole picture")
         self.assertEqual(self.data["groups"]["octopus"], [

@@ -18,9 +18,9 @@ def look(pose):
 
 @series("eyes{1..11}", (119, 116))
 def eyes(c, frame):
-    for x, y, lag, tilt in ((35, 72, 0, -14), (85, 60, 1, 12)):
+    for x, y, lag, tilt in ((33, 78, 0, -14), (85, 66, 1, 12)):
         lx, ly = look(frame.index - lag)
         lift = -3 * (ly + 1)  # the brows go up as the eyes look up
         eye(c, x, y, 27, 31, look=(lx * 0.6, ly * 0.55), iris=TOPAZ.shade, outline=OUTLINE, pupil=0.52)
-        with c.at(x, y - 41 + lift, rotate=tilt - lx * 7):
+        with c.at(x, y - 45 + lift, rotate=tilt - lx * 7):
             c.solid(taper("M-20 6Q-2 -8 20 2", 7, 13, 6), darker(HIDE.shade, 0.5), outline=OUTLINE * 0.7, depth=0)
