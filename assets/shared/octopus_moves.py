@@ -1,0 +1,190 @@
+"""The octopus's four leg moves, written out as the frames that the level plays: `python3 -m shared.octopus_moves`
+in assets/ writes code_reactions/oct_<id>.json.
+
+A move is told as key poses: each leg starts from a pose given in full, and every stretch after it turns each segment by
+a whole number of degrees a frame, and slides the root by a steady amount. The other centres follow from the joints, so
+a leg never comes apart, and every frame holds all nine segments of all eight legs.
+"""
+
+import json
+from pathlib import Path
+
+from shared.octopus_rig import REST, chain, wrapped
+
+FOLDER = Path(__file__).resolve().parents[1] / "code_reactions"
+
+# Leg 1 starts each move in a pose of its own.
+LEG1_START = {
+    "neutral": ((410, 226, 0), (652, 237, 1), (871, 251, 1), (995, 297, 1), (969, 401, 1), (844, 467, 1),
+                (727, 519, 0), (625, 571, 0), (571, 634, 1)),
+    "attack": ((398, 282, 32), (598, 419, 33), (778, 546, 32), (864, 647, 26), (801, 738, 18), (662, 762, 21),
+               (534, 769, 21), (421, 781, 21), (348, 822, 21)),
+    "gets_hit_1": ((403, 271, 26), (621, 374, 21), (826, 447, 12), (944, 511, 1), (935, 626, -17), (849, 739, -30),
+                   (775, 844, -32), (719, 943, -35), (711, 1025, -36)),
+    "gets_hit_2": ((394, 290, 37), (568, 461, 48), (698, 639, 55), (741, 766, 46), (653, 838, 31), (511, 846, 21),
+                   (383, 856, 19), (270, 873, 17), (201, 918, 16)),
+}
+
+
+def stretch(until, turns, slide=(0, 0)):
+    """To frame `until`: each segment turns by `turns` degrees a frame, the root slides by `slide` units a frame."""
+    return until, tuple(turns), tuple(slide)
+
+
+def toward(until, aim, way, slide=(0, 0)):
+    """To frame `until`: every segment turns steadily until the leg lies straight out at `aim` degrees, the three at
+    the root the shorter way, the rest clockwise (`way` 1) or counter-clockwise (-1)."""
+    return until, ("toward", aim, way), tuple(slide)
+
+
+def straight(aim):
+    """The rotations that lay the leg straight out at `aim` degrees: each segment's joints in one line."""
+    return [aim - heading for heading in (8.4, 1.5, 4.0, 60.1, 137.9, 155.9, 155.8, 150.4, 93.5)]
+
+
+def back(stretches, until):
+    """The stretches played backwards, ending on frame `until`: a loop that comes home."""
+    out, frame = [], stretches[-1][0]
+    starts = [1] + [s[0] for s in stretches[:-1]]
+    for (end, turns, slide), start in zip(reversed(stretches), reversed(starts)):
+        frame += end - start
+        out.append(stretch(frame, [-t for t in turns], [-s for s in slide]))
+    assert frame == until, (frame, until)
+    return out
+
+
+# Neutral: a slow sway out over ten frames and home over ten; frame 21 repeats frame 1.
+_SWAY = {
+    1: ([1] * 9, (0, 0.5)),
+    2: ([0, 0, -1, -2, -3, -3, -4, -4, -4], (0, -0.5)),
+    3: ([1, 0, -1, -1, -2, -3, -3, -3, -3], (0.5, -1)),
+    4: ([0, 1, 1, 2, 2, 3, 3, 3, 3], (0, 1)),
+    5: ([0, 0, 0, 0, -1, -2, -3, -3, -3], (1, 1.5)),
+    6: ([-1, -1, -2, -2, -3, -4, -5, -5, -5], (0.5, -1)),
+    7: ([0, -1, -2, -3, -4, -5, -6, -6, -6], (0, 0)),
+    8: ([-1, 1, 2, 3, 3, 2, 2, 2, 2], (2.5, 0)),
+}
+NEUTRAL = {leg: [stretch(11, turns, slide)] + back([stretch(11, turns, slide)], 21)
+           for leg, (turns, slide) in _SWAY.items()}
+
+# Attack: the legs fling out (frames 1 to 7), lash down over the ship (to 12), squeeze (to 17) and let go (to 24).
+ATTACK = {
+    1: [stretch(7, [3, 0, -4, -8, -12, -15, -15, -15, -15], (1, 0.5)), stretch(12, [6, 10, 14, 18, 22, 24, 24, 24, 24]),
+        stretch(17, [1, 2, 3, 4, 4, 5, 5, 5, 5]), stretch(24, [-2, -3, -4, -5, -6, -6, -6, -6, -6])],
+    2: [stretch(7, [2, -1, -3, -8, -13, -16, -16, -16, -16], (1, 1)), stretch(12, [6, 9, 13, 17, 21, 23, 23, 23, 23]),
+        stretch(17, [1, 2, 3, 3, 4, 5, 5, 5, 5]), stretch(24, [-2, -3, -4, -5, -5, -6, -6, -6, -6])],
+    3: [stretch(7, [0, -2, -5, -9, -13, -15, -15, -15, -15]), stretch(12, [5, 9, 12, 16, 20, 22, 24, 24, 24]),
+        stretch(17, [1, 2, 2, 3, 4, 4, 5, 5, 5]), stretch(24, [-2, -3, -3, -4, -5, -5, -6, -6, -6])],
+    4: [stretch(7, [-2] * 9, (0, -3.4)), stretch(12, [4, 6, 8, 11, 14, 16, 18, 18, 18], (0, 2)),
+        stretch(17, [1, 1, 2, 2, 3, 3, 3, 3, 3]), stretch(24, [-1, -2, -3, -4, -4, -5, -5, -5, -5], (0, 0.4))],
+    5: [stretch(7, [-2] * 9, (-1, -2.7)), stretch(12, [4, 6, 8, 10, 13, 15, 17, 17, 17], (1, 2)),
+        stretch(17, [1, 1, 2, 2, 3, 3, 3, 3, 3]), stretch(24, [-1, -2, -2, -3, -4, -4, -5, -5, -5])],
+    6: [stretch(7, [1, -1, -3, -8, -13, -15, -17, -17, -17], (1, 0)), stretch(12, [5, 8, 11, 15, 19, 21, 23, 23, 23]),
+        stretch(17, [1, 2, 2, 3, 4, 4, 5, 5, 5]), stretch(24, [-2, -3, -3, -4, -5, -5, -6, -6, -6])],
+    7: [stretch(7, [1, -1, -3, -8, -13, -15, -17, -17, -17], (1, 0)), stretch(12, [5, 8, 11, 15, 19, 21, 23, 23, 23]),
+        stretch(17, [1, 2, 2, 3, 4, 4, 5, 5, 5]), stretch(24, [-2, -3, -3, -4, -5, -5, -6, -6, -6])],
+    8: [stretch(7, [-5, -5, -5, -10, -18, -18, -18, -18, -18], (1, 1)), stretch(12, [6, 9, 13, 17, 20, 22, 24, 24, 24]),
+        stretch(17, [1, 2, 2, 3, 4, 4, 5, 5, 5]), stretch(24, [-2, -3, -3, -4, -5, -5, -6, -6, -6])],
+}
+
+# The first hit: the legs curl up tight as the body is struck (frames 1 to 7), the two lowest legs flick up over the
+# body; a breath (to 10); then all eight fling out straight to the right (to 20). Leg 1 runs a frame ahead.
+_CURL = [2, 6, 10, 13, 16, 21, 24, 26, 27]
+_FLICK = {1: [-5, -10, -18, -30, -45, -53, -61, -65, -67], 8: [-5, -11, -19, -31, -47, -57, -71, -81, -86]}
+GETS_HIT_1 = {
+    1: [stretch(6, _FLICK[1], (-4, 2)), stretch(9, [1] * 9), toward(19, -7, 1, (3, 2)), stretch(20, [0] * 9)],
+    2: [stretch(7, [turn - 1 for turn in _CURL], (-4, 0)), stretch(10, [2] * 9), toward(20, 1, -1, (5, 0))],
+    3: [stretch(7, _CURL, (-4, 1)), stretch(10, [2] * 9), toward(20, 2, -1, (5, 0))],
+    4: [stretch(7, [1, 2, 3, 5, 8, 14, 24, 32, 36], (-4, 2)), stretch(10, [2] * 9), toward(20, 2, -1, (5, 0))],
+    5: [stretch(7, [turn + 3 for turn in _CURL], (-4, 2)), stretch(10, [2] * 9), toward(20, 7, -1, (5.5, 0))],
+    6: [stretch(7, [turn + 1 for turn in _CURL], (-4, 1)), stretch(10, [0] * 9), toward(20, 2, -1, (5, 0))],
+    7: [stretch(7, [turn + 1 for turn in _CURL], (-4, 0)), stretch(10, [2] * 9), toward(20, 0, -1, (5, 0))],
+    8: [stretch(7, _FLICK[8], (-4, -2)), stretch(10, [0] * 9), toward(20, -4, 1, (5, 1))],
+}
+
+# The second hit: the legs fling out (to frame 4), curl back in the other way (to 13) and lie still (to 15).
+GETS_HIT_2 = {
+    1: [stretch(3, [-2, -4, -6, -8, -10, -12, -14, -15, -16], (-6, -4)),
+        stretch(12, [-2, -4, -7, -15, -24, -30, -36, -38, -40], (-2, -2)),
+        stretch(14, [-1, -1, -2, -2, -3, -3, -3, -3, -3]),
+        stretch(15, [0] * 9)],
+    2: [stretch(4, [-3, -8, -14, -20, -26, -30, -32, -33, -33], (-8, 0)),
+        stretch(13, [4, 9, 14, 19, 23, 26, 28, 29, 29], (-2, 1)), stretch(15, [1] * 9)],
+    3: [stretch(4, [-4, -10, -17, -24, -32, -38, -42, -44, -44], (-8, -2)),
+        stretch(13, [5, 11, 17, 23, 28, 32, 35, 36, 36], (-2, 0)), stretch(15, [1] * 9)],
+    4: [stretch(4, [-5, -12, -20, -28, -36, -44, -50, -54, -55], (-8, -4)),
+        stretch(13, [6, 12, 18, 23, 28, 32, 35, 37, 38], (-1, 0)), stretch(15, [1] * 9)],
+    5: [stretch(4, [-10, -20, -30, -40, -50, -58, -64, -68, -70], (-10, -6)),
+        stretch(13, [4, 10, 16, 22, 26, 30, 32, 33, 33], (0, 2)), stretch(15, [1] * 9)],
+    6: [stretch(4, [-5, -11, -18, -25, -31, -35, -38, -38, -38], (-6, 0)),
+        stretch(13, [3, 8, 12, 16, 20, 22, 23, 24, 24], (-1, 0)), stretch(15, [0] * 9)],
+    7: [stretch(4, [0, 0, 0, 1, 1, 1, 1, 1, 1], (-3, 0)),
+        stretch(13, [1, 3, 5, 7, 9, 12, 15, 17, 18], (-1, 1)), stretch(15, [1] * 9)],
+    8: [stretch(4, [-4, -9, -15, -21, -27, -31, -35, -37, -37], (-6, -3)),
+        stretch(13, [-1, -3, -7, -12, -22, -27, -35, -38, -37], (-1, -1)), stretch(15, [0] * 9)],
+}
+
+MOVES = {"neutral": NEUTRAL, "attack": ATTACK, "gets_hit_1": GETS_HIT_1, "gets_hit_2": GETS_HIT_2}
+
+
+def leg_track(start, stretches):
+    """Every frame of one leg, from its first pose and the stretches after it."""
+    frames = [tuple(tuple(record) for record in start)]
+    rots = [float(rot) for _, _, rot in start]
+    root = [float(start[0][0]), float(start[0][1])]
+    first = 1
+    for until, turns, slide in stretches:
+        if turns[0] == "toward":
+            way = turns[2]
+            turns = [round(_turn(rot, target, way if n > 2 else 0) / (until - first))
+                     for n, (rot, target) in enumerate(zip(rots, straight(turns[1])))]
+        for _ in range(first, until):
+            rots = [rot + turn for rot, turn in zip(rots, turns)]
+            root = [root[0] + slide[0], root[1] + slide[1]]
+            centres = chain((round(root[0]), round(root[1])), rots)
+            frames.append(tuple((round(x), round(y), _folded(rot)) for (x, y), rot in zip(centres, rots)))
+        first = until
+    return frames
+
+
+def _turn(rot, target, way):
+    """From `rot` to `target` the given way round, or with `way` 0 the shorter way."""
+    return way * ((way * (target - rot)) % 360) if way else wrapped(target - rot)
+
+
+def _folded(rot):
+    """Within -179..179: a half turn is written one degree short."""
+    rot = round(wrapped(rot))
+    return 179 if rot == -180 else rot
+
+
+def tracks(move_id):
+    """Legs 1 to 8, each a list of frames from frame 1, each frame nine (x, y, rot) from the root to the tip."""
+    move = MOVES[move_id]
+    legs = [leg_track(LEG1_START[move_id] if leg == 1 else REST[leg], move[leg]) for leg in range(1, 9)]
+    if move_id == "neutral":
+        legs = [frames[:-1] + [frames[0]] for frames in legs]  # the loop closes on frame 1 exactly
+    return legs
+
+
+def document(move_id):
+    """The file that the level reads: the move's id, its properties (no frame events) and its eight legs."""
+    legs = tracks(move_id)
+    lines = ['{"id": "%s", "properties": {"events": {}}, "legs": [' % move_id]
+    for number, frames in enumerate(legs):
+        lines.append(" [")
+        for index, frame in enumerate(frames):
+            comma = "," if index < len(frames) - 1 else ""
+            lines.append("  " + json.dumps([list(record) for record in frame], separators=(",", ":")) + comma)
+        lines.append(" ]" + ("," if number < len(legs) - 1 else ""))
+    lines.append("]}")
+    return "\n".join(lines) + "\n"
+
+
+def file_name(move_id):
+    return f"oct_{move_id}.json"
+
+
+if __name__ == "__main__":
+    for move_id in MOVES:
+        (FOLDER / file_name(move_id)).write_text(document(move_id))
