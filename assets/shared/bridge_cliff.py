@@ -13,8 +13,8 @@ LEFT, RIGHT = -2389, 619  # the extension's far edge, and the near cliff's edge 
 TOP, SEAM, FOOT = -1769, -769, 768
 EXTENSION_EDGE = -1021
 
-GROUND = tone("#d99a68", "#b06e4e", "#f6c690")
-WALL = tone("#b8704e", "#84443a", "#e0a074")
+GROUND = tone("#e3a771", "#b9775a", "#fad4a0")
+WALL = tone("#b4604a", "#7c3a42", "#e49a72")
 
 # The top of the wall behind the ledge, and the brink where the ledge drops into the chasm.
 _SKYLINE = [(LEFT - 60, TOP - 60), (-640, TOP - 60), (-430, -1712), (-220, -1600), (-40, -1470), (150, -1330),
@@ -37,17 +37,44 @@ def _wall(mass):
     return mass - below
 
 
-def _cracks(c, area, seed):
-    """Cooling cracks that still glow a little."""
+def _cracks(c, area, seed, count=6):
+    """Jagged cracks that still glow a little from the heat inside."""
     chance = seeded(seed, "glow cracks")
-    for x, y in area.scatter(9, (seed, "glow cracks"), 260):
-        points = [(x, y)]
+    for x, y in area.scatter(count, (seed, "glow cracks"), 300):
+        points, heading = [(x, y)], chance.uniform(60, 120)
         for step in range(chance.randint(3, 5)):
-            points.append(polar(*points[-1], chance.uniform(18, 40), 90 + chance.uniform(-50, 50)))
-        crack = spline(points)
-        c.fill(taper(crack, 1, 7, 1).grown(5), with_alpha(EMBER_LIGHT, 0.35), blur=4)
-        c.fill(taper(crack, 1, 5, 1), LAVA.base)
-        c.fill(taper(crack, 0.5, 2, 0.5), LAVA.light)
+            points.append(polar(*points[-1], chance.uniform(22, 48), heading + (-1) ** step * chance.uniform(20, 45)))
+        crack = line(*points)
+        c.fill(taper(crack, 2, 9, 1).grown(7), with_alpha(EMBER_LIGHT, 0.3), blur=6)
+        c.fill(taper(crack, 2, 8, 1), darker(WALL.shade, 0.3))
+        c.fill(taper(crack, 1, 3.5, 0.5), LAVA.base, 0.9)
+
+
+def _ground_marks(c, area, seed):
+    """Streaks and ridges that lie flat, far apart near us and close together far away."""
+    chance = seeded(seed, "ground")
+    y = -455
+    while y < FOOT + 40:
+        near = (y + 480) / 1250  # 0 at the wall, 1 at the bottom
+        x = LEFT + chance.uniform(-200, 0)
+        while x < RIGHT:
+            length = chance.uniform(80, 260) * (0.6 + near)
+            seam = spline([(x, y), (x + length * 0.5, y + chance.uniform(-3, 3)), (x + length, y + chance.uniform(-5, 5))])
+            c.fill(taper(seam.moved(0, 3 + 3 * near), 0.5, 3 + 4 * near, 0.5), GROUND.light, 0.5)
+            c.fill(taper(seam, 0.5, 3 + 4 * near, 0.5), darker(GROUND.shade, 0.05), 0.4)
+            x += length + chance.uniform(60, 260) * (0.6 + near)
+        y += 16 + 70 * near * chance.uniform(0.8, 1.2)
+
+
+def _ledges(c, area, seed):
+    """The wall steps back in ledges, each with a lit top and a shadow under its lip."""
+    chance = seeded(seed, "ledges")
+    for level in range(-1680, -470, 170):
+        y = level + chance.uniform(-30, 30)
+        points = [(x, y + chance.uniform(-18, 18) + 0.05 * (x - LEFT)) for x in range(LEFT - 100, RIGHT + 200, 160)]
+        edge = spline(points)
+        c.fill(taper(edge.moved(0, 10), 8, 14, 8), darker(WALL.shade, 0.1), 0.55)
+        c.fill(taper(edge, 4, 9, 4), WALL.light, 0.6)
 
 
 def _pebbles(c, area, seed):
@@ -63,7 +90,7 @@ def _boulders(c, seed):
     """Fallen blocks along the foot of the wall."""
     chance = seeded(seed, "boulders")
     for x in range(LEFT + 40, 560, 150):
-        if chance.random() < 0.45:
+        if chance.random() < 0.45 or abs(x - CAVE[0]) < CAVE[2] + 60:
             continue
         width = chance.uniform(70, 170)
         y = -470 + chance.uniform(-10, 30)
@@ -79,27 +106,54 @@ def cliff(c):
     wall = _wall(mass)
     ground = mass - wall
     with c.inside(ground, GROUND, outline=0, depth=0) as area:
-        c.fill(area, vertical(-480, FOOT, mix(GROUND.base, "#f2d4b8", 0.35), GROUND.base, mix(GROUND.base, GROUND.shade,
-                                                                                             0.3)))
-        strata(c, area, GROUND, 3, 90, 2, 1)
+        c.fill(area, vertical(-480, FOOT, mix(GROUND.base, "#fbe2c4", 0.3), GROUND.base,
+                              mix(GROUND.base, GROUND.shade, 0.45)))
+        _ground_marks(c, area, 3)
         pits(c, area, GROUND, 4)
-        _cracks(c, area, 5)
+        _cracks(c, area, 5, 4)
         _pebbles(c, area, 6)
-        c.fill(area, vertical(-480, -380, with_alpha("#6a3428", 0.4), with_alpha("#6a3428", 0)))
+        c.fill(area, vertical(-480, -390, with_alpha("#6a3428", 0.45), with_alpha("#6a3428", 0)))
         # The side of the brink, in shade and lit by the lava from below.
-        side = area - area.moved(-70, 0)
-        c.fill(side, WALL.shade)
-        c.fill(side, vertical(-200, FOOT, with_alpha(EMBER_LIGHT, 0), with_alpha(EMBER_LIGHT, 0.7)))
-        lip = area - area.moved(-10, 6) - side.grown(2)
-        c.fill(lip, GROUND.light, 0.9)
+        side = area - area.moved(-64, 0)
+        c.fill(side, mix(WALL.shade, WALL.base, 0.3))
+        with c.clip(side):
+            strata(c, side, WALL, 12, 40, 80, 0.6)
+        c.fill(side, vertical(-300, FOOT, with_alpha(EMBER_LIGHT, 0.1), with_alpha(EMBER_LIGHT, 0.75)))
+        lip = (area - area.moved(-9, 0)) - side.grown(-1).moved(-9, 0)
+        c.fill(area - area.moved(-12, 0) - (area - area.moved(-64, 0)).moved(12, 0), GROUND.light, 0.9)
+        del lip
     with c.inside(wall, WALL, outline=0, depth=40) as area:
-        c.fill(area, vertical(TOP, SEAM, mix(WALL.base, "#f0c8b0", 0.25), WALL.base))
-        strata(c, area, WALL, 7, 60, -7, 1.2)
+        c.fill(area, vertical(TOP, SEAM, mix(WALL.base, "#f2c4b0", 0.3), WALL.base))
+        strata(c, area, WALL, 7, 44, -4, 1)
+        _ledges(c, area, 13)
         pits(c, area, WALL, 8, scale=1.2)
-        _cracks(c, area, 9)
+        _cracks(c, area, 9, 7)
         side = area - area.moved(-90, 0)
-        c.fill(side, vertical(SEAM, -470, with_alpha(EMBER_LIGHT, 0), with_alpha(EMBER_LIGHT, 0.5)))
+        c.fill(side, vertical(SEAM - 200, -470, with_alpha(EMBER_LIGHT, 0), with_alpha(EMBER_LIGHT, 0.55)))
+        c.fill(area, vertical(-640, -470, with_alpha("#5a2a30", 0), with_alpha("#5a2a30", 0.3)))
+    _cave(c)
     _boulders(c, 10)
+
+
+CAVE = (-600, -468, 230, 330)  # the foot's middle, half its width and its height: the way the crew came out
+
+
+def _cave(c):
+    """The mouth of the tunnel out of the volcano, warm with the light of the lava inside."""
+    x, foot, half, height = CAVE
+    mouth = blob([(x - half, foot + 6, "corner"), (x - half * 0.92, foot - height * 0.55), (x - half * 0.55, foot - height),
+                  (x + half * 0.2, foot - height * 1.04), (x + half * 0.78, foot - height * 0.7),
+                  (x + half, foot + 6, "corner")])
+    rim = mouth.grown(26)
+    with c.inside(rim & polygon([(x - 400, foot + 8), (x + 400, foot + 8), (x + 400, foot - 600), (x - 400, foot - 600)]),
+                  WALL, outline=0, depth=22, rim=0.8):
+        pass
+    c.fill(mouth, vertical(foot - height, foot, "#6a2c2e", "#9a4032", "#ff9a48"))
+    c.glow(x + 10, foot - 10, half * 1.1, "#ffb060", 0.6)
+    c.fill(mouth - mouth.moved(-22, 16), with_alpha("#3e1c22", 0.45))
+    for k, (dx, size) in enumerate(((-150, 34), (120, 26), (170, 18))):
+        stone_shape = lumpy(x + dx, foot - size * 0.3, size, size * 0.55, seed=("cave", k))
+        c.solid(stone_shape, tone("#9a4c3c", "#6e3032", "#c87858"), outline=0, depth=size * 0.3)
 
 
 def window(c, left, top, mirrored=False, with_air=False):

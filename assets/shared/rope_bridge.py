@@ -21,18 +21,20 @@ HANGER_PITCH = 2 * PITCH
 BOARDS = tone("#c98a4e", "#93572e", "#e8b479")
 OLD_BOARDS = tone("#b27a4a", "#85512f", "#d9a878")
 CORD = tone("#e6c27e", "#b5874a", "#f8e3ae")
+FAR_CORD = tone("#dcc08e", "#b39068", "#f4e2bc")  # the far side, a little hazier
 RAIL_WIDTH, HANGER_WIDTH = 18, 9
 
 
 def board(c, x, seed, colours=BOARDS, top=DECK_FAR, bottom=DECK_NEAR, face=DECK_FACE, width=BOARD):
-    """One board of the deck: its walked-on face, lit from the upper left, and its edge towards us."""
+    """One board of the deck: its walked-on face, narrower at its far end, and its edge towards us."""
     with c.at(x, 0):
-        edge = rect(0, bottom - 8, width, face + 8, 5)
-        c.fill(edge, mix(colours.shade, "#5a2e1c", 0.35))
-        shape = rect(0, top, width, bottom - top, 6)
+        far_in = width * 0.1
+        c.fill(rect(0, bottom - 8, width, face + 8, 5), mix(colours.shade, "#5a2e1c", 0.35))
+        shape = polygon([(far_in, top), (width - far_in, top), (width, bottom), (0, bottom)]).rounded(5)
         with c.inside(shape, colours, outline=0, depth=9, rim=0.5) as area:
             grain(c, area, colours, 90, seed, 1.1)
-            c.fill(rect(0, bottom - 22, width, 22), with_alpha(colours.shade, 0.45))
+            c.fill(area, vertical(top, top + 90, with_alpha(colours.shade, 0.55), with_alpha(colours.shade, 0)))
+            c.fill(rect(0, bottom - 14, width, 14), with_alpha(colours.light, 0.35))
         for y in (top + 16, bottom - 16):  # the pegs that hold it to the ropes beneath
             c.fill(circle(width / 2 + 1.5, y + 1.5, 4.5), mix(colours.shade, INK, 0.5))
             c.fill(circle(width / 2, y, 3.5), colours.light)
@@ -41,6 +43,15 @@ def board(c, x, seed, colours=BOARDS, top=DECK_FAR, bottom=DECK_NEAR, face=DECK_
 def board_seed(k, piece):
     """The boards that two pieces share where they overlap look alike in both."""
     return ("joint", k % 6) if k in (-1, 0, 5, 6) else (piece, k)
+
+
+UNDER = ((0, "#7e4236"), (0.5, "#b25a3c"), (1, "#e8834a"))  # the depth seen between the boards, lit from below
+
+
+def under_deck(c, left, right):
+    """What shows between the boards over the chasm: the depth below, lit by the lava. The same in every piece, so
+    that it stays even where two pieces overlap."""
+    c.fill(rect(left, DECK_FAR + 4, right - left, DECK_NEAR - DECK_FAR), vertical(DECK_FAR, DECK_NEAR, *UNDER))
 
 
 def deck(c, piece, left=0, count=8, first=-1):
@@ -52,9 +63,9 @@ def deck(c, piece, left=0, count=8, first=-1):
 
 
 def cables(c, left, right):
-    """The two ropes under the deck, seen between its boards."""
+    """The two ropes under the deck, seen between its boards, in the shade of the deck."""
     for y in (DECK_FAR + 14, DECK_NEAR - 18):
-        hand_rope(c, left, right, y, 16)
+        hand_rope(c, left, right, y, 16, tone("#a8825a", "#7a5a40", "#c8a478"))
 
 
 def hand_rope(c, left, right, y, width=RAIL_WIDTH, colours=CORD):
@@ -64,12 +75,12 @@ def hand_rope(c, left, right, y, width=RAIL_WIDTH, colours=CORD):
     rope(c, [(start, y), (stop, y)], width, colours, outline=0, twist=PITCH / 5)
 
 
-def hanger(c, x, top, bottom, width=HANGER_WIDTH):
+def hanger(c, x, top, bottom, width=HANGER_WIDTH, colours=CORD):
     """A cord from a hand rope down to the end of a board, knotted at both ends."""
-    rope(c, [(x, top), (x + 1.5, (top + bottom) / 2), (x, bottom)], width, CORD, outline=0, twist=width * 1.1)
+    rope(c, [(x, top), (x + 1.5, (top + bottom) / 2), (x, bottom)], width, colours, outline=0, twist=width * 1.1)
     for y in (top, bottom):
-        c.solid(ellipse(x, y, width * 0.95, width * 0.75), CORD.shade, outline=0, depth=2.5)
-        c.fill(ellipse(x - 1.5, y - 1.5, width * 0.5, width * 0.35), CORD.light, 0.8)
+        c.solid(ellipse(x, y, width * 0.95, width * 0.75), colours.shade, outline=0, depth=2.5)
+        c.fill(ellipse(x - 1.5, y - 1.5, width * 0.5, width * 0.35), colours.light, 0.8)
 
 
 def board_middle(k):
@@ -81,8 +92,8 @@ def far_side(c, left, right, piece_left=0):
     for k in range(-12, 14):
         x = piece_left + board_middle(2 * k)
         if left - 20 < x < right + 20:
-            hanger(c, x, FAR_RAIL_Y, DECK_FAR + 6)
-    hand_rope(c, left, right, FAR_RAIL_Y)
+            hanger(c, x, FAR_RAIL_Y, DECK_FAR + 6, 7, FAR_CORD)
+    hand_rope(c, left, right, FAR_RAIL_Y, 15, FAR_CORD)
 
 
 def near_side(c, left, right, piece_left=0, low=NEAR_ROPE_Y):

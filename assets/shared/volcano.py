@@ -16,9 +16,9 @@ EMBER_LIGHT = "#ffb25e"
 # The air of the chasm from the top of the level's sky to its foot, in level units (y 0 runs through the bridge).
 SKY_TOP, SKY_FOOT = -1770, 768
 LAKE_Y = 610  # the far shore of the lava lake below the bridge
-_AIR = ((-1770, "#6ec3ef"), (-1250, "#97d6f2"), (-700, "#cdebf0"), (-250, "#ffeecd"), (200, "#ffd9a0"),
-        (470, "#ffbc78"), (LAKE_Y - 4, "#ffa560"), (LAKE_Y, "#ffcf6a"), (650, "#ffb44a"), (710, "#ff9a3a"),
-        (768, "#ff8a34"))
+_AIR = ((-1770, "#6ec3ef"), (-1100, "#a5dcf2"), (-650, "#e2f1ea"), (-300, "#ffeccb"), (50, "#ffd59c"),
+        (300, "#ffb677"), (470, "#ff9f60"), (LAKE_Y - 4, "#ff9250"), (LAKE_Y, "#ffd06a"), (650, "#ffb44a"),
+        (710, "#ff9a3a"), (768, "#ff8a34"))
 
 
 def air():

@@ -5,7 +5,8 @@ Each picture is drawn in level units about its place in the level, so that the p
 from drawkit import *
 from drawkit.materials.wood import rivet
 from shared.rope_bridge import (BOARD, BOARDS, CHAIN_LEFT, DECK_FACE, DECK_FAR, DECK_NEAR, FAR_RAIL_Y, FIRST_BOARD,
-                                OLD_BOARDS, PITCH, SPAN, board, cables, deck, far_side, lashing_round, post)
+                                OLD_BOARDS, PITCH, SPAN, board, cables, deck, far_side, lashing_round, post,
+                                under_deck)
 
 PIECE_TOP = {1: -73.5, 2: -71.5, 3: -71.5, 4: -71.5}  # the first piece of each section lies 2 units higher
 LEFT_BOX = (-947, -241)  # the end on the near cliff, and its top-left corner in the level
@@ -27,6 +28,7 @@ def _patch(c, x):
 def _piece(c, index):
     with c.at(0, -PIECE_TOP[index]):
         far_side(c, 0, c.width)
+        under_deck(c, 0, c.width)
         cables(c, 0, c.width)
         deck(c, index)
         if index == 1:
@@ -57,6 +59,7 @@ def bridge_left(c):
     with c.at(-LEFT_BOX[0], -LEFT_BOX[1]):
         _ground_shadow(c, -880, 470)
         far_side(c, -860, 470, CHAIN_LEFT)
+        c.fill(rect(-880, DECK_FAR + 4, 1400, DECK_NEAR - DECK_FAR), with_alpha("#6a3428", 0.55))
         deck(c, "left", CHAIN_LEFT, 21, -18)
         for x in (-858, 214):
             post(c, x, FAR_POST_FOOT, FAR_POST_TOP, 50, ("far post", x))
@@ -70,6 +73,7 @@ def bridge_right(c):
         right = RIGHT_BOX[0] + 1000
         _ground_shadow(c, RIGHT_BOX[0] + 100, right + 20)
         far_side(c, RIGHT_BOX[0] - 20, right, CLOSING_LEFT)
+        c.fill(rect(RIGHT_BOX[0] - 20, DECK_FAR + 4, 1060, DECK_NEAR - DECK_FAR), with_alpha("#6a3428", 0.55))
         deck(c, "right", CLOSING_LEFT, 16, 5)
         for x in (RIGHT_BOX[0] + 96, right):
             post(c, x, FAR_POST_FOOT, FAR_POST_TOP, 50, ("far post", x))

@@ -33,6 +33,12 @@ def _spire(c, foot_x, foot_half, top_x, top_half, top_y, bottom, seed):
         strata(c, area, FAR_STONE, seed, 26, -5, 0.45)
         c.fill(area, vertical(bottom - 160, bottom, with_alpha(EMBER_LIGHT, 0), with_alpha(EMBER_LIGHT, 0.75)))
         c.fill(area, vertical(top_y, bottom, with_alpha("#fff1e0", 0.25), with_alpha("#fff1e0", 0)))
+        lit = area - area.moved(-foot_half * 0.35, 0)
+        c.fill(lit, vertical(top_y, bottom, with_alpha(EMBER_LIGHT, 0.15), with_alpha(EMBER_LIGHT, 0.6)))
+        if top_y < 60:  # the tallest spire has a crack with a thread of lava in it
+            fall = taper([(top_x + 4, top_y + 60), (top_x - 6, lerp(top_y, bottom, 0.5)), (top_x + 8, bottom)], 3, 6, 9)
+            c.fill(fall.grown(5), with_alpha(EMBER_LIGHT, 0.5), blur=3)
+            c.fill(fall, vertical(top_y, bottom, LAVA.light, LAVA.base))
 
 
 @variants(SPIRES)
