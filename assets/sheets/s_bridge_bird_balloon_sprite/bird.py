@@ -21,9 +21,9 @@ BODY_X = 35  # the body's middle lies this far right of the picture's middle in 
 def _wing(c, angle, colours, scale=1):
     """A wing about its shoulder at the origin, spread up at a negative angle and down at a positive one."""
     with c.at(rotate=angle, scale=scale):
-        outline = blob([(0, 14, "corner"), (-14, -6), (10, -60), (40, -110), (70, -150, "corner"), (74, -126),
-                        (96, -118, "corner"), (90, -96), (110, -84, "corner"), (96, -64), (108, -46, "corner"),
-                        (82, -30), (70, -6), (40, 14)])
+        outline = blob([(0, 16, "corner"), (-18, -8), (-4, -60), (22, -112), (52, -150, "corner"), (62, -132),
+                        (80, -140, "corner"), (84, -116), (102, -118, "corner"), (100, -94), (116, -90, "corner"),
+                        (106, -66), (116, -54, "corner"), (94, -34), (72, -8), (40, 16)])
         with c.inside(outline, colours, rim=0.6, depth=12):
             for k in range(4):
                 x = 44 + 14 * k

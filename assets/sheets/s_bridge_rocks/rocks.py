@@ -2,13 +2,15 @@
 
 from drawkit import *
 from shared import bridge_cliff
-from shared.volcano import EMBER_LIGHT, FAR_STONE, LAVA, LAVA_CORE, strata
+from shared.volcano import EMBER_LIGHT, LAVA, LAVA_CORE, strata
 
-# Each spire: its foot's middle and half width, its top's middle, half width and height, all in picture units.
+# Each tower: the middle of its foot, its half width there, the middle of its top, its half width there and the
+# height of the top, all in picture units.
 SPIRES = {
-    "back_rocks1": ((150, 70, 150, 26, 80), (300, 96, 286, 34, 150), (400, 60, 410, 22, 250)),
-    "back_rocks2": ((110, 80, 120, 28, 130), (250, 110, 240, 40, 8), (390, 84, 400, 30, 110)),
+    "back_rocks1": ((130, 84, 140, 44, 150), (300, 100, 292, 50, 0), (420, 66, 424, 34, 210)),
+    "back_rocks2": ((100, 90, 112, 46, 110), (262, 110, 256, 56, 40), (410, 86, 418, 40, 170)),
 }
+FAR_TOWER = tone("#d99c8a", "#b07a8a", "#f6d0b6")
 
 
 @picture("clif_left_top")
@@ -23,21 +25,28 @@ def extension_top(c):
 
 
 def _spire(c, foot_x, foot_half, top_x, top_half, top_y, bottom, seed):
+    """A tower of columnar stone with a flat, notched top."""
     chance = seeded(seed)
-    shape = blob([(foot_x - foot_half * 1.6, bottom + 30, "corner"), (foot_x - foot_half, bottom - 60),
-                  (top_x - top_half * 1.2, lerp(bottom, top_y, 0.6)), (top_x - top_half, top_y + 14),
-                  (top_x - top_half * 0.3, top_y + chance.uniform(-4, 4)), (top_x + top_half * 0.6, top_y + 6),
-                  (top_x + top_half * 1.1, top_y + 24), (foot_x + foot_half * 1.1, lerp(bottom, top_y, 0.35)),
-                  (foot_x + foot_half * 1.6, bottom + 30, "corner")])
-    with c.inside(shape, FAR_STONE, outline=0, depth=top_half * 0.5, rim=0.6) as area:
-        strata(c, area, FAR_STONE, seed, 26, -5, 0.45)
-        c.fill(area, vertical(bottom - 160, bottom, with_alpha(EMBER_LIGHT, 0), with_alpha(EMBER_LIGHT, 0.75)))
-        c.fill(area, vertical(top_y, bottom, with_alpha("#fff1e0", 0.25), with_alpha("#fff1e0", 0)))
-        lit = area - area.moved(-foot_half * 0.35, 0)
-        c.fill(lit, vertical(top_y, bottom, with_alpha(EMBER_LIGHT, 0.15), with_alpha(EMBER_LIGHT, 0.6)))
-        if top_y < 60:  # the tallest spire has a crack with a thread of lava in it
-            fall = taper([(top_x + 4, top_y + 60), (top_x - 6, lerp(top_y, bottom, 0.5)), (top_x + 8, bottom)], 3, 6, 9)
-            c.fill(fall.grown(5), with_alpha(EMBER_LIGHT, 0.5), blur=3)
+    notch = top_x + chance.uniform(-0.3, 0.3) * top_half
+    shape = polygon([(foot_x - foot_half * 1.5, bottom + 30), (foot_x - foot_half, bottom - 40),
+                     (top_x - top_half * 1.15, lerp(bottom, top_y, 0.55)), (top_x - top_half, top_y + 12),
+                     (notch - 10, top_y + 4), (notch, top_y + 16), (notch + 10, top_y + 2),
+                     (top_x + top_half, top_y + 14), (top_x + top_half * 1.2, lerp(bottom, top_y, 0.5)),
+                     (foot_x + foot_half, bottom - 40), (foot_x + foot_half * 1.5, bottom + 30)]).rounded(6, 4)
+    with c.inside(shape, FAR_TOWER, outline=0, depth=top_half * 0.55, rim=0.7) as area:
+        left, _, right, _ = area.bounds
+        for k in range(1, 6):  # the columns
+            x = lerp(left, right, k / 6) + chance.uniform(-5, 5)
+            c.fill(taper([(x, top_y + 20), (x + chance.uniform(-6, 6), bottom)], 1, 4, 3), FAR_TOWER.shade, 0.45)
+        strata(c, area, FAR_TOWER, seed, 40, -3, 0.4)
+        c.fill(area, vertical(bottom - 170, bottom, with_alpha(EMBER_LIGHT, 0), with_alpha(EMBER_LIGHT, 0.8)))
+        lit = area - area.moved(-top_half * 0.4, 0)
+        c.fill(lit, vertical(top_y, bottom, with_alpha(EMBER_LIGHT, 0.2), with_alpha(EMBER_LIGHT, 0.7)))
+        c.fill(rect(left, top_y, right - left, 16), with_alpha("#fff4e6", 0.35))
+        if top_y < 60:  # the tallest tower has a crack with a thread of lava running down it
+            fall = taper([(top_x + 4, top_y + 70), (top_x - 8, lerp(top_y, bottom, 0.5)), (top_x + 6, bottom)],
+                         3, 6, 10)
+            c.fill(fall.grown(6), with_alpha(EMBER_LIGHT, 0.5), blur=3)
             c.fill(fall, vertical(top_y, bottom, LAVA.light, LAVA.base))
 
 

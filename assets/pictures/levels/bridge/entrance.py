@@ -67,21 +67,27 @@ def _volcano(c):
             c.fill(river.grown(10), with_alpha(EMBER_LIGHT, 0.45), blur=8)
             c.fill(river, vertical(y, y + reach, LAVA_CORE, LAVA.base, LAVA.shade))
             c.fill(river.grown(-width * 0.3), LAVA.light, 0.7)
-    mouth = ellipse(x + 4, y + 12, 128, 16)
-    c.fill(mouth.grown(6), with_alpha(EMBER_LIGHT, 0.6), blur=6)
-    c.fill(mouth, vertical(y - 4, y + 28, LAVA_CORE, LAVA.base))
-    c.fill(ellipse(x - 20, y + 10, 70, 6), WHITE, 0.7)
+    mouth = ellipse(x + 4, y + 14, 126, 15)
+    c.fill(mouth.grown(12), CONE.shade)
+    c.fill(mouth.grown(4), with_alpha(EMBER_LIGHT, 0.8), blur=5)
+    c.fill(mouth, vertical(y, y + 28, LAVA_CORE, LAVA.base))
+    c.fill(ellipse(x - 20, y + 12, 60, 5), WHITE, 0.6)
 
 
 def _far_ledge(c):
-    """The far rock, where the crew waits for the others, and where the gem shines."""
+    """The far rock, a tower of stone where the crew waits for the others, and where the gem shines."""
     top = FAR_LEDGE_Y
-    rock = blob([(MIDDLE - 430, 900), (MIDDLE - 380, top + 60), (MIDDLE - 300, top + 8), (MIDDLE - 60, top - 4),
-                 (MIDDLE + 180, top + 2), (MIDDLE + 330, top + 12), (MIDDLE + 400, top + 70), (MIDDLE + 460, 900)])
-    with c.inside(rock, FAR_STONE, outline=0, depth=24) as area:
-        strata(c, area, FAR_STONE, 11, 28, -3, 0.5)
-        c.fill(area, vertical(top + 40, 880, with_alpha(EMBER_LIGHT, 0), with_alpha(EMBER_LIGHT, 0.8)))
-        c.fill(rect(MIDDLE - 500, top - 20, 1000, 30), mix(FAR_STONE.light, WHITE, 0.3), 0.7)
+    rock = polygon([(MIDDLE - 400, 920), (MIDDLE - 350, top + 50), (MIDDLE - 300, top + 6),
+                    (MIDDLE - 60, top - 4), (MIDDLE + 180, top + 2), (MIDDLE + 320, top + 10), (MIDDLE + 360, top + 60),
+                    (MIDDLE + 420, 920)]).rounded(14, 6)
+    colours = tone("#d8a08e", "#b07c8c", "#f6d2ba")
+    with c.inside(rock, colours, outline=0, depth=30, rim=0.7) as area:
+        for k in range(1, 9):
+            x = lerp(MIDDLE - 340, MIDDLE + 350, k / 9)
+            c.fill(taper([(x, top + 50), (x + 6, 900)], 1, 5, 3), colours.shade, 0.4)
+        strata(c, area, colours, 11, 34, -3, 0.5)
+        c.fill(area, vertical(top + 80, 900, with_alpha(EMBER_LIGHT, 0), with_alpha(EMBER_LIGHT, 0.85)))
+        c.fill(rect(MIDDLE - 500, top - 20, 1000, 34), mix(colours.light, WHITE, 0.3), 0.75)
     gem = (MIDDLE + 250, top - 14)
     c.fill(path(f"M{gem[0]} {gem[1] - 16}L{gem[0] + 9} {gem[1]}L{gem[0]} {gem[1] + 14}L{gem[0] - 9} {gem[1]}Z"),
            "#35cf6e")
@@ -94,13 +100,21 @@ def _chasm(c):
     river = blob([(-40, 930), (900, 905), (MIDDLE - 200, 880), (MIDDLE + 300, 884), (3100, 910), (WIDTH + 40, 940),
                   (WIDTH + 40, 1140), (-40, 1140)])
     c.fill(river.grown(30), with_alpha(EMBER_LIGHT, 0.6), blur=20)
-    lava(c, river, seed=5, scale=1.6, crust=0.35)
+    lava(c, river, seed=5, scale=1.6, crust=0.15)
+    chance = seeded("lava ripples")
+    for x, y in river.scatter(40, "lava ripples", 120):
+        length = chance.uniform(60, 160) * (y - 820) / 200
+        c.fill(taper([(x - length, y), (x, y - 4), (x + length, y)], 1, 6, 1), LAVA.light, 0.7)
     for side in (-1, 1):
-        wall = blob([(MIDDLE + side * 380, 880, "corner"), (MIDDLE + side * 420, 640), (MIDDLE + side * 700, 560),
-                     (MIDDLE + side * 1200, 600), (MIDDLE + side * 2100, 560, "corner"),
-                     (MIDDLE + side * 2100, 960, "corner"), (MIDDLE + side * 900, 930), (MIDDLE + side * 500, 905)])
-        colours = tone(mix(FAR_STONE.base, STONE.base, 0.5), mix(FAR_STONE.shade, STONE.shade, 0.5), FAR_STONE.light)
-        with c.inside(wall, colours, outline=0, depth=40) as area:
+        chance = seeded("gorge", side)
+        rim = [(MIDDLE + side * 560, 910, "corner"), (MIDDLE + side * 540, 800)]
+        for k in range(9):
+            rim.append((MIDDLE + side * (640 + 180 * k), 700 + chance.uniform(-50, 30) - 14 * k))
+        rim += [(MIDDLE + side * 2100, 600, "corner"), (MIDDLE + side * 2100, 960, "corner"),
+                (MIDDLE + side * 900, 930)]
+        wall = blob(rim)
+        colours = tone("#d49480", "#a06a78", "#f0c2a6")
+        with c.inside(wall, colours, outline=0, depth=40, rim=0.7) as area:
             strata(c, area, colours, 20 + side, 40, 4 * side, 0.8)
             c.fill(area, vertical(700, 940, with_alpha(EMBER_LIGHT, 0), with_alpha(EMBER_LIGHT, 0.85)))
 
@@ -172,6 +186,10 @@ def _gatepost(c, side):
     shape = blob([(x, y, "corner") if i in (0, len(points) - 1) else (x, y) for i, (x, y) in enumerate(points)])
     with c.inside(shape, DARK_STONE, outline=0, depth=70) as area:
         strata(c, area, DARK_STONE, 40 + side, 70, 8 * side, 1.5)
+        for level in range(120, 1300, 230):
+            ledge = spline([(edge - side * 80, level + 30), (lerp(edge, inner, 0.5), level), (inner + side * 80, level + 24)])
+            c.fill(taper(ledge.moved(0, 14), 10, 18, 10), darker(DARK_STONE.shade, 0.15), 0.5)
+            c.fill(taper(ledge, 5, 11, 5), DARK_STONE.light, 0.55)
         pits(c, area, DARK_STONE, 41 + side, scale=1.5)
         c.fill(area, vertical(700, 1400, with_alpha(EMBER_LIGHT, 0), with_alpha(EMBER_LIGHT, 0.4)))
         glow_side = area - area.moved(-side * 60, 0)
