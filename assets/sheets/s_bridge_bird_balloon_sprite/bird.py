@@ -40,10 +40,8 @@ def _body(c, squint=0, open_beak=0, ruffle=0, look=(-0.35, 0.05), brow=0, eye_si
     c.solid(tail, WING, rim=0.5)
     body = blob([(cx - 95, 250), (cx - 40, 212), (cx + 40, 218), (cx + 92, 262), (cx + 60, 312), (cx - 10, 330),
                  (cx - 80, 306)])
-    if ruffle:
-        chance = seeded("ruffle", ruffle)
-        tufts = union(circle(*polar(cx, 272, 80, angle), 16 + 8 * chance.random()) for angle in range(-160, 40, 28))
-        body = (body | (tufts & body.grown(18))).rounded(2)
+    if ruffle:  # feathers on end: the body puffs up a little
+        body = body.scaled(1.06, 1.08)
     head = circle(cx - 88, 238, 58)
     with c.outlined():
         c.solid(body | head, FEATHERS, depth=18, rim=0.6)
@@ -123,9 +121,9 @@ def bird_shocked(c, frame):
             _wing(c, 10 - 35 * jolt, WING)
     chance = seeded("feathers")
     for k in range(5):
-        start = (240 + chance.uniform(-60, 60), 260 + chance.uniform(-40, 40))
-        heading, spin = chance.uniform(-150, -30), chance.uniform(-200, 200)
-        reach = 40 + 170 * t
+        start = (280 + chance.uniform(-30, 30), 262 + chance.uniform(-20, 20))
+        heading, spin = chance.uniform(-160, -20), chance.uniform(-200, 200)
+        reach = 130 + 150 * t
         x, y = polar(*start, reach, heading)
         if t > 0.05:
             _loose_feather(c, x, y + 120 * t * t, spin * t + heading, 0.6 + 0.2 * chance.random())
