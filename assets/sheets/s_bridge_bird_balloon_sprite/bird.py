@@ -15,7 +15,7 @@ BEAK = tone("#ffb42e", "#f0731f", "#ffe37a")
 BEAK_TIP = tone("#ff6a4a", "#d9412f", "#ffa68a")
 CHEEK = "#ff8fa0"
 TIP = (24, 274)  # the point of the beak, inside the level's feeler box
-BODY_X = 35  # the body's middle lies this far right of the picture's middle in every frame
+BODY_X = 20  # the body's middle lies this far right of the picture's middle in every frame
 
 
 def _wing(c, angle, colours, scale=1):
@@ -83,12 +83,12 @@ def flying(c, phase):
     angle = lerp(105, -40, (beat + 1) / 2)
     bob = 10 * math.sin(math.tau * phase)
     with c.at(0, bob):
-        with c.at(214 + BODY_X, 232, flip=False):
-            _wing(c, angle - 18, tone(darker(WING.base, 0.15), darker(WING.shade, 0.15), WING.light), 0.86)
+        with c.at(206 + BODY_X, 232):
+            _wing(c, angle - 18, tone(darker(WING.base, 0.15), darker(WING.shade, 0.15), WING.light), 0.74)
         _feet(c)
         _body(c)
-        with c.at(250 + BODY_X, 240):
-            _wing(c, angle, WING)
+        with c.at(240 + BODY_X, 240):
+            _wing(c, angle, WING, 0.86)
 
 
 @series("bird{0001..0009}", (400, 500))
