@@ -66,6 +66,20 @@ def _ground_marks(c, area, seed):
         y += 16 + 70 * near * chance.uniform(0.8, 1.2)
 
 
+def _clefts(c, area, seed):
+    """Tall cracks down the wall, in shade on their right, that break up its layers."""
+    chance = seeded(seed, "clefts")
+    for x in range(LEFT + 160, RIGHT - 100, 430):
+        x += chance.uniform(-90, 90)
+        top = chance.uniform(TOP, -1000)
+        points = [(x, top)]
+        while points[-1][1] < top + chance.uniform(300, 700) and points[-1][1] < -520:
+            points.append((points[-1][0] + chance.uniform(-40, 40), points[-1][1] + chance.uniform(50, 110)))
+        crack = line(*points)
+        c.fill(taper(crack.moved(5, 0), 2, 12, 4), WALL.light, 0.35)
+        c.fill(taper(crack, 2, 10, 3), darker(WALL.shade, 0.25), 0.6)
+
+
 def _ledges(c, area, seed):
     """The wall steps back in ledges, each with a lit top and a shadow under its lip."""
     chance = seeded(seed, "ledges")
@@ -73,8 +87,8 @@ def _ledges(c, area, seed):
         y = level + chance.uniform(-30, 30)
         points = [(x, y + chance.uniform(-18, 18) + 0.05 * (x - LEFT)) for x in range(LEFT - 100, RIGHT + 200, 160)]
         edge = spline(points)
-        c.fill(taper(edge.moved(0, 10), 8, 14, 8), darker(WALL.shade, 0.1), 0.55)
-        c.fill(taper(edge, 4, 9, 4), WALL.light, 0.6)
+        c.fill(taper(edge.moved(0, 10), 6, 12, 6), darker(WALL.shade, 0.1), 0.4)
+        c.fill(taper(edge, 3, 8, 3), WALL.light, 0.5)
 
 
 def _pebbles(c, area, seed):
@@ -124,8 +138,10 @@ def cliff(c):
         del lip
     with c.inside(wall, WALL, outline=0, depth=40) as area:
         c.fill(area, vertical(TOP, SEAM, mix(WALL.base, "#f2c4b0", 0.3), WALL.base))
-        strata(c, area, WALL, 7, 44, -4, 1)
+        with c.group(0.6):
+            strata(c, area, WALL, 7, 52, -4, 1)
         _ledges(c, area, 13)
+        _clefts(c, area, 14)
         pits(c, area, WALL, 8, scale=1.2)
         _cracks(c, area, 9, 7)
         side = area - area.moved(-90, 0)
@@ -133,6 +149,38 @@ def cliff(c):
         c.fill(area, vertical(-640, -470, with_alpha("#5a2a30", 0), with_alpha("#5a2a30", 0.3)))
     _cave(c)
     _boulders(c, 10)
+    _rocks_about(c)
+    _gem_stone(c)
+
+
+GEM_STONE = (-1754, -92)  # where the far rock holds the gem, seen mirrored at the far end
+
+
+def _gem_stone(c):
+    """A flat stone at the foot of the gem, worn smooth, with a groove round its top."""
+    x, top = GEM_STONE
+    c.fill(ellipse(x - 12, top + 62, 150, 22), with_alpha("#6a3428", 0.4), blur=6)
+    block = rect(x - 128, top, 256, 66, 22)
+    with c.inside(block, WALL, outline=0, depth=16, rim=0.8):
+        c.fill(ellipse(x, top + 8, 118, 16), WALL.light, 0.8)
+        c.fill(ellipse(x, top + 10, 70, 9), darker(WALL.shade, 0.1), 0.5)
+        strata(c, block, WALL, "gem stone", 20, 0, 0.5)
+
+
+# Rocks and tufts on the ledge, clear of where the crew stands (at both ends, the far one seen mirrored).
+_ABOUT = ((-180, 640, 120), (300, 700, 90), (80, -330, 80), (400, -380, 64), (-1400, 620, 110), (-2100, -300, 90),
+          (-1900, 300, 70), (-260, 420, 56))
+
+
+def _rocks_about(c):
+    from drawkit.materials.foliage import grass
+    for k, (x, y, size) in enumerate(_ABOUT):
+        c.fill(ellipse(x + size * 0.25, y + size * 0.08, size * 1.1, size * 0.26), with_alpha("#6a3428", 0.35), blur=5)
+        shape = lumpy(x, y - size * 0.4, size, size * 0.62, seed=("about", k), lumps=7, roughness=0.22)
+        with c.inside(shape, WALL, outline=0, depth=size * 0.3, rim=0.6):
+            strata(c, shape, WALL, ("about", k), size * 0.35, -5, size / 140)
+        for side in (-1, 1):
+            grass(c, x + side * size * 0.9, y + 4, size * 0.45, tone("#a8b84e", "#6f8a3a"), 5, (k, side))
 
 
 CAVE = (-600, -468, 230, 330)  # the foot's middle, half its width and its height: the way the crew came out

@@ -23,8 +23,10 @@ LEDGE = tone("#d9996a", "#a9654c", "#f6c690")
 
 
 def _sky(c):
-    c.fill(rect(0, 0, WIDTH, HEIGHT), vertical(0, 700, SKY_TOP, (0.45, "#fff6df"), (0.8, "#ffe4b8"), "#ffd49a"))
+    c.fill(rect(0, 0, WIDTH, HEIGHT), vertical(0, 760, SKY_TOP, (0.18, "#eefcf6"), (0.5, "#fff4dc"), (0.8, "#ffe4b8"),
+                                               "#ffd49a"))
     c.glow(*CRATER, 700, "#fff0c0", 0.6)
+    c.fill(rect(0, 0, WIDTH, 300), vertical(0, 300, SKY_TOP, with_alpha(SKY_TOP, 0)))  # to meet the level's sky
     for x, y, width, seed in ((420, 150, 360, 1), (1050, 250, 260, 2), (2950, 190, 330, 3), (3560, 300, 240, 4)):
         with c.group(0.85):
             cloud(c, x, y, width, seed=seed)
@@ -67,11 +69,14 @@ def _volcano(c):
             c.fill(river.grown(10), with_alpha(EMBER_LIGHT, 0.45), blur=8)
             c.fill(river, vertical(y, y + reach, LAVA_CORE, LAVA.base, LAVA.shade))
             c.fill(river.grown(-width * 0.3), LAVA.light, 0.7)
-    mouth = ellipse(x + 4, y + 14, 126, 15)
-    c.fill(mouth.grown(12), CONE.shade)
-    c.fill(mouth.grown(4), with_alpha(EMBER_LIGHT, 0.8), blur=5)
-    c.fill(mouth, vertical(y, y + 28, LAVA_CORE, LAVA.base))
-    c.fill(ellipse(x - 20, y + 12, 60, 5), WHITE, 0.6)
+    mouth = ellipse(x + 4, y + 12, 124, 14)
+    c.fill(mouth.grown(3), with_alpha(EMBER_LIGHT, 0.9), blur=4)
+    c.fill(mouth, vertical(y - 2, y + 26, LAVA_CORE, LAVA.base))
+    c.fill(ellipse(x - 16, y + 9, 56, 4), WHITE, 0.6)
+    # The crater's near lip hides the lower edge of the lava.
+    lip = (ellipse(x + 4, y + 16, 134, 20) - ellipse(x + 4, y + 8, 126, 15)) & rect(x - 200, y + 12, 400, 40)
+    c.fill(lip, CONE.base)
+    c.fill(lip & rect(x - 200, y + 26, 400, 20), CONE.shade, 0.6)
 
 
 def _far_ledge(c):
@@ -181,9 +186,10 @@ def _gatepost(c, side):
     """A tall rock on each side of the ledge, the nearest and darkest thing."""
     edge = 0 if side < 0 else WIDTH
     inner = 1000 if side < 0 else WIDTH - 1000
-    points = [(edge - side * 60, -60), (inner - side * 260, -60), (inner - side * 160, 240), (inner - side * 40, 520),
+    points = [(edge - side * 60, 260), (edge + side * 150, 150), (inner - side * 430, 120), (inner - side * 230, 190),
+              (inner - side * 150, 320), (inner - side * 40, 520),
               (inner, 820), (inner - side * 80, 1120), (inner + side * 40, 1330), (edge - side * 60, 1400)]
-    shape = blob([(x, y, "corner") if i in (0, len(points) - 1) else (x, y) for i, (x, y) in enumerate(points)])
+    shape = polygon(points).rounded(90, 40)
     with c.inside(shape, DARK_STONE, outline=0, depth=70) as area:
         strata(c, area, DARK_STONE, 40 + side, 70, 8 * side, 1.5)
         for level in range(120, 1300, 230):
