@@ -122,3 +122,14 @@ def lashing_round(c, x, y, width=46, turns=3):
     for turn in range(turns):
         level = y + (turn - (turns - 1) / 2) * 11
         rope(c, [(x - width / 2 - 3, level - 3), (x, level + 4), (x + width / 2 + 3, level - 3)], 12, CORD, outline=0)
+
+
+def knot(c, x, y, width=RAIL_WIDTH, up=None, down=None, colours=CORD):
+    """A knot where a hand rope was spliced, with a loose end sticking up to `up` or hanging down to `down`."""
+    for end, lean in ((up, 14), (down, -10)):
+        if end is not None:
+            rope(c, [(x + 4, y), (x + lean, (y + end) / 2), (x + lean * 0.6, end)], width * 0.55, colours, outline=0,
+                 twist=width * 0.5)
+            c.fill(ellipse(x + lean * 0.6, end, width * 0.3, width * 0.18), colours.light)
+    c.solid(lumpy(x, y, width * 1.05, width * 0.8, seed=(x, y)), colours, outline=0, depth=width * 0.3, rim=0.6)
+    c.stroke(arc(x - 2, y, width * 0.5, 200, 320), colours.shade, 2.5)

@@ -5,14 +5,14 @@ Each picture is drawn in level units about its place in the level, so that the p
 from drawkit import *
 from drawkit.materials.wood import rivet
 from shared.rope_bridge import (BOARD, BOARDS, CHAIN_LEFT, DECK_FACE, DECK_FAR, DECK_NEAR, FAR_RAIL_Y, FIRST_BOARD,
-                                OLD_BOARDS, PITCH, SPAN, board, cables, deck, far_side, lashing_round, post,
-                                under_deck)
+                                OLD_BOARDS, PITCH, SPAN, board, cables, deck, far_side, knot, lashing_round,
+                                post, under_deck)
 
 PIECE_TOP = {1: -73.5, 2: -71.5, 3: -71.5, 4: -71.5}  # the first piece of each section lies 2 units higher
 LEFT_BOX = (-947, -241)  # the end on the near cliff, and its top-left corner in the level
 RIGHT_BOX = (17260.5, -237.5)
 CLOSING_LEFT = CHAIN_LEFT + 40 * SPAN  # the piece that closes the chain
-FAR_POST_FOOT, FAR_POST_TOP = DECK_FAR + 12, -150
+FAR_POST_FOOT = DECK_FAR + 12
 
 
 def _patch(c, x):
@@ -31,8 +31,10 @@ def _piece(c, index):
         under_deck(c, 0, c.width)
         cables(c, 0, c.width)
         deck(c, index)
-        if index == 1:
+        if index == 1:  # the first piece of each section is spliced to the last, and its ends reach every edge
             _patch(c, 160)
+            knot(c, 60, FAR_RAIL_Y, 15, up=PIECE_TOP[1] + 3, down=None)
+            knot(c, 380, DECK_NEAR + 8, 14, down=PIECE_TOP[1] + c.height - 2)
         elif index == 2:
             rivet(c, FIRST_BOARD + PITCH * 3 + BOARD / 2, DECK_FAR + 60, 5)
         elif index == 3:
@@ -61,8 +63,8 @@ def bridge_left(c):
         far_side(c, -860, 470, CHAIN_LEFT)
         c.fill(rect(-880, DECK_FAR + 4, 1400, DECK_NEAR - DECK_FAR), with_alpha("#6a3428", 0.55))
         deck(c, "left", CHAIN_LEFT, 21, -18)
-        for x in (-858, 214):
-            post(c, x, FAR_POST_FOOT, FAR_POST_TOP, 50, ("far post", x))
+        for x in (-858, 214):  # tall, so that the bridge's gate reads from afar
+            post(c, x, FAR_POST_FOOT, LEFT_BOX[1] + 3, 50, ("far post", x))
             lashing_round(c, x, FAR_RAIL_Y, 50)
 
 
@@ -70,11 +72,11 @@ def bridge_left(c):
 def bridge_right(c):
     """The deck's end on the far cliff."""
     with c.at(-RIGHT_BOX[0], -RIGHT_BOX[1]):
-        right = RIGHT_BOX[0] + 1000
+        right = RIGHT_BOX[0] + 1253 - 28
         _ground_shadow(c, RIGHT_BOX[0] + 100, right + 20)
         far_side(c, RIGHT_BOX[0] - 20, right, CLOSING_LEFT)
-        c.fill(rect(RIGHT_BOX[0] - 20, DECK_FAR + 4, 1060, DECK_NEAR - DECK_FAR), with_alpha("#6a3428", 0.55))
-        deck(c, "right", CLOSING_LEFT, 16, 5)
+        c.fill(rect(RIGHT_BOX[0] - 20, DECK_FAR + 4, 1300, DECK_NEAR - DECK_FAR), with_alpha("#6a3428", 0.55))
+        deck(c, "right", CLOSING_LEFT, 19, 5)
         for x in (RIGHT_BOX[0] + 96, right):
-            post(c, x, FAR_POST_FOOT, FAR_POST_TOP, 50, ("far post", x))
+            post(c, x, FAR_POST_FOOT, RIGHT_BOX[1] + 3, 50, ("far post", x))
             lashing_round(c, x, FAR_RAIL_Y, 50)

@@ -15,7 +15,7 @@ FAR = tone("#fff9f0", "#ead8d2", WHITE)  # the crew across the chasm, pale with 
 @picture("pouch_hang")
 def pouch_hang(c):
     """A pouch of coins hanging by its neck, tied with gold cord."""
-    bag = path("M26 18C20 30 4 44 4 66C4 88 18 97 35 97C52 97 66 88 66 66C66 44 50 30 44 18Z")
+    bag = path("M26 18C18 30 2 44 2 66C2 88 18 97 35 97C52 97 68 88 68 66C68 44 52 30 44 18Z")
     with c.inside(bag, POUCH, highlight=0.45, outline=4):
         for crease in ("M30 30Q22 46 20 62", "M42 30Q50 44 52 58", "M35 34Q35 50 34 66"):
             c.fill(taper(crease, 3.5, 0.5), darker(POUCH.shade), 0.8)
@@ -35,9 +35,12 @@ def pouch_rope(c):
 
 
 def _far_figure(c, body, extras=()):
-    """A pirate as a pale figure, seen across the chasm."""
-    with c.group(tint=(FAR.base, 0.25)):
-        for shape, colour in ((body, FAR), *extras):
+    """A pirate as a pale figure, seen across the chasm, filling its picture."""
+    parts = ((body, FAR), *extras)
+    left, top, right, bottom = union(shape for shape, _ in parts).bounds
+    with c.group(tint=(FAR.base, 0.25)), c.at(scale=(c.width / (right - left), c.height / (bottom - top))), \
+            c.at(-left, -top):
+        for shape, colour in parts:
             c.solid(shape, colour, outline=0, depth=3.5)
 
 
@@ -79,8 +82,8 @@ def granny_white(c):
 @picture("coins_2")
 def coins_2(c):
     """Two doubloons lying on the boards."""
-    coin(c, 19, 16, 16, 0.55, -8, outline=2, ink=INK)
-    coin(c, 37, 12, 16, 0.5, 10, outline=2, ink=INK)
+    coin(c, 36.5, 14.5, 18.5, 0.6, 8, outline=2, ink=INK)
+    coin(c, 18.5, 12, 18.5, 0.6, -8, outline=2, ink=INK)
 
 
 @picture("gem_half")
@@ -88,8 +91,8 @@ def gem_half(c):
     """The green gem half sunk in a cleft of the far rock: the level shows it whole when the crew has crossed."""
     colours, cut = GEMS["green"]
     with c.clip(rect(0, 0, 90, 179)):
-        gem(c, 90, 88, 80, colours, cut, outline=5)
-    c.fill(gem_outline(cut, 90, 88, 80) & rect(84, 0, 16, 179), STONE.shade)
+        gem(c, 90, 84, 86, colours, cut, outline=5)
+    c.fill(gem_outline(cut, 90, 84, 86) & rect(84, 0, 16, 179), STONE.shade)
     rubble = union(lumpy(24, 166, 26, 14, seed=1), lumpy(62, 170, 30, 12, seed=2), lumpy(90, 160, 14, 20, seed=3),
                    rect(0, 170, 100, 9))
     c.solid(rubble, STONE, outline=0, depth=5)

@@ -1,7 +1,7 @@
 """The bridge's near hand rope, which runs in front of the crew, and the sky behind the level."""
 
 from drawkit import *
-from shared.rope_bridge import CHAIN_LEFT, NEAR_RAIL_Y, SPAN, lashing_round, near_side, post
+from shared.rope_bridge import CHAIN_LEFT, NEAR_RAIL_Y, NEAR_ROPE_Y, SPAN, knot, lashing_round, near_side, post
 from shared.volcano import SKY_FOOT, SKY_TOP, air
 
 PIECE_TOP = 92.5
@@ -9,7 +9,7 @@ LEFT_BOX = (-934, -72)
 RIGHT_BOX = (17262, -70)
 CLOSING_LEFT = CHAIN_LEFT + 40 * SPAN
 SKY_STRETCH = 2.0015  # the level shows the sky that much higher, and 14 times wider
-NEAR_POST_FOOT, NEAR_POST_TOP = 418, 40
+NEAR_POST_FOOT = 418
 
 
 @variants({f"ropes_piece{index}": index for index in range(1, 5)})
@@ -17,13 +17,20 @@ def piece(c, index):
     """A length of the near rail: the hand rope, its cords and the rope along the boards' near ends."""
     with c.at(0, -PIECE_TOP):
         near_side(c, -20, c.width + 20)
+        if index == 2:
+            knot(c, 118, NEAR_RAIL_Y)
+        elif index == 3:  # a spliced hand rope, whose loose ends reach the picture's top and bottom edges
+            knot(c, 300, NEAR_RAIL_Y, up=PIECE_TOP + 4)
+            knot(c, 100, NEAR_ROPE_Y, down=PIECE_TOP + c.height - 2)
+        elif index == 4:
+            knot(c, 240, NEAR_ROPE_Y, down=NEAR_ROPE_Y + 12)
 
 
 def _end(c, box, left, right, posts, chain_left):
     with c.at(-box[0], -box[1]):
         near_side(c, left, right, chain_left, NEAR_POST_FOOT - 22)
         for x in posts:
-            post(c, x, NEAR_POST_FOOT, NEAR_POST_TOP, 56, ("near post", x))
+            post(c, x, NEAR_POST_FOOT, box[1] + 3, 56, ("near post", x))
             lashing_round(c, x, NEAR_RAIL_Y, 56)
             lashing_round(c, x, NEAR_POST_FOOT - 30, 56, 2)
 
@@ -37,7 +44,8 @@ def ropes_left(c):
 @picture("ropes_right")
 def ropes_right(c):
     """The near rail's end on the far cliff."""
-    _end(c, RIGHT_BOX, RIGHT_BOX[0] - 20, RIGHT_BOX[0] + 990, (RIGHT_BOX[0] + 96, RIGHT_BOX[0] + 988), CLOSING_LEFT)
+    right = RIGHT_BOX[0] + 1235 - 30
+    _end(c, RIGHT_BOX, RIGHT_BOX[0] - 20, right, (RIGHT_BOX[0] + 96, right), CLOSING_LEFT)
 
 
 @picture("sky_back")
