@@ -18,16 +18,15 @@ WALL = tone("#b4604a", "#7c3a42", "#e49a72")
 
 # The top of the wall behind the ledge, and the brink where the ledge drops into the chasm.
 _SKYLINE = [(LEFT - 60, TOP - 60), (-640, TOP - 60), (-430, -1712), (-220, -1600), (-40, -1470), (150, -1330),
-            (300, -1170), (430, -1010), (530, -880), (RIGHT + 40, -800)]
-_BRINK = [(RIGHT + 40, -800), (600, -700), (572, -560), (590, -430), (566, -250), (584, -60), (556, 130),
+            (300, -1170), (430, -1010), (520, -880), (574, -770)]
+_BRINK = [(574, -770), (596, -660), (572, -560), (590, -430), (566, -250), (584, -60), (556, 130),
           (578, 330), (552, 520), (570, 700), (560, FOOT + 60)]
 _WALL_FOOT = [(LEFT - 60, -470), (-1900, -455), (-1500, -490), (-1100, -462), (-700, -486), (-300, -458),
               (100, -480), (380, -470), (560, -520)]
 
 
 def _mass():
-    return blob([(LEFT - 60, FOOT + 60), *[(x, y, "corner") if i in (0, len(_SKYLINE) - 1) else (x, y)
-                                             for i, (x, y) in enumerate(_SKYLINE)],
+    return blob([(LEFT - 60, FOOT + 60), *[(x, y, "corner") if i == 0 else (x, y) for i, (x, y) in enumerate(_SKYLINE)],
                  *_BRINK[1:], (LEFT - 60, FOOT + 60, "corner")])
 
 
@@ -78,6 +77,26 @@ def _clefts(c, area, seed):
         crack = line(*points)
         c.fill(taper(crack.moved(5, 0), 2, 12, 4), WALL.light, 0.35)
         c.fill(taper(crack, 2, 10, 3), darker(WALL.shade, 0.25), 0.6)
+
+
+def _bands(c, area, seed):
+    """Layers of stone, each a little lighter or darker than the next, with a lit lip over a dark seam between them."""
+    chance = seeded(seed, "bands")
+    y, index = TOP - 40, 0
+    edges = []
+    while y < -440:
+        edges.append([(x, y + chance.uniform(-14, 14) + 0.035 * (x - LEFT)) for x in range(LEFT - 160, RIGHT + 260, 150)])
+        y += chance.uniform(70, 160)
+    for upper, lower in zip(edges, edges[1:]):
+        index += 1
+        band = polygon(next(spline(upper).contours())[0] + next(spline(lower).contours())[0][::-1])
+        towards = WALL.light if index % 2 else WALL.shade
+        c.fill(band, mix(WALL.base, towards, chance.uniform(0.12, 0.3)), 0.8)
+        strata(c, band, WALL, (seed, index), 34, 1, 0.6)
+    for edge in edges[1:]:
+        seam = spline(edge)
+        c.fill(taper(seam.moved(0, 7), 4, 9, 4), WALL.light, 0.55)
+        c.fill(taper(seam, 3, 8, 3), darker(WALL.shade, 0.15), 0.7)
 
 
 def _ledges(c, area, seed):
@@ -138,9 +157,7 @@ def cliff(c):
         del lip
     with c.inside(wall, WALL, outline=0, depth=40) as area:
         c.fill(area, vertical(TOP, SEAM, mix(WALL.base, "#f2c4b0", 0.3), WALL.base))
-        with c.group(0.6):
-            strata(c, area, WALL, 7, 52, -4, 1)
-        _ledges(c, area, 13)
+        _bands(c, area, 13)
         _clefts(c, area, 14)
         pits(c, area, WALL, 8, scale=1.2)
         _cracks(c, area, 9, 7)
