@@ -7,7 +7,7 @@ mirrored back. The lower pictures are JPEGs, so where the rock stops they show t
 
 from drawkit import *
 from drawkit import Canvas
-from shared.volcano import DARK_STONE, EMBER_LIGHT, LAVA, STONE, air, pits, strata
+from shared.volcano import EMBER_LIGHT, LAVA, air, pits, strata
 
 LEFT, RIGHT = -2389, 619  # the extension's far edge, and the near cliff's edge over the chasm
 TOP, SEAM, FOOT = -1769, -769, 768
@@ -58,7 +58,8 @@ def _ground_marks(c, area, seed):
         x = LEFT + chance.uniform(-200, 0)
         while x < RIGHT:
             length = chance.uniform(80, 260) * (0.6 + near)
-            seam = spline([(x, y), (x + length * 0.5, y + chance.uniform(-3, 3)), (x + length, y + chance.uniform(-5, 5))])
+            seam = spline([(x, y), (x + length * 0.5, y + chance.uniform(-3, 3)),
+                           (x + length, y + chance.uniform(-5, 5))])
             c.fill(taper(seam.moved(0, 3 + 3 * near), 0.5, 3 + 4 * near, 0.5), GROUND.light, 0.5)
             c.fill(taper(seam, 0.5, 3 + 4 * near, 0.5), darker(GROUND.shade, 0.05), 0.4)
             x += length + chance.uniform(60, 260) * (0.6 + near)
@@ -85,7 +86,8 @@ def _bands(c, area, seed):
     y, index = TOP - 40, 0
     edges = []
     while y < -440:
-        edges.append([(x, y + chance.uniform(-14, 14) + 0.035 * (x - LEFT)) for x in range(LEFT - 160, RIGHT + 260, 150)])
+        edges.append([(x, y + chance.uniform(-14, 14) + 0.035 * (x - LEFT))
+                      for x in range(LEFT - 160, RIGHT + 260, 150)])
         y += chance.uniform(70, 160)
     for upper, lower in zip(edges, edges[1:]):
         index += 1
@@ -97,17 +99,6 @@ def _bands(c, area, seed):
         seam = spline(edge)
         c.fill(taper(seam.moved(0, 7), 4, 9, 4), WALL.light, 0.55)
         c.fill(taper(seam, 3, 8, 3), darker(WALL.shade, 0.15), 0.7)
-
-
-def _ledges(c, area, seed):
-    """The wall steps back in ledges, each with a lit top and a shadow under its lip."""
-    chance = seeded(seed, "ledges")
-    for level in range(-1680, -470, 170):
-        y = level + chance.uniform(-30, 30)
-        points = [(x, y + chance.uniform(-18, 18) + 0.05 * (x - LEFT)) for x in range(LEFT - 100, RIGHT + 200, 160)]
-        edge = spline(points)
-        c.fill(taper(edge.moved(0, 10), 6, 12, 6), darker(WALL.shade, 0.1), 0.4)
-        c.fill(taper(edge, 3, 8, 3), WALL.light, 0.5)
 
 
 def _pebbles(c, area, seed):
@@ -152,9 +143,7 @@ def cliff(c):
         with c.clip(side):
             strata(c, side, WALL, 12, 40, 80, 0.6)
         c.fill(side, vertical(-300, FOOT, with_alpha(EMBER_LIGHT, 0.1), with_alpha(EMBER_LIGHT, 0.75)))
-        lip = (area - area.moved(-9, 0)) - side.grown(-1).moved(-9, 0)
-        c.fill(area - area.moved(-12, 0) - (area - area.moved(-64, 0)).moved(12, 0), GROUND.light, 0.9)
-        del lip
+        c.fill(area - area.moved(-12, 0) - side.moved(12, 0), GROUND.light, 0.9)  # the lit lip of the brink
     with c.inside(wall, WALL, outline=0, depth=40) as area:
         c.fill(area, vertical(TOP, SEAM, mix(WALL.base, "#f2c4b0", 0.3), WALL.base))
         _bands(c, area, 13)
@@ -206,13 +195,13 @@ CAVE = (-600, -468, 230, 330)  # the foot's middle, half its width and its heigh
 def _cave(c):
     """The mouth of the tunnel out of the volcano, warm with the light of the lava inside."""
     x, foot, half, height = CAVE
-    mouth = blob([(x - half, foot + 6, "corner"), (x - half * 0.92, foot - height * 0.55), (x - half * 0.55, foot - height),
+    mouth = blob([(x - half, foot + 6, "corner"), (x - half * 0.92, foot - height * 0.55),
+                  (x - half * 0.55, foot - height),
                   (x + half * 0.2, foot - height * 1.04), (x + half * 0.78, foot - height * 0.7),
                   (x + half, foot + 6, "corner")])
     rim = mouth.grown(26)
-    with c.inside(rim & polygon([(x - 400, foot + 8), (x + 400, foot + 8), (x + 400, foot - 600), (x - 400, foot - 600)]),
-                  WALL, outline=0, depth=22, rim=0.8):
-        pass
+    above_foot = rect(x - 400, foot - 600, 800, 608)
+    c.solid(rim & above_foot, WALL, outline=0, depth=22, rim=0.8)
     c.fill(mouth, vertical(foot - height, foot, "#6a2c2e", "#9a4032", "#ff9a48"))
     c.glow(x + 10, foot - 10, half * 1.1, "#ffb060", 0.6)
     c.fill(mouth - mouth.moved(-22, 16), with_alpha("#3e1c22", 0.45))

@@ -1,5 +1,5 @@
-"""The rope bridge over the lava, in level units: y 0 runs through the bridge's middle, and the pieces of the deck and of
-the near rail chain every `SPAN` units from a left edge at x 285. The deck is seen a little from above, so the far
+"""The rope bridge over the lava, in level units: y 0 runs through the bridge's middle, and the pieces of the deck and
+of the near rail chain every `SPAN` units from a left edge at x 285. The deck is seen a little from above, so the far
 hand rope lies high, the boards run down the picture and the near hand rope crosses in front of whoever walks on it."""
 
 from drawkit import *

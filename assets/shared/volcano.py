@@ -4,10 +4,9 @@ import math
 
 from drawkit import *
 
-# Sunny red-brown stone, warmed from below by the lava; far stone is paler and lilac.
+# Sunny red-brown stone, warmed from below by the lava.
 STONE = tone("#c07a52", "#8a4a3c", "#eab07e")
 DARK_STONE = tone("#9c5a44", "#6e3a36", "#c98a66")
-FAR_STONE = tone("#d9a792", "#b98a8f", "#f2cdb4")
 LAVA = tone("#ff9a2e", "#f0562a", "#ffe27a")
 LAVA_CORE = "#fff4b8"
 CRUST = tone("#b5503a", "#8c3634", "#e0784a")
@@ -53,17 +52,6 @@ def pits(c, area, colours, seed=0, count=None, scale=1):
         radius = chance.uniform(2.5, 7) * scale
         c.fill(ellipse(x, y + radius * 0.45, radius * 1.5, radius), colours.light, 0.5)
         c.fill(ellipse(x, y, radius * 1.5, radius), darker(colours.shade, 0.12), 0.6)
-
-
-def stone(c, shape, colours=STONE, seed=0, spacing=46, tilt=-6, scale=1, glow_from=None, depth=None):
-    """A mass of layered volcanic stone lit from the upper left, and from below by the lava when `glow_from` is a y."""
-    shape = as_area(shape)
-    with c.inside(shape, colours, outline=0, depth=depth if depth is not None else min(40, shape.thickness * 0.25)):
-        strata(c, shape, colours, seed, spacing, tilt, scale)
-        pits(c, shape, colours, seed, scale=scale)
-        if glow_from is not None:
-            c.fill(shape, vertical(glow_from - 420 * scale, glow_from, with_alpha(EMBER_LIGHT, 0),
-                                   with_alpha(EMBER_LIGHT, 0.55)))
 
 
 def lava(c, shape, seed=0, scale=1, crust=0.5):

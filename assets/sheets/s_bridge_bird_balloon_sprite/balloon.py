@@ -3,8 +3,6 @@
 The balloon's round fills the three outlines by which the level knows where it is; its string runs from the knot to the
 bottom edge, through the point at (230, 475) where the level hangs the rest of the string."""
 
-import math
-
 from drawkit import *
 
 RUBBER = tone("#f0444c", "#b8232f", "#ff9a96")
@@ -49,10 +47,6 @@ def whole(c):
     string(c)
     knot(c)
     balloon(c)
-
-
-def _tear(c, shape, points, colour=RUBBER):
-    c.solid(shape, colour, outline=4, depth=6)
 
 
 def _shred(c, x, y, angle, size, seed):

@@ -4,7 +4,7 @@ Each picture is drawn in level units about its place in the level, so that the p
 
 from drawkit import *
 from drawkit.materials.wood import rivet
-from shared.rope_bridge import (BOARD, BOARDS, CHAIN_LEFT, DECK_FACE, DECK_FAR, DECK_NEAR, FAR_RAIL_Y, FIRST_BOARD,
+from shared.rope_bridge import (BOARD, CHAIN_LEFT, DECK_FACE, DECK_FAR, DECK_NEAR, FAR_RAIL_Y, FIRST_BOARD,
                                 OLD_BOARDS, PITCH, SPAN, board, cables, deck, far_side, knot, lashing_round,
                                 post, under_deck)
 

@@ -50,7 +50,8 @@ def captain_white(c):
     body = union(rect(13, 28, 20, 34, 6), rect(14, 58, 7, 18, 3), rect(25, 58, 7, 18, 3), circle(23, 22, 9),
                  ellipse(23, 31, 8, 7))
     hat = path("M0 16Q23 2 46 16Q38 8 23 6Q8 8 0 16Z").grown(2) | ellipse(23, 11, 11, 8)
-    _far_figure(c, body, ((hat, tone("#c9cde0", "#aeb2c8")), (rect(9, 30, 6, 24, 3), FAR), (rect(31, 30, 6, 24, 3), FAR)))
+    sleeves = rect(9, 30, 6, 24, 3) | rect(31, 30, 6, 24, 3)
+    _far_figure(c, body, ((hat, tone("#c9cde0", "#aeb2c8")), (sleeves, FAR)))
 
 
 @picture("dufus_white")

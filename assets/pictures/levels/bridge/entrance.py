@@ -9,7 +9,7 @@ from drawkit.materials.rope import rope
 from drawkit.materials.treasure import sparkle
 from drawkit.materials.weather import cloud
 from shared.rope_bridge import BOARDS, CORD
-from shared.volcano import (DARK_STONE, EMBER_LIGHT, FAR_STONE, LAVA, LAVA_CORE, STONE, lava, pits, strata)
+from shared.volcano import DARK_STONE, EMBER_LIGHT, LAVA, LAVA_CORE, lava, pits, strata
 
 WIDTH, HEIGHT = 3924, 1536
 MIDDLE = WIDTH / 2
@@ -148,8 +148,8 @@ def _bridge(c):
         for side in (-1, 1):
             rails[side].append((MIDDLE + side * half * 1.04, y - 190 * depth))
             if step % 3 == 0:
-                rope(c, [(MIDDLE + side * half * 1.02, y - 190 * depth), (MIDDLE + side * half * 1.02, y - thick * 0.5)],
-                     max(2, 9 * depth), CORD, outline=0)
+                x = MIDDLE + side * half * 1.02
+                rope(c, [(x, y - 190 * depth), (x, y - thick * 0.5)], max(2, 9 * depth), CORD, outline=0)
     for side in (-1, 1):
         rope(c, spline(rails[side]), 9, CORD, outline=0)
         rope(c, spline([(MIDDLE + side * half_near * 1.02 * _along(t)[1], _along(t)[0] - 10 * _along(t)[1])
@@ -193,7 +193,8 @@ def _gatepost(c, side):
     with c.inside(shape, DARK_STONE, outline=0, depth=70) as area:
         strata(c, area, DARK_STONE, 40 + side, 70, 8 * side, 1.5)
         for level in range(120, 1300, 230):
-            ledge = spline([(edge - side * 80, level + 30), (lerp(edge, inner, 0.5), level), (inner + side * 80, level + 24)])
+            ledge = spline([(edge - side * 80, level + 30), (lerp(edge, inner, 0.5), level),
+                            (inner + side * 80, level + 24)])
             c.fill(taper(ledge.moved(0, 14), 10, 18, 10), darker(DARK_STONE.shade, 0.15), 0.5)
             c.fill(taper(ledge, 5, 11, 5), DARK_STONE.light, 0.55)
         pits(c, area, DARK_STONE, 41 + side, scale=1.5)
