@@ -2,7 +2,7 @@
 
 from drawkit import *
 from shared.rope_bridge import CHAIN_LEFT, NEAR_RAIL_Y, NEAR_ROPE_Y, SPAN, knot, lashing_round, near_side, post
-from shared.volcano import SKY_FOOT, SKY_TOP, air
+from shared.volcano import LAKE_Y, LAVA_CORE, SKY_FOOT, SKY_TOP, air
 
 PIECE_TOP = 92.5
 LEFT_BOX = (-934, -72)
@@ -53,3 +53,10 @@ def sky_back(c):
     """Blue high up, warming through the volcano's haze to the glow of the lava lake far below."""
     with c.at(0, c.height, scale=(1, 1 / SKY_STRETCH)), c.at(0, -SKY_FOOT):
         c.fill(rect(-10, SKY_TOP - 10, c.width + 20, SKY_FOOT - SKY_TOP + 20), air())
+        # The far shore of the lava lake, hazy, and bright ripples running across the lake. The level stretches the
+        # picture sideways, so both are level bands.
+        c.fill(rect(-10, LAKE_Y - 46, c.width + 20, 46), vertical(LAKE_Y - 46, LAKE_Y, with_alpha("#e0907e", 0),
+                                                                   with_alpha("#d67a6c", 0.75)))
+        for y, width, alpha in ((LAKE_Y + 22, 3, 0.6), (LAKE_Y + 58, 4, 0.5), (LAKE_Y + 104, 6, 0.45),
+                                (LAKE_Y + 136, 5, 0.35)):
+            c.fill(rect(-10, y, c.width + 20, width), LAVA_CORE, alpha)
