@@ -1,0 +1,76 @@
+"""The volcano of the bridge level: its warm stone, its lava and the glowing air over the chasm."""
+
+import math
+
+from drawkit import *
+
+# Sunny red-brown stone, warmed from below by the lava.
+STONE = tone("#c07a52", "#8a4a3c", "#eab07e")
+DARK_STONE = tone("#9c5a44", "#6e3a36", "#c98a66")
+LAVA = tone("#ff9a2e", "#f0562a", "#ffe27a")
+LAVA_CORE = "#fff4b8"
+CRUST = tone("#b5503a", "#8c3634", "#e0784a")
+EMBER_LIGHT = "#ffb25e"
+
+# The air of the chasm from the top of the level's sky to its foot, in level units (y 0 runs through the bridge).
+SKY_TOP, SKY_FOOT = -1770, 768
+LAKE_Y = 610  # the far shore of the lava lake below the bridge
+_AIR = ((-1770, "#6ec3ef"), (-1100, "#a5dcf2"), (-650, "#e2f1ea"), (-300, "#ffeccb"), (50, "#ffd59c"),
+        (300, "#ffb677"), (470, "#ff9f60"), (LAKE_Y - 4, "#ff9250"), (LAKE_Y, "#ffd06a"), (650, "#ffb44a"),
+        (710, "#ff9a3a"), (768, "#ff8a34"))
+
+
+def air():
+    """The chasm's air as a vertical gradient in level units; draw it under `c.at` to fit a picture."""
+    span = SKY_FOOT - SKY_TOP
+    return vertical(SKY_TOP, SKY_FOOT, *(((y - SKY_TOP) / span, colour) for y, colour in _AIR))
+
+
+def strata(c, area, colours, seed=0, spacing=46, tilt=-6, scale=1):
+    """Layers of stone across an area: a lit lip over a dark seam, broken here and there. Use it within `inside`."""
+    area, chance = as_area(area), seeded(seed, "strata")
+    left, top, right, bottom = area.bounds
+    y = top + chance.uniform(0, spacing)
+    while y < bottom + spacing:
+        x = left - 60
+        while x < right:
+            length = chance.uniform(120, 380) * scale
+            rise = math.tan(math.radians(tilt + chance.uniform(-3, 3))) * length
+            wobble = chance.uniform(-6, 6) * scale
+            seam = spline([(x, y), (x + length * 0.5, y + rise * 0.5 + wobble), (x + length, y + rise)])
+            c.fill(taper(seam.moved(0, 4 * scale), 0.5, 5 * scale, 0.5), colours.light, 0.45)
+            c.fill(taper(seam, 0.5, 6 * scale, 0.5), darker(colours.shade, 0.15), 0.55)
+            x += length + chance.uniform(30, 140) * scale
+        y += spacing * chance.uniform(0.75, 1.25) * scale
+
+
+def pits(c, area, colours, seed=0, count=None, scale=1):
+    """Bubble holes of cooled lava."""
+    area, chance = as_area(area), seeded(seed, "pits")
+    count = count or round(area.figure.area / (9000 * scale ** 2))
+    for x, y in area.scatter(count, (seed, "pits")):
+        radius = chance.uniform(2.5, 7) * scale
+        c.fill(ellipse(x, y + radius * 0.45, radius * 1.5, radius), colours.light, 0.5)
+        c.fill(ellipse(x, y, radius * 1.5, radius), darker(colours.shade, 0.12), 0.6)
+
+
+def lava(c, shape, seed=0, scale=1, crust=0.5):
+    """A pool of molten rock: bright at heart, with drifting plates of dark crust edged in gold."""
+    shape, chance = as_area(shape), seeded(seed, "lava")
+    left, top, right, bottom = shape.bounds
+    with c.clip(shape):
+        c.fill(shape, vertical(top, bottom, LAVA.shade, LAVA.base, LAVA.light))
+        for x, y in shape.scatter(round(shape.figure.area * crust / (5200 * scale ** 2)), (seed, "crust"),
+                                  30 * scale):
+            rx = chance.uniform(16, 46) * scale
+            plate = lumpy(x, y, rx, rx * chance.uniform(0.28, 0.45), seed=chance.random(), lumps=7, roughness=0.3)
+            c.fill(plate.grown(3 * scale), LAVA.light, 0.8)
+            c.fill(plate, CRUST.base)
+            c.fill(plate - plate.moved(-3 * scale, -3 * scale), CRUST.shade)
+        for x, y in shape.scatter(round(shape.figure.area / (16000 * scale ** 2)), (seed, "glints"), 40 * scale):
+            c.fill(ellipse(x, y, chance.uniform(10, 26) * scale, 3 * scale), LAVA_CORE, 0.8)
+
+
+def as_area(shape):
+    from drawkit.shapes import as_shape
+    return as_shape(shape).filled()
