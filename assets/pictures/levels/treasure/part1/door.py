@@ -11,7 +11,7 @@ RING_PIVOT = (178, 165)  # 0.464 of the ring's height from its top
 HUB = (-10, -30)  # where the ring turns, from the door's middle
 _RIM = 526
 _FIELD = 392
-_DOOR_STONE = tone("#e3bb86", "#b98556", "#fbe2b4")
+_DOOR_STONE = tone("#f0dcb8", "#c9a77e", "#fff6e0")  # paler than the arch, so that the door is what the eye finds
 _RAYS = 14
 _RUNE = tone("#7fe6ff", "#2fa7d8", "#e0fbff")  # the faint magic in the carvings
 
@@ -89,8 +89,13 @@ def centre_ring(c):
     """A gold dial with a pointer that points straight up before the ring is turned."""
     x, y = RING_PIVOT
     c.fill(circle(x + 4, y + 6, 150), INK, 0.35, blur=5)
-    band = circle(x, y, 146) - circle(x, y, 96)
-    pointer = path(f"M{x - 34} {y - 136}L{x} {y - 161}L{x + 34} {y - 136}Z").rounded(3)
+    band = circle(x, y, 140) - circle(x, y, 96)
+    pointer = path(f"M{x - 44} {y - 128}L{x} {y - 163}L{x + 44} {y - 128}Z").rounded(4)
+    # The dial's face, a night sky in enamel behind the skull, turns with it.
+    with c.inside(circle(x, y, 100), tone("#2c4a8a", "#1c2f63", "#5f86d0"), outline=0, depth=14):
+        for index, (reach, angle, size) in enumerate(((70, -60, 7), (78, 30, 5), (62, 140, 6), (82, 200, 5),
+                                                      (74, 250, 7), (56, -10, 4), (84, 100, 4))):
+            sparkle(c, *polar(x, y, reach, angle), size * 1.4, GOLD.light, glow=0.4)
     with c.inside(band | pointer, GOLD, outline=4, depth=10, rim=1) as metal:
         for index in range(28):
             angle = -90 + index * 360 / 28
@@ -98,7 +103,8 @@ def centre_ring(c):
                 continue
             c.fill(line(polar(x, y, 128, angle), polar(x, y, 142, angle)).stroked(4), GOLD.shade)
         c.fill((circle(x, y, 118) - circle(x, y, 112)), GOLD.shade, 0.9)
-    c.solid(pointer.scaled(0.5, 0.55, (x, y - 150)), RUBY, outline=2.5, depth=3, highlight=0.8)
+    arrow = path(f"M{x - 30} {y - 104}L{x} {y - 158}L{x + 30} {y - 104}Q{x} {y - 116} {x - 30} {y - 104}Z")
+    c.solid(arrow, RUBY, outline=3, depth=6, highlight=0.8)
     for index in range(7):
         angle = -90 + (index + 0.5) * 360 / 7
         stud = polar(x, y, 121, angle)

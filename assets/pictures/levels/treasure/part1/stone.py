@@ -21,9 +21,9 @@ RECESS = 90  # the radius of the gem-shaped hollow; a gem is 80
 SOCKETS = (("red", -687, 68), ("orange", -642, -258), ("yellow", -491, -572), ("green", 23, -654),
            ("cyan", 505, -504), ("purple", 644, -230), ("magenda", 680, 38))
 
-CLIFF = tone("#d49a63", "#a8693f", "#f2c48a")  # the warm rock of the cliff
-CARVED = tone("#ecc996", "#c28d5c", "#fff0cc")  # the dressed stone of the arch and the door
-CREVICE = "#7a4630"
+CLIFF = tone("#c07f52", "#94573a", "#e0a878")  # the warm rock of the cliff, darker than the carving
+CARVED = tone("#e6b57a", "#bc8352", "#fbdcaa")  # the dressed stone of the arch and the sockets
+CREVICE = "#5e3222"
 
 
 def slab(x, y, width, height, seed):

@@ -6,6 +6,9 @@ door lies behind it and rises out of it.
 import math
 from functools import cache
 
+from shapely import geometry
+from shapely.ops import voronoi_diagram
+
 from drawkit import *
 from drawkit.materials.foliage import leaf
 from drawkit.materials.ground import rock
@@ -19,21 +22,28 @@ _BLOCKS = 26  # in the arch
 
 @cache
 def _slabs():
-    """The cliff's blocks in courses, kept clear of the arch, as (shape, colours, seed)."""
-    chance, slabs, y, row = seeded("cliff"), [], -40, 0
-    while y < WALL_HEIGHT + 20:
-        height = chance.uniform(150, 230)
-        x = LEFT - chance.uniform(40, 200)
-        while x < RIGHT + 40:
-            width = chance.uniform(200, 380)
-            shape = slab(x, y, width, height, (row, round(x)))
-            shade = chance.uniform(-0.12, 0.12)
-            colours = tone(mix(CLIFF.base, CLIFF.light if shade > 0 else CLIFF.shade, abs(shade)), CLIFF.shade,
-                           CLIFF.light)
-            slabs.append((shape, colours, (row, round(x))))
-            x += width + chance.uniform(-6, 10)
-        y += height + chance.uniform(-8, 6)
+    """The cliff's blocks, as (shape, colours, seed): cells round scattered points, flattened into rough strata,
+    bigger away from the door, and kept clear of the arch."""
+    chance = seeded("cliff")
+    points = []
+    y, row = -60, 0
+    while y < WALL_HEIGHT + 120:
+        x = LEFT - 260 + chance.uniform(0, 120)
+        while x < RIGHT + 260:
+            far = min(1, abs(x - DOOR_X) / 1800)
+            points.append((x, y + chance.uniform(-35, 35)))
+            x += chance.uniform(190, 290) + 160 * far
+        y += chance.uniform(130, 190)
         row += 1
+    frame = geometry.box(LEFT - 300, -200, RIGHT + 300, WALL_HEIGHT + 200)
+    cells = [cell.intersection(frame) for cell in voronoi_diagram(geometry.MultiPoint(points)).geoms]
+    slabs = []
+    for index, cell in enumerate(sorted(cells, key=lambda cell: (cell.centroid.y, cell.centroid.x))):
+        shape = Shape(cell).grown(-7).rounded(18)
+        shade = chance.uniform(-0.14, 0.14)
+        colours = tone(mix(CLIFF.base, CLIFF.light if shade > 0 else CLIFF.shade, abs(shade)), CLIFF.shade,
+                       CLIFF.light)
+        slabs.append((shape, colours, index))
     return slabs
 
 

@@ -38,6 +38,10 @@ def _far_wall(c):
                          (x + 2, length, "corner"), (x - width * 0.25, length * 0.5)])
             rock(c, drip, FAR_ROCK, seed=("drip", index), cracks=0, depth=10)
     _shafts(c)
+    # The wall fades into the dark at its outer ends, where the cave goes on beyond the light.
+    for side in (-1, 1):
+        c.fill(rect(-WIDTH if side < 0 else WIDTH - 260, 0, 260, HEIGHT),
+               linear((side * WIDTH, 0), (side * (WIDTH - 260), 0), "#1a0c08", with_alpha("#1a0c08", 0)))
     _ledge(c)
     _waterfall(c)
     for x, top, width in ((-760, 470, 260), (-560, 520, 300), (-250, 560, 240), (250, 540, 300),

@@ -127,9 +127,9 @@ def _treasures(c, shape, coin_radius, seed, count):
     inner = shape.grown(-coin_radius * 2.5)
     if inner.is_empty:
         return
-    for index, (x, y) in enumerate(inner.scatter(count, (seed, "treasure"), coin_radius * 7)):
+    for index, (x, y) in enumerate(inner.scatter(count, (seed, "treasure"), coin_radius * 9)):
         kind = chance.random()
-        size = coin_radius * chance.uniform(1.1, 1.6)
+        size = coin_radius * chance.uniform(2, 2.8)
         if kind < 0.55:
             colours, cut = GEMS[chance.choice(sorted(GEMS))]
             gem(c, x, y, size, colours, cut, angle=chance.uniform(-30, 30), outline=max(1.5, size * 0.06),

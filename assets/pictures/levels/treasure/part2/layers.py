@@ -9,6 +9,7 @@ from drawkit.materials.treasure import coin, sparkle
 from .hoard import CAVE_ROCK, FAR_ROCK, area, heap, layer_point
 
 _WARM_HAZE = "#ffcf7a"
+POOL = -20  # the middle of the pool below the waterfall, from layer 3's middle, in its pictures' pixels
 
 
 def _natural(shape, seed, amount=9):
@@ -21,11 +22,28 @@ def _natural(shape, seed, amount=9):
 
 def _stone(c, shape, colours, seed, glow_from=None):
     """Cave rock, with the gold's warm light on the face that looks down at it."""
-    rock(c, shape, colours, seed=seed, cracks=3, depth=min(40, shape.thickness * 0.35))
+    with c.clip(shape):
+        rock(c, shape, colours, seed=seed, cracks=3, depth=min(40, shape.thickness * 0.35))
+        _veins(c, shape, seed)
     if glow_from:
         with c.clip(shape):
             x, y, radius = glow_from
             c.fill(shape, radial((x, y), radius, with_alpha(_WARM_HAZE, 0.45), with_alpha(_WARM_HAZE, 0)))
+
+
+def _veins(c, shape, seed):
+    """Threads of gold ore through the rock, each with a glint."""
+    chance = seeded("veins", seed)
+    left, top, right, bottom = shape.bounds
+    for x, y in shape.grown(-30).scatter(max(1, int(shape.figure.area / 160000)), (seed, "veins"), 160):
+        points = [(x, y)]
+        for _ in range(4):
+            points.append(polar(*points[-1], chance.uniform(30, 60), chance.uniform(-40, 40) + 20))
+        vein = taper(spline(points), 1, 7, 4, 1)
+        c.fill(vein.moved(2, 2), darker(GOLD.shade, 0.4), 0.6)
+        c.fill(vein, GOLD.base)
+        c.fill(vein.scaled(0.7), GOLD.light, 0.7)
+        sparkle(c, *points[2], 10, glow=0.5)
 
 
 def _stalactite(x, top, width, length, seed):
@@ -74,7 +92,8 @@ def _far_heap(c, name, side, coin_radius, haze, outline, extend=None):
 def depth2_left(c):
     """A mountain of gold rising to the left."""
     # Beyond its tap area the mountain goes on down to the picture's edge.
-    _far_heap(c, "2a", "left", 15, 0.08, 3.5, extend=[(560, 300), (300, 420), (0, 560), (0, 918), (560, 918)])
+    _far_heap(c, "2a", "left", 15, 0.08, 3.5, extend=[(560, 300), (300, 420), (0, 560), (0, 918), (560, 918)]
+              + [(1933, 918), (1933, 856), (1870, 856), (1870, 918), (560, 918)])
 
 
 @picture("depth2_right.png", (1799, 944))
@@ -97,12 +116,11 @@ def _pool(c, x, y, width, height):
 @picture("depth3_left.png", (799, 548))
 def depth3_left(c):
     """A far heap on the left, and the near half of the pool below the waterfall."""
-    x, y = layer_point(3, "left", -55, -230)  # where the splash is
-    _pool(c, x + 20, 520, 260, 40)
+    _pool(c, POOL - 4.5 + 799, 520, 240, 40)
     _far_heap(c, "3a", "left", 8, 0.2, 2.5)
 
 
 @picture("depth3_right.png", (799, 548))
 def depth3_right(c):
-    _pool(c, -30, 520, 200, 40)
+    _pool(c, POOL + 4.5, 520, 240, 40)
     _far_heap(c, "3b", "right", 8, 0.2, 2.5)
