@@ -6,6 +6,8 @@ from drawkit import *
 from drawkit.materials.ground import rock
 from drawkit.materials.treasure import coin, sparkle
 
+from pictures.levels.treasure.part1.stone import grain
+
 from .hoard import CAVE_ROCK, FAR_ROCK, area, heap, layer_point
 
 _WARM_HAZE = "#ffcf7a"
@@ -24,6 +26,8 @@ def _stone(c, shape, colours, seed, glow_from=None):
     """Cave rock, with the gold's warm light on the face that looks down at it."""
     with c.clip(shape):
         rock(c, shape, colours, seed=seed, cracks=3, depth=min(40, shape.thickness * 0.35))
+        with c.at(scale=2):  # the stone's pits and strata, at twice the door's size
+            grain(c, shape.scaled(0.5, about=(0, 0)), colours, seed, 1.6)
         _veins(c, shape, seed)
     if glow_from:
         with c.clip(shape):
@@ -39,7 +43,7 @@ def _veins(c, shape, seed):
         points = [(x, y)]
         for _ in range(4):
             points.append(polar(*points[-1], chance.uniform(30, 60), chance.uniform(-40, 40) + 20))
-        vein = taper(spline(points), 1, 7, 4, 1)
+        vein = taper(spline(points), 2, 12, 7, 2)
         c.fill(vein.moved(2, 2), darker(GOLD.shade, 0.4), 0.6)
         c.fill(vein, GOLD.base)
         c.fill(vein.scaled(0.7), GOLD.light, 0.7)
