@@ -50,9 +50,22 @@ def _far_wall(c):
                      (x + width * 0.5, top + 50), (x + width, HEIGHT + 20, "corner")])
         heap(c, hill, 6, ("far", x), outline=0, haze=("#ffcf7a", 0.4), treasures=3)
     with c.at(-WIDTH, 0):  # the piles' areas are in the left picture's pixels
-        heap(c, area("4b", "left"), 6.5, "4b", outline=2.5, haze=_HAZE, treasures=3)
-        heap(c, area("4a", "left") | area("4a", "left").moved(0, 30), 6.5, "4a", outline=2.5, haze=_HAZE,
-             treasures=2)
+        heap(c, _mounded(area("4b", "left"), "4b"), 6.5, "4b", outline=2.5, haze=_HAZE, treasures=3)
+        heap(c, _mounded(area("4a", "left") | area("4a", "left").moved(0, 30), "4a"), 6.5, "4a", outline=2.5,
+             haze=_HAZE, treasures=2)
+
+
+def _mounded(shape, seed):
+    """A pile's area with rounded heaps of coins risen along its top, so that no straight edge shows."""
+    chance, (left, top, right, bottom) = seeded("mounds", seed), shape.bounds
+    mounds = []
+    for x in range(round(left) + 20, round(right) - 10, 46):
+        column = shape & rect(x - 1, top - 10, 2, bottom - top + 20)
+        if column.is_empty:
+            continue
+        height = chance.uniform(12, 26)
+        mounds.append(ellipse(x, column.bounds[1] + height * 0.4, chance.uniform(34, 46), height))
+    return union([shape] + mounds)
 
 
 def _shafts(c):
@@ -82,7 +95,7 @@ def _waterfall(c):
                           with_alpha("#bff4ff", 0.9)))
     for x in range(-_FALL + 6, _FALL, 11):
         c.fill(taper([(x, LEDGE + 20), (x + 2, HEIGHT * 0.6), (x + 5, HEIGHT)], 1, 4, 2), WHITE, 0.6)
-    c.fill(ellipse(0, HEIGHT - 20, 110, 26), with_alpha(WHITE, 0.7), blur=8)
+    c.fill(ellipse(0, 572, 80, 18), with_alpha(WHITE, 0.7), blur=6)  # where it strikes the far gold
     for x, y in ((-430, 300), (300, 120), (610, 380), (-700, 260), (120, 430)):
         sparkle(c, x, y, 12, glow=0.4)
 
