@@ -4,8 +4,6 @@ The cave draws the crowd at 5/3 of its size, faded, so the figures are simple an
 arms that swing up. The front row's feet are 138 down the frame, the back row's 124.
 """
 
-import math
-
 from drawkit import *
 
 SIZE = (660, 150)

@@ -3,7 +3,7 @@
 from drawkit import *
 from drawkit.materials.treasure import sparkle
 
-from .stone import CARVED, grain
+from .stone import CARVED, HOLE, grain
 
 DOOR_SIZE = 1053
 RING_SIZE = 356
@@ -39,7 +39,7 @@ def round_door(c):
             joint = line(polar(x, y, _FIELD + 20, angle), polar(x, y, _RIM + 4, angle))
             c.fill(joint.stroked(8), _DOOR_STONE.shade, 0.9)
             c.fill(joint.stroked(4).moved(3, 3), _DOOR_STONE.light, 0.7)
-            stud = polar(x, y, (_FIELD + 20 + HOLE_EDGE) / 2, angle + 360 / 42)
+            stud = polar(x, y, (_FIELD + 20 + HOLE) / 2, angle + 360 / 42)
             c.solid(circle(*stud, 13), GOLD, outline=0, depth=5, highlight=0.7)
         field = circle(x, y, _FIELD)
         c.fill(circle(x + 6, y + 8, _FIELD + 10), _DOOR_STONE.shade, 0.8)
@@ -81,8 +81,6 @@ def round_door(c):
         sparkle(c, *polar(hx, hy, 200, angle), 22)
 
 
-HOLE_EDGE = 478
-
 
 @picture("centre_ring.png", (RING_SIZE, RING_SIZE))
 def centre_ring(c):
@@ -96,7 +94,7 @@ def centre_ring(c):
         for index, (reach, angle, size) in enumerate(((70, -60, 7), (78, 30, 5), (62, 140, 6), (82, 200, 5),
                                                       (74, 250, 7), (56, -10, 4), (84, 100, 4))):
             sparkle(c, *polar(x, y, reach, angle), size * 1.4, GOLD.light, glow=0.4)
-    with c.inside(band | pointer, GOLD, outline=4, depth=10, rim=1) as metal:
+    with c.inside(band | pointer, GOLD, outline=4, depth=10, rim=1):
         for index in range(28):
             angle = -90 + index * 360 / 28
             if index == 0:

@@ -4,8 +4,6 @@ Everything here is in the walls' own units: the left wall's top-left corner is t
 at (1652, 720). The right wall begins at x 1700, where the left one ends.
 """
 
-import math
-
 from drawkit import *
 from drawkit.materials.treasure import gem_outline
 from drawkit.shapes import as_shape
@@ -24,20 +22,6 @@ SOCKETS = (("red", -687, 68), ("orange", -642, -258), ("yellow", -491, -572), ("
 CLIFF = tone("#c07f52", "#94573a", "#e0a878")  # the warm rock of the cliff, darker than the carving
 CARVED = tone("#e6b57a", "#bc8352", "#fbdcaa")  # the dressed stone of the arch and the sockets
 CREVICE = "#5e3222"
-
-
-def slab(x, y, width, height, seed):
-    """A blunt, many-sided block of rock filling about the box."""
-    chance = seeded("slab", seed)
-    corners = [(x + chance.uniform(0, 0.12) * width, y + chance.uniform(0, 0.15) * height),
-               (x + chance.uniform(0.35, 0.65) * width, y + chance.uniform(-0.06, 0.06) * height),
-               (x + width - chance.uniform(0, 0.12) * width, y + chance.uniform(0, 0.15) * height),
-               (x + width + chance.uniform(-0.04, 0.04) * width, y + chance.uniform(0.4, 0.6) * height),
-               (x + width - chance.uniform(0, 0.1) * width, y + height - chance.uniform(0, 0.1) * height),
-               (x + chance.uniform(0.35, 0.65) * width, y + height + chance.uniform(-0.05, 0.05) * height),
-               (x + chance.uniform(0, 0.1) * width, y + height - chance.uniform(0, 0.12) * height),
-               (x + chance.uniform(-0.04, 0.04) * width, y + chance.uniform(0.4, 0.6) * height)]
-    return polygon(corners).rounded(min(width, height) * 0.16)
 
 
 def grain(c, area, colours, seed, density=1.0):

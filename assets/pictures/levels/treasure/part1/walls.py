@@ -3,7 +3,6 @@ screens. The four are cut from one drawing, so that they meet without a seam. Th
 door lies behind it and rises out of it.
 """
 
-import math
 from functools import cache
 
 from shapely import geometry
@@ -14,7 +13,7 @@ from drawkit.materials.foliage import leaf
 from drawkit.materials.ground import rock
 
 from .stone import (ARCH, CARVED, CLIFF, CREVICE, DOOR_X, DOOR_Y, EXTRA_WIDTH, HOLE, SOCKETS, WALL_HEIGHT,
-                    WALL_WIDTH, grain, slab, socket)
+                    WALL_WIDTH, grain, socket)
 
 LEFT, RIGHT = -EXTRA_WIDTH + 1, 2 * WALL_WIDTH + EXTRA_WIDTH - 1  # the drawing's extent
 _BLOCKS = 26  # in the arch
@@ -78,8 +77,8 @@ def _arch(c):
         start = -90 + (index - 0.5) * step + 0.5
         end = start + step - 1
         outer = ARCH + (18 if index == 0 else 0)
-        corners = [polar(DOOR_X, DOOR_Y, HOLE + 10, angle) for angle in numpy_range(start, end, 8)]
-        corners += [polar(DOOR_X, DOOR_Y, outer, angle) for angle in numpy_range(end, start, 8)]
+        corners = [polar(DOOR_X, DOOR_Y, HOLE + 10, angle) for angle in _spread(start, end, 8)]
+        corners += [polar(DOOR_X, DOOR_Y, outer, angle) for angle in _spread(end, start, 8)]
         block = polygon(corners).rounded(7)
         colours = tone(mix(CARVED.base, CARVED.shade, chance.uniform(0, 0.18)), CARVED.shade, CARVED.light)
         with c.inside(block, colours, outline=0, depth=16, rim=0.7) as area:
@@ -99,7 +98,8 @@ def _arch(c):
                        darker(CARVED.shade, 0.45), (0.5, CARVED.shade), CARVED.light))
 
 
-def numpy_range(start, end, count):
+def _spread(start, end, count):
+    """`count` numbers evenly from `start` to `end`, both included."""
     return [start + (end - start) * i / (count - 1) for i in range(count)]
 
 
@@ -113,7 +113,7 @@ def _vines(c, window):
         sway = chance.uniform(-40, 40)
         spine = spline([(x, -10), (x + sway * 0.6, length * 0.45), (x + sway, length)])
         c.fill(taper(spine, 9, 6, 3), darker(DARK_LEAF.shade, 0.2))
-        for fraction in numpy_range(0.12, 1, int(length / 46)):
+        for fraction in _spread(0.12, 1, int(length / 46)):
             px, py, _ = spine.at(fraction)
             side = 1 if int(fraction * 100) % 2 else -1
             angle = 90 + side * chance.uniform(35, 70)

@@ -4,11 +4,10 @@ The level scales each layer's pair of pictures and lays its tap areas over them 
 turned here into the pixels of the picture that shows it: a pile must fill its area, and a front rock its own.
 """
 
-import math
 from typing import NamedTuple
 
 from drawkit import *
-from drawkit.materials.treasure import COIN_INK, coin, gem, sparkle
+from drawkit.materials.treasure import coin, gem, sparkle
 from drawkit.shapes import as_shape
 from shared.gems import GEMS
 
@@ -66,10 +65,6 @@ def to_picture(layer, side, points):
 
 def area(name, side):
     return polygon(to_picture(AREAS[name][0], side, in_layer(name)))
-
-
-def layer_point(layer, side, x, y):
-    return to_picture(layer, side, [(x, y)])[0]
 
 
 # Gold

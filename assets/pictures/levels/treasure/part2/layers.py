@@ -4,11 +4,11 @@ import math
 
 from drawkit import *
 from drawkit.materials.ground import rock
-from drawkit.materials.treasure import coin, sparkle
+from drawkit.materials.treasure import sparkle
 
 from pictures.levels.treasure.part1.stone import grain
 
-from .hoard import CAVE_ROCK, FAR_ROCK, area, heap, layer_point
+from .hoard import CAVE_ROCK, area, heap
 
 _WARM_HAZE = "#ffcf7a"
 POOL = -20  # the middle of the pool below the waterfall, from layer 3's middle, in its pictures' pixels
