@@ -30,7 +30,13 @@ def _far_wall(c):
                            (x - width * 0.6, HEIGHT + 30, "corner"), (x - width * 0.35, top + HEIGHT * 0.3)])
             if abs(x) < 260:
                 continue
-            rock(c, column, FAR_ROCK, seed=("column", index), cracks=2, depth=24)
+            with c.clip(column):
+                rock(c, column, FAR_ROCK, seed=("column", index), cracks=2, depth=24)
+                for flute in range(4):  # dripstone runs down the columns in flutes
+                    fx = x - width * 0.35 + flute * width * 0.22 + chance.uniform(-6, 6)
+                    groove = taper([(fx, -20), (fx + chance.uniform(-8, 8), HEIGHT * 0.5), (fx + 4, HEIGHT)], 3, 9, 5)
+                    c.fill(groove, FAR_ROCK.shade, 0.55)
+                    c.fill(groove.moved(-4, 0) - groove, FAR_ROCK.light, 0.5)
         for index, x in enumerate(range(-WIDTH, WIDTH + 60, 70)):
             length = chance.uniform(40, 130)
             width = chance.uniform(26, 50)
