@@ -11,6 +11,7 @@ from shapely.ops import voronoi_diagram
 from drawkit import *
 from drawkit.materials.foliage import leaf
 from drawkit.materials.ground import rock
+from drawkit.materials.treasure import sparkle
 
 from .stone import (ARCH, CARVED, CLIFF, CREVICE, DOOR_X, DOOR_Y, EXTRA_WIDTH, HOLE, SOCKETS, WALL_HEIGHT,
                     WALL_WIDTH, grain, socket)
@@ -93,6 +94,8 @@ def _arch(c):
     for angle in range(0, 360, 12):
         x, y = polar(DOOR_X, DOOR_Y, HOLE + 26, angle + 6)
         c.fill(circle(x, y, 3.5), GOLD.light)
+    for angle in (-150, -35, 20, 160):  # glints where the light catches the band
+        sparkle(c, *polar(DOOR_X, DOOR_Y, HOLE + 26, angle), 26, glow=0.6)
     lip = circle(DOOR_X, DOOR_Y, HOLE + 12) - _hole()
     c.fill(lip, linear(polar(DOOR_X, DOOR_Y, HOLE, 225), polar(DOOR_X, DOOR_Y, HOLE, 45),
                        darker(CARVED.shade, 0.45), (0.5, CARVED.shade), CARVED.light))
