@@ -1,0 +1,117 @@
+"""The gold cave's far wall, in two halves that meet at its middle: a high ledge where the crowd of pirates cheers,
+the waterfall that pours from under it, shafts of daylight, and far heaps of gold all along its foot.
+"""
+
+from drawkit import *
+from drawkit.materials.ground import rock
+from drawkit.materials.treasure import sparkle
+
+from .hoard import FAR_ROCK, area, heap
+
+WIDTH, HEIGHT = 850, 714
+LEDGE = 186  # the ledge's top, where the crowd's feet are, 373 below the layer's top
+_HAZE = ("#ffcf7a", 0.32)
+_FALL = 30  # half the waterfall's width
+
+
+def _far_wall(c):
+    """The whole wall, with the middle at x 0."""
+    c.fill(rect(-WIDTH, 0, 2 * WIDTH, HEIGHT), vertical(0, HEIGHT, "#54281a", (0.35, "#8a4526"), (0.7, "#c7773a"),
+                                                          "#d98d45"))
+    c.fill(rect(-WIDTH, 0, 2 * WIDTH, HEIGHT), radial((0, 420), 700, with_alpha("#ffd98a", 0.55),
+                                                      (0.6, with_alpha("#ffb45a", 0.15)), with_alpha("#ffb45a", 0)))
+    chance = seeded("far wall")
+    with c.group(tint=_HAZE):
+        for index, x in enumerate(range(-WIDTH - 40, WIDTH + 80, 150)):  # columns of rock down the far wall
+            width = chance.uniform(90, 150)
+            top = chance.uniform(-20, 60)
+            column = blob([(x - width / 2, -30, "corner"), (x + width / 2, -30, "corner"),
+                           (x + width * 0.4, HEIGHT * 0.4), (x + width * 0.55, HEIGHT + 30, "corner"),
+                           (x - width * 0.6, HEIGHT + 30, "corner"), (x - width * 0.35, top + HEIGHT * 0.3)])
+            if abs(x) < 260:
+                continue
+            with c.clip(column):
+                rock(c, column, FAR_ROCK, seed=("column", index), cracks=2, depth=24)
+                for flute in range(4):  # dripstone runs down the columns in flutes
+                    fx = x - width * 0.35 + flute * width * 0.22 + chance.uniform(-6, 6)
+                    groove = taper([(fx, -20), (fx + chance.uniform(-8, 8), HEIGHT * 0.5), (fx + 4, HEIGHT)], 3, 9, 5)
+                    c.fill(groove, FAR_ROCK.shade, 0.55)
+                    c.fill(groove.moved(-4, 0) - groove, FAR_ROCK.light, 0.5)
+        for index, x in enumerate(range(-WIDTH, WIDTH + 60, 70)):
+            length = chance.uniform(40, 130)
+            width = chance.uniform(26, 50)
+            drip = blob([(x - width / 2, -10, "corner"), (x + width / 2, -10, "corner"), (x + width * 0.2, length * 0.6),
+                         (x + 2, length, "corner"), (x - width * 0.25, length * 0.5)])
+            rock(c, drip, FAR_ROCK, seed=("drip", index), cracks=0, depth=10)
+    _shafts(c)
+    # The wall fades into the dark at its outer ends, where the cave goes on beyond the light.
+    for side in (-1, 1):
+        c.fill(rect(-WIDTH if side < 0 else WIDTH - 260, 0, 260, HEIGHT),
+               linear((side * WIDTH, 0), (side * (WIDTH - 260), 0), "#1a0c08", with_alpha("#1a0c08", 0)))
+    _ledge(c)
+    _waterfall(c)
+    for x, top, width in ((-760, 470, 260), (-560, 520, 300), (-250, 560, 240), (250, 540, 300),
+                          (520, 500, 280), (760, 470, 260)):
+        hill = blob([(x - width, HEIGHT + 20, "corner"), (x - width * 0.5, top + 40), (x, top),
+                     (x + width * 0.5, top + 50), (x + width, HEIGHT + 20, "corner")])
+        heap(c, hill, 6, ("far", x), outline=0, haze=("#ffcf7a", 0.4), treasures=3)
+    with c.at(-WIDTH, 0):  # the piles' areas are in the left picture's pixels
+        heap(c, _mounded(area("4b", "left"), "4b"), 6.5, "4b", outline=2.5, haze=_HAZE, treasures=3)
+        heap(c, _mounded(area("4a", "left") | area("4a", "left").moved(0, 30), "4a"), 6.5, "4a", outline=2.5,
+             haze=_HAZE, treasures=2)
+
+
+def _mounded(shape, seed):
+    """A pile's area with rounded heaps of coins risen along its top, so that no straight edge shows."""
+    chance, (left, top, right, bottom) = seeded("mounds", seed), shape.bounds
+    mounds = []
+    for x in range(round(left) + 20, round(right) - 10, 46):
+        column = shape & rect(x - 1, top - 10, 2, bottom - top + 20)
+        if column.is_empty:
+            continue
+        height = chance.uniform(12, 26)
+        mounds.append(ellipse(x, column.bounds[1] + height * 0.4, chance.uniform(34, 46), height))
+    return union([shape] + mounds)
+
+
+def _shafts(c):
+    """Daylight falling through cracks in the roof."""
+    with c.group(blend="screen", blur=10):
+        for x, lean, width in ((-520, 150, 60), (-180, 90, 40), (380, -120, 70), (640, -60, 36)):
+            beam = polygon([(x - width / 2, -10), (x + width / 2, -10), (x + lean + width * 1.6, HEIGHT),
+                            (x + lean - width * 1.6, HEIGHT)])
+            c.fill(beam, vertical(0, HEIGHT, with_alpha("#fff3c4", 0.55), with_alpha("#fff3c4", 0)))
+
+
+def _ledge(c):
+    """The high ledge the crowd stands on, with the notch that the waterfall pours from."""
+    body = blob([(-420, LEDGE + 30), (-340, LEDGE - 6), (-120, LEDGE - 2), (0, LEDGE + 4), (150, LEDGE - 4),
+                 (360, LEDGE - 6), (430, LEDGE + 26), (300, LEDGE + 84), (120, LEDGE + 60), (0, LEDGE + 90),
+                 (-150, LEDGE + 64), (-330, LEDGE + 80)])
+    with c.group(tint=("#ffcf7a", 0.22)):
+        rock(c, body, FAR_ROCK, seed="ledge", cracks=2, depth=26)
+        top = blob([(-400, LEDGE + 18), (-330, LEDGE - 6), (0, LEDGE), (350, LEDGE - 6), (420, LEDGE + 16),
+                    (0, LEDGE + 22)])
+        c.fill(top, FAR_ROCK.light, 0.6)
+
+
+def _waterfall(c):
+    fall = path(f"M{-_FALL} {LEDGE + 16}Q0 {LEDGE + 8} {_FALL} {LEDGE + 16}L{_FALL + 14} {HEIGHT}H{-_FALL - 14}Z")
+    c.fill(fall, vertical(LEDGE, HEIGHT, with_alpha("#bff4ff", 0.9), with_alpha("#6fd3e6", 0.8),
+                          with_alpha("#bff4ff", 0.9)))
+    for x in range(-_FALL + 6, _FALL, 11):
+        c.fill(taper([(x, LEDGE + 20), (x + 2, HEIGHT * 0.6), (x + 5, HEIGHT)], 1, 4, 2), WHITE, 0.6)
+    c.fill(ellipse(0, 572, 80, 18), with_alpha(WHITE, 0.7), blur=6)  # where it strikes the far gold
+    for x, y in ((-430, 300), (300, 120), (610, 380), (-700, 260), (120, 430)):
+        sparkle(c, x, y, 12, glow=0.4)
+
+
+@picture("back_left.jpg", (WIDTH, HEIGHT))
+def back_left(c):
+    with c.at(WIDTH, 0):
+        _far_wall(c)
+
+
+@picture("back_right.jpg", (WIDTH, HEIGHT))
+def back_right(c):
+    _far_wall(c)
