@@ -77,8 +77,9 @@ TEST_F(LoopsTest, NarrowsAfterEverySecondLegUntilTheEndsCross) {
 }
 
 TEST_F(LoopsTest, LegsOfATickOrLongerKeepTheirLength) {
-    const auto ends = legsOf(
-        moveXLoop, box->x, {.v1 = -2, .v2 = 2, .dur = 45, .del = 100, .times = 30, .decr = 0.3, .startDecrRatio = 0.85});
+    const auto ends =
+        legsOf(moveXLoop, box->x,
+               {.v1 = -2, .v2 = 2, .dur = 45, .del = 100, .times = 30, .decr = 0.3, .startDecrRatio = 0.85});
     ASSERT_EQ(ends.size(), 38u);
     EXPECT_THAT(tookMs, test::keepsLength(100 + 38 * 45));
 }
