@@ -49,6 +49,7 @@ void Runtime::tick() {
     input_->update();
     timers_.update();
     tweens_->update();
+    timers_.catchUp();
     physics_->update();
     display_->update();
     enterFrame.emit();

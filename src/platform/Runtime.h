@@ -59,8 +59,8 @@ public:
     Signal<SystemEvent> system;
     Signal<> resize;
 
-    /// Advances the game by 1/30 s: sound and network reports, input, timers, tweens, physics, sprites and emitters,
-    /// `enterFrame`. Does nothing while suspended.
+    /// Advances the game by 1/30 s: sound and network reports, input, timers, tweens and the timers that they started,
+    /// physics, sprites and emitters, `enterFrame`. Does nothing while suspended.
     void tick();
     /// Stops the clock and the sound and cancels all touches, until `resume`.
     void suspend();

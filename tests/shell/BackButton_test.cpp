@@ -55,6 +55,19 @@ TEST(BackButton, ForgetsAFirstPressOnceItsPulseIsOver) {
     EXPECT_TRUE(rig.isBoundFor(SceneId::Game));
 }
 
+TEST(BackButton, StaysArmedForItsFifteenPulses) {
+    constexpr double kArmedMs = 15 * 150;
+    for (const auto& [pressAtMs, leaves] : {std::pair{kArmedMs - kTickMs, true}, {kArmedMs + kTickMs, false}}) {
+        ShellRig rig;
+        rig.enterGame();
+        rig.player.tapOn("backButton");
+        rig.player.wait(pressAtMs - kTickMs);
+        rig.player.tapOn("backButton");
+        rig.player.wait(1000);
+        EXPECT_EQ(rig.isBoundFor(SceneId::Home), leaves) << pressAtMs;
+    }
+}
+
 TEST(BackButton, StopsPulsingWhenTheLevelIsWon) {
     ShellRig rig({.unlockedLevel = 2});
     rig.enterGame();

@@ -94,7 +94,7 @@ void HeroFace::playDueCues() {
         apply(cues_[nextCue_++].change);
     }
     if (nextCue_ == cues_.size() || profile_->isRemoved()) return;
-    const double waitMs = startMs_ + cues_[nextCue_].atMs - runtime.nowMs();
+    const double waitMs = startMs_ + cues_[nextCue_].atMs - runtime.clock().startMs();
     profile_->myTimer = runtime.timers().after(waitMs, [this] { playDueCues(); });
 }
 

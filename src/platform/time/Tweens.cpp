@@ -53,11 +53,12 @@ struct Tweens::Running : Tween::State {
     Ref<DisplayObject> target;
     TweenTo params;
     double startMs = 0;
+    std::int64_t madeInTick = 0;
     bool isSampled = false;
     std::vector<Track> tracks;
 };
 
-Tweens::Tweens(const Clock& clock) : clock_(clock) {}
+Tweens::Tweens(Clock& clock) : clock_(clock) {}
 
 Tweens::~Tweens() = default;
 
@@ -65,7 +66,8 @@ Tween Tweens::to(DisplayObject& target, TweenTo params) {
     if (target.isRemoved()) return {};
     auto tween = std::make_shared<Running>();
     tween->target = target.shared_from_this();
-    tween->startMs = clock_.nowMs() + params.delay;
+    tween->startMs = clock_.startMs() + params.delay;
+    tween->madeInTick = clock_.ticks();
     tween->params = std::move(params);
     running_.push_back(tween);
     return Tween(tween);
@@ -91,14 +93,20 @@ void Tweens::update() {
 
 void Tweens::advance(Running& tween) {
     const TweenTo& params = tween.params;
-    // One started earlier in this very tick has had no time yet.
-    if (!clock_.hasReached(tween.startMs) || (params.delay <= 0 && clock_.nowMs() <= tween.startMs)) return;
+    // One started in this very tick has had no time yet, however long ago it counts from.
+    if (tween.madeInTick == clock_.ticks() || !clock_.hasReached(tween.startMs)) return;
     if (!tween.isSampled) {
-        if (params.onStart) params.onStart();
+        if (params.onStart) {
+            const Clock::Moment started(clock_, tween.startMs);
+            params.onStart();
+        }
         if (tween.isDead()) return;
         tween.sample();
     }
-    const bool isDone = clock_.hasReached(tween.startMs + params.time);
+    const double endMs = tween.startMs + params.time;
+    const bool isDone = clock_.hasReached(endMs);
+    std::optional<Clock::Moment> ended;
+    if (isDone) ended.emplace(clock_, endMs);
     const double share = isDone ? 1 : params.ease(std::max(0.0, clock_.nowMs() - tween.startMs) / params.time);
     for (const auto& [value, from, to] : tween.tracks)
         *value = isDone ? to : from + (to - from) * share;

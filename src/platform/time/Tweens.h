@@ -33,10 +33,12 @@ struct TweenTo {
 };
 
 /// Runs property tweens on the game clock. A tween ends silently when its target is removed. One that changes nothing
-/// still takes its time, and none moves before the pass after the one in which it was started.
+/// still takes its time, and none moves in the tick in which it was started. It counts from the clock's `startMs`, and
+/// its callbacks run at the moments they stand for: `onStart` where the delay ended, the last `onUpdate` and
+/// `onComplete` where the time ran out.
 class Tweens {
 public:
-    explicit Tweens(const Clock& clock);
+    explicit Tweens(Clock& clock);
     ~Tweens();
 
     Tween to(DisplayObject& target, TweenTo params);
@@ -50,7 +52,7 @@ private:
     struct Running;
     void advance(Running& tween);
 
-    const Clock& clock_;
+    Clock& clock_;
     std::vector<std::shared_ptr<Running>> running_;
 };
 

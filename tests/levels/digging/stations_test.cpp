@@ -1,5 +1,6 @@
 #include "levels/digging/BeachGame.h"
 #include "platform/display/Group.h"
+#include "support/timing.h"
 
 namespace romp {
 namespace {
@@ -11,6 +12,16 @@ bool isDufusMasked(DisplayObject& object) {
     if (object.myName == "dufus") return object.mask() != nullptr;
     const Group* group = object.asGroup();
     return group && std::ranges::any_of(group->children(), [](const auto& child) { return isDufusMasked(*child); });
+}
+
+DisplayObject* pictureIn(DisplayObject& object, std::string_view name) {
+    if (object.pictureName() == name) return &object;
+    if (const Group* group = object.asGroup()) {
+        for (const auto& child : group->children()) {
+            if (DisplayObject* found = pictureIn(*child, name)) return found;
+        }
+    }
+    return nullptr;
 }
 
 TEST(BeachStations, OutOfOrderTheyOnlyPuzzleTheCaptain) {
@@ -35,6 +46,24 @@ TEST(BeachStations, OutOfOrderTheyOnlyPuzzleTheCaptain) {
         EXPECT_FALSE(player.waitUntil([&] { return game.isZoomed() || game.sees("square"); }, 6000));
     }
     game.expectWinnable();
+}
+
+TEST(BeachStations, ThePadlockRattlesForItsEightSwings) {
+    BeachGame game;
+    Player& player = game.player();
+    game.digUpLockedChest();
+    const DisplayObject& padlock = *pictureIn(game.runtime().stage(), "lock_u")->parent();
+    player.tapOn("lock");
+    ASSERT_TRUE(player.hears("error_locks_shake.mp3"));
+
+    const double tappedMs = player.nowMs();
+    double lastMoveMs = tappedMs;
+    double rotation = padlock.rotation;
+    const Subscription watch = player.ticked.connect([&] {
+        if (padlock.rotation != std::exchange(rotation, padlock.rotation)) lastMoveMs = player.nowMs();
+    });
+    player.wait(2000);
+    EXPECT_THAT(lastMoveMs - tappedMs, test::keepsLength(8 * 80));
 }
 
 TEST(BeachStations, AnItemDroppedInTheWrongPlaceIsOfferedAgain) {

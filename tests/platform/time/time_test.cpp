@@ -1,5 +1,6 @@
 #include "platform/time/Tweens.h"
 #include "support/RuntimeTest.h"
+#include "support/timing.h"
 
 namespace romp {
 namespace {
@@ -7,6 +8,7 @@ namespace {
 using testing::ElementsAre;
 using TimersTest = test::RuntimeTest;
 using TweensTest = test::RuntimeTest;
+using ChainsTest = test::RuntimeTest;
 
 TEST_F(TimersTest, RepeatingTimersKeepTheirRateDownToTenMilliseconds) {
     for (const auto& [intervalMs, callsASecond] : {std::pair{1, 30}, {9, 30}, {10, 100}, {20, 50}, {100, 10}}) {
@@ -79,6 +81,105 @@ TEST_F(TweensTest, ReplacedCancelledAndOrphanedTweensReportNothing) {
     EXPECT_TRUE(diary.empty());
     EXPECT_EQ(object->position(), (Point{0, 50}));
     EXPECT_EQ(tweens.count(), 0);
+}
+
+TEST_F(ChainsTest, KeepTheirWrittenLengthOverAThousandLinks) {
+    const auto object = stage.addGroup();
+    const auto tween = [&](TweenTo to, Callback next) {
+        to.onComplete = std::move(next);
+        runtime.tweens().to(*object, std::move(to));
+    };
+    // Each starts link number `link`, which calls `next` at its end. `ms` is the written length of a link.
+    const struct {
+        const char* name;
+        double ms;
+        std::function<void(int link, const Callback& next)> start;
+    } cases[] = {
+        {"timers", 40, [&](int, const Callback& next) { object->after(40, next); }},
+        {"tweens", 40, [&](int link, const Callback& next) { tween({.x = link, .time = 40}, next); }},
+        {"tweens of a tick", kTickMs, [&](int, const Callback& next) { tween({.time = kTickMs}, next); }},
+        {"delayed tweens", 40, [&](int, const Callback& next) { tween({.time = 25, .delay = 15}, next); }},
+        {"delayed starts", 40,
+         [&](int, const Callback& next) { runtime.tweens().to(*object, {.time = 1, .delay = 40, .onStart = next}); }},
+        {"tweens with a short timer after each", 25,
+         [&](int link, const Callback& next) {
+             if (link % 2 == 0) return tween({.time = 40}, next);
+             object->after(10, next);
+         }},
+    };
+    for (const auto& [name, ms, start] : cases) {
+        int ended = -1;
+        const Callback next = [&] {
+            if (++ended < 1000) start(ended, next);
+        };
+        const double startMs = runtime.nowMs();
+        next();
+        ASSERT_TRUE(player.waitUntil([&] { return ended == 1000; }, 100'000)) << name;
+        EXPECT_THAT(runtime.nowMs() - startMs, test::keepsLength(1000 * ms)) << name;
+    }
+}
+
+TEST_F(ChainsTest, ATweenStartedLateStillWaitsForTheNextTick) {
+    // Each calls back 20 ms after it starts, which the first tick sees 13 ms late.
+    const struct {
+        const char* name;
+        std::function<void(Callback)> start;
+    } cases[] = {
+        {"timer", [&](Callback then) { stage.after(20, std::move(then)); }},
+        {"tween", [&](Callback then) { runtime.tweens().to(stage, {.time = 20, .onComplete = std::move(then)}); }},
+        {"delayed start",
+         [&](Callback then) { runtime.tweens().to(stage, {.time = 1, .delay = 20, .onStart = std::move(then)}); }},
+        {"timer after a tween",
+         [&](Callback then) {
+             runtime.tweens().to(stage, {.time = 10, .onComplete = [&, then] { stage.after(10, then); }});
+         }},
+    };
+    for (const auto& [name, start] : cases) {
+        const auto object = stage.addGroup();
+        const std::int64_t startTick = runtime.clock().ticks();
+        std::vector<std::int64_t> ticks;
+        const auto note = [&] { ticks.push_back(runtime.clock().ticks() - startTick); };
+        // This 5 ms tween has run its course when it is made, and still ends only in the next tick. What follows it
+        // counts from the tick that made it, the earliest that could have seen it end: 70 ms from there is in the
+        // third tick after.
+        start([&] {
+            note();
+            runtime.tweens().to(*object, {.x = 5.5, .time = 5, .onComplete = [&] {
+                                              note();
+                                              runtime.tweens().to(*object, {.x = 0.5, .time = 70, .onComplete = note});
+                                          }});
+        });
+        player.wait(300);
+        EXPECT_THAT(ticks, ElementsAre(1, 2, 4)) << name;
+        EXPECT_EQ(object->x, 0.5) << name;
+    }
+}
+
+TEST_F(ChainsTest, WhatATouchOrTheFrameStartsCountsFromTheTick) {
+    std::vector<Ref<Group>> moved;
+    const auto moveFromNow = [&] {
+        moved.push_back(stage.addGroup());
+        runtime.tweens().to(*moved.back(), {.x = 100, .time = 100});
+    };
+    const auto pad = stage.add<Rectangle>(100, 100, 200, 200);
+    pad->onTouch([&](const TouchEvent& event) {
+        if (event.isBegan()) moveFromNow();
+        return true;
+    });
+    // It ends 27 ms before the tick that sees it.
+    bool hasEnded = false;
+    runtime.tweens().to(stage, {.time = 40, .onComplete = [&] { hasEnded = true; }});
+    const Subscription frame = runtime.enterFrame.connect([&] {
+        if (std::exchange(hasEnded, false)) moveFromNow();
+    });
+    player.tick();
+    player.tick();
+    ASSERT_EQ(moved.size(), 1u);
+    player.down({100, 100});
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_NEAR(moved[0]->x, 100.0 / 3, 1e-9);
+    player.tick();
+    EXPECT_NEAR(moved[1]->x, 100.0 / 3, 1e-9);
 }
 
 TEST(Easing, EveryFamilyRunsFromZeroToOneWithoutAJump) {

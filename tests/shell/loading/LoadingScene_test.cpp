@@ -1,6 +1,7 @@
 #include "platform/video/Video.h"
 #include "shell/ShellRig.h"
 #include "shell/loading/loadingBoard.h"
+#include "support/timing.h"
 
 namespace romp::test {
 namespace {
@@ -65,7 +66,7 @@ TEST(LoadingScene, HandsOverWhenTheBoardHasLanded) {
     rig.enterLoading();
     EXPECT_TRUE(rig.player.hears("loading_sign.mp3"));
     EXPECT_TRUE(rig.objects("navigation/myImages/navLoading/loading.mp4").empty());
-    EXPECT_NEAR(msUntilGame(rig), kLandingMs + 10 + kTickMs, kTickMs);
+    EXPECT_THAT(msUntilGame(rig), keepsLength(kLandingMs + 10));
     EXPECT_EQ(rig.objects("board").at(0)->localToContent(), rig.toolkit.screen.centre());
 }
 

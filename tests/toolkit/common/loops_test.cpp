@@ -6,6 +6,7 @@
 
 #include "platform/time/Tweens.h"
 #include "support/ToolkitTest.h"
+#include "support/timing.h"
 #include "toolkit/common/tweens.h"
 
 namespace romp::common {
@@ -73,6 +74,14 @@ TEST_F(LoopsTest, NarrowsAfterEverySecondLegUntilTheEndsCross) {
     EXPECT_EQ(ends[25], -2);
     EXPECT_NEAR(ends[26], 1.7, 1e-9);
     EXPECT_NEAR(box->x, -0.2, 1e-9);
+}
+
+TEST_F(LoopsTest, LegsOfATickOrLongerKeepTheirLength) {
+    const auto ends =
+        legsOf(moveXLoop, box->x,
+               {.v1 = -2, .v2 = 2, .dur = 45, .del = 100, .times = 30, .decr = 0.3, .startDecrRatio = 0.85});
+    ASSERT_EQ(ends.size(), 38u);
+    EXPECT_THAT(tookMs, test::keepsLength(100 + 38 * 45));
 }
 
 TEST_F(LoopsTest, ExitLoopRestoresAMoveButNotARotation) {
