@@ -93,11 +93,13 @@ def beaten():
 
 @sound("bucket_hit.mp3")
 def bucket_bonks():
-    """A tin bucket bonks the octopus on the head: a bright clang, the "bonk", and a soft squish under it."""
-    clang = modes(470, 0.7, [(1, 1, 1), (1.04, 0.6, 1), (2.45, 0.7, 0.6), (2.52, 0.4, 0.6), (4.2, 0.45, 0.35),
+    """A tin bucket bonks the octopus on the head: the "bonk", a bright clang that wobbles as the bucket spins away,
+    and a soft squish under it."""
+    clang = modes(470, 0.9, [(1, 1, 1), (1.04, 0.6, 1), (2.45, 0.7, 0.6), (2.52, 0.4, 0.6), (4.2, 0.45, 0.35),
                              (6.6, 0.25, 0.2)])
-    return reverb(dispersed(mix(at(0, clang), at(0, bonk(700), -3), at(0, knock(330, 0.12), -6),
-                                at(0.01, squelch(0.18, 340), -9), at(0.16, clink(1500, 0.1), -14))), 0.5)
+    spinning = clang * (1 - 0.3 * np.sin(2 * np.pi * 7 * times(0.9)) ** 2)
+    return reverb(dispersed(mix(at(0, spinning), at(0, bonk(700, 0.3), -1), at(0, knock(330, 0.12), -8),
+                                at(0.01, squelch(0.22, 340), -5), at(0.16, clink(1500, 0.1), -14))), 0.5)
 
 
 @sound("barrel_hit.mp3")
