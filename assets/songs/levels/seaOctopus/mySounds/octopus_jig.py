@@ -25,7 +25,7 @@ WRIGGLE = """a5 g#5 a5 d6:2 a5 | bb5 a5 g5 f5:2 d5 | e5 f5 e5 d5 c#5 d5 | e5 f5 
              d6! c#6 d6 a5:2 f5 | g5! f#5 g5 bb5:2 g5 | a5 g5 f5 e5 d5 c#5 | a5:2 g5 e5 c#5 b4 |"""
 WRIGGLE_CHORDS = "Dm | Gm | A7 Dm | A7 | Dm | Gm | Dm A7 | A7 |"
 # The bassoon's grumble under the dance: the octopus itself, pleased with its own steps.
-GRUMBLE = """d3:3 c#3:3 | d3:2 f3 g3:3 | a3:3 a2:3 | a2 b2 c#3 e3:3 |
+GRUMBLE = """d3:3 e3 f3 d3 | d3:2 f3 g3:3 | a3:3 a2:3 | a2 b2 c#3 e3:3 |
              d3:3 c3:3 | bb2:3 g2:3 | a2:2 c#3 e3:2 g3 | f3:3 d3:3 |"""
 
 
