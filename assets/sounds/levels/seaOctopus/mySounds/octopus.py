@@ -12,8 +12,9 @@ from soundkit.output import sound
 from soundkit.score import riff
 from soundkit.voice import Speaker, say
 
-# Low, round and wobbly, with a gurgle in the throat: a voice that sounds as if it spoke through water.
-OCTOPUS = Speaker(hertz=140, mouth=0.78, edge=0.3, breath=0.05, rasp=0.4, nasal=0.45, jitter=0.3, vibrato=1.1,
+# Round and wobbly, between the dufus and the girl, with a little gurgle: a voice that speaks as if through water.
+# Gravel would make it a monster, so it has hardly any.
+OCTOPUS = Speaker(hertz=170, mouth=0.85, edge=0.3, breath=0.05, rasp=0.2, nasal=0.45, jitter=0.3, vibrato=1.1,
                   vibrato_hertz=8.5)
 HULL = (170, 310, 560, 940)  # the ship's timbers, as they ring in its own sounds
 
