@@ -1,0 +1,100 @@
+"""The far wall of the lava run: two tiles that the run lays in turn, each an upper half over a lower half.
+
+The two tiles are cut from one wall that repeats after both (the run sets each tile two columns into the one before),
+so any tile meets the next without a seam. The wall is deep plum-red rock in ledges, with threads of lava running
+down it and the glow of the lava lake rising from below.
+"""
+
+import functools
+import math
+
+from drawkit import *
+from drawkit import Canvas
+from shared.cave import DEEP, EMBER, LAVA, LAVA_CORE, SOOT, jagged, pits, strata, vein
+
+TILE = 1600
+STEP = TILE - 2
+PERIOD = 2 * STEP
+HALF = 768
+HEIGHT = 2 * HALF - 1  # the upper half overlaps the lower by a row
+
+
+def _wrapped(x):
+    """The places to draw something at x so that it shows wherever the wall repeats."""
+    return (x - PERIOD, x, x + PERIOD)
+
+
+def _ledges(c, chance):
+    """The wall steps back in ledges, each with a lit top and a shadow under its lip."""
+    for level in range(120, HEIGHT - 200, 210):
+        y0 = level + chance.uniform(-30, 30)
+        points = [(x, y0 + 18 * math.sin(2 * math.pi * x / PERIOD * 3 + level)) for x in range(-40, PERIOD + 80, 80)]
+        edge = spline(points)
+        for dx in (-PERIOD, 0, PERIOD):
+            c.fill(taper(edge.moved(dx, 12), 8, 16, 8), darker(DEEP.shade, 0.12), 0.55)
+            c.fill(taper(edge.moved(dx, 0), 3, 8, 3), DEEP.light, 0.55)
+
+
+def _lava_fall(c, x, top, bottom, width):
+    """A thin fall of lava down the wall, glowing."""
+    spine = [(x, top), (x + 8, lerp(top, bottom, 0.4)), (x - 6, lerp(top, bottom, 0.75)), (x + 4, bottom)]
+    fall = taper(spine, width * 0.5, width, width * 1.5)
+    c.fill(fall.grown(width * 1.5), with_alpha(EMBER, 0.35), blur=width)
+    c.fill(fall, vertical(top, bottom, LAVA.light, LAVA.base))
+    c.fill(taper(spine, width * 0.15, width * 0.3, width * 0.4), LAVA_CORE, 0.8)
+
+
+def _crystals(c, x, y, size):
+    """A warm cluster of amber crystals glowing on a ledge."""
+    colours = tone("#ffc46a", "#e08a3a", "#fff0c0")
+    c.glow(x, y - size * 0.4, size * 1.3, colours.light, 0.45)
+    for dx, tilt, length in ((-0.2, -34, 0.6), (0.2, 30, 0.55), (0, 0, 1), (0.08, 12, 0.75)):
+        with c.at(x + dx * size, y, tilt):
+            half = size * 0.12
+            prism = polygon([(-half, 0), (-half, -size * length + half), (0, -size * length),
+                             (half, -size * length + half), (half, 0)])
+            with c.inside(prism, colours, outline=0, depth=half * 0.6):
+                c.fill(rect(-half, -size, half * 0.7, size), colours.light, 0.7)
+
+
+@functools.cache
+def wall():
+    c, chance = Canvas(PERIOD + STEP, HEIGHT), seeded("far wall")
+    area = rect(0, 0, c.width, c.height)
+    c.fill(area, vertical(0, HEIGHT, mix(DEEP.base, SOOT, 0.35), DEEP.base, mix(DEEP.base, EMBER, 0.35)))
+    # Everything below repeats after PERIOD: marks are drawn at each place where the wall shows again.
+    strip = rect(0, 0, PERIOD, HEIGHT)
+    marks = Canvas(PERIOD, HEIGHT)
+    for dx in (-PERIOD, 0, PERIOD):
+        with marks.at(dx, 0):
+            strata(marks, strip, DEEP, "far wall", 60, -2, 1.3, 0.7)
+            pits(marks, strip, DEEP, "far wall", scale=1.4, alpha=0.7)
+    for x, y in strip.grown(-40).scatter(34, "far blocks", 300):
+        width, height = chance.uniform(120, 300), chance.uniform(70, 160)
+        for at in _wrapped(x):
+            block = lumpy(at, y, width / 2, height / 2, seed=(x, y), lumps=6, roughness=0.18)
+            marks.solid(block, tone(mix(DEEP.base, DEEP.light, 0.2), DEEP.shade, DEEP.light), outline=0,
+                        depth=height * 0.25, rim=0.4)
+    _ledges(marks, chance)
+    for x, y in strip.grown(-60).scatter(10, "far veins", 500):
+        points = jagged((x, y), chance.uniform(70, 110), chance.uniform(120, 260), chance.randint(4, 6), chance)
+        for dx in (-PERIOD, 0, PERIOD):
+            vein(marks, [(u + dx, v) for u, v in points], 9, 0.45)
+    for x, top, bottom, width in ((700, 380, HEIGHT, 16), (2300, 900, HEIGHT, 12), (2900, 160, HEIGHT, 9)):
+        for at in _wrapped(x):
+            _lava_fall(marks, at, top, bottom, width)
+    for x, y, size in ((330, 1290, 90), (1450, 1050, 70), (2050, 1300, 110), (2650, 1140, 64)):
+        for at in _wrapped(x):
+            _crystals(marks, at, y, size)
+    image = marks.image()
+    c.paste(image, 0)
+    c.paste(image, PERIOD)
+    glow = rect(0, 0, c.width, c.height)
+    c.fill(glow, vertical(HEIGHT - 520, HEIGHT, with_alpha(EMBER, 0), with_alpha("#ffb060", 0.55)))
+    c.fill(glow, vertical(0, 300, with_alpha(SOOT, 0.35), with_alpha(SOOT, 0)))
+    return c.image()
+
+
+def tile(c, number, upper):
+    """Tile `number` (0 or 1) of the pair, its upper or lower half."""
+    c.paste(wall(), -number * STEP, 0 if upper else -(HALF - 1))
