@@ -11,50 +11,65 @@ from shared.cave import EMBER, SOOT, STONE, TOP, pebbles, pits, strata, vein, ja
 STRIP = 64  # depth of the top strip: its back edge lies this far above the lip
 
 
-def _drop(distance, reach):
-    """How far the top has rolled down at `distance` past the brink; it falls away steeply after `reach`."""
+BRINK = 340  # how far before a brink end the top gives way, so that the granny, stopping 420 before it, stands there
+SHOULDER = 190  # the rock beyond rolls down gently for this long, then falls away
+
+
+def _shoulder(distance):
     if distance <= 0:
         return 0
-    bend = 36 * (distance / 140) ** 2
-    return bend if distance < reach else bend + (distance - reach) * 3.2
+    if distance < SHOULDER:
+        return 46 * (distance / SHOULDER) ** 1.6
+    return 46 + (distance - SHOULDER) * 3.4
 
 
 def silhouette(width, height, walk, left, right, seed, bumps=10):
-    """The block's outline, and the points of its lip and of the back edge of its top."""
+    """The block's outline, the points of its lip and of the back edge of its top, and the top's left and right end.
+
+    An end is a "brink" (the top ends well before it and the rock rolls away), a "cliff" (the top runs to the edge,
+    which drops straight down) or a "join" (another block covers it).
+    """
     chance = seeded(seed, "block")
     lip_y = walk + STRIP / 2
     back_y = walk - STRIP / 2
+    top_left = {"brink": BRINK, "cliff": 10, "join": 0}[left]
+    top_right = width - {"brink": BRINK, "cliff": 10, "join": 0}[right]
 
     def drop(x):
         d = 0
         if right == "brink":
-            d = max(d, _drop(x - (width - 300), 180))
-        elif right == "join":
-            d = max(d, _drop(x - (width - 60), 60) * 0.5)
+            d = max(d, _shoulder(x - top_right))
         if left == "brink":
-            d = max(d, _drop(130 - x, 70))
-        elif left == "join":
-            d = max(d, _drop(24 - x, 24) * 0.5)
+            d = max(d, _shoulder(top_left - x))
         return d
 
-    first = 16 if left == "brink" else 0
-    last = width - 16 if right == "brink" else width
-    xs = [*range(first, last, 16), last]
+    xs = [*range(0, width, 16), width]
+    xs = [x for x in xs if drop(x) < lip_y + 300] or [0, width]
     lip = [(x, lip_y + drop(x)) for x in xs]
     back = [(x, back_y + drop(x) + (chance.uniform(-bumps, 2) if 40 < x < width - 40 else 0)) for x in xs]
     foot = height + 2
     points = [(0, foot, "corner")]
-    points += [(18, lip_y + 300)] if left == "brink" else [(0, back[0][1] + 10, "corner")]
+    if left == "cliff":
+        points += [(8, lip_y + 240), (0, back_y + 30), (14, back_y, "corner")]
+    elif left == "brink":
+        points += [(lip[0][0] + 10, lip_y + 400)]
+    else:
+        points += [(0, back[0][1] + 10, "corner")]
     points += back
-    points += [(width - 18, lip_y + 300)] if right == "brink" else [(width, back[-1][1] + 10, "corner")]
+    if right == "cliff":
+        points += [(width - 14, back_y, "corner"), (width, back_y + 30), (width - 8, lip_y + 240)]
+    elif right == "brink":
+        points += [(lip[-1][0] - 10, lip_y + 400)]
+    else:
+        points += [(width, back[-1][1] + 10, "corner")]
     points += [(width, foot, "corner")]
-    return blob(points) & rect(0, 0, width, height), lip, back
+    return blob(points) & rect(0, 0, width, height), lip, back, (top_left, top_right)
 
 
 def block(c, walk, left, right, seed, colours=STONE, top=TOP, glow_y=None):
     """A block of floor rock filling the picture; `walk` is the height that the granny's feet are at."""
     width, height = c.width, c.height
-    outline, lip, back = silhouette(width, height, walk, left, right, seed)
+    outline, lip, back, (top_left, top_right) = silhouette(width, height, walk, left, right, seed)
     chance = seeded(seed, "block marks")
     front_line = spline(lip)
     top_strip = polygon([(back[0][0] - 40, back[0][1] - 30), *back, (back[-1][0] + 40, back[-1][1] - 30),
@@ -77,7 +92,7 @@ def block(c, walk, left, right, seed, colours=STONE, top=TOP, glow_y=None):
             glow_y = glow_y if glow_y is not None else walk + 420
             c.fill(face, vertical(glow_y - 300, glow_y + 80, with_alpha(EMBER, 0), with_alpha(EMBER, 0.7)))
         # The top strip: pale, streaked along its length, with a few loose stones.
-        strip = area & top_strip
+        strip = area & top_strip & rect(top_left, -100, top_right - top_left, height + 200, 26)
         c.fill(strip, vertical(walk - STRIP / 2 - 10, walk + STRIP / 2, darker(top.base, 0.06), top.base, top.light))
         with c.clip(strip):
             for y in range(round(walk - STRIP / 2), round(walk + STRIP / 2), 12):
@@ -88,6 +103,7 @@ def block(c, walk, left, right, seed, colours=STONE, top=TOP, glow_y=None):
                     x += length + chance.uniform(60, 220)
             pits(c, strip, top, (seed, "top"), scale=0.6, alpha=0.7)
             pebbles(c, strip.grown(-14), colours, (seed, "top"), max(3, width // 140), (6, 13))
-        c.fill(taper(front_line, 5, 5), top.light, 0.95)
+        with c.clip(rect(top_left, -100, top_right - top_left, height + 200, 26)):
+            c.fill(taper(front_line, 5, 5), top.light, 0.95)
         c.fill(taper(front_line.moved(0, 8), 4, 4), darker(colours.shade, 0.1), 0.35)
     return outline

@@ -1,12 +1,13 @@
 """The floor blocks of the lava run, and a rock that stands further back.
 
 The run chains blocks 1, 2 and 3 over and over, each overlapping the one before, and stands the granny 800 above
-their feet. A floor may end on block 1 or block 3, so those two roll over into the lava at their right ends, and
-block 1, which also starts every floor, at its left end; block 2 is always covered on the right.
+their feet. Most floors end on block 3, so its top ends 340 before its right end, where the granny stops, and the
+rock rolls away into the lava. Block 1 starts every floor and drops straight down at its left end; its right end,
+like block 2's, stays high, since in every floor but two another block covers it.
 """
 
 from drawkit import *
-from shared.cave import MIDDLE, TOP
+from shared.cave import MIDDLE, MIDDLE_TOP
 from shared.cave_floor import block
 
 STAND = 800  # above a block's foot
@@ -14,7 +15,7 @@ STAND = 800  # above a block's foot
 
 @picture("floor_piece1")
 def floor_piece1(c):
-    block(c, c.height - STAND, "brink", "brink", 1)
+    block(c, c.height - STAND, "cliff", "join", 1)
 
 
 @picture("floor_piece2")
@@ -30,4 +31,4 @@ def floor_piece3(c):
 @picture("floor_piece4")
 def floor_piece4(c):
     """A broad rock halfway back, flat on top where a pouch may lie."""
-    block(c, 96, "brink", "brink", 4, MIDDLE, tone(mix(TOP.base, MIDDLE.base, 0.45), MIDDLE.base, TOP.base), 640)
+    block(c, 96, "cliff", "cliff", 4, MIDDLE, MIDDLE_TOP, 640)

@@ -8,7 +8,7 @@ out of each gap between segments, so the end of a block glows where the rock is 
 from drawkit import *
 from drawkit.materials.treasure import coin_heap, gem, gem_outline, sparkle
 from shared import chest
-from shared.cave import EMBER, LAVA, LAVA_CORE, MIDDLE, SOOT, STONE, TOP, jagged, pits, strata, vein
+from shared.cave import EMBER, LAVA, LAVA_CORE, MIDDLE, MIDDLE_TOP, SOOT, STONE, TOP, jagged, pits, strata, vein
 from shared.cave_floor import block
 from shared.gems import GEM_RADIUS, GEMS
 
@@ -80,19 +80,18 @@ def top_piece4(c):
     _hanging(c, c.width, c.height, 4, FAR_CEILING, spikes=(2, 3))
 
 
-_FAR_TOP = tone(mix(TOP.base, MIDDLE.base, 0.45), MIDDLE.base, TOP.base)
 
 
 @picture("floor_piece5")
 def floor_piece5(c):
     """A rock halfway back, flat on top where a pouch may lie."""
-    block(c, 96, "brink", "brink", 5, MIDDLE, _FAR_TOP, 640)
+    block(c, 96, "cliff", "cliff", 5, MIDDLE, MIDDLE_TOP, 640)
 
 
 @picture("floor_piece6")
 def floor_piece6(c):
     """A pillar halfway back."""
-    block(c, 96, "brink", "brink", 6, MIDDLE, _FAR_TOP, 700)
+    block(c, 96, "cliff", "cliff", 6, MIDDLE, MIDDLE_TOP, 700)
 
 
 HOLDER_GEM = (10, 130)  # the gem's middle from the holder's middle and bottom
