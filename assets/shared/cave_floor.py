@@ -35,17 +35,17 @@ def silhouette(width, height, walk, left, right, seed, bumps=10):
     top_left = {"brink": BRINK, "cliff": 10, "join": 0}[left]
     top_right = width - {"brink": BRINK, "cliff": 10, "join": 0}[right]
 
-    def drop(x):
+    def drop(x, lip=False):
+        """The back edge keeps its height over the shoulder and only the lip rolls down, until the rock falls away."""
+        distances = ([x - top_right] if right == "brink" else []) + ([top_left - x] if left == "brink" else [])
         d = 0
-        if right == "brink":
-            d = max(d, _shoulder(x - top_right))
-        if left == "brink":
-            d = max(d, _shoulder(top_left - x))
+        for distance in distances:
+            d = max(d, _shoulder(distance) if lip or distance > SHOULDER else 0)
         return d
 
     xs = [*range(0, width, 16), width]
     xs = [x for x in xs if drop(x) < lip_y + 300] or [0, width]
-    lip = [(x, lip_y + drop(x)) for x in xs]
+    lip = [(x, lip_y + drop(x, lip=True)) for x in xs]
     back = [(x, back_y + drop(x) + (chance.uniform(-bumps, 2) if 40 < x < width - 40 else 0)) for x in xs]
     foot = height + 2
     points = [(0, foot, "corner")]
@@ -92,7 +92,11 @@ def block(c, walk, left, right, seed, colours=STONE, top=TOP, glow_y=None):
             glow_y = glow_y if glow_y is not None else walk + 420
             c.fill(face, vertical(glow_y - 300, glow_y + 80, with_alpha(EMBER, 0), with_alpha(EMBER, 0.7)))
         # The top strip: pale, streaked along its length, with a few loose stones.
-        strip = area & top_strip & rect(top_left, -100, top_right - top_left, height + 200, 26)
+        rim = area & top_strip
+        c.fill(rim, vertical(walk - STRIP / 2, walk + STRIP / 2, darker(top.shade, 0.04), mix(top.shade, colours.base, 0.5)))
+        with c.clip(rim):
+            pits(c, rim, colours, (seed, "rim"), scale=0.7)
+        strip = rim & rect(top_left, -100, top_right - top_left, height + 200, 26)
         c.fill(strip, vertical(walk - STRIP / 2 - 10, walk + STRIP / 2, darker(top.base, 0.06), top.base, top.light))
         with c.clip(strip):
             for y in range(round(walk - STRIP / 2), round(walk + STRIP / 2), 12):
