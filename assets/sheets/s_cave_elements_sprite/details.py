@@ -131,8 +131,9 @@ def roots(c):
             fork = points[1]
             _root(c, [fork, (fork[0] + chance.uniform(-40, 40), fork[1] + length * 0.25),
                       (fork[0] + chance.uniform(-50, 50), fork[1] + length * 0.45)], 6, chance)
-    with c.inside(path(f"M0 0H{c.width}V12Q{c.width / 2} 34 0 12Z"), ROOT.shade, outline=0, depth=0):
-        pass
+    # The crack in the rock that they have pushed through.
+    mouth = polygon([(6, 0), (c.width - 6, 0), *((x, 6 + chance.uniform(0, 10)) for x in range(c.width - 20, 10, -24))])
+    c.fill(mouth.rounded(2), SOOT, 0.8)
 
 
 def _trunk(c, outline, seed):
@@ -146,14 +147,16 @@ def trunk_standing(c):
     """A dead tree, long ago turned to stone-hard wood, with a bough reaching to the left."""
     foot_x, foot_y = 0.73 * c.width, 0.96 * c.height
     c.shadow(foot_x - 6, foot_y, 40, 8, 0.3, SOOT)
-    trunk = taper([(foot_x, foot_y), (foot_x - 6, foot_y - 120), (foot_x + 4, 30)], 40, 26, 16)
-    bough = taper([(foot_x - 6, foot_y - 150), (foot_x - 40, foot_y - 190), (12, foot_y - 226)], 14, 9, 5)
-    twig = taper([(foot_x + 2, 70), (foot_x + 22, 40), (c.width - 6, 10)], 9, 6, 3)
+    trunk = taper([(foot_x, foot_y), (foot_x - 8, foot_y - 120), (foot_x + 2, 24)], 50, 36, 24)
+    bough = taper([(foot_x - 10, foot_y - 140), (foot_x - 44, foot_y - 186), (14, foot_y - 226)], 20, 13, 7)
+    twig = taper([(foot_x + 4, 70), (foot_x + 20, 42), (c.width - 8, 14)], 12, 8, 4)
     roots = path(f"M{foot_x - 36} {foot_y + 4}Q{foot_x - 14} {foot_y - 20} {foot_x - 10} {foot_y - 40}"
                  f"L{foot_x + 12} {foot_y - 40}Q{foot_x + 16} {foot_y - 16} {c.width - 2} {foot_y + 4}Z")
     _trunk(c, (trunk | bough | twig | roots).rounded(3), 5)
-    c.fill(ellipse(foot_x + 2, 34, 12, 5), BARK.shade)
-    c.fill(ellipse(foot_x + 2, 34, 8, 3), BARK.light, 0.8)
+    c.fill(ellipse(foot_x + 2, 28, 12, 5), BARK.shade)
+    c.fill(ellipse(foot_x + 2, 28, 8, 3), BARK.light, 0.8)
+    c.fill(ellipse(foot_x - 6, foot_y - 96, 7, 10), darker(BARK.shade, 0.3))  # a knot hole
+    c.fill(ellipse(foot_x - 7, foot_y - 99, 3, 4), BARK.light, 0.5)
 
 
 @picture("detail_trunk_broken")

@@ -156,7 +156,7 @@ def gem_cyan(c):
 
 
 def _chest(c, lid):
-    """The big chest, open, at a fraction of its size, standing on the picture's bottom edge."""
+    """The big chest at a fraction of its size, standing on the picture's bottom edge, with what shows over it."""
     body_width, body_height = chest.BODY_SIZE
     scale = c.width / body_width
     with c.at(0, c.height - body_height * scale, scale=scale):
@@ -166,8 +166,6 @@ def _chest(c, lid):
 
 @picture("chest_empty")
 def chest_empty(c):
-    scale = c.width / chest.BODY_SIZE[0]
-
     def lid(c):
         with c.at(4, chest.BODY_SIZE[1] - 278 - chest.OPEN_LID_SIZE[1] + 12):
             chest.open_lid(c)
@@ -178,6 +176,6 @@ def chest_empty(c):
 @picture("chest_coins")
 def chest_coins(c):
     def heap(c):
-        coin_heap(c, path("M30 70Q300 -70 565 70Z"), 26, seed=2)
+        coin_heap(c, path("M40 40Q300 -170 555 40Z"), 26, seed=2)
 
     _chest(c, heap)
