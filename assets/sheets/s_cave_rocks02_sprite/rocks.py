@@ -104,11 +104,11 @@ def gem_rock_holder(c):
     width, height = c.width, c.height
     middle = width / 2
     gem_x, gem_y = middle + HOLDER_GEM[0], height - HOLDER_GEM[1]
-    outline = path(f"M-10 -10H{width + 10}V60C{width - 10} 160 {width - 20} 260 {width - 60} 360"
-                   f"C{width - 90} 420 {width - 130} 470 {middle + 60} {height}H{middle - 70}"
-                   f"C90 470 50 420 40 350C20 250 10 160 -10 60Z")
+    outline = path(f"M-10 -10H{width + 10}V60C{width} 160 {width - 47} 220 {width - 37} 300"
+                   f"C{width - 25} 390 {width - 67} 460 {middle + 92} {height}H{middle - 88}"
+                   f"C70 460 28 390 40 300C50 220 0 160 -10 60Z")
     shape = outline & rect(0, 0, width, height)
-    hollow = ellipse(gem_x, gem_y - 10, 110, 120) | rect(gem_x - 100, gem_y, 200, 200)
+    hollow = ellipse(gem_x, gem_y - 10, 104, 116) | rect(gem_x - 86, gem_y, 172, 200)
     hollow = hollow & shape.grown(-10)
     with c.inside(shape, CEILING, outline=0, depth=24) as area:
         strata(c, area, CEILING, "holder", 40, -2, 1)
