@@ -24,15 +24,27 @@ def _wrapped(x):
     return (x - PERIOD, x, x + PERIOD)
 
 
-def _ledges(c, chance):
-    """The wall steps back in ledges, each with a lit top and a shadow under its lip."""
-    for level in range(120, HEIGHT - 200, 210):
-        y0 = level + chance.uniform(-30, 30)
-        points = [(x, y0 + 18 * math.sin(2 * math.pi * x / PERIOD * 3 + level)) for x in range(-40, PERIOD + 80, 80)]
-        edge = spline(points)
+def _buttresses(c, chance):
+    """Great ribs of rock that bulge out of the wall from the roof to the lava, with dark clefts between them."""
+    count = 9
+    for k in range(count):
+        x = (k + chance.uniform(-0.2, 0.2)) * PERIOD / count
+        width = chance.uniform(240, 360)
+        sway = chance.uniform(-60, 60)
+        spine = [(x, -40), (x + sway * 0.5, HEIGHT * 0.35), (x + sway, HEIGHT * 0.7), (x + sway * 0.6, HEIGHT + 40)]
+        rib = taper(spine, width * 0.8, width, width * 0.9, width * 1.2)
+        colours = tone(mix(DEEP.base, DEEP.light, chance.uniform(0.1, 0.3)), DEEP.shade, DEEP.light)
         for dx in (-PERIOD, 0, PERIOD):
-            c.fill(taper(edge.moved(dx, 12), 8, 16, 8), darker(DEEP.shade, 0.12), 0.55)
-            c.fill(taper(edge.moved(dx, 0), 3, 8, 3), DEEP.light, 0.55)
+            shape = rib.moved(dx, 0)
+            c.fill(shape.grown(26).moved(24, 0), with_alpha(SOOT, 0.45), blur=14)  # the cleft beside it
+            with c.inside(shape, colours, outline=0, depth=width * 0.22, rim=0.5) as area:
+                for y in range(60, HEIGHT, 150):  # it is stacked of blocks
+                    y += chance.uniform(-30, 30)
+                    left, _, right, _ = area.bounds
+                    edge = spline([(left, y + chance.uniform(-10, 10)), ((left + right) / 2, y - 10),
+                                   (right, y + chance.uniform(-10, 10))])
+                    c.fill(taper(edge.moved(0, 6), 3, 8, 3), darker(DEEP.shade, 0.1), 0.55)
+                    c.fill(taper(edge, 2, 5, 2), colours.light, 0.45)
 
 
 def _lava_fall(c, x, top, bottom, width):
@@ -67,15 +79,15 @@ def wall():
     marks = Canvas(PERIOD, HEIGHT)
     for dx in (-PERIOD, 0, PERIOD):
         with marks.at(dx, 0):
-            strata(marks, strip, DEEP, "far wall", 60, -2, 1.3, 0.7)
+            strata(marks, strip, DEEP, "far wall", 50, -2, 0.8, 0.5)
             pits(marks, strip, DEEP, "far wall", scale=1.4, alpha=0.7)
-    for x, y in strip.grown(-40).scatter(34, "far blocks", 300):
+    for x, y in strip.grown(-40).scatter(14, "far blocks", 400):
         width, height = chance.uniform(120, 300), chance.uniform(70, 160)
         for at in _wrapped(x):
             block = lumpy(at, y, width / 2, height / 2, seed=(x, y), lumps=6, roughness=0.18)
             marks.solid(block, tone(mix(DEEP.base, DEEP.light, 0.2), DEEP.shade, DEEP.light), outline=0,
                         depth=height * 0.25, rim=0.4)
-    _ledges(marks, chance)
+    _buttresses(marks, chance)
     for x, y in strip.grown(-60).scatter(10, "far veins", 500):
         points = jagged((x, y), chance.uniform(70, 110), chance.uniform(120, 260), chance.randint(4, 6), chance)
         for dx in (-PERIOD, 0, PERIOD):
