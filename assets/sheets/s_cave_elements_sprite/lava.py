@@ -47,8 +47,8 @@ def lava(c, frame):
             for x in (x0 + drift - PERIOD, x0 + drift, x0 + drift + PERIOD):
                 c.fill(ellipse(x, y, length, 2.2), LAVA_CORE if k % 3 else LAVA.light, alpha)
     for k in range(5):  # bubbles that swell and burst once a turn
-        x = chance.uniform(0, PERIOD)
-        life = (phase + chance.random()) % 1
+        x = (k + 0.5) * PERIOD / 5 + chance.uniform(-40, 40)
+        life = (phase + k * 2 / 5 + 0.1) % 1
         radius = 2 + 6 * life
         for at in (x - PERIOD, x, x + PERIOD):
             y = _surface(at, phase) + 2
