@@ -23,7 +23,7 @@ def _shoulder(distance):
     return 46 + (distance - SHOULDER) * 3.4
 
 
-def silhouette(width, height, walk, left, right, seed, bumps=10):
+def silhouette(width, height, walk, left, right, seed, bumps=10, lean=0):
     """The block's outline, the points of its lip and of the back edge of its top, and the top's left and right end.
 
     An end is a "brink" (the top ends well before it and the rock rolls away), a "cliff" (the top runs to the edge,
@@ -32,8 +32,8 @@ def silhouette(width, height, walk, left, right, seed, bumps=10):
     chance = seeded(seed, "block")
     lip_y = walk + STRIP / 2
     back_y = walk - STRIP / 2
-    top_left = {"brink": BRINK, "cliff": 10, "join": 0}[left]
-    top_right = width - {"brink": BRINK, "cliff": 10, "join": 0}[right]
+    top_left = {"brink": BRINK, "cliff": 10 + lean, "join": 0}[left]
+    top_right = width - {"brink": BRINK, "cliff": 10 + lean, "join": 0}[right]
 
     def drop(x, lip=False):
         """The back edge keeps its height over the shoulder and only the lip rolls down, until the rock falls away."""
@@ -43,21 +43,22 @@ def silhouette(width, height, walk, left, right, seed, bumps=10):
             d = max(d, _shoulder(distance) if lip or distance > SHOULDER else 0)
         return d
 
-    xs = [*range(0, width, 16), width]
+    xs = [*range(round(lean), round(width - lean), 16), round(width - lean)]
     xs = [x for x in xs if drop(x) < lip_y + 300] or [0, width]
     lip = [(x, lip_y + drop(x, lip=True)) for x in xs]
     back = [(x, back_y + drop(x) + (chance.uniform(-bumps, 2) if 40 < x < width - 40 else 0)) for x in xs]
     foot = height + 2
     points = [(0, foot, "corner")]
     if left == "cliff":
-        points += [(8, lip_y + 240), (0, back_y + 30), (14, back_y, "corner")]
+        points += [(8 + lean * 0.3, lip_y + 240), (lean, back_y + 30), (14 + lean, back_y, "corner")]
     elif left == "brink":
         points += [(lip[0][0] + 10, lip_y + 400)]
     else:
         points += [(0, back[0][1] + 10, "corner")]
     points += back
     if right == "cliff":
-        points += [(width - 14, back_y, "corner"), (width, back_y + 30), (width - 8, lip_y + 240)]
+        points += [(width - 14 - lean, back_y, "corner"), (width - lean, back_y + 30),
+                   (width - 8 - lean * 0.3, lip_y + 240)]
     elif right == "brink":
         points += [(lip[-1][0] - 10, lip_y + 400)]
     else:
@@ -66,10 +67,10 @@ def silhouette(width, height, walk, left, right, seed, bumps=10):
     return blob(points) & rect(0, 0, width, height), lip, back, (top_left, top_right)
 
 
-def block(c, walk, left, right, seed, colours=STONE, top=TOP, glow_y=None):
+def block(c, walk, left, right, seed, colours=STONE, top=TOP, glow_y=None, bumps=10, lean=0):
     """A block of floor rock filling the picture; `walk` is the height that the granny's feet are at."""
     width, height = c.width, c.height
-    outline, lip, back, (top_left, top_right) = silhouette(width, height, walk, left, right, seed)
+    outline, lip, back, (top_left, top_right) = silhouette(width, height, walk, left, right, seed, bumps, lean)
     chance = seeded(seed, "block marks")
     front_line = spline(lip)
     top_strip = polygon([(back[0][0] - 40, back[0][1] - 30), *back, (back[-1][0] + 40, back[-1][1] - 30),

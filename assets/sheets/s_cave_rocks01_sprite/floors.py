@@ -31,4 +31,4 @@ def floor_piece3(c):
 @picture("floor_piece4")
 def floor_piece4(c):
     """A broad rock halfway back, flat on top where a pouch may lie."""
-    block(c, 96, "cliff", "cliff", 4, MIDDLE, MIDDLE_TOP, 640)
+    block(c, 96, "cliff", "cliff", 4, MIDDLE, MIDDLE_TOP, 640, bumps=26, lean=36)

@@ -85,13 +85,13 @@ def top_piece4(c):
 @picture("floor_piece5")
 def floor_piece5(c):
     """A rock halfway back, flat on top where a pouch may lie."""
-    block(c, 96, "cliff", "cliff", 5, MIDDLE, MIDDLE_TOP, 640)
+    block(c, 96, "cliff", "cliff", 5, MIDDLE, MIDDLE_TOP, 640, bumps=26, lean=36)
 
 
 @picture("floor_piece6")
 def floor_piece6(c):
     """A pillar halfway back."""
-    block(c, 96, "cliff", "cliff", 6, MIDDLE, MIDDLE_TOP, 700)
+    block(c, 96, "cliff", "cliff", 6, MIDDLE, MIDDLE_TOP, 700, bumps=26, lean=30)
 
 
 HOLDER_GEM = (10, 130)  # the gem's middle from the holder's middle and bottom
