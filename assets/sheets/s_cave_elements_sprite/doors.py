@@ -128,11 +128,13 @@ def rocky_mouth(c):
             continue
         size = chance.uniform(30, 44)
         stone = lumpy(*polar(x, y, size * 0.45, heading - 90), size, size * 0.8, seed=k, lumps=6, roughness=0.2)
-        stone = stone & outer
+        stone = stone & ring  # never into the opening, where the mask lets a passing character show
+        if stone.is_empty:
+            continue
         c.solid(stone, tone(mix(FRAME.base, FRAME.shade, chance.uniform(0, 0.5)), FRAME.shade, FRAME.light),
                 outline=LINE - 1, depth=10, rim=0.5)
     colours = GEMS["cyan"][0]
-    for x, lean, size in ((JAMB * 0.55, -18, 44), (JAMB * 1.1, 12, 30), (c.width - JAMB * 0.6, 16, 40)):
+    for x, lean, size in ((JAMB * 0.4, -18, 44), (JAMB * 0.78, 12, 30), (c.width - JAMB * 0.5, 16, 40)):
         c.glow(x, c.height - 10, size * 1.1, colours.light, 0.6)
         with c.at(x, c.height - 2, lean):
             prism = polygon([(-9, 0), (-11, -size + 12), (0, -size), (11, -size + 12), (9, 0)])
