@@ -12,9 +12,9 @@ from drawkit.shapes import as_shape
 STONE = tone("#c07a52", "#8a4a3c", "#eab07e")  # the faces of near rock
 TOP = tone("#eab27a", "#c4835e", "#ffdcaa")  # what a character stands on
 WALL = tone("#a65a4c", "#7a3a44", "#cf8a6c")  # the walls of the maze's floors
-DEEP = tone("#86454e", "#5f2f45", "#a8675e")  # the far wall of the lava run
-MIDDLE = tone("#874654", "#653348", "#a0606a")  # rocks halfway back: darker and more plum than near rock
-MIDDLE_TOP = tone("#955862", "#774556", "#a66c6c")
+DEEP = tone("#9c5454", "#713a4a", "#c47e68")  # the far wall of the lava run
+MIDDLE = tone("#a35a58", "#79414c", "#c48472")  # rocks halfway back: between the far wall and near rock
+MIDDLE_TOP = tone("#b36e64", "#90545a", "#cc8e78")
 LAVA = tone("#ff9a2e", "#f0562a", "#ffe27a")
 LAVA_CORE = "#fff4b8"
 EMBER = "#ffb25e"

@@ -92,7 +92,8 @@ def wall():
         points = jagged((x, y), chance.uniform(70, 110), chance.uniform(120, 260), chance.randint(4, 6), chance)
         for dx in (-PERIOD, 0, PERIOD):
             vein(marks, [(u + dx, v) for u, v in points], 9, 0.45)
-    for x, top, bottom, width in ((700, 380, HEIGHT, 16), (2300, 900, HEIGHT, 12), (2900, 160, HEIGHT, 9)):
+    for x, top, bottom, width in ((700, 380, HEIGHT, 16), (1500, 620, HEIGHT, 11), (2300, 900, HEIGHT, 12),
+                                  (2900, 160, HEIGHT, 9)):
         for at in _wrapped(x):
             _lava_fall(marks, at, top, bottom, width)
     for x, y, size in ((330, 1290, 90), (1450, 1050, 70), (2050, 1300, 110), (2650, 1140, 64)):
@@ -102,8 +103,9 @@ def wall():
     c.paste(image, 0)
     c.paste(image, PERIOD)
     glow = rect(0, 0, c.width, c.height)
-    c.fill(glow, vertical(HEIGHT - 520, HEIGHT, with_alpha(EMBER, 0), with_alpha("#ffb060", 0.55)))
-    c.fill(glow, vertical(0, 300, with_alpha(SOOT, 0.35), with_alpha(SOOT, 0)))
+    c.fill(glow, vertical(HEIGHT - 800, HEIGHT, with_alpha(EMBER, 0), (0.6, with_alpha(EMBER, 0.3)),
+                          with_alpha("#ffc070", 0.75)))
+    c.fill(glow, vertical(0, 260, with_alpha(SOOT, 0.25), with_alpha(SOOT, 0)))
     return c.image()
 
 
