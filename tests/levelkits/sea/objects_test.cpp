@@ -1,29 +1,19 @@
 #include <gmock/gmock.h>
 
-#include "graphics/CommonGraphics.h"
 #include "levelkits/sea/Bomb.h"
 #include "levelkits/sea/BombHandler.h"
 #include "levelkits/sea/SeaCourse.h"
+#include "levelkits/sea/SeaTest.h"
 #include "levelkits/sea/Sensor.h"
-#include "levelkits/sea/ShipSounds.h"
-#include "platform/physics/Physics.h"
 #include "sheets/Sheet.h"
-#include "support/RuntimeTest.h"
-#include "toolkit/Toolkit.h"
 
 namespace romp {
 namespace {
 
 using T = CourseType;
 
-class SeaObjectsTest : public test::RuntimeTest {
+class SeaObjectsTest : public test::SeaTest {
 protected:
-    SeaObjectsTest() : RuntimeTest({.device = {.pixelWidth = 1024, .pixelHeight = 768}}) {
-        runtime.physics().setGravity({0, 10});
-        runtime.physics().start();
-    }
-    void TearDown() override { EXPECT_THAT(player.errors(), testing::IsEmpty()); }
-
     /// The course's objects, its first at x 300.
     SeaCourse& sail(std::vector<CourseRow> rows, std::vector<std::string>* actions = nullptr) {
         CoursePlacing placing{.startRange = {300, 300}};
@@ -44,22 +34,7 @@ protected:
     Object& at(size_t index) {
         return dynamic_cast<Object&>(*course->objects().at(index));
     }
-    /// Waits until the condition holds, for at most that long.
-    bool waitFor(const std::function<bool()>& condition, double ms = 3000) {
-        for (double waited = 0; waited < ms && !condition(); waited += 1000.0 / 30)
-            player.tick();
-        return condition();
-    }
 
-    Toolkit toolkit{runtime, {}};
-    CommonGraphics graphics{toolkit};
-    ShipSounds shipSounds{toolkit, false};
-    SeaContext sea{toolkit,
-                   graphics,
-                   shipSounds.soundsTable(),
-                   SeaLevel::Rocks,
-                   toolkit.screen.halfH + 260,
-                   {.rocks = {8, 34}, .bombsWithShip = {16, 2}, .bombsWithRocks = {32, 72}, .withWater = {512, 0}}};
     Sheet rocksSheet{runtime, "s_sea_rocks_sprite"};
     Ref<Group> layer = stage.addGroup();
     Ref<Group> inventory = stage.addGroup();
