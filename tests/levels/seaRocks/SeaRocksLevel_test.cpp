@@ -58,6 +58,20 @@ TEST(SeaRocksLevel, TheCourseScrollsPastTheShipWithTheLevelsTreasuresOnTheSeaFlo
     }
 }
 
+TEST(SeaRocksLevel, TouchingAChestOnTheSeaFloorOpensItAndCountsAFind) {
+    SeaRocksGame game;
+    Player& player = game.player();
+    ASSERT_TRUE(player.waitUntil([&] { return player.findOnScreen("treasure_1_coins").has_value(); }, 90'000));
+    player.wait(500);
+    const Sighting coins = *player.findOnScreen("treasure_1_coins");
+    player.tap(coins.centre());
+    player.wait(300);
+    EXPECT_TRUE(player.findOnScreen("treasure_chest")) << "the coins give way to an open chest";
+    EXPECT_EQ(game.app().gameData().getLevelProgress(3).earned, 1);
+    player.wait(3000);
+    EXPECT_EQ(player.find("treasure_1_coins").size(), 8u);
+}
+
 TEST(SeaRocksLevel, LeavesNothingBehind) {
     SeaRocksGame game;
     Runtime& runtime = game.runtime();
