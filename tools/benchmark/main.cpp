@@ -5,13 +5,14 @@
 #include <string>
 
 #include "benchmark/level.h"
+#include "benchmark/liquid.h"
 #include "benchmark/sprites.h"
 #include "benchmark/start.h"
 
 int main(int argc, char** argv) try {
     using namespace romp::benchmark;
     if (argc != 2) {
-        std::fputs("usage: benchmark sprites | start | LEVEL_ID\n", stderr);
+        std::fputs("usage: benchmark sprites | start | liquid | LEVEL_ID\n", stderr);
         return 2;
     }
     const std::string what = argv[1];
@@ -19,7 +20,10 @@ int main(int argc, char** argv) try {
         drawFirstFrame();
         return 0;
     }
-    const romp::Json figures = what == "sprites" ? sprites() : what == "start" ? start() : level(what);
+    const romp::Json figures = what == "sprites"  ? sprites()
+                               : what == "start"  ? start()
+                               : what == "liquid" ? liquid()
+                                                  : level(what);
     std::puts(figures.dump().c_str());
     return 0;
 } catch (const std::exception& error) {

@@ -119,6 +119,68 @@ Joint Physics::newDistanceJoint(DisplayObject& a, DisplayObject& b, Point anchor
     return {*world_->engine.CreateJoint(&definition), scale_};
 }
 
+void Physics::addLiquid(Liquid& liquid) {
+    if (std::ranges::find(world_->liquids, &liquid) == world_->liquids.end()) world_->liquids.push_back(&liquid);
+}
+
+void Physics::removeLiquid(Liquid& liquid) {
+    std::erase(world_->liquids, &liquid);
+}
+
+int Physics::fillLiquid(Liquid& liquid, const LiquidGroup& group) {
+    world_->forEachBody([](Body& body) { body.synced(); });
+    gatherSolids();
+    return liquid.addGroup(group, world_->solids);
+}
+
+void Physics::gatherSolids() {
+    auto& solids = world_->solids;
+    auto& bodies = world_->solidBodies;
+    solids.clear();
+    bodies.clear();
+    const auto toContent = [this](b2Vec2 vector) { return toPoint(vector, scale_); };
+    for (b2Body* body = world_->engine.GetBodyList(); body; body = body->GetNext()) {
+        if (body == world_->ground || !body->IsEnabled()) continue;
+        const bool isDynamic = body->GetType() == b2_dynamicBody && body->GetMass() > 0;
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            if (fixture->IsSensor()) continue;
+            LiquidSolid solid;
+            if (fixture->GetType() == b2Shape::e_circle) {
+                const auto& circle = *static_cast<const b2CircleShape*>(fixture->GetShape());
+                solid.centre = toContent(body->GetWorldPoint(circle.m_p));
+                solid.radius = circle.m_radius * scale_;
+            } else if (fixture->GetType() == b2Shape::e_polygon) {
+                const auto& polygon = *static_cast<const b2PolygonShape*>(fixture->GetShape());
+                for (int k = 0; k < polygon.m_count; ++k)
+                    solid.polygon.push_back(toContent(body->GetWorldPoint(polygon.m_vertices[k])));
+            } else {
+                continue;
+            }
+            solid.inverseMass = isDynamic ? 1 / body->GetMass() : 0;
+            solid.massCentre = toContent(body->GetWorldCenter());
+            solid.velocity = toContent(body->GetLinearVelocity());
+            solid.angularVelocity = body->GetAngularVelocity();
+            solids.push_back(std::move(solid));
+            bodies.push_back(body);
+        }
+    }
+}
+
+void Physics::stepLiquids(double seconds) {
+    if (world_->liquids.empty()) return;
+    gatherSolids();
+    const Point gravity = toPoint(world_->engine.GetGravity(), scale_);
+    for (Liquid* liquid : world_->liquids)
+        liquid->step(seconds, gravity, scale_, world_->solids);
+    for (size_t k = 0; k < world_->solids.size(); ++k) {
+        const LiquidSolid& solid = world_->solids[k];
+        if (!(solid.inverseMass > 0)) continue;
+        b2Body& body = *world_->solidBodies[k];
+        body.ApplyLinearImpulseToCenter(toVec(solid.impulse), true);
+        body.ApplyAngularImpulse(static_cast<float>(solid.angularImpulse), true);
+    }
+}
+
 std::vector<RayHit> Physics::rayCast(Point from, Point to) {
     const b2Vec2 start = toVec(from, scale_);
     const b2Vec2 end = toVec(to, scale_);
@@ -142,6 +204,7 @@ void Physics::update() {
     world_->forEachBody([](Body& body) { body.synced(); });
     for (int step = 0; step < kStepsPerTick; ++step) {
         world_->engine.Step(kStepSeconds, kVelocityIterations, kPositionIterations);
+        stepLiquids(kStepSeconds);
     }
     world_->engine.ClearForces();
     world_->forEachBody([](Body& body) { body.writeBack(); });

@@ -2,6 +2,7 @@
 
 #include "platform/physics/Body.h"
 #include "platform/physics/Joint.h"
+#include "platform/physics/Liquid.h"
 
 namespace romp {
 
@@ -14,8 +15,9 @@ struct RayHit {
     Point normal;
 };
 
-/// The rigid-body world. It takes two steps a tick and then delivers the contacts, so handlers may change or remove
-/// any body. Positions are in content units, in the coordinates of the bodies' objects.
+/// The rigid-body world and its liquids. It takes two steps a tick, each liquid after the bodies in each, and then
+/// delivers the contacts, so handlers may change or remove any body. Positions are in content units, in the coordinates
+/// of the bodies' objects.
 class Physics {
 public:
     enum class DrawMode { Normal, Hybrid, Debug };
@@ -45,6 +47,13 @@ public:
     Joint newPivotJoint(DisplayObject& a, DisplayObject& b, Point anchor);
     Joint newDistanceJoint(DisplayObject& a, DisplayObject& b, Point anchorA, Point anchorB);
 
+    /// Steps the liquid with the bodies from now on, until `removeLiquid`: its particles meet every active fixture that
+    /// is not a sensor, whatever its filter, and push back on its body.
+    void addLiquid(Liquid& liquid);
+    void removeLiquid(Liquid& liquid);
+    /// Fills the group's box, clear of the bodies as they stand; answers how many particles were made.
+    int fillLiquid(Liquid& liquid, const LiquidGroup& group);
+
     /// Every body along the segment, nearest first.
     std::vector<RayHit> rayCast(Point from, Point to);
 
@@ -56,6 +65,10 @@ public:
 private:
     friend class Body;
     struct World;
+
+    /// The solid fixtures as they stand, for the liquids.
+    void gatherSolids();
+    void stepLiquids(double seconds);
 
     std::unique_ptr<World> world_;
     Log& log_;

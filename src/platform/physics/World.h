@@ -34,6 +34,10 @@ struct Physics::World : b2DestructionListener {
     }
 
     ContactQueue contacts;
+    std::vector<Liquid*> liquids;
+    /// What the liquids meet in a step, and the body of each.
+    std::vector<LiquidSolid> solids;
+    std::vector<b2Body*> solidBodies;
     b2World engine{{0, 9.8f}};
     /// The far end of every touch joint.
     b2Body* ground;
