@@ -47,7 +47,7 @@ ShipFigure::ShipFigure(SeaContext& sea, Group& insertTo, const Sheet& mainSheet,
     crew_.emplace(sea, ship, crewSheet, progress);
     for (const ShipChar who : {ShipChar::Captain, ShipChar::Granny, ShipChar::Dufus}) {
         const Sprite& member = crew_->member(who);
-        parts_.push_back({crew_->member(who).shared_from_this(), member.position()});
+        parts_.push_back({crew_->member(who).shared_from_this(), member.position(), 0, true});
     }
     addParts(kBeforeCrew);
 

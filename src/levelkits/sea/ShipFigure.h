@@ -17,6 +17,7 @@ public:
         Ref<DisplayObject> picture;
         Point init;
         double initRot = 0;
+        bool isCrew = false;
     };
 
     ShipFigure(SeaContext& sea, Group& insertTo, const Sheet& mainSheet, const Sheet& crewSheet, Point position);

@@ -1,10 +1,13 @@
 #include "levelkits/sea/scenery.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "levelkits/sea/SeaContext.h"
 #include "platform/core/Random.h"
 #include "platform/display/Shapes.h"
+#include "platform/physics/LiquidSystem.h"
 #include "sheets/Sheet.h"
 #include "toolkit/Screen.h"
 #include "toolkit/common/bodies.h"
@@ -72,6 +75,33 @@ SeaLimits createSeaBorders(SeaContext& sea, Group& insertTo, const Filter& filte
         .right =
             wall({screen.rightEdge + kWallBeyondEdge + kWallThickness / 2, sideY}, {kWallThickness, screen.screenH}),
     };
+}
+
+int Sea::maxCountFor(double seaWidth) {
+    const double width = std::clamp(seaWidth, 2148.0, 3172.0);
+    return static_cast<int>(std::lround(1500 + (width - 2148) / (3172 - 2148) * 800));
+}
+
+Sea::Sea(SeaContext& sea, Group& insertTo, std::string_view fileName, const SeaLimits& seaLimits,
+         std::optional<double> x) {
+    const double width = seaLimits.right->x - seaLimits.left->x;
+    system_ = insertTo.add<LiquidSystem>(std::string(fileName), LiquidSettings{.particleRadius = 12,
+                                                                               .imageRadius = 14,
+                                                                               .gravityScale = 9,
+                                                                               .strictContactChecking = true,
+                                                                               .maxCount = maxCountFor(width)});
+    const Point centre{x.value_or(sea.screen.halfW), seaLimits.bot->y - 160};
+    const Size half{width / 2 - 50, 180};
+    system_->addGroup(
+        {.box = {centre.x - half.width, centre.y - half.height, centre.x + half.width, centre.y + half.height},
+         .color = {0.1, 0.6, 0.5, 1},
+         .barrier = true});
+    const Point bot = seaLimits.bot->position();
+    box_ = {bot.x - 0.8 * width, bot.y - sea.screen.screenW, bot.x + 0.8 * width, bot.y + sea.screen.screenW};
+}
+
+void Sea::clearAll() {
+    if (!system_->isRemoved()) system_->destroyInBox(box_);
 }
 
 Ref<Group> createSeaGradient(SeaContext& sea, Group& insertTo, const Sheet& sheet, double alpha) {

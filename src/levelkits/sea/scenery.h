@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "levelkits/sea/seaSpacing.h"
 #include "platform/display/Group.h"
@@ -21,6 +22,26 @@ struct SeaLimits {
     Ref<DisplayObject> right;
 };
 SeaLimits createSeaBorders(SeaContext& sea, Group& insertTo, const Filter& filter);
+
+class LiquidSystem;
+
+/// The water between the walls: a block of particles as wide as the screen and 360 deep, on which the ship floats.
+/// Its particles lie in the coordinates of the group it goes into, which must be the walls'.
+class Sea {
+public:
+    Sea(SeaContext& sea, Group& insertTo, std::string_view fileName, const SeaLimits& seaLimits,
+        std::optional<double> x = {});
+
+    LiquidSystem& system() const { return *system_; }
+    /// How many particles the water may hold on a sea of that width.
+    static int maxCountFor(double seaWidth);
+    /// Destroys every particle; nothing happens on a sea already cleared.
+    void clearAll();
+
+private:
+    Ref<LiquidSystem> system_;
+    Bounds box_;
+};
 
 /// The water darkening with depth, from just above the sea line to the bottom of the screen.
 Ref<Group> createSeaGradient(SeaContext& sea, Group& insertTo, const Sheet& sheet, double alpha = 1);
