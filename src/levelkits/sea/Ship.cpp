@@ -204,7 +204,11 @@ void Ship::jump(double ratio) {
                     .dur = riseMs,
                     .ease = easing::outQuad,
                     .transIndex = kMoveYSlot,
-                    .func = [this, rise, riseMs] { landingPoll(rise, riseMs); }});
+                    .func = [this, rise, riseMs] {
+                        // The water tugs at the hull while the rise lifts it out; from the top only gravity counts.
+                        if (Body* lifted = group().body()) lifted->setLinearVelocity({});
+                        landingPoll(rise, riseMs);
+                    }});
 }
 
 void Ship::landingPoll(double rise, double riseMs) {
