@@ -76,6 +76,21 @@ TEST(SeaRocksLevel, TouchingAChestOnTheSeaFloorOpensItAndCountsAFind) {
     }
 }
 
+TEST(SeaRocksLevel, AShipThatRunsIntoARockBreaksUpAndSailsAgainFromTheStart) {
+    SeaRocksGame game;
+    Player& player = game.player();
+    const auto inBand = [&] {
+        const double x = player.waitFor("ship_mid").x + 40;
+        return x >= 250 && x <= 550;
+    };
+    ASSERT_TRUE(player.waitUntil([&] { return player.hears("ship_crash.mp3"); }, 15'000)) << "no crash";
+    player.wait(4000);
+    EXPECT_TRUE(inBand()) << "the ship is back whole at its place";
+    EXPECT_GT(*game.firstRockX(), player.waitFor("ship_mid").x + 800) << "with the course set back to its start";
+    EXPECT_TRUE(player.waitUntil([&] { return !player.hears("ship_crash.mp3"); }, 5000));
+    EXPECT_TRUE(player.waitUntil([&] { return player.hears("ship_crash.mp3"); }, 15'000)) << "and sailing on";
+}
+
 TEST(SeaRocksLevel, LeavesNothingBehind) {
     SeaRocksGame game;
     Runtime& runtime = game.runtime();
