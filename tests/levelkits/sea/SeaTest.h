@@ -34,7 +34,12 @@ protected:
                    shipSounds.soundsTable(),
                    SeaLevel::Rocks,
                    toolkit.screen.halfH + 260,
-                   {.rocks = {8, 34}, .bombsWithShip = {16, 2}, .bombsWithRocks = {32, 72}, .withWater = {512, 0}}};
+                   {.ship = {2, 65535},
+                    .withShip = {4, 2},
+                    .rocks = {8, 34},
+                    .bombsWithShip = {16, 2},
+                    .bombsWithRocks = {32, 72},
+                    .withWater = {512, 0}}};
 };
 
 }  // namespace romp::test
