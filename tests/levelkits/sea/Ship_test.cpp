@@ -6,8 +6,10 @@
 #include "levelkits/sea/BombHandler.h"
 #include "levelkits/sea/SeaCourse.h"
 #include "levelkits/sea/SeaTest.h"
+#include "levelkits/sea/checkpoints.h"
 #include "levelkits/sea/scenery.h"
 #include "sheets/Sheet.h"
+#include "toolkit/widgets/Curtain.h"
 
 namespace romp {
 namespace {
@@ -105,6 +107,50 @@ TEST_F(ShipTest, BreaksApartOnARockAndIsWholeAgainAfterTheReset) {
     EXPECT_EQ(ship.group().alpha, 1);
     for (const auto& child : ship.group().children())
         EXPECT_EQ(child->body(), nullptr) << "every piece back in place";
+}
+
+TEST_F(ShipTest, ARestartGoesBackToTheLastCheckpointPassedAndSetsBackWhatLiesNear) {
+    // The hold's bomb is a checkpoint that the ship passed by picking it up, though it lay ahead.
+    SeaCourse voyage{sea,
+                     {.insertTo = *layer,
+                      .data = {{.type = T::RockL, .checkPoint = true},
+                               {.type = T::BombL, .checkPoint = true},
+                               {.type = T::RockL, .dist = 200},
+                               {.type = T::RockH, .dist = 20'000}},
+                      .placing = {.startRange = {-2000, -2000}},
+                      .rocks = seaRocksLook(rocksSheet),
+                      .bombHandler = handler}};
+    auto& held = dynamic_cast<Bomb&>(*voyage.objects()[1]);
+    auto& near = dynamic_cast<Rock&>(*voyage.objects()[2]);
+    auto& far = dynamic_cast<Rock&>(*voyage.objects()[3]);
+    held.collect();
+    near.hitByBomb(near.display()->position());
+    far.hitByBomb(far.display()->position());
+    const Ref<Curtain> curtain = common::createHideCurtain(stage);
+    const Ref<Group> front = stage.addGroup();
+    std::vector<std::pair<double, bool>> moves;
+    bool started = false;
+    seaLevelBackToCheckPoint({.ship = ship,
+                              .bombHandler = handler,
+                              .objects = voyage.objects(),
+                              .curtain = *curtain,
+                              .neutralLayer = *front,
+                              .screen = screen,
+                              .camToPoint = [&](double x, bool snap) { moves.emplace_back(x, snap); },
+                              .startCamera = [&] { started = true; }});
+    EXPECT_TRUE(moves.empty()) << "nothing moves before the curtain is shut";
+    player.wait(600);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_DOUBLE_EQ(moves[0].first, held.moveX() + screen.screenW / 2 + 30) << "the checkpoint just off the left";
+    EXPECT_TRUE(moves[0].second);
+    EXPECT_EQ(held.state(), SeaState::Untouched);
+    EXPECT_THAT(handler.getAllUnusedBombs(), testing::ElementsAre(&at<Bomb>(0)))
+        << "the held one is back on the course";
+    EXPECT_EQ(near.state(), SeaState::Untouched);
+    EXPECT_EQ(far.state(), SeaState::Shattered) << "too far ahead to be set back";
+    EXPECT_FALSE(started);
+    player.wait(600);
+    EXPECT_TRUE(started) << "the camera moves on once the curtain has opened";
 }
 
 }  // namespace
