@@ -45,7 +45,6 @@ void SeaCourse::build(const CourseRow& row, const CoursePlace& place) {
             list<Sensor>(CourseRow{.type = CourseType::CustomSensor}, stripAt, layer, SensorRole::StopCamera);
             return;
         }
-        case SeaKind::Plant: return;
     }
     if (row.purpose == CoursePurpose::SensorBombsFinalStructure) {
         list<Sensor>(CourseRow{.type = CourseType::CustomSensor}, place.x + kBombsStripAfter, layer,

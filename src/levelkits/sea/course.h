@@ -34,7 +34,7 @@ enum class CourseType {
 };
 
 /// The general kind of what a row becomes.
-enum class SeaKind { Rock, Bomb, Sensor, Checkpoint, FinalRock, Plant };
+enum class SeaKind { Rock, Bomb, Sensor, Checkpoint, FinalRock };
 
 SeaKind kindOf(CourseType type);
 bool isBomb(CourseType type);
