@@ -8,6 +8,7 @@
 #include "levels/fishing/description.h"
 #include "levels/natives/description.h"
 #include "levels/seaOctopus/description.h"
+#include "levels/seaRocks/SeaRocksLevel.h"
 #include "levels/seaRocks/description.h"
 #include "levels/treasure/description.h"
 #include "misc/navSplash/SplashScene.h"
@@ -56,7 +57,7 @@ LevelCatalogue App::addLevels() {
     levels.add(fishing::kDescription,
                [](LevelContext& level) { return std::make_unique<fishing::FishingLevel>(level); });
     levels.add(digging::kDescription, digging::makeDiggingLevel);
-    levels.add(seaRocks::kDescription);
+    levels.add(seaRocks::kDescription, seaRocks::makeSeaRocksLevel);
     levels.add(natives::kDescription);
     levels.add(bridge::kDescription);
     levels.add(cave::kDescription);

@@ -4,7 +4,7 @@
 
 namespace romp::seaRocks {
 
-/// The third level: sailing through the rocks at sea. Its code is still to come.
+/// The third level: sailing through the rocks at sea.
 extern const LevelDescription kDescription;
 
 }  // namespace romp::seaRocks

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "levelkits/sea/SeaObject.h"
+
+namespace romp {
+
+class BombHandler;
+struct CollisionEvent;
+
+/// A bomb floating on the course: the ship picks it up by touching it and fires it with a tap, and it blows up the
+/// first rock that it meets in flight.
+class Bomb : public SeaObject {
+public:
+    Bomb(SeaContext& sea, const CourseRow& row, double x, Group& layer, BombHandler& handler);
+
+    SeaKind kind() const override { return SeaKind::Bomb; }
+    SeaState state() const override { return state_; }
+    bool ignoresCamera() const override { return ignoreCamera_; }
+    /// Back on the course where it was built, waiting to be picked up again, unless it was never touched.
+    void reset() override;
+
+    /// The ship touched it: counted, and hidden above the screen.
+    void collect();
+    /// Sends a bomb that the handler launched off from the point, in the object layer, in front of `above` if given.
+    void fire(Point launch, DisplayObject* above = nullptr);
+    /// The ship's black smoke that trails the bomb, which fades when it strikes.
+    Callback fadeSmoke;
+
+private:
+    friend class BombHandler;
+
+    void onCollision(const CollisionEvent& event);
+    void startFlightMonitor();
+    void checkFlight();
+    void endFlight();
+    void giveWaitingBody();
+
+    Group& layer_;
+    BombHandler& handler_;
+    SeaState state_ = SeaState::Untouched;
+    bool ignoreCamera_ = false;
+};
+
+}  // namespace romp

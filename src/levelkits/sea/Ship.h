@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "levelkits/sea/ShipFigure.h"
+#include "platform/physics/Body.h"
+
+namespace romp {
+
+class BombHandler;
+class FinalRock;
+class Rock;
+class SimpleSwipeListener;
+class View;
+
+/// Why a voyage goes back to its last checkpoint.
+enum class RestartReason { Crash, FinalStructureNoCollectedBombs, BombsUsed };
+
+struct ShipParams {
+    /// The object layer, where the course lies.
+    Group& insertTo;
+    /// Receives the swipe area on top of all it holds.
+    Group& levelGr;
+    const Sheet& mainSheet;
+    const Sheet& crewSheet;
+    ShipSounds& sounds;
+    BombHandler& bombHandler;
+    Point position{500, 500};
+    Filter filter;
+    double minIntervalBetweenFire = 100;
+    Group* whiteSmokeGr = nullptr;
+    Group* blackSmokeGr = nullptr;
+    /// The level's reaction to running into a rock ahead.
+    std::function<void(Rock&)> shipRockCrash;
+    /// Stops the camera.
+    Callback stopCamera;
+    Callback onReachedFinalStructure;
+    Callback showSwipeHelp;
+    std::function<void(RestartReason)> levelRestart;
+    /// Shakes when the ship breaks apart.
+    View* view = nullptr;
+};
+
+/// The player's ship: its pictures and crew floating as one body on the water. A swipe up anywhere makes it jump, the
+/// higher the longer the swipe; a tap on it fires the bomb picked up last. It picks up the bombs it touches, sets off
+/// the sensors it enters, and breaks apart on a rock ahead.
+class Ship {
+public:
+    Ship(SeaContext& sea, ShipParams params);
+    ~Ship();
+
+    Group& group() const { return figure_.group(); }
+    ShipCrew& crew() { return figure_.crew(); }
+    const ShipProgress& progress() const { return figure_.progress; }
+    double initY() const { return init_.y; }
+    bool isJumping() const { return jumping_; }
+    /// The rock it broke on, until the restart.
+    Rock* crashRock() const { return crashRock_; }
+    bool reachedStopCameraSensor() const { return figure_.progress.atFinalObject; }
+    bool reachedBombsBeforeFinalStructure() const { return reachedBombs_; }
+    /// Written by the level during the first frames of an attempt.
+    bool initVelocityAdjusted = false;
+
+    /// Lets it fall into the water and take gestures, now or after the delay.
+    void init(std::optional<double> delayMs = {});
+    /// Fires the next bomb when one is held and none was fired too lately.
+    void fire();
+    /// A jump of a swipe's strength, 0 to 1, unless it is wrecked or already high.
+    void jump(double ratio);
+    /// Breaks apart on the rock, and the level restarts once the pieces have faded.
+    void crash();
+    /// Whole again at its start, at rest.
+    void reset();
+    /// Drops a swipe that is being drawn.
+    void cancelSwipe();
+    void shipCharsPositiveSounds(bool jumped);
+    void shipCharsNegativeSounds();
+
+private:
+    void start();
+    void onCollision(const CollisionEvent& event);
+    void landingPoll(double rise, double riseMs);
+    void soundOnTouchWater(double height);
+    void smokeFor(DisplayObject& bomb);
+
+    SeaContext& sea_;
+    ShipParams params_;
+    ShipFigure figure_;
+    const Point init_;
+    double minIntervalBetweenFire_;
+    double timeSinceLastFire_ = -10000;
+    double lastCharJumpSoundTime_ = -20000;
+    bool initialized_ = false;
+    bool jumpAllowed_ = true;
+    bool jumping_ = false;
+    bool reachedBombs_ = false;
+    bool hasFiredSeaStructureJumping_ = false;
+    Rock* crashRock_ = nullptr;
+    Owned<DisplayObject> swipeRect_;
+    Ref<SimpleSwipeListener> swipe_;
+    Timer poll_;
+};
+
+}  // namespace romp

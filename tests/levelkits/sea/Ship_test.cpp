@@ -1,0 +1,157 @@
+#include "levelkits/sea/Ship.h"
+
+#include <gmock/gmock.h>
+
+#include "levelkits/sea/Bomb.h"
+#include "levelkits/sea/BombHandler.h"
+#include "levelkits/sea/SeaCourse.h"
+#include "levelkits/sea/SeaTest.h"
+#include "levelkits/sea/checkpoints.h"
+#include "levelkits/sea/scenery.h"
+#include "sheets/Sheet.h"
+#include "toolkit/widgets/Curtain.h"
+
+namespace romp {
+namespace {
+
+using T = CourseType;
+
+/// A ship on the water, with a bomb touching its bow and a high rock ahead.
+class ShipTest : public test::SeaTest {
+protected:
+    ShipTest() {
+        ship.init();
+        player.wait(1500);
+    }
+    template <class Object>
+    Object& at(size_t index) {
+        return dynamic_cast<Object&>(*course.objects().at(index));
+    }
+
+    Sheet mainSheet{runtime, "s_sea_shipAndMore_sprite"};
+    Sheet crewSheet{runtime, "s_sea_chars_sprite"};
+    Sheet rocksSheet{runtime, "s_sea_rocks_sprite"};
+    Ref<Group> layer = stage.addGroup();
+    Ref<Group> inventory = stage.addGroup();
+    BombHandler handler{sea, *inventory};
+    SeaLimits walls = createSeaBorders(sea, *layer, sea.filters.withShip);
+    Sea water{sea, *layer, "levels/seaCommon/liquid_particle.png", walls};
+    SeaCourse course{
+        sea,
+        {.insertTo = *layer,
+         .data = {{.type = T::BombM, .y = sea.seaBottomY - 300}, {.type = T::RockH, .dist = 900, .rockType = 3}},
+         .placing = {.startRange = {640, 640}},
+         .rocks = seaRocksLook(rocksSheet),
+         .bombHandler = handler}};
+    std::vector<std::string> restarts;
+    Rock* crashedOn = nullptr;
+    Ship ship{sea,
+              {.insertTo = *layer,
+               .levelGr = stage,
+               .mainSheet = mainSheet,
+               .crewSheet = crewSheet,
+               .sounds = shipSounds,
+               .bombHandler = handler,
+               .position = {500, sea.seaBottomY - 260},
+               .filter = sea.filters.ship,
+               .minIntervalBetweenFire = 600,
+               .shipRockCrash = [this](Rock& rock) { crashedOn = &rock; },
+               .levelRestart = [this](RestartReason) { restarts.push_back("restart"); }}};
+};
+
+TEST_F(ShipTest, FloatsPicksUpTheBombItTouchesAndFiresItAtTheRockAhead) {
+    EXPECT_NEAR(ship.group().y, ship.initY(), 120) << "afloat near its rest line";
+    Bomb& bomb = at<Bomb>(0);
+    Rock& rock = at<Rock>(1);
+    EXPECT_EQ(bomb.state(), SeaState::Collected);
+    EXPECT_EQ(handler.bombCount(), 1);
+
+    player.tap(ship.group().localToContent());
+    EXPECT_EQ(bomb.state(), SeaState::Launched);
+    EXPECT_TRUE(waitFor([&] { return rock.state() == SeaState::Shattered; }));
+    player.tap(ship.group().localToContent());
+    EXPECT_EQ(handler.bombCount(), 0) << "nothing more to fire";
+    EXPECT_EQ(crashedOn, nullptr);
+}
+
+TEST_F(ShipTest, JumpsAsHighAsTheSwipeAsksAndLandsOnTheWater) {
+    const double rest = ship.group().y;
+    ship.jump(1);
+    EXPECT_TRUE(ship.isJumping());
+    double highest = rest;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            highest = std::min(highest, ship.group().y);
+            return !ship.isJumping();
+        },
+        5000));
+    EXPECT_GT(rest - highest, 400) << "a full swipe lifts it high above the rocks";
+    EXPECT_TRUE(waitFor([&] { return std::abs(ship.group().y - rest) < 60; }, 4000)) << "back on the water";
+}
+
+TEST_F(ShipTest, BreaksApartOnARockAndIsWholeAgainAfterTheReset) {
+    Rock& rock = at<Rock>(1);
+    ship.group().x = rock.x() - 300;
+    ASSERT_TRUE(waitFor([&] { return crashedOn != nullptr; }, 3000));
+    EXPECT_EQ(crashedOn, &rock);
+    ship.jump(1);
+    EXPECT_FALSE(ship.isJumping()) << "a wrecked ship does not jump";
+    ship.crash();
+    player.wait(1700);
+    EXPECT_TRUE(restarts.empty());
+    player.wait(300);
+    EXPECT_THAT(restarts, testing::ElementsAre("restart"));
+
+    ship.reset();
+    EXPECT_EQ(ship.crashRock(), nullptr);
+    EXPECT_EQ(ship.group().alpha, 1);
+    for (const auto& child : ship.group().children())
+        EXPECT_EQ(child->body(), nullptr) << "every piece back in place";
+}
+
+TEST_F(ShipTest, ARestartGoesBackToTheLastCheckpointPassedAndSetsBackWhatLiesNear) {
+    // The hold's bomb is a checkpoint that the ship passed by picking it up, though it lay ahead.
+    SeaCourse voyage{sea,
+                     {.insertTo = *layer,
+                      .data = {{.type = T::RockL, .checkPoint = true},
+                               {.type = T::BombL, .checkPoint = true},
+                               {.type = T::RockL, .dist = 200},
+                               {.type = T::RockH, .dist = 20'000}},
+                      .placing = {.startRange = {-2000, -2000}},
+                      .rocks = seaRocksLook(rocksSheet),
+                      .bombHandler = handler}};
+    auto& held = dynamic_cast<Bomb&>(*voyage.objects()[1]);
+    auto& near = dynamic_cast<Rock&>(*voyage.objects()[2]);
+    auto& far = dynamic_cast<Rock&>(*voyage.objects()[3]);
+    held.collect();
+    near.hitByBomb(near.display()->position());
+    far.hitByBomb(far.display()->position());
+    const Ref<Curtain> curtain = common::createHideCurtain(stage);
+    const Ref<Group> front = stage.addGroup();
+    std::vector<std::pair<double, bool>> moves;
+    bool started = false;
+    seaLevelBackToCheckPoint({.ship = ship,
+                              .bombHandler = handler,
+                              .objects = voyage.objects(),
+                              .curtain = *curtain,
+                              .neutralLayer = *front,
+                              .screen = screen,
+                              .camToPoint = [&](double x, bool snap) { moves.emplace_back(x, snap); },
+                              .startCamera = [&] { started = true; }});
+    EXPECT_TRUE(moves.empty()) << "nothing moves before the curtain is shut";
+    player.wait(600);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_DOUBLE_EQ(moves[0].first, held.moveX() + screen.screenW / 2 + 30) << "the checkpoint just off the left";
+    EXPECT_TRUE(moves[0].second);
+    EXPECT_EQ(held.state(), SeaState::Untouched);
+    EXPECT_THAT(handler.getAllUnusedBombs(), testing::ElementsAre(&at<Bomb>(0)))
+        << "the held one is back on the course";
+    EXPECT_EQ(near.state(), SeaState::Untouched);
+    EXPECT_EQ(far.state(), SeaState::Shattered) << "too far ahead to be set back";
+    EXPECT_FALSE(started);
+    player.wait(600);
+    EXPECT_TRUE(started) << "the camera moves on once the curtain has opened";
+}
+
+}  // namespace
+}  // namespace romp

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "levelkits/sea/FishSwarm.h"
+#include "levelkits/sea/SeaTest.h"
+#include "levelkits/sea/ShipFigure.h"
+#include "levelkits/sea/scenery.h"
+#include "sheets/Sheet.h"
+
+namespace romp {
+namespace {
+
+class SeaSceneryTest : public test::SeaTest {
+protected:
+    std::vector<Group*> fishIn(const Group& layer) const {
+        std::vector<Group*> fish;
+        for (const auto& child : layer.children())
+            fish.push_back(child->asGroup());
+        return fish;
+    }
+    static bool swimsRight(const Group& fish) { return fish.xScale < 0; }
+
+    Sheet mainSheet{runtime, "s_sea_shipAndMore_sprite"};
+    Sheet rocksSheet{runtime, "s_sea_rocks_sprite"};
+    Sheet crewSheet{runtime, "s_sea_chars_sprite"};
+    Ref<Group> layer = stage.addGroup();
+};
+
+TEST_F(SeaSceneryTest, FishFillTheWaterAtOnceThenComeAndGoAtTheEdges) {
+    FishSwarm swarm(sea, {.insertTo = *layer, .sheet = mainSheet, .minMoveFish = 10});
+    const std::vector<Group*> fish = fishIn(*layer);
+    ASSERT_EQ(fish.size(), 10u);
+    EXPECT_EQ(std::ranges::count_if(fish, [](Group* f) { return swimsRight(*f); }), 5);
+    swarm.step(1, true);
+    ASSERT_EQ(swarm.swimming(), 10);
+    for (const Group* f : fish) {
+        EXPECT_TRUE(f->isVisible);
+        EXPECT_GE(f->y, sea.seaBottomY + 130);
+        EXPECT_LE(f->y, screen.botEdge - 80);
+        EXPECT_LE(f->x, screen.rightEdge + 350) << "spread over the screen on the first fill";
+    }
+
+    // Those that drift far beyond the right edge come back from the left while the camera stands.
+    for (Group* f : fish) {
+        if (swimsRight(*f)) f->x = screen.rightEdge + 700;
+    }
+    swarm.step(99, false);
+    swarm.step(100, false);
+    for (const Group* f : fish) {
+        if (swimsRight(*f)) {
+            EXPECT_LT(f->x, screen.leftEdge - 150);
+        }
+    }
+
+    swarm.reset();
+    EXPECT_EQ(swarm.swimming(), 0);
+    EXPECT_TRUE(std::ranges::none_of(fish, [](Group* f) { return f->isVisible; }));
+    swarm.step(7, true);
+    EXPECT_EQ(swarm.swimming(), 10) << "a reset fills the screen again at the next step";
+}
+
+TEST_F(SeaSceneryTest, ASwarmOfOddSizeHasOneMoreFishSwimmingLeftAndKeepsWithinItsLimits) {
+    FishSwarm swarm(sea, {.insertTo = *layer, .sheet = mainSheet, .totalFish = 7, .minMoveFish = 9, .maxMoveFish = 2});
+    const std::vector<Group*> fish = fishIn(*layer);
+    EXPECT_EQ(std::ranges::count_if(fish, [](Group* f) { return swimsRight(*f); }), 3);
+    for (int frame = 1; frame <= 1200; ++frame) {
+        swarm.step(frame, true);
+        ASSERT_GE(swarm.swimming(), 2);
+        ASSERT_LE(swarm.swimming(), 7);
+    }
+    EXPECT_THAT(player.errors(), testing::ElementsAre(testing::HasSubstr("minMoveFish is larger than maxMoveFish")));
+    runtime.log().clearProblems();
+}
+
+TEST_F(SeaSceneryTest, FogAndHorizonRocksStopShortOfTheirEnd) {
+    createFog(sea, *layer, mainSheet, 799);
+    EXPECT_TRUE(layer->children().empty()) << "no fog bank starts before 800";
+    createFog(sea, *layer, mainSheet, 30'000, {-2000, -3000});
+    const auto& banks = layer->children();
+    ASSERT_GE(banks.size(), 10u);
+    for (size_t i = 1; i < banks.size(); ++i) {
+        EXPECT_GE(banks[i]->x - banks[i - 1]->x, 2000);
+        EXPECT_LE(banks[i]->x - banks[i - 1]->x, 3000);
+    }
+    EXPECT_LT(banks.back()->x, 30'000);
+
+    const Ref<Group> back = stage.addGroup();
+    createDecorativeRocks(sea, *back, rocksSheet, {.lastPieceX = 40'000, .depth = RockDepth::Back});
+    ASSERT_GE(back->children().size(), 8u);
+    for (const auto& rock : back->children()) {
+        EXPECT_EQ(rock->alpha, 0.3);
+        EXPECT_THAT(std::string(rock->pictureName()), testing::MatchesRegex("rock_back[123]"));
+        EXPECT_EQ(rock->y, sea.seaBottomY + 70);
+    }
+}
+
+struct Hop {
+    double ratio;
+    const char* captainSequence;
+    double captainRise;
+};
+
+TEST_F(SeaSceneryTest, TheCrewHopsAsHighAsTheShipJumpsAndIdlesOnlyOnDeck) {
+    const Hop hops[] = {
+        {0.33, "jumpLow", 20}, {0.34, "jumpMedium", 45}, {0.66, "jumpMedium", 45}, {0.67, "jumpHigh", 70}};
+    ShipFigure ship(sea, *layer, mainSheet, crewSheet, {500, 700});
+    ShipCrew& crew = ship.crew();
+    Sprite& captain = crew.member(ShipChar::Captain);
+    Sprite& granny = crew.member(ShipChar::Granny);
+    const double rest = captain.y;
+    for (const Hop& hop : hops) {
+        SCOPED_TRACE(hop.ratio);
+        crew.jump(60, hop.ratio);
+        EXPECT_TRUE(crew.isJumping(ShipChar::Granny));
+        double highest = rest;
+        waitFor([&] {
+            highest = std::min(highest, captain.y);
+            return !crew.isJumping(ShipChar::Captain);
+        });
+        EXPECT_NEAR(rest - highest, hop.captainRise, 1);
+        EXPECT_EQ(captain.sequence(), hop.captainSequence);
+        EXPECT_EQ(captain.y, rest);
+        player.wait(1000);
+    }
+
+    granny.setSequence("neutral");
+    crew.jump(60, 1);
+    crew.randomAnim(ShipChar::Granny, 100);
+    player.wait(150);
+    EXPECT_EQ(granny.sequence(), "neutral") << "no idle in mid-air";
+    crew.reset();
+    EXPECT_FALSE(crew.isJumping(ShipChar::Captain));
+    EXPECT_EQ(captain.y, rest);
+    player.wait(7000);
+    EXPECT_EQ(granny.sequence(), "animate") << "idling again after the reset";
+    EXPECT_EQ(ship.parts().size(), 14u) << "the flag, ten pieces of ship and the crew";
+}
+
+}  // namespace
+}  // namespace romp

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "app/App.h"
+#include "platform/display/Display.h"
+#include "platform/physics/Physics.h"
+#include "playtest/Game.h"
+#include "shell/GameData.h"
+#include "shell/Navigation.h"
+
+namespace romp::test {
+namespace {
+
+/// The whole game, started at sea among the rocks. It fails its test if it has logged an error by the time it ends.
+class SeaRocksGame : public Game {
+public:
+    explicit SeaRocksGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768})
+        : Game({.machine = {.device = {.pixelWidth = screen.width, .pixelHeight = screen.height}, .seed = seed},
+                .app = {.startLevel = "a_seaRocks"}}) {
+        player().waitForScene("game");
+    }
+    ~SeaRocksGame() { EXPECT_THAT(player().errors(), testing::IsEmpty()); }
+
+    /// The x of the rock nearest the start of the course.
+    std::optional<double> firstRockX() const {
+        std::optional<double> nearest;
+        for (int kind = 1; kind <= 4; ++kind) {
+            for (const Sighting& piece : player_().find("rock" + std::to_string(kind) + "_p1"))
+                nearest = std::min(nearest.value_or(piece.x), piece.x);
+        }
+        return nearest;
+    }
+    size_t fishSwimming() const {
+        size_t count = 0;
+        for (const char* kind : {"fish_1", "fish_2", "fish_3", "fish_4"})
+            count += player_().find(kind).size();
+        return count;
+    }
+
+private:
+    Player& player_() const { return const_cast<SeaRocksGame*>(this)->player(); }
+};
+
+TEST(SeaRocksLevel, TheCourseScrollsPastTheShipWithTheLevelsTreasuresOnTheSeaFloor) {
+    for (const PixelSize screen : {PixelSize{1024, 768}, PixelSize{1920, 1080}, PixelSize{2520, 1080}}) {
+        SCOPED_TRACE(screen.width);
+        SeaRocksGame game(screen.width, screen);
+        Player& player = game.player();
+        EXPECT_EQ(player.find("treasure_1_coins").size(), 9u) << "one chest for each of the level's finds";
+        player.wait(3000);
+        const double shipX = player.waitFor("ship_mid").x;
+        const std::optional<double> rockX = game.firstRockX();
+        ASSERT_TRUE(rockX);
+        player.wait(1000);
+        EXPECT_NEAR(*rockX - *game.firstRockX(), 600, 30) << "the sea goes by at twenty units a frame";
+        EXPECT_NEAR(player.waitFor("ship_mid").x, shipX, 40) << "while the ship keeps its place";
+        EXPECT_GE(game.fishSwimming(), 6u);
+        EXPECT_LE(game.fishSwimming(), 10u);
+    }
+}
+
+TEST(SeaRocksLevel, TouchingAChestOnTheSeaFloorOpensItAndCountsAFind) {
+    // On some voyages a chest comes by before the first rock, which the widest screen shows soonest.
+    for (std::uint64_t seed = 1;; ++seed) {
+        ASSERT_LE(seed, 20u) << "no chest came by early on any voyage";
+        SeaRocksGame game(seed, {2520, 1080});
+        Player& player = game.player();
+        if (!player.waitUntil([&] { return player.findOnScreen("treasure_1_coins").has_value(); }, 7000)) continue;
+        player.wait(300);
+        player.tap(player.findOnScreen("treasure_1_coins")->centre());
+        player.wait(300);
+        EXPECT_TRUE(player.findOnScreen("treasure_chest")) << "the coins give way to an open chest";
+        EXPECT_EQ(game.app().gameData().getLevelProgress(3).earned, 1);
+        player.wait(3000);
+        EXPECT_EQ(player.find("treasure_1_coins").size(), 8u);
+        return;
+    }
+}
+
+TEST(SeaRocksLevel, AShipThatRunsIntoARockBreaksUpAndSailsAgainFromTheStart) {
+    SeaRocksGame game;
+    Player& player = game.player();
+    const auto inBand = [&] {
+        const double x = player.waitFor("ship_mid").x + 40;
+        return x >= 250 && x <= 550;
+    };
+    ASSERT_TRUE(player.waitUntil([&] { return player.hears("ship_crash.mp3"); }, 15'000)) << "no crash";
+    player.wait(4000);
+    EXPECT_TRUE(inBand()) << "the ship is back whole at its place";
+    EXPECT_GT(*game.firstRockX(), player.waitFor("ship_mid").x + 800) << "with the course set back to its start";
+    EXPECT_TRUE(player.waitUntil([&] { return !player.hears("ship_crash.mp3"); }, 5000));
+    EXPECT_TRUE(player.waitUntil([&] { return player.hears("ship_crash.mp3"); }, 15'000)) << "and sailing on";
+}
+
+TEST(SeaRocksLevel, LeavesNothingBehind) {
+    SeaRocksGame game;
+    Runtime& runtime = game.runtime();
+    Player& player = game.player();
+    const auto leaveAndCount = [&] {
+        game.app().navigation().backToHome();
+        player.waitForScene("navHome");
+        player.wait(3000);
+        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
+                          runtime.display().textureCount(), runtime.timers().count()};
+    };
+    const auto atFirst = leaveAndCount();
+    for (const double ms : {100.0, 9000.0}) {
+        game.app().gameData().setCurrentLevel(3);
+        game.app().navigation().onLoading();
+        player.waitForScene("game");
+        player.wait(ms);
+        EXPECT_EQ(leaveAndCount(), atFirst) << ms;
+        EXPECT_FALSE(player.hears("sea_song.mp3"));
+    }
+}
+
+}  // namespace
+}  // namespace romp::test

@@ -1,0 +1,51 @@
+#include "levels/seaRocks/voyage.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+namespace romp::seaRocks {
+namespace {
+
+using T = CourseType;
+
+TEST(Voyage, WritesOutToTheObjectsAndCheckpointsOfTheWholeCourse) {
+    const std::vector<CourseRow> rows = expandSeaCourse(voyage());
+    ASSERT_EQ(rows.size(), 65u);
+    std::map<T, int> counts;
+    std::vector<size_t> checkPoints;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ++counts[rows[i].type];
+        if (rows[i].checkPoint || rows[i].type == T::EmptyCheckPoint) checkPoints.push_back(i + 1);
+    }
+    EXPECT_EQ(counts[T::BombL], 20);
+    EXPECT_EQ(counts[T::BombM], 2);
+    EXPECT_EQ(counts[T::BombH], 8);
+    EXPECT_EQ(counts[T::RockL], 14);
+    EXPECT_EQ(counts[T::RockH], 16);
+    EXPECT_EQ(counts[T::CustomSensor], 3);
+    EXPECT_EQ(counts[T::EmptyCheckPoint], 1);
+    EXPECT_EQ(counts[T::RockFinalSeaRocks], 1);
+    EXPECT_THAT(checkPoints, testing::ElementsAre(6, 18, 31, 43, 53, 54));
+    EXPECT_EQ(rows[53].purpose, CoursePurpose::SensorBombsFinalStructure);
+}
+
+TEST(Voyage, TheFinalStructureLiesWithinTheCoursesReachForEverySeed) {
+    const std::vector<CourseRow> rows = expandSeaCourse(voyage());
+    constexpr double kStop = 1000;
+    CoursePlacing placing{.startRange = {0, 0}};
+    placing.ranges.distStopCameraSensorFinalRock = kStop;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        Random random(seed);
+        Log log;
+        const double length = placeSeaCourse(rows, placing, random, log).back().x - kStop;
+        EXPECT_GE(length, 70'330) << seed;
+        EXPECT_LE(length, 83'530) << seed;
+    }
+}
+
+}  // namespace
+}  // namespace romp::seaRocks
