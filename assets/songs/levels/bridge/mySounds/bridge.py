@@ -9,9 +9,11 @@ from soundkit.instruments import CLARINET, DRUMS, GLOCKENSPIEL, UKULELE, UPRIGHT
 from soundkit.output import song
 from soundkit.score import Score
 
-WAIT = "c5:2 f5 a5:2 g5 | f5:3 c5:3 | d5:2 f5 bb5:2 a5 | g5:6 | c5:2 f5 a5:2 c6 | d6:3 c6 a5 f5 | g5:2 a5 bb5 a5 g5 | f5:6 |"
+WAIT = """c5:2 f5 a5:2 g5 | f5:3 c5:3 | d5:2 f5 bb5:2 a5 | g5:6 |
+          c5:2 f5 a5:2 c6 | d6:3 c6 a5 f5 | g5:2 a5 bb5 a5 g5 | f5:6 |"""
 WAIT_CHORDS = "F | F | Bb | C | F | Bb | C7 | F |"
-LOOK = "a5:2 bb5 c6:3 | bb5:2 a5 g5:3 | a5:2 g5 f5:3 | e5:6 | f5:2 g5 a5:3 | bb5:2 c6 d6:3 | c6:2 bb5 a5 g5 e5 | f5:6 |"
+LOOK = """a5:2 bb5 c6:3 | bb5:2 a5 g5:3 | a5:2 g5 f5:3 | e5:6 |
+          f5:2 g5 a5:3 | bb5:2 c6 d6:3 | c6:2 bb5 a5 g5 e5 | f5:6 |"""
 LOOK_CHORDS = "F | C | Dm | C | F | Bb | C7 | F |"
 # The glockenspiel's twinkle over the second time through.
 WAIT_STARS = "a6:3 c7:3 | a6:6 | bb6:3 d7:3 | c7:6 | a6:3 c7:3 | d7:3 f7:3 | e7:3 c7:3 | a6:6 |"

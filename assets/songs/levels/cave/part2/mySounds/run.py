@@ -5,8 +5,10 @@ from soundkit.instruments import BASSOON, DRUMS, TUBA, VIBRAPHONE
 from soundkit.output import song
 from soundkit.score import Score
 
-GALLOP = """f3' a3' c4' a3' f3' a3' c4:2 | g3' bb3' d4' bb3' g3' bb3' d4:2 | c4' e4' g4' e4' c4' bb3' a3' g3' | a3:2 c4:2 f4:2 r:2 |
-            f3' a3' c4' f4' e4' d4' c4:2 | bb3' d4' f4' d4' bb3' a3' g3:2 | c4' d4' e4' g4' f4' e4' d4' e4' | f4:2 c4:2 f3:2 r:2 |"""
+GALLOP = """f3' a3' c4' a3' f3' a3' c4:2 | g3' bb3' d4' bb3' g3' bb3' d4:2 |
+            c4' e4' g4' e4' c4' bb3' a3' g3' | a3:2 c4:2 f4:2 r:2 |
+            f3' a3' c4' f4' e4' d4' c4:2 | bb3' d4' f4' d4' bb3' a3' g3:2 |
+            c4' d4' e4' g4' f4' e4' d4' e4' | f4:2 c4:2 f3:2 r:2 |"""
 GALLOP_CHORDS = "F | Gm | C7 | F | F | Bb | C | F |"
 LEAP = """a5 c6 f6 c6 a5 c6 f6:2 | bb5 d6 f6 d6 bb5 d6 g6:2 | a5 c6 e6 g6 bb6:2 a6 g6 | f6:4 c6:4 |
           d6 f6 a6 f6 d6 f6 a6:2 | g5 bb5 d6 bb5 g5 bb5 d6:2 | e6 d6 c6 bb5 a5 g5 f5 e5 | f5:2 a5:2 c6:2 r:2 |"""

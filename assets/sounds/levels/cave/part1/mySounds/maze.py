@@ -12,8 +12,9 @@ from soundkit.voice import add_lines
 
 def pebbles(seconds, count):
     """Little stones tumbling down the cave walls, left and right."""
-    return mix(*(at(chance.uniform(0, seconds), panned(knock(chance.uniform(700, 1500), 0.06), chance.uniform(-0.8, 0.8)),
-                    chance.uniform(-14, -6)) for _ in range(count)))
+    return mix(*(at(chance.uniform(0, seconds), panned(knock(chance.uniform(700, 1500), 0.06),
+                                                       chance.uniform(-0.8, 0.8)), chance.uniform(-14, -6))
+                 for _ in range(count)))
 
 
 @sound("quake1.mp3")

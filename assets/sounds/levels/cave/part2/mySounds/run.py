@@ -20,8 +20,9 @@ def quake():
     """The cave ceiling grumbles as a fireball breaks loose, and a little grit trickles down."""
     seconds = 2.2
     body = band(noise(seconds), 30, 240) * (1 + 0.6 * wander(samples(seconds), 11))
-    pebbles = mix(*(at(chance.uniform(0.1, 1.7), panned(knock(chance.uniform(800, 1600), 0.05), chance.uniform(-0.7, 0.7)),
-                       chance.uniform(-14, -7)) for _ in range(7)))
+    pebbles = mix(*(at(chance.uniform(0.1, 1.7), panned(knock(chance.uniform(800, 1600), 0.05),
+                                                        chance.uniform(-0.7, 0.7)), chance.uniform(-14, -7))
+                    for _ in range(7)))
     return faded(reverb(mix(
         at(0, shaped(body, [0.6, 1, 0.8, 0.4, 0.1])),
         at(0, thud(55, 0.6), -6),
