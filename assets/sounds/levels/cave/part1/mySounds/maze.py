@@ -6,8 +6,8 @@ from soundkit import chance
 from soundkit.cast import GRANNY
 from soundkit.dsp import at, band, faded, mix, noise, panned, reverb, samples, shaped, wander
 from soundkit.effects import grains, knock, thud
-from soundkit.output import sound
-from soundkit.voice import add_lines
+from soundkit.output import add_sound, sound
+from soundkit.voice import say
 
 
 def pebbles(seconds, count):
@@ -30,7 +30,8 @@ def quake():
     ), 1.1, -12), 0.004, 0.5)
 
 
-# Her cheers echo a little, as she is inside the rock.
+# Her cheers ring round the rock, since she is inside it.
 VOICE = GRANNY.but(vibrato=0.9)
-add_lines("woohoo_", VOICE, "wu:300:4,8 hu:620:12,15,13,8", "hu:220:2,5 hu:260:7,9 hu:560:13,16,11",
-          "yi:280:6,12 ha:520:14,13,7", ms=1000)
+CHEERS = ("wu:300:4,8 hu:620:12,15,13,8", "hu:220:2,5 hu:260:7,9 hu:560:13,16,11", "yi:280:6,12 ha:520:14,13,7")
+for number, words in enumerate(CHEERS, 1):
+    add_sound(f"woohoo_{number}.mp3", lambda words=words: reverb(say(VOICE, words, 1000), 0.9, -10))
