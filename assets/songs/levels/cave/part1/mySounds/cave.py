@@ -33,7 +33,7 @@ def maze_song():
 
     chords = TIPTOE_CHORDS + TIPTOE_CHORDS + GLOW_CHORDS + TIPTOE_CHORDS
     score.accompany(VIBRAPHONE.seated(-10, 0.35), chords, "r:2 X:2 r:2 X:2", lowest="e4")
-    score.accompany(TUBA.seated(-8), chords, "R:4 F:4", lowest="c2")
+    score.accompany(TUBA.seated(-10), chords, "R:4 F:4", lowest="c2")
 
     drums = DRUMS.seated(-14, -0.1)
     score.drum(drums, range(32), low_conga="x...x...", muted_conga="..o...o.", shaker="o.o.o.o.")
