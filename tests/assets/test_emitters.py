@@ -3,6 +3,7 @@ nothing where an effect belongs and leaves only a line in the log; a particle th
 shows as a square."""
 
 import json
+import math
 import sys
 import tempfile
 import unittest
@@ -57,6 +58,54 @@ class EmitterFilesTest(unittest.TestCase):
                              ((0, 0, width, 1), (0, height - 1, width, height), (0, 0, 1, height),
                               (width - 1, 0, width, height))]
                     self.assertLessEqual(max(edges), 4)
+
+
+def eased(progress):
+    """Quadratic ease in and out, as the game's tweens move the lava columns."""
+    return 2 * progress ** 2 if progress < 0.5 else 1 - 2 * (1 - progress) ** 2
+
+
+class LavaColumnTest(unittest.TestCase):
+    """A lava column of the cave run is an invisible sensor: its emitter, put at its foot when it starts to rise, is all
+    that shows it. Wherever the column can burn, lava has to be seen there already, and when it is down no lava may be
+    left standing, since the emitter is only cleared seconds later."""
+
+    FOOT, REST, TOP = 800, 650, 50  # the emitter's y, and the column's top at rest and raised
+    RISE, HOLD, FALL = 0.5, 1.7, 1.0
+
+    def column_top(self, seconds):
+        if seconds < self.RISE:
+            return self.REST - (self.REST - self.TOP) * eased(seconds / self.RISE)
+        if seconds < self.RISE + self.HOLD:
+            return self.TOP
+        progress = min((seconds - self.RISE - self.HOLD) / self.FALL, 1)
+        return self.TOP + (self.REST - self.TOP) * eased(progress)
+
+    def test_the_lava_covers_the_column_while_it_stands_and_is_gone_when_it_is_down(self):
+        recipe = json.loads((ASSETS / "emitters" / "js_cave_lava_explosions.json").read_text())
+        self.assertEqual(recipe.get("emitterType", 0), 0)
+        self.assertAlmostEqual(recipe["angle"], -90)
+        gravity, duration = recipe["gravityy"], recipe["duration"]
+        life = recipe["particleLifespan"], recipe.get("particleLifespanVariance", 0)
+        # The weakest throw: the slowest drop, leaning the most, drawn at its smallest.
+        lean = math.radians(recipe.get("angleVariance", 0))
+        throw = (recipe["speed"] - recipe.get("speedVariance", 0)) * math.cos(lean)
+        reach = (recipe["startParticleSize"] - recipe.get("startParticleSizeVariance", 0)) / 4
+        self.assertGreater(gravity, 0)
+        self.assertGreaterEqual(duration, 0)
+        self.assertLessEqual(duration + life[0] + life[1], self.RISE + self.HOLD + self.FALL)
+        uncovered = []
+        for step in range(int((self.RISE + self.HOLD + self.FALL) * 100)):
+            seconds = step / 100
+            if self.column_top(seconds) > self.REST - 10:
+                continue
+            # The highest that a drop still alive can be: the youngest is the newest, the oldest the first.
+            youngest, oldest = max(0, seconds - duration), min(seconds, life[0] - life[1])
+            age = min(max(throw / gravity, youngest), oldest)
+            lava_top = self.FOOT - (throw * age - gravity * age ** 2 / 2) - reach
+            if youngest > oldest or lava_top > self.column_top(seconds):
+                uncovered.append(seconds)
+        self.assertEqual(uncovered, [], "seconds at which the column's top shows no lava")
 
 
 if __name__ == "__main__":
