@@ -88,6 +88,35 @@ TEST(Jungle, TheForestChangesItsSoundEveryFewSecondsAndNeverRepeatsTheLast) {
     EXPECT_TRUE(player.hears("forest_song.mp3"));
 }
 
+TEST(Jungle, NeitherTheGirlNorTheViewLeavesTheJungle) {
+    for (const PixelSize screen : {PixelSize{640, 480}, {640, 512}, {640, 360}, {840, 360}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        JungleGame game(1, screen);
+        Display& display = game.runtime().display();
+        const auto expectNoGap = [&] {
+            // Whatever lets the background through changes with it.
+            display.background = {1, 0, 1};
+            const Bitmap onPink = display.capture();
+            display.background = {0, 1, 0};
+            const Bitmap onGreen = display.capture();
+            int gaps = 0;
+            for (int y = 0; y < screen.height; ++y) {
+                for (int x = 0; x < screen.width; ++x)
+                    gaps += onGreen.at(x, y).g - onPink.at(x, y).g > 25;
+            }
+            // A few pixels may show through between the blades of grass where the ground meets the undergrowth.
+            EXPECT_LT(gaps, 40);
+        };
+        expectNoGap();
+        for (const double swipe : {400, -400, 400}) {
+            game.swipe(swipe, swipe < 0 ? 50'000 : 3000);
+            game.player().wait(3000);
+            EXPECT_TRUE(game.player().findOnScreen("girl"));
+            expectNoGap();
+        }
+    }
+}
+
 TEST(Jungle, LeavesNothingBehind) {
     JungleGame game;
     Runtime& runtime = game.runtime();

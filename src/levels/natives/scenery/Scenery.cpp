@@ -42,7 +42,9 @@ constexpr common::RandomRange kTreeHeights{0, 150};
 
 // From back to front.
 constexpr Row kGroundRows[] = {{"sand_top", -680}, {"tree_front", -696, 74, true}, {"sand_bot", -616}};
-constexpr Row kUndergrowthRows[] = {{"sand_top2", -40}, {"sand_bot2", 0}, {"tree_back", 10, 64, true}};
+/// The two lowest strips back the gaps between the grass blades at the top of the ground, which stands lower.
+constexpr Row kUndergrowthRows[] = {
+    {"sand_bot2", 100}, {"sand_bot2", 50}, {"sand_top2", -40}, {"sand_bot2", 0}, {"tree_back", 10, 64, true}};
 
 struct PouchPlace {
     int station;  ///< counted from 1
@@ -86,6 +88,10 @@ Scenery::Scenery(Jungle& jungle) : jungle_(jungle) {
     createPouches();
 }
 
+double Scenery::wideExtra() const {
+    return std::max(0.0, jungle_.screen.screenW - jungle_.screen.fullW);
+}
+
 double Scenery::stretch() const {
     const Screen& screen = jungle_.screen;
     return screen.screenH - screen.fullH > 2 ? screen.screenH / screen.fullH : 1;
@@ -110,9 +116,10 @@ void Scenery::createGround() {
     const auto sand = ground->addGroup();
     common::repeatGraphic({.parentGr = sand, .getObject = jungle_.rocksSheet.spriteData("sand"), .totalWidth = width});
     for (const auto& tile : sand->children()) {
+        // Its unstretched top lies on the assembly's line, so that a tall screen's stretch reaches further down.
         tile->anchorY = 1;
-        tile->yScale *= -stretch();
         tile->y = -common::hs(*tile);
+        tile->yScale *= -stretch();
     }
 }
 
@@ -142,10 +149,10 @@ void Scenery::createUndergrowth() {
 }
 
 void Scenery::createFarTrees() {
-    const auto row = jungle_.camera.layer(Layer::FarTrees).addGroup(kFarTreesAt);
+    const auto row = jungle_.camera.layer(Layer::FarTrees).addGroup(kFarTreesAt - Point{wideExtra(), 0});
     common::repeatGraphic({.parentGr = row,
                            .getObject = jungle_.plantsSheet.spriteData("tree_back2"),
-                           .totalWidth = jungle_.camera.rowWidth(Layer::FarTrees)});
+                           .totalWidth = jungle_.camera.rowWidth(Layer::FarTrees) + wideExtra()});
     for (const auto& tile : row->children()) {
         tile->anchorY = 1;
         tile->yScale *= stretch();
@@ -153,12 +160,12 @@ void Scenery::createFarTrees() {
 }
 
 void Scenery::createSky() {
-    const auto row = jungle_.camera.layer(Layer::Sky).addGroup(kSkyAt);
+    const auto row = jungle_.camera.layer(Layer::Sky).addGroup(kSkyAt - Point{wideExtra(), 0});
     common::repeatGraphic({.parentGr = row,
                            .img = kLevelDir + "sky.jpg",
                            .w = kSkySize.width,
                            .h = kSkySize.height,
-                           .totalWidth = jungle_.camera.rowWidth(Layer::Sky)});
+                           .totalWidth = jungle_.camera.rowWidth(Layer::Sky) + wideExtra()});
     for (const auto& tile : row->children()) {
         tile->anchorY = 1;
         tile->yScale *= stretch();

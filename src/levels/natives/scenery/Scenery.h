@@ -19,6 +19,8 @@ private:
 
     /// Under a tall screen, pictures that reach its edges are drawn that much taller.
     double stretch() const;
+    /// The far layers move so little that at the jungle's left end a wide screen shows more of them to the left.
+    double wideExtra() const;
 
     Jungle& jungle_;
 };
