@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kLastFrameCount = 50000;
 constexpr int kFramesBetweenChecks = 5;
+constexpr int kFramesBetweenIdleChecks = 50;
 
 class NativesLevel : public Level {
 public:
@@ -30,6 +31,7 @@ public:
 private:
     void onFrame() {
         jungle_.frameCount = jungle_.frameCount % kLastFrameCount + 1;
+        if (jungle_.frameCount % kFramesBetweenIdleChecks == 0) jungle_.crew.idleAway();
         if (jungle_.frameCount % kFramesBetweenChecks != 0) return;
         jungle_.crew.update();
         const Walker& girl = jungle_.crew.girl;

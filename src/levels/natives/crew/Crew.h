@@ -19,9 +19,14 @@ public:
 
     /// Every few frames.
     void update();
+    /// Now and then, away from the stations, the dufus grins or the idle girl points ahead.
+    void idleAway();
 
 private:
+    Runtime& runtime_;
     bool prevLeading_ = false;
+    double lastIdlePointTime_ = -10000;
+    double nextIdlePointDelay_ = 1;
 };
 
 }  // namespace romp::natives
