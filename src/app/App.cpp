@@ -6,6 +6,7 @@
 #include "levels/digging/description.h"
 #include "levels/fishing/FishingLevel.h"
 #include "levels/fishing/description.h"
+#include "levels/natives/NativesLevel.h"
 #include "levels/natives/description.h"
 #include "levels/seaOctopus/description.h"
 #include "levels/seaRocks/SeaRocksLevel.h"
@@ -58,7 +59,7 @@ LevelCatalogue App::addLevels() {
                [](LevelContext& level) { return std::make_unique<fishing::FishingLevel>(level); });
     levels.add(digging::kDescription, digging::makeDiggingLevel);
     levels.add(seaRocks::kDescription, seaRocks::makeSeaRocksLevel);
-    levels.add(natives::kDescription);
+    levels.add(natives::kDescription, natives::makeNativesLevel);
     levels.add(bridge::kDescription);
     levels.add(cave::kDescription);
     levels.add(seaOctopus::kDescription);

@@ -4,7 +4,7 @@
 
 namespace romp::natives {
 
-/// The fourth level: the natives' jungle and its chase. Its code is still to come.
+/// The fourth level: the natives' jungle and its chase.
 extern const LevelDescription kDescription;
 
 }  // namespace romp::natives

@@ -3,7 +3,7 @@
 #include "characters/Characters.h"
 #include "characters/actions.h"
 #include "characters/rigs/bodyShapes.h"
-#include "levels/digging/crew/following.h"
+#include "levelkits/walking/following.h"
 #include "levels/digging/invisibles.h"
 #include "levels/digging/layout.h"
 #include "levels/digging/scenery/Props.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/digging/crew/Walker.h"
+#include "levelkits/walking/Walker.h"
 
 namespace romp {
 class Characters;

@@ -1,8 +1,8 @@
-#include "levels/digging/crew/following.h"
+#include "levelkits/walking/following.h"
 
-#include "levels/digging/crew/Walker.h"
+#include "levelkits/walking/Walker.h"
 
-namespace romp::digging {
+namespace romp {
 namespace {
 
 enum class Motion { None, Towards, Away };
@@ -34,4 +34,4 @@ void follow(Walker& follower, const Walker& leader) {
     }
 }
 
-}  // namespace romp::digging
+}  // namespace romp

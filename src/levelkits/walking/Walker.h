@@ -3,7 +3,7 @@
 #include "characters/Character.h"
 #include "platform/core/Lifetime.h"
 
-namespace romp::digging {
+namespace romp {
 
 struct MoveOrder {
     double xTarget = 0;
@@ -33,7 +33,7 @@ struct ApproachOrder {
     std::function<void(Side lookSide)> onComplete;
 };
 
-/// A character on the beach, who is sent on errands. Stations wait for his arrival, so an errand that some other
+/// A character who walks a level and is sent on errands. Stations wait for his arrival, so an errand that some other
 /// reaction interrupts or holds up is taken up again; only a new errand or `dropErrand` ends it early.
 class Walker {
 public:
@@ -74,4 +74,4 @@ private:
     Lifetime errandLife_;
 };
 
-}  // namespace romp::digging
+}  // namespace romp

@@ -1,10 +1,10 @@
-#include "levels/digging/crew/Walker.h"
+#include "levelkits/walking/Walker.h"
 
 #include <utility>
 
 #include "characters/actions/moving.h"
 
-namespace romp::digging {
+namespace romp {
 namespace {
 
 constexpr double kRunDistance = 700;
@@ -104,4 +104,4 @@ void Walker::stopCharacter(std::optional<Side> side, std::optional<Gait> as, con
     as.value_or(*present) == Gait::Walk ? stopWalk(character, params) : stopRun(character, params);
 }
 
-}  // namespace romp::digging
+}  // namespace romp

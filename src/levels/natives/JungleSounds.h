@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/LevelContext.h"
+#include "platform/time/Timers.h"
+#include "toolkit/common/RandomTable.h"
+#include "toolkit/sounds/SoundsTable.h"
+
+namespace romp::natives {
+
+/// The jungle's song and effects, and the forest around them, which changes every few seconds.
+class JungleSounds : public SoundsTable {
+public:
+    explicit JungleSounds(LevelContext& level);
+
+    void playSong();
+    /// The forest goes on until the sounds go.
+    void startForest();
+
+private:
+    void nextForestSound();
+
+    Runtime& runtime_;
+    const GameData& gameData_;
+    RandomTable<> randTableForestSounds_;
+    Timer forestTimer_;
+};
+
+}  // namespace romp::natives

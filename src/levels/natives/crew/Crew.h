@@ -1,0 +1,32 @@
+#pragma once
+
+#include "levelkits/walking/Walker.h"
+
+namespace romp {
+class Characters;
+}
+
+namespace romp::natives {
+
+/// The girl, whom the player leads, and the dufus who follows her.
+class Crew {
+public:
+    Crew(Characters& cast, Group& layer, double girlX);
+
+    // The girl is made last, to be drawn in front.
+    Walker dufus;
+    Walker girl;
+
+    /// Every few frames.
+    void update();
+    /// Now and then, away from the stations, the dufus grins or the idle girl points ahead.
+    void idleAway();
+
+private:
+    Runtime& runtime_;
+    bool prevLeading_ = false;
+    double lastIdlePointTime_ = -10000;
+    double nextIdlePointDelay_ = 1;
+};
+
+}  // namespace romp::natives

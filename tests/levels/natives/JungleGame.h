@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "platform/display/Display.h"
+#include "platform/input/Input.h"
+#include "playtest/Game.h"
+
+namespace romp::test {
+
+/// The whole game, started in the jungle. It fails its test if it has logged an error by the time it ends.
+class JungleGame : public Game {
+public:
+    /// Bare sand, where a swipe touches nothing else.
+    static constexpr Point kSwipeStart{1024, 1300};
+
+    /// Half-size art by default, which loads faster.
+    explicit JungleGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768})
+        : Game({.machine = {.device = {.pixelWidth = screen.width, .pixelHeight = screen.height}, .seed = seed},
+                .app = {.startLevel = "a_natives"}}) {
+        player().waitForScene("game");
+    }
+    ~JungleGame() { EXPECT_THAT(player().errors(), testing::IsEmpty()); }
+
+    /// Holds the finger that far from where it went down, for that long.
+    void swipe(double dx, double ms) {
+        const Point end = kSwipeStart + Point{dx, 0};
+        player().down(kSwipeStart);
+        player().slide(kSwipeStart, end, 100);
+        player().wait(ms);
+        player().up(end);
+    }
+
+    /// Along the jungle, whatever the camera does.
+    double placeOf(std::string_view name) { return player().find(name).at(0).x - player().find("sand").at(0).x; }
+};
+
+}  // namespace romp::test

@@ -1,0 +1,148 @@
+#include "levels/natives/JungleGame.h"
+#include "platform/display/Display.h"
+#include "platform/physics/Physics.h"
+
+namespace romp {
+namespace {
+
+using test::JungleGame;
+using testing::AllOf;
+using testing::Gt;
+using testing::Lt;
+
+constexpr double kRunSwipe = -300;
+
+TEST(Jungle, TheLengthOfTheSwipePicksThePaceAndTheDufusKeepsUp) {
+    const struct {
+        double swipe;
+        double least;
+        double most;
+    } cases[] = {{-40, -100, 100}, {-150, -1200, -400}, {-300, -3600, -2000}, {150, 400, 1200}, {-40, -100, 100}};
+
+    JungleGame game;
+    game.player().wait(2000);
+    for (const auto& [swipe, least, most] : cases) {
+        SCOPED_TRACE(swipe);
+        const double start = game.placeOf("girl");
+        game.swipe(swipe, 3000);
+        game.player().wait(2000);
+        EXPECT_THAT(game.placeOf("girl") - start, AllOf(Gt(least), Lt(most)));
+        EXPECT_LT(std::abs(game.placeOf("girl") - game.placeOf("dufus")), 700);
+        EXPECT_TRUE(game.player().findOnScreen("girl"));
+    }
+}
+
+TEST(Jungle, RunningTheWholeWayReachesEachPouch) {
+    for (const PixelSize screen : {PixelSize{1024, 768}, {1280, 720}, {1680, 720}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        JungleGame game(screen.width, screen);
+        Player& player = game.player();
+        const Bounds view = player.screen();
+        const auto pouchAhead = [&]() -> std::optional<Sighting> {
+            for (const Sighting& pouch : player.find("tres_pouch")) {
+                if (pouch.alpha > 0.9 && pouch.x > view.xMin + 300 && pouch.x < view.xMax - 300) return pouch;
+            }
+            return std::nullopt;
+        };
+        const double endMs = player.nowMs() + 120'000;
+        while (game.app().gameData().getLevelProgress().earned < 6 && player.nowMs() < endMs) {
+            const Point end = JungleGame::kSwipeStart + Point{kRunSwipe, 0};
+            player.down(JungleGame::kSwipeStart);
+            player.slide(JungleGame::kSwipeStart, end, 100);
+            player.waitUntil([&] { return pouchAhead().has_value(); }, 10'000);
+            player.up(end);
+            player.wait(1500);
+            if (const auto pouch = pouchAhead()) player.tap(pouch->centre());
+            player.wait(1500);
+        }
+        EXPECT_EQ(game.app().gameData().getLevelProgress().earned, 6);
+    }
+}
+
+TEST(Jungle, TheForestChangesItsSoundEveryFewSecondsAndNeverRepeatsTheLast) {
+    JungleGame game;
+    Player& player = game.player();
+    const auto forest = [&] {
+        std::vector<std::string> playing;
+        for (const std::string& name : player.sounds()) {
+            if (name.starts_with("forest_") && !name.starts_with("forest_song")) playing.push_back(name);
+        }
+        return playing;
+    };
+    std::vector<std::string> started;
+    std::vector<std::string> before;
+    for (const double endMs = player.nowMs() + 60'000; player.nowMs() < endMs;) {
+        player.wait(500);
+        const auto playing = forest();
+        // At most the one fading out and the one fading in.
+        EXPECT_THAT(playing.size(), AllOf(Gt(0u), Lt(3u)));
+        for (const std::string& name : playing) {
+            if (std::ranges::find(before, name) == before.end()) started.push_back(name);
+        }
+        before = playing;
+    }
+    // One change every 5 to 10 s, each to another loop than the one before.
+    EXPECT_THAT(started.size(), AllOf(Gt(5u), Lt(14u)));
+    for (size_t i = 1; i < started.size(); ++i)
+        EXPECT_NE(started[i], started[i - 1]);
+    EXPECT_TRUE(player.hears("forest_song.mp3"));
+}
+
+TEST(Jungle, NeitherTheGirlNorTheViewLeavesTheJungle) {
+    for (const PixelSize screen : {PixelSize{640, 480}, {640, 512}, {640, 360}, {840, 360}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        JungleGame game(1, screen);
+        Display& display = game.runtime().display();
+        const auto expectNoGap = [&] {
+            // Whatever lets the background through changes with it.
+            display.background = {1, 0, 1};
+            const Bitmap onPink = display.capture();
+            display.background = {0, 1, 0};
+            const Bitmap onGreen = display.capture();
+            int gaps = 0;
+            for (int y = 0; y < screen.height; ++y) {
+                for (int x = 0; x < screen.width; ++x)
+                    gaps += onGreen.at(x, y).g - onPink.at(x, y).g > 25;
+            }
+            // A few pixels may show through between the blades of grass where the ground meets the undergrowth.
+            EXPECT_LT(gaps, 40);
+        };
+        expectNoGap();
+        for (const double swipe : {400, -400, 400}) {
+            game.swipe(swipe, swipe < 0 ? 50'000 : 3000);
+            game.player().wait(3000);
+            EXPECT_TRUE(game.player().findOnScreen("girl"));
+            expectNoGap();
+        }
+    }
+}
+
+TEST(Jungle, LeavesNothingBehind) {
+    JungleGame game;
+    Runtime& runtime = game.runtime();
+    Player& player = game.player();
+    const auto leaveAndCount = [&] {
+        game.app().navigation().backToHome();
+        player.waitForScene("navHome");
+        player.wait(3000);
+        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
+                          runtime.display().textureCount()};
+    };
+    const auto atFirst = leaveAndCount();
+    for (const double ms : {100.0, 4000.0, 15'000.0}) {
+        SCOPED_TRACE(ms);
+        game.app().gameData().setCurrentLevel(4);
+        game.app().navigation().onLoading();
+        player.waitForScene("game");
+        player.down(JungleGame::kSwipeStart);
+        player.slide(JungleGame::kSwipeStart, JungleGame::kSwipeStart + Point{kRunSwipe, 0}, 100);
+        player.wait(ms);
+        EXPECT_EQ(leaveAndCount(), atFirst);
+        player.up(JungleGame::kSwipeStart);
+        for (const std::string& name : player.sounds())
+            EXPECT_FALSE(name.starts_with("forest_") || name.starts_with("run_")) << name;
+    }
+}
+
+}  // namespace
+}  // namespace romp
