@@ -622,8 +622,11 @@ void Liquid::meetSolids(double seconds, double unitsPerMetre, std::span<LiquidSo
 
     // Bodies that move come first for a barrier, so that the fixed ones have the last word.
     bool hasBarrier = false;
-    for (const LiquidGroup& group : groups_)
+    bool hasOther = false;
+    for (const LiquidGroup& group : groups_) {
         hasBarrier = hasBarrier || group.barrier;
+        hasOther = hasOther || !group.barrier;
+    }
     const bool strict = settings_.strictContactChecking;
     const auto meetSome = [&](const Shape& shape, int barrier, int from, int to) {
         const auto x0 = static_cast<float>(shape.reach.xMin);
@@ -666,6 +669,7 @@ void Liquid::meetSolids(double seconds, double unitsPerMetre, std::span<LiquidSo
         for (const Shape& shape : shapes)
             if (!shape.isMovable) meetAll(shape, 1);
     }
+    if (!hasOther) return;
     for (const Shape& shape : shapes)
         meetAll(shape, hasBarrier ? 0 : -1);
 }
