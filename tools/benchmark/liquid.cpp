@@ -15,12 +15,11 @@ namespace romp::benchmark {
 namespace {
 
 // The sea levels' tank on the narrowest screen whose water holds the most particles that a sea is given: discs of the
-// particle radius fill 14 rows of its box, 165 a row.
-constexpr double kScreenW = 165 * 24;
+// particle radius fill 14 rows of its box, 165 a row. A sea of fewer particles is as deep in a narrower tank.
+constexpr double kWidestScreenW = 165 * 24;
 constexpr double kScreenH = 1536;
 constexpr double kSeaBottom = 1028;
 constexpr double kRestLine = kSeaBottom - 260;
-constexpr int kMostParticles = 2300;
 constexpr double kWaveMs = 800;
 constexpr int kWavesAtOnce = 3;
 
@@ -40,7 +39,8 @@ const std::vector<std::vector<Point>> kHull = {
 
 }  // namespace
 
-Json liquid() {
+Json liquid(int particleCount) {
+    const double screenW = kWidestScreenW * particleCount / kMostLiquidParticles;
     Headless machine;
     Runtime& runtime = machine.runtime();
     Group& stage = runtime.stage();
@@ -49,10 +49,10 @@ Json liquid() {
     physics.setGravity({0, 10});
     physics.start();
 
-    const double left = 1024 - kScreenW / 2;
-    const double right = 1024 + kScreenW / 2;
+    const double left = 1024 - screenW / 2;
+    const double right = 1024 + screenW / 2;
     const Filter walls{.categoryBits = 4, .maskBits = 2};
-    for (const Bounds b : {Bounds{1024 - kScreenW, kSeaBottom, 1024 + kScreenW, kSeaBottom + 100},
+    for (const Bounds b : {Bounds{1024 - screenW, kSeaBottom, 1024 + screenW, kSeaBottom + 100},
                            Bounds{left - 150, kSeaBottom + 100 - kScreenH, left - 50, kSeaBottom + 100},
                            Bounds{right + 50, kSeaBottom + 100 - kScreenH, right + 150, kSeaBottom + 100}}) {
         const auto wall = stage.add<Rectangle>(b.centre().x, b.centre().y, b.width(), b.height());
@@ -63,7 +63,7 @@ Json liquid() {
                                                                                        .imageRadius = 14,
                                                                                        .gravityScale = 9,
                                                                                        .strictContactChecking = true,
-                                                                                       .maxCount = kMostParticles});
+                                                                                       .maxCount = particleCount});
     const int particles = sea->addGroup({{left, kSeaBottom - 340, right, kSeaBottom + 20}, {0.1, 0.6, 0.5, 1}, true});
 
     const auto ship = stage.addGroup({500, kRestLine - 180});
@@ -91,7 +91,7 @@ Json liquid() {
             (waves.empty() || now >= waves.back().second - kWaveMs + kWaveMs / kWavesAtOnce)) {
             const bool big = waves.size() % 2 == 0;
             const double radius = big ? 120 : 36;
-            const auto circle = stage.add<Circle>(1024 + random.real(-0.45, 0.45) * kScreenW,
+            const auto circle = stage.add<Circle>(1024 + random.real(-0.45, 0.45) * screenW,
                                                   big ? kSeaBottom - 350 : kSeaBottom - 110, radius);
             Body& fall = *physics.addBody(*circle, BodyType::Dynamic,
                                           {{.radius = radius, .density = big ? 1.0 : 3.0, .filter = {512, 0}}});
@@ -118,6 +118,7 @@ Json liquid() {
         lost += p.x > left - 50 && p.x < right + 50 && p.y < kSeaBottom ? 0 : 1;
     }
     return Json::Object{{"stepMsP99", percentile(stepMs, 99)},
+                        {"stepMsMedian", percentile(stepMs, 50)},
                         {"particles", particles},
                         {"shipRestY", restSum / restTicks},
                         {"lost", lost}};

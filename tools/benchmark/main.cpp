@@ -1,6 +1,7 @@
 // Measures the game's speed and prints the figures as one line of JSON.
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -11,18 +12,20 @@
 
 int main(int argc, char** argv) try {
     using namespace romp::benchmark;
-    if (argc != 2) {
-        std::fputs("usage: benchmark sprites | start | liquid | LEVEL_ID\n", stderr);
+    const std::string what = argc > 1 ? argv[1] : "";
+    // Only the liquid takes a second argument: how many particles its sea holds.
+    const int particles = argc == 3 && what == "liquid" ? std::atoi(argv[2]) : kMostLiquidParticles;
+    if ((argc != 2 && argc != 3) || (argc == 3 && what != "liquid") || particles < 1 || particles > 100'000) {
+        std::fputs("usage: benchmark sprites | start | liquid [PARTICLES] | LEVEL_ID\n", stderr);
         return 2;
     }
-    const std::string what = argv[1];
     if (what == kFirstFrameArgument) {
         drawFirstFrame();
         return 0;
     }
     const romp::Json figures = what == "sprites"  ? sprites()
                                : what == "start"  ? start()
-                               : what == "liquid" ? liquid()
+                               : what == "liquid" ? liquid(particles)
                                                   : level(what);
     std::puts(figures.dump().c_str());
     return 0;

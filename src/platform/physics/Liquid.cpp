@@ -7,6 +7,10 @@
 #include <optional>
 #include <tuple>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace romp {
 namespace {
 
@@ -72,6 +76,35 @@ std::tuple<double, double, double> restDensities(double spacing, double reach) {
         }
     }
     return {density, nearDensity, slopes};
+}
+
+/// Turns each pair's squared distance into its near push: `nearPush` (1 - r / `nearReach`)² / r within the near reach,
+/// 0 beyond it and -1 for two on one spot, which part along a way of their own.
+void toNearPushes(float* __restrict pairs, size_t count, float nearReach, float nearPush) {
+    const float nearReach2 = nearReach * nearReach;
+    const float toNear = 1 / nearReach;
+    constexpr float kTogether = 1e-4f;
+    size_t k = 0;
+#if defined(__SSE2__)
+    // Four pairs at a time, to the same bits as one at a time: the square roots and divisions are the costly part of
+    // a pair, and the machine does four of them as quickly as one.
+    const __m128 one = _mm_set1_ps(1);
+    for (; k + 4 <= count; k += 4) {
+        const __m128 r2 = _mm_loadu_ps(pairs + k);
+        const __m128 r = _mm_sqrt_ps(r2);
+        const __m128 q = _mm_sub_ps(one, _mm_mul_ps(r, _mm_set1_ps(toNear)));
+        const __m128 push = _mm_div_ps(_mm_mul_ps(_mm_mul_ps(_mm_set1_ps(nearPush), q), q), r);
+        const __m128 apart = _mm_cmpgt_ps(r, _mm_set1_ps(kTogether));
+        const __m128 pushOrTogether = _mm_or_ps(_mm_and_ps(apart, push), _mm_andnot_ps(apart, _mm_set1_ps(-1)));
+        _mm_storeu_ps(pairs + k, _mm_and_ps(_mm_cmplt_ps(r2, _mm_set1_ps(nearReach2)), pushOrTogether));
+    }
+#endif
+    for (; k < count; ++k) {
+        const float r2 = pairs[k];
+        const float r = std::sqrt(r2);
+        const float q = 1 - r * toNear;
+        pairs[k] = !(r2 < nearReach2) ? 0 : r > kTogether ? nearPush * q * q / r : -1;
+    }
 }
 
 }  // namespace
@@ -374,17 +407,18 @@ void Liquid::relax() {
     densities_.assign(n, 0);
     pressures_.resize(n);
     pushes_.assign(2 * n, 0);
+    nearPushes_.resize(pairStart_[n]);
     // The lists never overlap; saying so lets the compiler keep values in registers across the writes.
     float* __restrict place = places_.data();
     float* __restrict closeness = pairQ_.data();
     float* __restrict density = densities_.data();
     float* __restrict pressure = pressures_.data();
     float* __restrict push = pushes_.data();
+    float* __restrict near = nearPushes_.data();
     const std::uint32_t* __restrict start = pairStart_.data();
     const std::uint32_t* __restrict neighbour = neighbour_.data();
 
     const auto nearReach = static_cast<float>(kNearReachRadii * settings_.particleRadius);
-    const float toNear = 1 / nearReach;
     for (size_t i = 0; i < n; ++i) {
         const float xi = place[2 * i];
         const float yi = place[2 * i + 1];
@@ -396,11 +430,16 @@ void Liquid::relax() {
             const float r2 = ex * ex + ey * ey;
             const float s = std::max(1 - r2 * toCloseness, 0.0f);
             closeness[k] = s;
+            near[k] = r2;
             sum += s * s;
             density[j] += s * s;
         }
         density[i] += sum;
     }
+    // Pairs nearer than the near reach also push each other straight apart, hardest at no distance, so that no two
+    // particles can settle on one spot, where the crowding has no slope to part them.
+    const auto nearPush = static_cast<float>(0.5 * kNearStiffness * kNearReachRadii * settings_.particleRadius);
+    toNearPushes(near, pairStart_[n], nearReach, nearPush);
     const auto softness = static_cast<float>(kSoftness);
     const auto restDensity = static_cast<float>(restDensity_);
     const auto slopeSquares = static_cast<float>(restSlopeSquares_ / restDensity_);
@@ -411,10 +450,6 @@ void Liquid::relax() {
         const float squares = slopeSquares * density[i];
         pressure[i] = error / (squares + softness) * slope;
     }
-    // Pairs nearer than the near reach also push each other straight apart, hardest at no distance, so that no two
-    // particles can settle on one spot, where the crowding has no slope to part them.
-    const auto nearPush = static_cast<float>(0.5 * kNearStiffness * kNearReachRadii * settings_.particleRadius);
-    const float nearReach2 = nearReach * nearReach;
     for (size_t i = 0; i < n; ++i) {
         const float xi = place[2 * i];
         const float yi = place[2 * i + 1];
@@ -425,20 +460,13 @@ void Liquid::relax() {
             const std::uint32_t j = neighbour[k];
             const float ex = place[2 * j] - xi;
             const float ey = place[2 * j + 1] - yi;
-            float amount = (pi + pressure[j]) * s;
-            const float r2 = ex * ex + ey * ey;
-            if (r2 < nearReach2) {
-                const float r = std::sqrt(r2);
-                const float q = 1 - r * toNear;
+            if (near[k] < 0) [[unlikely]] {
                 // Two on one spot part along a way of their own, the same each time.
-                if (r > 1e-4f) {
-                    amount += nearPush * q * q / r;
-                } else {
-                    push[2 * j] += nearPush;
-                    dxi -= nearPush;
-                    continue;
-                }
+                push[2 * j] += nearPush;
+                dxi -= nearPush;
+                continue;
             }
+            const float amount = (pi + pressure[j]) * s + near[k];
             const float px = amount * ex;
             const float py = amount * ey;
             dxi -= px;
@@ -622,8 +650,11 @@ void Liquid::meetSolids(double seconds, double unitsPerMetre, std::span<LiquidSo
 
     // Bodies that move come first for a barrier, so that the fixed ones have the last word.
     bool hasBarrier = false;
-    for (const LiquidGroup& group : groups_)
+    bool hasOther = false;
+    for (const LiquidGroup& group : groups_) {
         hasBarrier = hasBarrier || group.barrier;
+        hasOther = hasOther || !group.barrier;
+    }
     const bool strict = settings_.strictContactChecking;
     const auto meetSome = [&](const Shape& shape, int barrier, int from, int to) {
         const auto x0 = static_cast<float>(shape.reach.xMin);
@@ -666,6 +697,7 @@ void Liquid::meetSolids(double seconds, double unitsPerMetre, std::span<LiquidSo
         for (const Shape& shape : shapes)
             if (!shape.isMovable) meetAll(shape, 1);
     }
+    if (!hasOther) return;
     for (const Shape& shape : shapes)
         meetAll(shape, hasBarrier ? 0 : -1);
 }

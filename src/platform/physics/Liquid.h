@@ -121,6 +121,8 @@ private:
     // Scratch that lives between steps so that a step allocates nothing. Each of the first four holds a pair of
     // numbers a particle side by side, so that a neighbour's two cost one fetch.
     std::vector<float> places_, densities_, pressures_, pushes_;
+    /// One number a pair: its squared distance, then its near push.
+    std::vector<float> nearPushes_;
     std::vector<int> cellOf_, cellStart_, order_, fill_;
     std::vector<float> swapX_, swapY_, swapVx_, swapVy_;
     std::vector<std::uint16_t> swapGroup_;
