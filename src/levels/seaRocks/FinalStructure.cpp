@@ -30,6 +30,7 @@ constexpr int kWatchChecks = 5;
 constexpr double kMovingSpeed = 200;
 // A timber frame's outline keeps this far inside its picture on every side.
 constexpr double kInset = 2.5;
+constexpr double kGemInChest = 0.45;
 constexpr double kFootShortening = 10;
 // Sawn timber and dressed stone hardly bounce; a lively frame would walk off its base.
 constexpr double kTimberBounce = 0.1;
@@ -162,6 +163,8 @@ FinalStructure::FinalStructure(Runtime& runtime, const CommonGraphics& graphics,
     chest_->myName = "chest";
     sheet_.createSingleObj(chest_, "chest_top", {0, -40});
     gem_ = graphics.getCommonGraphic(*chest_, "gem_orange", {0, -23});
+    // Only the gem's top shows over the chest's rim.
+    gem_->scale(kGemInChest, kGemInChest);
     sheet_.createSingleObj(chest_, "chest_bot");
     runtime_.physics().addBody(
         *chest_, BodyType::Dynamic,
@@ -174,7 +177,10 @@ FinalStructure::FinalStructure(Runtime& runtime, const CommonGraphics& graphics,
     catcher_->isVisible = false;
     runtime_.physics().addBody(*catcher_, BodyType::Static, {Fixture{.isSensor = true}});
     catcher_->onCollision([this](const CollisionEvent& event) {
-        if (!event.isBegan() || !event.other || event.other.get() == catcher_.get()) return;
+        if (!event.isBegan() || !event.other) return;
+        // Only what belongs to the structure vanishes: its pieces, the chest and the bombs fired into it.
+        const DisplayObject& other = *event.other;
+        if (!builtOf(other) && &other != chest_.get() && other.myName != kBallName) return;
         Ref<DisplayObject> caught = event.other;
         catches_.push_back(runtime_.timers().after(1, [caught] {
             if (!caught) return;
