@@ -120,6 +120,9 @@ TEST_F(FinalStructureTest, TenBombsFiredAtRandomMomentsAndHeightsFreeTheGem) {
         // The last bomb's flight, the pieces' fall and the wait before the gem, as the "bombs used" watch allows.
         player.wait(3500);
         EXPECT_LE(wins, 1) << "a second win is ignored";
+        structure.startStatusTimer();
+        player.wait(wins ? 3000 : 0);
+        EXPECT_EQ(restarts, 0) << "after a win no \"bombs used\" restart comes";
         won += wins;
     }
     // Nearly every child wins with its ten bombs; the one who does not sails the last stretch again.
