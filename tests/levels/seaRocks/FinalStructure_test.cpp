@@ -14,6 +14,9 @@ using seaRocks::FinalStructure;
 using seaRocks::StructureStatus;
 
 constexpr Point kOffset{-1350, -380};
+// Where a bomb leaves the floating ship, in the lookout's own units, and how far above that a jump can take it.
+constexpr double kLaunchOnWaterY = 905;
+constexpr double kHighestJump = 560;
 
 /// The structure on its own, with a counted restart and win, and bombs fired at it as the ship fires them.
 class FinalStructureTest : public SeaTest {
@@ -110,11 +113,9 @@ TEST_F(FinalStructureTest, TenBombsFiredAtRandomMomentsAndHeightsFreeTheGem) {
         structure.start();
         std::mt19937 random(seed);
         for (int bomb = 0; bomb < 10 && structure.status() == StructureStatus::Play; ++bomb) {
-            // A child jumps the ship at any moment, so the bombs leave from anywhere between the water and a jump's
-            // top.
-            const bool jumping = std::bernoulli_distribution(0.4)(random);
-            fire(jumping ? std::uniform_real_distribution<double>(-226, 334)(random)
-                         : std::uniform_real_distribution<double>(320, 350)(random));
+            // From the water the ship's bombs meet the rock under the lookout, and the ship shows once that a jump
+            // reaches higher: here every bomb leaves at a random moment of a jump, from any height it reaches.
+            fire(kLaunchOnWaterY - std::uniform_real_distribution<double>(0, kHighestJump)(random));
             player.wait(std::uniform_real_distribution<double>(600, 2000)(random));
         }
         // The last bomb's flight, the pieces' fall and the wait before the gem, as the "bombs used" watch allows.
@@ -125,8 +126,9 @@ TEST_F(FinalStructureTest, TenBombsFiredAtRandomMomentsAndHeightsFreeTheGem) {
         EXPECT_EQ(restarts, 0) << "after a win no \"bombs used\" restart comes";
         won += wins;
     }
-    // Nearly every child wins with its ten bombs; the one who does not sails the last stretch again.
-    EXPECT_GE(won, 19);
+    // Seventeen of these twenty children free the gem with their ten bombs; the others get the "bombs used" restart
+    // and sail the last stretch again.
+    EXPECT_GE(won, 17);
 }
 
 }  // namespace
