@@ -1,5 +1,7 @@
 #include "levelkits/sea/Bomb.h"
 
+#include <cmath>
+
 #include "graphics/CommonGraphics.h"
 #include "levelkits/sea/BombHandler.h"
 #include "platform/Runtime.h"
@@ -26,6 +28,15 @@ constexpr double kFlightGravity = 0.4;
 constexpr Point kFlightPush{170, 0};
 constexpr double kHitGravity = 10;
 constexpr double kMonitorMs = 150;
+
+constexpr double kStructureRadius = 25;
+constexpr Point kStructurePush{60, 0};
+constexpr double kStructureHitGravity = 8;
+constexpr double kRestSpeed = 30;
+constexpr double kOffScreen = 60;
+constexpr double kTooHigh = -150;
+constexpr double kFallSpeed = 500;
+constexpr double kStructureFadeMs = 200;
 // A rock is hit only once it has come this far onto the screen, and only above this line over the sea's floor.
 constexpr double kHitInsideEdge = 50;
 constexpr double kHitAboveSea = 100;
@@ -96,6 +107,69 @@ void Bomb::fire(Point launch, DisplayObject* above) {
     startFlightMonitor();
 }
 
+void Bomb::fireIntoStructure(Point launch) {
+    Group& structure = *handler_.structure.group;
+    DisplayObject& bomb = *root_;
+    common::cancelAllTrans(root_.ref());
+    bomb.alpha = 1;
+    sea_.sounds.playSound("bomb_shoot");
+    common::reorderGroup({.group = structure, .objToInsert = root_.ref(), .skipXY = true});
+    bomb.setPosition(launch - structure.position());
+    bomb.myName = "ball";
+    inStructure_ = true;
+    common::removeAndClearPhBody(root_.ref());
+    Body* body = common::addPhBody({.obj = root_.ref(),
+                                    .bodyRadius = kStructureRadius,
+                                    .isStatic = false,
+                                    .isSensor = false,
+                                    .filter = Filter{},
+                                    .density = 0.4,
+                                    .friction = 0.3,
+                                    .bounce = 0.2,
+                                    .linDamp = 0});
+    if (!body) return;
+    body->setActive(true);
+    body->setGravityScale(kFlightGravity);
+    body->setBullet(true);
+    body->applyLinearImpulse(kStructurePush);
+    bomb.onCollision([this](const CollisionEvent& event) {
+        if (state_ != SeaState::Launched || !event.isBegan() || !event.other) return;
+        if (event.other->myName == "ball" || event.other->myName == "bomb") return;
+        handler_.onHitObject(*this);
+        if (Body* flying = root_->body()) flying->setGravityScale(kStructureHitGravity);
+        if (const Callback fade = std::exchange(fadeSmoke, nullptr)) fade();
+    });
+    root_->myTimer = sea_.runtime.timers().every(kMonitorMs, [this] { checkStructureFlight(); });
+}
+
+void Bomb::checkStructureFlight() {
+    Body* body = root_->body();
+    if (!body) return endStructureFlight();
+    const Point v = body->linearVelocity();
+    const Point at = root_->localToContent();
+    const bool playing = handler_.structure.isPlaying && handler_.structure.isPlaying();
+    const bool sunk = at.y > sea_.seaBottomY + kSunkBelowSea;
+    const bool resting = playing && std::abs(v.x) < kRestSpeed && std::abs(v.y) < kRestSpeed;
+    const bool gone =
+        (at.x > sea_.screen.rightEdge + kOffScreen && v.x > 0) || (at.x < sea_.screen.leftEdge - kOffScreen && v.x < 0);
+    if (sunk || resting || gone) return endStructureFlight();
+    // A bomb that bounces high over the screen comes straight back down.
+    if (v.y < 0 && at.y < kTooHigh) body->setLinearVelocity({v.x, kFallSpeed});
+}
+
+void Bomb::endStructureFlight() {
+    root_->myTimer.cancel();
+    if (Body* body = root_->body()) body->setActive(false);
+    common::gradualAlpha({.obj = root_.ref(), .v1 = 0, .dur = kStructureFadeMs, .transIndex = 1});
+    const BombHandler::StructureTarget& structure = handler_.structure;
+    if (!structure.isPlaying || !structure.isPlaying() || handler_.bombCount() > 0) return;
+    for (const Bomb* bomb : handler_.ballPoolOnFinalStructure) {
+        if (bomb->state_ == SeaState::Collected) return;
+        if (const Body* body = bomb->root_->body(); body && body->isActive()) return;
+    }
+    if (structure.startStatusTimer) structure.startStatusTimer();
+}
+
 void Bomb::onCollision(const CollisionEvent& event) {
     if (state_ != SeaState::Launched || !event.other) return;
     SeaObject* other = sea_.objectOf(*event.other);
@@ -147,6 +221,8 @@ void Bomb::reset() {
     bomb.isVisible = true;
     bomb.alpha = 1;
     handler_.removeBomb(*this);
+    bomb.myName = "bomb";
+    if (std::exchange(inStructure_, false)) common::removeAndClearPhBody(root_.ref());
     if (Body* body = bomb.body()) {
         body->setLinearVelocity({});
         body->setAngularVelocity(0);

@@ -23,6 +23,9 @@ public:
     void collect();
     /// Sends a bomb that the handler launched off from the point, in the object layer, in front of `above` if given.
     void fire(Point launch, DisplayObject* above = nullptr);
+    /// Sends it into the final structure's group from the point in the object layer, as a solid ball that the
+    /// structure's pieces feel.
+    void fireIntoStructure(Point launch);
     /// The ship's black smoke that trails the bomb, which fades when it strikes.
     Callback fadeSmoke;
 
@@ -34,11 +37,14 @@ private:
     void checkFlight();
     void endFlight();
     void giveWaitingBody();
+    void checkStructureFlight();
+    void endStructureFlight();
 
     Group& layer_;
     BombHandler& handler_;
     SeaState state_ = SeaState::Untouched;
     bool ignoreCamera_ = false;
+    bool inStructure_ = false;
 };
 
 }  // namespace romp

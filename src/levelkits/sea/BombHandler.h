@@ -33,6 +33,14 @@ public:
 
     /// A tap hint shows, which the next bomb fired is to stop.
     void setHelpActive(Callback stopHint) { stopHint_ = std::move(stopHint); }
+    /// The structure at the end of the sea rocks, when the level has one: bombs fired once the ship has entered the
+    /// last bombs' strip fly into its group, and the last of them to come to rest starts its watch.
+    struct StructureTarget {
+        Group* group = nullptr;
+        std::function<bool()> isPlaying;
+        Callback startStatusTimer;
+    };
+    StructureTarget structure;
     /// The bombs held when the ship reached the final structure.
     std::vector<Bomb*> ballPoolOnFinalStructure;
     /// Forgets what belonged to one attempt; the bombs and the count stay.

@@ -128,7 +128,11 @@ void Ship::fire() {
             if (params_.showSwipeHelp) params_.showSwipeHelp();
         }
     }
-    bomb->fire(ship.position() + kLaunchFromShip, &ship);
+    if (sea_.level == SeaLevel::Rocks && reachedBombs_ && params_.bombHandler.structure.group) {
+        bomb->fireIntoStructure(ship.position() + kLaunchFromShip);
+    } else {
+        bomb->fire(ship.position() + kLaunchFromShip, &ship);
+    }
     timeSinceLastFire_ = now;
     if (bomb->display()) smokeFor(*bomb->display());
 }

@@ -2,12 +2,15 @@
 
 #include "game/HelpHand.h"
 #include "game/LevelDescription.h"
+#include "game/kit/LevelKit.h"
+#include "game/kit/collection.h"
 #include "game/kit/sunbeams.h"
 #include "levelkits/sea/BombHandler.h"
 #include "levelkits/sea/Rock.h"
 #include "levelkits/sea/SeaCourse.h"
 #include "levelkits/sea/Ship.h"
 #include "levelkits/sea/checkpoints.h"
+#include "levels/seaRocks/FinalStructure.h"
 #include "levels/seaRocks/Scenery.h"
 #include "levels/seaRocks/voyage.h"
 #include "platform/Runtime.h"
@@ -32,6 +35,11 @@ constexpr double kNoBombsWaitMs = 3000;
 constexpr double kFrameCountWrap = 100'000;
 
 constexpr double kBeamsAboveSea = 280;
+
+// The structure's rows are laid out for a final rock at this place in its group.
+constexpr double kStructureOffsetX = -1350;
+constexpr double kStructureOffsetY = 70;
+constexpr double kSongFadeOutMs = 1000;
 
 Ref<Group> makeSky(SeaRocksContext& context) {
     return createSkyBack(context.sea, *context.level.levelGr, context.mainSheet);
@@ -63,6 +71,8 @@ private:
     void holdShipInBand();
     void shipRockCrash(Rock& rock);
     void levelRestart(RestartReason reason);
+    void createFinalStructure(Group& group);
+    void collectGem(DisplayObject& gem);
 
     LevelContext& level_;
     SeaRocksContext context_{level_};
@@ -74,6 +84,9 @@ private:
                                            .sheet = context_.mainSheet})};
     Owned<Emitter> bubbles_;
     BombHandler bombHandler_{context_.sea, *level_.scene.getInventoryGr()};
+    /// Made by the course when it lays its final rock; it outlives the course's objects, whose group holds its pieces.
+    std::unique_ptr<FinalStructure> structure_;
+    Timer structureStart_;
     SeaCourse course_;
     Owned<Group> whiteSmoke_;
     Owned<Group> blackSmoke_;
@@ -97,7 +110,8 @@ SeaRocksLevel::SeaRocksLevel(LevelContext& level)
                              .placing = placing(context_, camera_),
                              .rocks = seaRocksLook(context_.rocksSheet),
                              .bombHandler = bombHandler_,
-                             .actionOf = [this](std::string_view action) { return actionOf(action); }}),
+                             .actionOf = [this](std::string_view action) { return actionOf(action); },
+                             .createFinalStructureInRockSea = [this](Group& group) { createFinalStructure(group); }}),
       whiteSmoke_(camera_.layer(Layer::Objects).addGroup()),
       blackSmoke_(camera_.layer(Layer::Objects).addGroup()),
       ship_(context_.sea, {.insertTo = camera_.layer(Layer::Objects),
@@ -113,6 +127,13 @@ SeaRocksLevel::SeaRocksLevel(LevelContext& level)
                            .blackSmokeGr = blackSmoke_.get(),
                            .shipRockCrash = [this](Rock& rock) { shipRockCrash(rock); },
                            .stopCamera = [this] { camera_.state = CameraState::Stop; },
+                           .onReachedFinalStructure =
+                               [this] {
+                                   // Started once the physics has finished the step that reported the arrival.
+                                   structureStart_ = level_.runtime.timers().after(1, [this] {
+                                       if (structure_) structure_->start();
+                                   });
+                               },
                            .showSwipeHelp = [this] { showSwipeHelp(); },
                            .levelRestart = [this](RestartReason reason) { levelRestart(reason); },
                            .view = &camera_.view()}) {
@@ -136,6 +157,8 @@ SeaRocksLevel::SeaRocksLevel(LevelContext& level)
 
 SeaRocksLevel::~SeaRocksLevel() {
     frames_ = {};
+    structureStart_.cancel();
+    bombHandler_.structure = {};
     level_.helpHand.stopHelp({.reset = true});
     if (water_) water_->clearAll();
 }
@@ -208,8 +231,33 @@ void SeaRocksLevel::shipRockCrash(Rock& rock) {
     });
 }
 
+void SeaRocksLevel::createFinalStructure(Group& group) {
+    structure_ = std::make_unique<FinalStructure>(
+        level_.runtime, level_.graphics,
+        FinalStructureParams{.group = group,
+                             .offset = {kStructureOffsetX, kStructureOffsetY - group.y},
+                             .seaBottomY = context_.sea.seaBottomY,
+                             .levelRestart = [this](const char*) { levelRestart(RestartReason::BombsUsed); },
+                             .onFinalStructureDown = [this](DisplayObject& gem) { collectGem(gem); },
+                             .onBarrelExplosion = nullptr});
+    bombHandler_.structure = {.group = &group,
+                              .isPlaying = [this] { return structure_->status() == StructureStatus::Play; },
+                              .startStatusTimer = [this] { structure_->startStatusTimer(); }};
+}
+
+void SeaRocksLevel::collectGem(DisplayObject& gem) {
+    context_.soundsTable.stopSound("back_song", {.fadeOut = kSongFadeOutMs});
+    // Saved now, so that a child who leaves during the gem's flight keeps the win.
+    level_.gameData.stepUnlockedLevel(level_.description.place.id);
+    level_.kit.collectObject({.obj = gem.shared_from_this(), .type = CollectType::Gem, .onComplete = [this] {
+                                  level_.scene.onPuzzleComplete({.askForReview = level_.gameData.getIsGameComplete()});
+                              }});
+}
+
 void SeaRocksLevel::levelRestart(RestartReason reason) {
     hint_.stop();
+    structureStart_.cancel();
+    if (structure_) structure_->stop();
     level_.helpHand.stopHelp();
     if (reason != RestartReason::Crash) ship_.shipCharsNegativeSounds();
     seaLevelBackToCheckPoint({.ship = ship_,
@@ -222,6 +270,12 @@ void SeaRocksLevel::levelRestart(RestartReason reason) {
                               .fishReset = [this] { scenery_.fish().reset(); },
                               .startCamera = [this] { camera_.state = CameraState::Move; },
                               .delay = reason == RestartReason::FinalStructureNoCollectedBombs ? kNoBombsWaitMs : 0,
+                              .onHideCustom =
+                                  [this] {
+                                      // Bombs may have knocked it about before the ship arrived: it always stands
+                                      // again.
+                                      if (structure_) structure_->reset();
+                                  },
                               .onShowCustom = [this] { frameCount_ = 0; }});
 }
 
