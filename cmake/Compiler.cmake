@@ -31,3 +31,9 @@ elseif(NOT CMAKE_BUILD_TYPE)
 endif()
 
 include_directories(src tools)
+
+# The liquid's step is the costliest thing in a sea level's tick, and its loops over pairs gain from the deeper
+# optimisation.
+if(NOT ROMP_SANITIZE AND NOT CMAKE_BUILD_TYPE)
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/src/platform/physics/Liquid.cpp PROPERTIES COMPILE_OPTIONS -O3)
+endif()

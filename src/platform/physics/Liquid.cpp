@@ -326,7 +326,26 @@ void Liquid::findPairs() {
         }
         const float xi = x_[i];
         const float yi = y_[i];
-        for (int j = from; j < to; ++j) {
+        int j = from;
+#if defined(__SSE2__)
+        // Four candidates at a time, to the same bits as one at a time, each then written down in turn.
+        const __m128 x4 = _mm_set1_ps(xi);
+        const __m128 y4 = _mm_set1_ps(yi);
+        alignas(16) float q[4];
+        for (; j + 4 <= to; j += 4) {
+            const __m128 ex = _mm_sub_ps(_mm_loadu_ps(x_.data() + j), x4);
+            const __m128 ey = _mm_sub_ps(_mm_loadu_ps(y_.data() + j), y4);
+            const __m128 r2 = _mm_add_ps(_mm_mul_ps(ex, ex), _mm_mul_ps(ey, ey));
+            _mm_store_ps(q, _mm_sub_ps(_mm_set1_ps(1), _mm_mul_ps(r2, _mm_set1_ps(toCloseness))));
+            const int near = _mm_movemask_ps(_mm_cmplt_ps(r2, _mm_set1_ps(reach2)));
+            for (int l = 0; l < 4; ++l) {
+                neighbour_[made] = static_cast<std::uint32_t>(j + l);
+                pairQ_[made] = q[l];
+                made += (near >> l) & 1;
+            }
+        }
+#endif
+        for (; j < to; ++j) {
             const float ex = x_[j] - xi;
             const float ey = y_[j] - yi;
             const float r2 = ex * ex + ey * ey;
