@@ -49,4 +49,4 @@ foreach(level IN LISTS level_names)
 endforeach()
 
 # These run the finished programs.
-add_dependencies(playtest_tests playtest romp-ahoy)
+add_dependencies(playtest_tests playtest romp-ahoy benchmark)

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 
+#include "platform/files/Json.h"
 #include "platform/files/locations.h"
 #include "support/ScratchFiles.h"
+#include "support/VirtualScreen.h"
 #include "support/commands.h"
 
 namespace romp {
@@ -62,6 +64,17 @@ TEST_F(ProgramsTest, TheMonkeyFindsNoFaultFromANewGameOrEitherLevel) {
             EXPECT_EQ(result.exitCode, 0) << run;
             EXPECT_EQ(result.output, "{\"ok\":true,\"errors\":[]}\n") << run;
         }
+    }
+}
+
+TEST_F(ProgramsTest, TheSpriteBenchmarkTimesEveryModeAndAWindowOnAScreenOfItsSize) {
+    const test::VirtualScreen screen(1024, 768);
+    const test::CommandResult run = test::runCommand(programFolder() + "/benchmark sprites");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::optional<Json> figures = Json::parse(run.output);
+    ASSERT_TRUE(figures) << run.output;
+    for (const char* figure : {"ms", "floorMs", "sustainedMs", "sustainedFloorMs", "windowMs", "windowFloorMs"}) {
+        EXPECT_GT((*figures)[figure].number().value_or(0), 0) << figure << " in " << run.output;
     }
 }
 

@@ -1,10 +1,12 @@
 #include "benchmark/sprites.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "benchmark/measure.h"
 #include "platform/Backend.h"
 #include "platform/Runtime.h"
+#include "platform/desktop/Window.h"
 #include "platform/display/Display.h"
 #include "platform/display/Group.h"
 #include "platform/display/ImageSheet.h"
@@ -23,6 +25,11 @@ constexpr int kSheetFrames = 8;
 constexpr int kSheetWidth = kSheetFrames * kSidePixels;
 constexpr int kWarmUpFrames = 10;
 constexpr int kFrames = 300;
+/// Frames drawn back to back before the clock stops; the last of them is finished first.
+constexpr int kRunFrames = 20;
+constexpr int kRuns = kFrames / kRunFrames;
+constexpr int kPeerWidth = 1024;
+constexpr int kPeerHeight = 768;
 constexpr const char* kSheetFile = "sheet.png";
 
 /// Draws the quads that it is handed, and does nothing else.
@@ -106,36 +113,139 @@ private:
     std::vector<Member> members_;
 };
 
-}  // namespace
+/// The swarm and the floor, on a screen of their own.
+struct Scene {
+    explicit Scene(const std::string& resources, PixelSize size)
+        : runtime(
+              {.device = {.pixelWidth = size.width, .pixelHeight = size.height}, .folders = {.resources = resources}}),
+          layer(runtime.stage().addGroup()),
+          swarm(*layer),
+          floor(runtime.stage().add<PreparedQuads>()) {}
 
-Json sprites() {
-    const TemporaryFolder resources;
-    Runtime runtime({.device = {.pixelWidth = 1024, .pixelHeight = 768}, .folders = {.resources = resources.path()}});
-    const auto layer = runtime.stage().addGroup();
-    Swarm swarm(*layer);
-    const auto floor = runtime.stage().add<PreparedQuads>();
+    void show(bool graph) {
+        layer->isVisible = graph;
+        floor->isVisible = !graph;
+    }
 
-    // The two take turns, so that whatever else the machine is doing slows both alike.
+    Runtime runtime;
+    Ref<Group> layer;
+    Swarm swarm;
+    Ref<PreparedQuads> floor;
+};
+
+struct Medians {
+    double graphMs;
+    double floorMs;
+};
+
+/// Every frame finished before the next is begun, the graph and the floor taking turns frame by frame, so that
+/// whatever else the machine is doing slows both alike.
+Medians finishedFrames(Scene& scene) {
     std::vector<double> graphMs, floorMs;
     for (int frame = -kWarmUpFrames; frame < kFrames; ++frame) {
-        layer->isVisible = true;
-        floor->isVisible = false;
+        scene.show(true);
         const double throughGraph = millisecondsOf([&] {
-            swarm.move();
-            runtime.tick();
-            runtime.display().drawOffscreen();
+            scene.swarm.move();
+            scene.runtime.tick();
+            scene.runtime.display().drawOffscreen();
         });
 
-        layer->isVisible = false;
-        floor->isVisible = true;
-        floor->quads = swarm.quads();
-        const double prepared = millisecondsOf([&] { runtime.display().drawOffscreen(); });
+        scene.show(false);
+        scene.floor->quads = scene.swarm.quads();
+        const double prepared = millisecondsOf([&] { scene.runtime.display().drawOffscreen(); });
 
         if (frame < 0) continue;
         graphMs.push_back(throughGraph);
         floorMs.push_back(prepared);
     }
-    return Json::Object{{"ms", percentile(graphMs, 50)}, {"floorMs", percentile(floorMs, 50)}};
+    return {percentile(graphMs, 50), percentile(floorMs, 50)};
+}
+
+/// Frames issued back to back as a game issues them, so that the driver may rasterise one while the next is made.
+/// The graph and the floor take turns run by run; a run's figure is its time, finished at its end, over its frames.
+/// `drawFrame` draws one frame and `finish` waits for all drawn.
+template <class DrawFrame, class Finish>
+Medians sustainedFrames(Scene& scene, DrawFrame&& drawFrame, Finish&& finish) {
+    std::vector<double> graphMs, floorMs;
+    std::vector<std::vector<Quad>> prepared(kRunFrames);
+    for (int run = -1; run < kRuns; ++run) {
+        scene.show(true);
+        const double throughGraph = millisecondsOf([&] {
+            for (int frame = 0; frame < kRunFrames; ++frame) {
+                scene.swarm.move();
+                scene.runtime.tick();
+                drawFrame();
+            }
+            finish();
+        });
+
+        scene.show(false);
+        for (auto& quads : prepared) {
+            scene.swarm.move();
+            quads = scene.swarm.quads();
+        }
+        const double fromPrepared = millisecondsOf([&] {
+            for (auto& quads : prepared) {
+                scene.floor->quads.swap(quads);
+                drawFrame();
+            }
+            finish();
+        });
+
+        if (run < 0) continue;
+        graphMs.push_back(throughGraph / kRunFrames);
+        floorMs.push_back(fromPrepared / kRunFrames);
+    }
+    return {percentile(graphMs, 50), percentile(floorMs, 50)};
+}
+
+/// Null without a display, or when the window is not of the peer's size.
+std::optional<Medians> windowFrames(const std::string& resources) {
+    std::string error;
+    const auto window = Window::open("Sprite benchmark", error);
+    if (!window) {
+        std::fprintf(stderr, "benchmark: no window, so no window figures: %s\n", error.c_str());
+        return std::nullopt;
+    }
+    const PixelSize size = window->pixelSize();
+    if (size != PixelSize{kPeerWidth, kPeerHeight}) {
+        std::fprintf(stderr, "benchmark: the window is %dx%d, not %dx%d, so no window figures\n", size.width,
+                     size.height, kPeerWidth, kPeerHeight);
+        return std::nullopt;
+    }
+    Scene scene(resources, size);
+    Display& display = scene.runtime.display();
+    return sustainedFrames(
+        scene,
+        [&] {
+            display.drawToWindow(size.width, size.height);
+            window->present();
+        },
+        [&] { display.finishDrawing(); });
+}
+
+}  // namespace
+
+Json sprites() {
+    const TemporaryFolder resources;
+    Medians finished{};
+    Medians sustained{};
+    {
+        Scene scene(resources.path(), {kPeerWidth, kPeerHeight});
+        Display& display = scene.runtime.display();
+        finished = finishedFrames(scene);
+        sustained = sustainedFrames(
+            scene, [&] { display.issueOffscreen(); }, [&] { display.finishDrawing(); });
+    }
+    // The window's context is the current one while it lives, so it comes after the offscreen one is gone.
+    const std::optional<Medians> windowed = windowFrames(resources.path());
+    const auto orNull = [&](double Medians::*figure) { return windowed ? Json(*windowed.*figure) : Json(); };
+    return Json::Object{{"ms", finished.graphMs},
+                        {"floorMs", finished.floorMs},
+                        {"sustainedMs", sustained.graphMs},
+                        {"sustainedFloorMs", sustained.floorMs},
+                        {"windowMs", orNull(&Medians::graphMs)},
+                        {"windowFloorMs", orNull(&Medians::floorMs)}};
 }
 
 }  // namespace romp::benchmark

@@ -95,6 +95,15 @@ void Display::drawOffscreen(const Callback& onIssued) {
     graphics_->drawOffscreen({stage(), background, size_, viewIn(size_), visibleArea()}, onIssued);
 }
 
+void Display::issueOffscreen() {
+    if (!graphics_) graphics_ = std::make_unique<Graphics>(Graphics::Context::Own, *textures_);
+    graphics_->issueOffscreen({stage(), background, size_, viewIn(size_), visibleArea()});
+}
+
+void Display::finishDrawing() {
+    if (graphics_) graphics_->finish();
+}
+
 Bitmap Display::capture() {
     drawOffscreen();
     return graphics_->readBack();

@@ -53,6 +53,10 @@ public:
     /// on first use; on a machine that cannot draw this throws std::runtime_error.
     /// `onIssued` runs once the driver has all of the frame and only the rasterising is left.
     void drawOffscreen(const Callback& onIssued = {});
+    /// Draws such a frame and returns as soon as the driver has it, which may still be rasterising it.
+    void issueOffscreen();
+    /// Waits until every frame drawn so far, in a window or not, is finished.
+    void finishDrawing();
     /// Draws such a frame and answers its pixels.
     Bitmap capture();
     /// Draws such a frame into a PNG file; false when that cannot be written.

@@ -22,10 +22,19 @@ void Graphics::drawToWindow(const Frame& frame) {
 }
 
 void Graphics::drawOffscreen(const Frame& frame, const Callback& onIssued) {
+    issueOffscreen(frame);
+    if (onIssued) onIssued();
+    renderer_.finish();
+}
+
+void Graphics::issueOffscreen(const Frame& frame) {
     if (ownContext_) ownContext_->makeCurrent();
     if (!offscreen_) renderer_.warmUp(offscreen_.emplace(frame.size, renderer_.retiredTextures()));
     draw(frame, &*offscreen_);
-    if (onIssued) onIssued();
+}
+
+void Graphics::finish() {
+    if (ownContext_) ownContext_->makeCurrent();
     renderer_.finish();
 }
 

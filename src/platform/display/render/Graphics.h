@@ -19,6 +19,10 @@ public:
     void drawToWindow(const Frame& frame);
     /// Returns when the frame is finished.
     void drawOffscreen(const Frame& frame, const Callback& onIssued);
+    /// Returns once the driver has the frame.
+    void issueOffscreen(const Frame& frame);
+    /// Waits for all that has been drawn.
+    void finish();
     /// The frame last drawn offscreen.
     Bitmap readBack() const;
 
