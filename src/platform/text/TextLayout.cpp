@@ -6,9 +6,10 @@
 #include "platform/text/pango.h"
 
 #ifdef __SANITIZE_ADDRESS__
-/// Fontconfig links its tables by offsets, which the leak checker cannot follow.
+/// Fontconfig links its tables by offsets, which the leak checker cannot follow, and the desktop's message bus keeps
+/// what it allocates when a window opens until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
