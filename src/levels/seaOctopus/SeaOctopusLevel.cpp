@@ -1,0 +1,243 @@
+#include "levels/seaOctopus/SeaOctopusLevel.h"
+
+#include "game/HelpHand.h"
+#include "game/LevelDescription.h"
+#include "game/kit/LevelKit.h"
+#include "game/kit/collection.h"
+#include "game/kit/sunbeams.h"
+#include "levelkits/sea/BombHandler.h"
+#include "levelkits/sea/Rock.h"
+#include "levelkits/sea/SeaCourse.h"
+#include "levelkits/sea/Ship.h"
+#include "levelkits/sea/checkpoints.h"
+#include "levels/seaOctopus/OctopusCamera.h"
+#include "levels/seaOctopus/Scenery.h"
+#include "levels/seaOctopus/voyage.h"
+#include "platform/Runtime.h"
+#include "platform/display/Snapshot.h"
+#include "platform/particles/Emitter.h"
+#include "shell/GameData.h"
+#include "toolkit/Toolkit.h"
+#include "toolkit/common/folders.h"
+#include "toolkit/common/maths.h"
+#include "toolkit/widgets/Curtain.h"
+
+namespace romp::seaOctopus {
+namespace {
+
+constexpr Point kShipAt{500, -260};
+// The ship drops into the water at the start.
+constexpr double kShipStartsAbove = 180;
+constexpr double kWaterAlpha = 0.7;
+constexpr int kSettlingFrames = 35;
+constexpr double kFrameCountWrap = 120'000;
+constexpr double kBeamsAboveSea = 280;
+
+Ref<Group> makeSky(OctopusContext& context) {
+    return createSkyBack(context.sea, *context.level.levelGr, context.mainSheet);
+}
+
+/// The first object lies about two screens ahead of the camera's start.
+CoursePlacing placing(OctopusContext& context, OctopusCamera& camera) {
+    const Screen& screen = context.screen;
+    const double neutral = camera.view().getNeutralAddX();
+    const double average = neutral - screen.screenW / 2 + getSeaFirstObjAverageX(context.level.toolkit);
+    const int low = static_cast<int>(average - getSeaFirstObjRangeX());
+    const int high = static_cast<int>(average + getSeaFirstObjRangeX());
+    return {.startRange = {low, high},
+            .ranges = seaDistRanges(context.level.toolkit),
+            .octopusSensorDistRange = SeaDistRanges::Range{1000, 1000}};
+}
+
+class SeaOctopusLevel : public Level {
+public:
+    explicit SeaOctopusLevel(LevelContext& level);
+    ~SeaOctopusLevel() override;
+
+    Ref<DisplayObject> curtain() const override { return curtain_; }
+    void onWillShow() override;
+
+private:
+    Callback actionOf(std::string_view action);
+    void showSwipeHelp();
+    void showTapHelp();
+    void onFrame();
+    void holdShipInBand();
+    void shipRockCrash(Rock& rock);
+    void levelRestart(RestartReason reason);
+    double voyageLength() const;
+
+    LevelContext& level_;
+    OctopusContext context_{level_};
+    Owned<Group> sky_{makeSky(context_)};
+    OctopusCamera camera_{context_};
+    Owned<Group> beams_{createSeaSunbeams({.insertTo = camera_.layer(Layer::Beams),
+                                           .y = context_.sea.seaBottomY - kBeamsAboveSea,
+                                           .type = SunbeamType::Multiple,
+                                           .sheet = context_.mainSheet})};
+    Owned<Emitter> bubbles_;
+    BombHandler bombHandler_{context_.sea, *level_.scene.getInventoryGr()};
+    SeaCourse course_;
+    Owned<Group> whiteSmoke_;
+    Owned<Group> blackSmoke_;
+    Ship ship_;
+    Scenery scenery_{context_, camera_, voyageLength()};
+    SeaLimits walls_;
+    Owned<Snapshot> waterView_;
+    std::optional<Sea> water_;
+    Owned<Group> gradient_;
+    Ref<Curtain> curtain_;
+    Hint hint_;
+    int frameCount_ = 0;
+    Subscription frames_;
+};
+
+SeaOctopusLevel::SeaOctopusLevel(LevelContext& level)
+    : level_(level),
+      bubbles_(level.levelGr->add<Emitter>("js_bubbles.json")),
+      course_(context_.sea, {.insertTo = camera_.layer(Layer::Objects),
+                             .data = completeVoyage(voyageRows(), context_.sea.seaBottomY, context_.sea.log),
+                             .placing = placing(context_, camera_),
+                             .rocks = octopusRocksLook(context_.rocksSheet),
+                             .bombHandler = bombHandler_,
+                             .actionOf = [this](std::string_view action) { return actionOf(action); }}),
+      whiteSmoke_(camera_.layer(Layer::Objects).addGroup()),
+      blackSmoke_(camera_.layer(Layer::Objects).addGroup()),
+      ship_(context_.sea, {.insertTo = camera_.layer(Layer::Objects),
+                           .levelGr = *level.levelGr,
+                           .mainSheet = context_.mainSheet,
+                           .crewSheet = context_.crewSheet,
+                           .sounds = context_.shipSounds,
+                           .bombHandler = bombHandler_,
+                           .position = kShipAt + Point{0, context_.sea.seaBottomY},
+                           .filter = context_.sea.filters.ship,
+                           .minIntervalBetweenFire = 600,
+                           .whiteSmokeGr = whiteSmoke_.get(),
+                           .blackSmokeGr = blackSmoke_.get(),
+                           .shipRockCrash = [this](Rock& rock) { shipRockCrash(rock); },
+                           .stopCamera = [this] { camera_.state = CameraState::Stop; },
+                           .showSwipeHelp = [this] { showSwipeHelp(); },
+                           .levelRestart = [this](RestartReason reason) { levelRestart(reason); },
+                           .view = &camera_.view()}) {
+    bubbles_->setPosition({context_.screen.halfW, context_.screen.botEdge + 30});
+    whiteSmoke_->toFront();
+    blackSmoke_->toFront();
+    ship_.group().y -= kShipStartsAbove;
+    walls_ = createSeaBorders(context_.sea, camera_.layer(Layer::Objects), context_.sea.filters.withShip);
+    const Screen& screen = context_.screen;
+    waterView_ = Owned<Snapshot>(camera_.layer(Layer::Objects).add<Snapshot>(screen.screenW + 10, screen.screenH + 10));
+    waterView_->setPosition(screen.centre());
+    waterView_->alpha = kWaterAlpha;
+    waterView_->group().setPosition({-screen.halfW, -screen.halfH});
+    water_.emplace(context_.sea, waterView_->group(), common::levelsDir + "seaCommon/liquid_particle.png", walls_);
+    gradient_ = Owned<Group>(createSeaGradient(context_.sea, camera_.layer(Layer::Objects), context_.mainSheet));
+    curtain_ = common::createHideCurtain(level.levelGr);
+    ship_.init();
+    if (level.toolkit.settings.instantUnlockNextLevel) level.gameData.stepUnlockedLevel(level.description.place.id);
+    frames_ = level.runtime.enterFrame.connect([this] { onFrame(); });
+}
+
+SeaOctopusLevel::~SeaOctopusLevel() {
+    frames_ = {};
+    level_.helpHand.stopHelp({.reset = true});
+    if (water_) water_->clearAll();
+}
+
+double SeaOctopusLevel::voyageLength() const {
+    int octopuses = 0;
+    for (const auto& object : course_.objects())
+        octopuses += object->row().type == CourseType::OctopusSensor ? 1 : 0;
+    return course_.end() + octopuses * Scenery::kScrollPerOctopus;
+}
+
+void SeaOctopusLevel::onWillShow() {
+    if (level_.gameData.getMusicEnabled()) context_.soundsTable.playSound("back_song", {.loops = PlayParams::kForever});
+}
+
+Callback SeaOctopusLevel::actionOf(std::string_view action) {
+    if (action == kSwipeHint) return [this] { showSwipeHelp(); };
+    if (action == kTapHint) return [this] { showTapHelp(); };
+    return nullptr;
+}
+
+void SeaOctopusLevel::showSwipeHelp() {
+    hint_ = level_.helpHand.startHelp({.x = context_.screen.halfW,
+                                       .y = context_.screen.botEdge - 400,
+                                       .type = HelpType::Swipe,
+                                       .subType = HelpDirection::Up,
+                                       .firstDelay = 0,
+                                       .loops = 1,
+                                       .group = camera_.view().group().get()});
+}
+
+void SeaOctopusLevel::showTapHelp() {
+    const Group& ship = ship_.group();
+    hint_ = level_.helpHand.startHelp(
+        {.x = ship.x, .y = ship.y, .firstDelay = 0, .delay = 700, .loops = 2, .group = camera_.view().group().get()});
+    bombHandler_.setHelpActive([this] { hint_.stop(); });
+}
+
+void SeaOctopusLevel::onFrame() {
+    frameCount_ = frameCount_ >= kFrameCountWrap ? 1 : frameCount_ + 1;
+    waterView_->invalidate();
+    Body* body = ship_.group().body();
+    if (body && frameCount_ < kSettlingFrames && !ship_.initVelocityAdjusted && body->linearVelocity().y < -50) {
+        // A ship that bounces off the water at the start is calmed down, once.
+        body->setLinearVelocity({0, 300});
+        ship_.initVelocityAdjusted = true;
+    }
+    camera_.step();
+    holdShipInBand();
+    course_.scroll(camera_.scrolled());
+    scenery_.fish().step(frameCount_, camera_.state == CameraState::Move);
+}
+
+void SeaOctopusLevel::holdShipInBand() {
+    const Screen& screen = context_.screen;
+    const bool moving = camera_.state == CameraState::Move;
+    if ((!moving && !ship_.reachedStopCameraSensor()) || ship_.isJumping()) return;
+    const double overhang = -screen.leftEdge;
+    const double low = overhang > 100 ? 300 - common::twoDistMatch(overhang, 100, 400, 0, 250) : 300;
+    const double high = low + (ship_.reachedStopCameraSensor() ? 50 : 200);
+    Group& ship = ship_.group();
+    Body* body = ship.body();
+    if (!body) return;
+    if (ship.x < low) body->applyLinearImpulse({10, 0});
+    if (ship.x > high) body->applyLinearImpulse({-10, 0});
+}
+
+void SeaOctopusLevel::shipRockCrash(Rock& rock) {
+    hint_.stop();
+    camera_.state = CameraState::Stop;
+    const Group& front = camera_.layer(Layer::Beams);
+    camera_.camToPoint(camToObject(context_.screen, *rock.display(), CamPos::Center, front), false);
+    // The ship breaks up once the physics has finished the step that reported the contact.
+    ship_.group().myTimer = level_.runtime.timers().after(1, [this, &rock] {
+        ship_.crash();
+        rock.hitByShip(ship_.group().y);
+    });
+}
+
+void SeaOctopusLevel::levelRestart(RestartReason reason) {
+    hint_.stop();
+    level_.helpHand.stopHelp();
+    if (reason != RestartReason::Crash) ship_.shipCharsNegativeSounds();
+    seaLevelBackToCheckPoint({.ship = ship_,
+                              .bombHandler = bombHandler_,
+                              .objects = course_.objects(),
+                              .curtain = *curtain_,
+                              .neutralLayer = camera_.layer(Layer::Beams),
+                              .screen = context_.screen,
+                              .camToPoint = [this](double x, bool snap) { camera_.camToPoint(x, snap); },
+                              .fishReset = [this] { scenery_.fish().reset(); },
+                              .startCamera = [this] { camera_.state = CameraState::Move; },
+                              .onShowCustom = [this] { frameCount_ = 0; }});
+}
+
+}  // namespace
+
+std::unique_ptr<Level> makeSeaOctopusLevel(LevelContext& context) {
+    return std::make_unique<SeaOctopusLevel>(context);
+}
+
+}  // namespace romp::seaOctopus

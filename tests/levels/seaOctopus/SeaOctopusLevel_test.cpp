@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "app/App.h"
+#include "platform/display/Display.h"
+#include "platform/physics/Physics.h"
+#include "playtest/Game.h"
+#include "shell/GameData.h"
+#include "shell/Navigation.h"
+
+namespace romp::test {
+namespace {
+
+/// The whole game, started on the octopus sea. It fails its test if it has logged an error by the time it ends.
+class OctopusGame : public Game {
+public:
+    explicit OctopusGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768})
+        : Game({.machine = {.device = {.pixelWidth = screen.width, .pixelHeight = screen.height}, .seed = seed},
+                .app = {.startLevel = "a_seaOctopus"}}) {
+        player().waitForScene("game");
+    }
+    ~OctopusGame() { EXPECT_THAT(player().errors(), testing::IsEmpty()); }
+
+    /// The x of the rock piece nearest the start of the course.
+    std::optional<double> firstRockX() {
+        std::optional<double> nearest;
+        for (int kind = 1; kind <= 3; ++kind) {
+            for (const Sighting& piece : player().find("rock" + std::to_string(kind) + "_p1"))
+                nearest = std::min(nearest.value_or(piece.x), piece.x);
+        }
+        return nearest;
+    }
+};
+
+TEST(SeaOctopusLevel, TheCourseScrollsPastTheShipUnderMountainsWithTheLevelsTreasuresOnTheSeaFloor) {
+    for (const PixelSize screen : {PixelSize{1024, 768}, PixelSize{1920, 1080}, PixelSize{2520, 1080}}) {
+        SCOPED_TRACE(screen.width);
+        OctopusGame game(screen.width, screen);
+        Player& player = game.player();
+        EXPECT_EQ(player.find("treasure_1_coins").size(), 9u) << "one chest for each of the level's finds";
+        EXPECT_GE(player.find("levels/seaOctopus/back_mountains_var1.jpg").size() +
+                      player.find("levels/seaOctopus/back_mountains_var2.jpg").size(),
+                  6u);
+        player.wait(3000);
+        const double shipX = player.waitFor("ship_mid").x;
+        const std::optional<double> rockX = game.firstRockX();
+        ASSERT_TRUE(rockX);
+        player.wait(1000);
+        EXPECT_NEAR(*rockX - *game.firstRockX(), 600, 30) << "the sea goes by at twenty units a frame";
+        EXPECT_NEAR(player.waitFor("ship_mid").x, shipX, 40) << "while the ship keeps its place";
+        EXPECT_TRUE(player.hears("oct_song.mp3"));
+    }
+}
+
+TEST(SeaOctopusLevel, AShipThatRunsIntoARockBreaksUpAndSailsAgainFromTheStart) {
+    OctopusGame game;
+    Player& player = game.player();
+    ASSERT_TRUE(player.waitUntil([&] { return player.hears("ship_crash.mp3"); }, 15'000)) << "no crash";
+    player.wait(3000);
+    const auto inBand = [&] {
+        const double x = player.waitFor("ship_mid").x;
+        return x >= 250 && x <= 600;
+    };
+    EXPECT_TRUE(player.waitUntil(inBand, 3000)) << "the ship is back whole at its place";
+    const double x = player.waitFor("ship_mid").x;
+    EXPECT_GT(*game.firstRockX(), x + 800) << "with the course set back to its start";
+}
+
+TEST(SeaOctopusLevel, LeavesNothingBehind) {
+    OctopusGame game;
+    Runtime& runtime = game.runtime();
+    Player& player = game.player();
+    const auto leaveAndCount = [&] {
+        game.app().navigation().backToHome();
+        player.waitForScene("navHome");
+        player.wait(3000);
+        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
+                          runtime.display().textureCount(), runtime.timers().count()};
+    };
+    const auto atFirst = leaveAndCount();
+    for (const double ms : {100.0, 9000.0}) {
+        game.app().gameData().setCurrentLevel(7);
+        game.app().navigation().onLoading();
+        player.waitForScene("game");
+        player.wait(ms);
+        EXPECT_EQ(leaveAndCount(), atFirst) << ms;
+        EXPECT_FALSE(player.hears("oct_song.mp3"));
+    }
+}
+
+}  // namespace
+}  // namespace romp::test
