@@ -5,6 +5,7 @@
 #include "game/kit/LevelKit.h"
 #include "game/kit/collection.h"
 #include "game/kit/sunbeams.h"
+#include "levelkits/sea/Bomb.h"
 #include "levelkits/sea/BombHandler.h"
 #include "levelkits/sea/Rock.h"
 #include "levelkits/sea/SeaCourse.h"
@@ -12,6 +13,7 @@
 #include "levelkits/sea/checkpoints.h"
 #include "levels/seaOctopus/OctopusCamera.h"
 #include "levels/seaOctopus/Scenery.h"
+#include "levels/seaOctopus/Wreck.h"
 #include "levels/seaOctopus/voyage.h"
 #include "platform/Runtime.h"
 #include "platform/display/Snapshot.h"
@@ -32,6 +34,21 @@ constexpr double kWaterAlpha = 0.7;
 constexpr int kSettlingFrames = 35;
 constexpr double kFrameCountWrap = 120'000;
 constexpr double kBeamsAboveSea = 280;
+// With no bomb left to fire at the wreck, the voyage goes back to the last bombs after this long.
+constexpr double kNoBombsWaitMs = 1500;
+constexpr double kSongFadeOutMs = 400;
+constexpr double kToMapMs = 2500;
+
+/// The six rocks round the wreck, by their number in the group.
+std::array<Rock*, kFinalRocks> finalRocks(const SeaCourse& course) {
+    std::array<Rock*, kFinalRocks> rocks{};
+    for (const auto& object : course.objects()) {
+        const CourseRow& row = object->row();
+        if (row.rockFinalOctopus && row.groupNum && *row.groupNum >= 1 && *row.groupNum <= kFinalRocks)
+            rocks[*row.groupNum - 1] = static_cast<Rock*>(object.get());
+    }
+    return rocks;
+}
 
 Ref<Group> makeSky(OctopusContext& context) {
     return createSkyBack(context.sea, *context.level.levelGr, context.mainSheet);
@@ -66,6 +83,8 @@ private:
     void shipRockCrash(Rock& rock);
     void levelRestart(RestartReason reason);
     double voyageLength() const;
+    void watchBombsAtWreck();
+    void collectGem(DisplayObject& gem);
 
     LevelContext& level_;
     OctopusContext context_{level_};
@@ -78,6 +97,7 @@ private:
     Owned<Emitter> bubbles_;
     BombHandler bombHandler_{context_.sea, *level_.scene.getInventoryGr()};
     SeaCourse course_;
+    Wreck wreck_;
     Owned<Group> whiteSmoke_;
     Owned<Group> blackSmoke_;
     Ship ship_;
@@ -88,7 +108,9 @@ private:
     Owned<Group> gradient_;
     Ref<Curtain> curtain_;
     Hint hint_;
+    Timer noBombs_;
     int frameCount_ = 0;
+    bool curtainBusy_ = false;
     Subscription frames_;
 };
 
@@ -101,6 +123,8 @@ SeaOctopusLevel::SeaOctopusLevel(LevelContext& level)
                              .rocks = octopusRocksLook(context_.rocksSheet),
                              .bombHandler = bombHandler_,
                              .actionOf = [this](std::string_view action) { return actionOf(action); }}),
+      wreck_(context_.sea, context_.rocksSheet, camera_.layer(Layer::Objects), finalRocks(course_),
+             [this](DisplayObject& gem) { collectGem(gem); }),
       whiteSmoke_(camera_.layer(Layer::Objects).addGroup()),
       blackSmoke_(camera_.layer(Layer::Objects).addGroup()),
       ship_(context_.sea, {.insertTo = camera_.layer(Layer::Objects),
@@ -139,6 +163,7 @@ SeaOctopusLevel::SeaOctopusLevel(LevelContext& level)
 
 SeaOctopusLevel::~SeaOctopusLevel() {
     frames_ = {};
+    noBombs_.cancel();
     level_.helpHand.stopHelp({.reset = true});
     if (water_) water_->clearAll();
 }
@@ -189,6 +214,8 @@ void SeaOctopusLevel::onFrame() {
     camera_.step();
     holdShipInBand();
     course_.scroll(camera_.scrolled());
+    wreck_.step(camera_.scrolled());
+    watchBombsAtWreck();
     scenery_.fish().step(frameCount_, camera_.state == CameraState::Move);
 }
 
@@ -218,8 +245,40 @@ void SeaOctopusLevel::shipRockCrash(Rock& rock) {
     });
 }
 
+void SeaOctopusLevel::watchBombsAtWreck() {
+    // At the wreck the camera stands and the ship cannot jump: a child whose bombs are all gone would be stuck, so the
+    // voyage goes back to the checkpoint before the last bombs once none is held or in the air.
+    bool stuck = ship_.reachedStopCameraSensor() && !wreck_.gemFreed() && bombHandler_.bombCount() == 0 &&
+                 !ship_.crashRock() && !curtainBusy_;
+    for (const auto& object : course_.objects()) {
+        if (!stuck) break;
+        if (object->kind() != SeaKind::Bomb || object->state() != SeaState::Launched) continue;
+        const Body* body = object->display() ? object->display()->body() : nullptr;
+        stuck = !(body && body->isActive());
+    }
+    if (!stuck) {
+        noBombs_.cancel();
+        return;
+    }
+    if (!noBombs_.isPending())
+        noBombs_ = level_.runtime.timers().after(kNoBombsWaitMs, [this] { levelRestart(RestartReason::BombsUsed); });
+}
+
+void SeaOctopusLevel::collectGem(DisplayObject& gem) {
+    context_.shipSounds.playShipVictorySounds();
+    // Saved now, so that a child who leaves during the gem's flight keeps the win.
+    level_.gameData.stepUnlockedLevel(level_.description.place.id);
+    level_.kit.collectObject({.obj = gem.shared_from_this(), .type = CollectType::Gem, .onComplete = [this] {
+                                  context_.soundsTable.stopSound("back_song", {.fadeOut = kSongFadeOutMs});
+                                  level_.scene.startMapMusic();
+                                  level_.scene.onPuzzleComplete({.del = kToMapMs, .askForReview = true});
+                              }});
+}
+
 void SeaOctopusLevel::levelRestart(RestartReason reason) {
     hint_.stop();
+    noBombs_.cancel();
+    curtainBusy_ = true;
     level_.helpHand.stopHelp();
     if (reason != RestartReason::Crash) ship_.shipCharsNegativeSounds();
     seaLevelBackToCheckPoint({.ship = ship_,
@@ -231,7 +290,13 @@ void SeaOctopusLevel::levelRestart(RestartReason reason) {
                               .camToPoint = [this](double x, bool snap) { camera_.camToPoint(x, snap); },
                               .fishReset = [this] { scenery_.fish().reset(); },
                               .startCamera = [this] { camera_.state = CameraState::Move; },
-                              .onShowCustom = [this] { frameCount_ = 0; }});
+                              // Bombs may have knocked pieces off before: the wreck always stands whole again.
+                              .onHideCustom = [this] { wreck_.reset(); },
+                              .onShowCustom =
+                                  [this] {
+                                      frameCount_ = 0;
+                                      curtainBusy_ = false;
+                                  }});
 }
 
 }  // namespace
