@@ -11,6 +11,7 @@
 #include "levelkits/sea/SeaCourse.h"
 #include "levelkits/sea/Ship.h"
 #include "levelkits/sea/checkpoints.h"
+#include "levels/seaOctopus/Octopus.h"
 #include "levels/seaOctopus/OctopusCamera.h"
 #include "levels/seaOctopus/Scenery.h"
 #include "levels/seaOctopus/Wreck.h"
@@ -84,6 +85,10 @@ private:
     void levelRestart(RestartReason reason);
     double voyageLength() const;
     void watchBombsAtWreck();
+    void scrollCourse(double scrolled);
+    void octopusCrash();
+    void resumeCourse();
+    size_t segmentOf(size_t index) const;
     void collectGem(DisplayObject& gem);
 
     LevelContext& level_;
@@ -101,6 +106,7 @@ private:
     Owned<Group> whiteSmoke_;
     Owned<Group> blackSmoke_;
     Ship ship_;
+    Octopus octopus_;
     Scenery scenery_{context_, camera_, voyageLength()};
     SeaLimits walls_;
     Owned<Snapshot> waterView_;
@@ -111,6 +117,13 @@ private:
     Timer noBombs_;
     int frameCount_ = 0;
     bool curtainBusy_ = false;
+    /// The course behind each octopus waits off screen until that octopus is beaten, then follows on shifted.
+    struct Segment {
+        bool resumed = false;
+        double shift = 0;
+    };
+    std::vector<size_t> sensors_;
+    std::vector<Segment> segments_;
     Subscription frames_;
 };
 
@@ -142,7 +155,12 @@ SeaOctopusLevel::SeaOctopusLevel(LevelContext& level)
                            .stopCamera = [this] { camera_.state = CameraState::Stop; },
                            .showSwipeHelp = [this] { showSwipeHelp(); },
                            .levelRestart = [this](RestartReason reason) { levelRestart(reason); },
-                           .view = &camera_.view()}) {
+                           .view = &camera_.view()}),
+      octopus_(context_, {.layer = camera_.layer(Layer::Objects),
+                          .ship = ship_,
+                          .bombHandler = bombHandler_,
+                          .crashShip = [this] { octopusCrash(); },
+                          .onBeaten = [this] { resumeCourse(); }}) {
     bubbles_->setPosition({context_.screen.halfW, context_.screen.botEdge + 30});
     whiteSmoke_->toFront();
     blackSmoke_->toFront();
@@ -157,6 +175,16 @@ SeaOctopusLevel::SeaOctopusLevel(LevelContext& level)
     gradient_ = Owned<Group>(createSeaGradient(context_.sea, camera_.layer(Layer::Objects), context_.mainSheet));
     curtain_ = common::createHideCurtain(level.levelGr);
     ship_.init();
+    // During a fight a tap on the ship has the dufus throw in place of firing.
+    ship_.group().onTap([this](const TapEvent&) {
+        if (!octopus_.throwHousehold() && octopus_.status() != Octopus::Status::Play) ship_.fire();
+        return true;
+    });
+    for (size_t i = 0; i < course_.objects().size(); ++i) {
+        if (course_.objects()[i]->row().type == CourseType::OctopusSensor) sensors_.push_back(i);
+    }
+    segments_.assign(sensors_.size() + 1, {});
+    segments_[0].resumed = true;
     if (level.toolkit.settings.instantUnlockNextLevel) level.gameData.stepUnlockedLevel(level.description.place.id);
     frames_ = level.runtime.enterFrame.connect([this] { onFrame(); });
 }
@@ -182,6 +210,7 @@ void SeaOctopusLevel::onWillShow() {
 Callback SeaOctopusLevel::actionOf(std::string_view action) {
     if (action == kSwipeHint) return [this] { showSwipeHelp(); };
     if (action == kTapHint) return [this] { showTapHelp(); };
+    if (action == kOctopusComes) return [this] { octopus_.prepare(); };
     return nullptr;
 }
 
@@ -213,8 +242,8 @@ void SeaOctopusLevel::onFrame() {
     }
     camera_.step();
     holdShipInBand();
-    course_.scroll(camera_.scrolled());
-    wreck_.step(camera_.scrolled());
+    scrollCourse(camera_.scrolled());
+    octopus_.step();
     watchBombsAtWreck();
     scenery_.fish().step(frameCount_, camera_.state == CameraState::Move);
 }
@@ -243,6 +272,47 @@ void SeaOctopusLevel::shipRockCrash(Rock& rock) {
         ship_.crash();
         rock.hitByShip(ship_.group().y);
     });
+}
+
+size_t SeaOctopusLevel::segmentOf(size_t index) const {
+    size_t segment = 0;
+    while (segment < sensors_.size() && index > sensors_[segment])
+        ++segment;
+    return segment;
+}
+
+void SeaOctopusLevel::scrollCourse(double scrolled) {
+    const auto& objects = course_.objects();
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const Segment& segment = segments_[segmentOf(i)];
+        if (segment.resumed) objects[i]->scroll(scrolled - segment.shift);
+    }
+    const Segment& last = segments_.back();
+    if (last.resumed) wreck_.step(scrolled - last.shift);
+}
+
+void SeaOctopusLevel::resumeCourse() {
+    // The course behind the octopus just beaten comes on, its first object just beyond the right edge.
+    const auto& objects = course_.objects();
+    for (size_t k = sensors_.size(); k-- > 0;) {
+        if (objects[sensors_[k]]->state() != SeaState::Activated) continue;
+        Segment& segment = segments_[k + 1];
+        if (segment.resumed) return;
+        const size_t first = sensors_[k] + 1;
+        if (first >= objects.size()) return;
+        const SeaObject& lead = *objects[first];
+        segment.shift = context_.screen.screenW + lead.w() - (lead.initX() - camera_.scrolled());
+        segment.resumed = true;
+        return;
+    }
+}
+
+void SeaOctopusLevel::octopusCrash() {
+    hint_.stop();
+    camera_.state = CameraState::Stop;
+    camera_.camToPoint(camToObject(context_.screen, octopus_.group(), CamPos::Center, camera_.layer(Layer::Beams)),
+                       false);
+    ship_.crash();
 }
 
 void SeaOctopusLevel::watchBombsAtWreck() {
@@ -281,6 +351,7 @@ void SeaOctopusLevel::levelRestart(RestartReason reason) {
     curtainBusy_ = true;
     level_.helpHand.stopHelp();
     if (reason != RestartReason::Crash) ship_.shipCharsNegativeSounds();
+    octopus_.reset();
     seaLevelBackToCheckPoint({.ship = ship_,
                               .bombHandler = bombHandler_,
                               .objects = course_.objects(),
