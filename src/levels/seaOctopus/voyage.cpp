@@ -22,7 +22,7 @@ constexpr CourseRow kVoyage[] = {
     {.type = T::BombL, .dist = 640},
     {.type = T::RockH, .checkPoint = true},
     {.type = T::OctopusSensor, .action = kOctopusComes},
-    {.type = T::EmptyCheckPoint},
+    {.type = T::EmptyCheckPoint, .checkPoint = true},
     {.type = T::BombL, .num = 3, .diffStage = 2},
     {.type = T::RockL},
     {.type = T::RockH, .num = 2},
@@ -38,7 +38,7 @@ constexpr CourseRow kVoyage[] = {
     {.type = T::RockL, .dist = 800},
     {.type = T::RockH, .dist = 1700, .checkPoint = true},
     {.type = T::OctopusSensor, .action = kOctopusComes},
-    {.type = T::EmptyCheckPoint},
+    {.type = T::EmptyCheckPoint, .checkPoint = true},
     {.type = T::RockL, .diffStage = 3},
     {.type = T::BombL, .dist = 1000},
     {.type = T::RockL, .dist = 1000},
@@ -55,7 +55,7 @@ constexpr CourseRow kVoyage[] = {
     {.type = T::RockL},
     {.type = T::RockH, .checkPoint = true},
     {.type = T::OctopusSensor, .action = kOctopusComes},
-    {.type = T::EmptyCheckPoint},
+    {.type = T::EmptyCheckPoint, .checkPoint = true},
 };
 
 struct FinalRockSpec {
@@ -86,7 +86,8 @@ std::vector<CourseRow> completeVoyage(std::vector<CourseRow> rows, double seaBot
         rows[i].type = T::EmptyCheckPoint;
         rows[i].checkPoint = true;
     }
-    if (rows.empty() || rows.back().type != T::EmptyCheckPoint) rows.push_back({.type = T::EmptyCheckPoint});
+    if (rows.empty() || rows.back().type != T::EmptyCheckPoint)
+        rows.push_back({.type = T::EmptyCheckPoint, .checkPoint = true});
     rows.back().purpose = CoursePurpose::SensorBombsFinalStructure;
     rows.push_back({.type = T::BombL, .num = kBombsForWreck});
     for (const FinalRockSpec& spec : kFinalRockSpecs) {

@@ -32,6 +32,11 @@ TEST(Voyage, WritesOutToTheObjectsOfTheWholeCourseEndingInTheWrecksRocks) {
     EXPECT_EQ(counts[T::EmptyCheckPoint], 3);
     EXPECT_EQ(counts[T::CustomSensor], 2);
     EXPECT_EQ(rows[57].purpose, CoursePurpose::SensorBombsFinalStructure) << "the last checkpoint leads to the bombs";
+    for (const CourseRow& row : rows) {
+        if (row.type == T::EmptyCheckPoint) {
+            EXPECT_TRUE(row.checkPoint) << "a restart can come back to each of them";
+        }
+    }
     for (int rock = 1; rock <= kFinalRocks; ++rock) {
         const CourseRow& row = rows[66 + rock];
         EXPECT_TRUE(row.rockFinalOctopus && row.groupNum == rock) << rock;
@@ -80,6 +85,7 @@ TEST(Voyage, MendsACourseThatLacksItsCheckpointsBehindAnOctopusOrAtItsEnd) {
 
     const std::vector<CourseRow> bare = completeVoyage({{.type = T::RockL}}, 0, log);
     EXPECT_EQ(bare[1].type, T::EmptyCheckPoint) << "a course without a checkpoint at its end is given one";
+    EXPECT_TRUE(bare[1].checkPoint);
     EXPECT_EQ(bare[1].purpose, CoursePurpose::SensorBombsFinalStructure);
 }
 
