@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/LevelContext.h"
+#include "levels/treasure/cave/GoldCave.h"
 #include "levels/treasure/door/DoorPart.h"
 #include "toolkit/widgets/Curtain.h"
 
@@ -16,7 +17,10 @@ public:
         door_.emplace(context, [this] { openGoldCave(); });
     }
 
-    ~TreasureLevel() override { door_.reset(); }
+    ~TreasureLevel() override {
+        cave_.reset();
+        door_.reset();
+    }
 
     Ref<DisplayObject> curtain() const override { return curtain_; }
     void onWillShow() override {
@@ -26,12 +30,16 @@ public:
 private:
     void openGoldCave() {
         if (!door_ || std::exchange(isClosing_, true)) return;
-        curtain_->hideContent({.onComplete = [this] { door_.reset(); }});
+        curtain_->hideContent({.onComplete = [this] {
+            door_.reset();
+            cave_.emplace(context_, *curtain_);
+        }});
     }
 
     LevelContext& context_;
     Ref<Curtain> curtain_;
     std::optional<DoorPart> door_;
+    std::optional<GoldCave> cave_;
     bool isClosing_ = false;
 };
 

@@ -35,14 +35,6 @@ public:
         isMuted_ = true;
     }
 
-    /// Presses the arrow in the corner twice, and waits for the map.
-    void leave() {
-        player().tapOn("backButton");
-        player().wait(300);
-        player().tapOn("backButton");
-        player().waitForScene("navMap");
-    }
-
 private:
     bool isMuted_ = false;
 };

@@ -15,6 +15,10 @@ constexpr double kPulseGrowth = 1.15;
 /// Locks that have fallen lie below this.
 constexpr double kDoorBottom = 950;
 constexpr int kMostTries = 40;
+/// Coins lie on the middle pile here, seen from the middle of the screen's lower edge.
+constexpr Point kGoldFromMiddle{320, 90};
+constexpr double kBetweenGoldTapsMs = 600;
+constexpr int kMostGoldTaps = 400;
 
 }  // namespace
 
@@ -111,12 +115,49 @@ void DoorOpener::enterGoldCave() {
     player_.wait(1000);
 }
 
+void DoorOpener::pan(double dx, double ms) {
+    const Bounds screen = player_.screen();
+    const Point start{(screen.xMin + screen.xMax) / 2, screen.yMin + 300};
+    player_.down(start);
+    player_.slide(start, start + Point{dx, 0}, 100);
+    player_.wait(ms);
+    player_.up(start + Point{dx, 0});
+}
+
+Point DoorOpener::goldAtHand() const {
+    const Bounds screen = player_.screen();
+    return {(screen.xMin + screen.xMax) / 2 - kGoldFromMiddle.x, screen.yMax - kGoldFromMiddle.y};
+}
+
+void DoorOpener::tapGoldUntilEmpty() {
+    for (int taps = 0;; ++taps) {
+        if (taps == kMostGoldTaps) throw PlayerStuck("the gold did not run out");
+        player_.tap(goldAtHand());
+        player_.wait(kBetweenGoldTapsMs);
+        if (player_.hears("touch_gold.mp3")) return;
+    }
+}
+
+void DoorOpener::leave() {
+    player_.tapOn("backButton");
+    player_.wait(300);
+    player_.tapOn("backButton");
+    player_.waitForScene("navMap");
+}
+
 void playTreasure(Player& player) {
     DoorOpener opener(player);
     player.wait(1000);
     opener.placeAll();
     opener.openLocks();
     opener.enterGoldCave();
+    // A look round, to the right and back.
+    opener.pan(300, 1500);
+    opener.pan(-300, 1500);
+    player.wait(2000);
+    opener.tapGoldUntilEmpty();
+    player.wait(3000);
+    opener.leave();
 }
 
 }  // namespace romp::walkthrough

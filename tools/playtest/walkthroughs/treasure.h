@@ -37,6 +37,14 @@ public:
     long locksOnDoor() const;
     /// Waits for the door to rise and the gold cave to open.
     void enterGoldCave();
+    /// Holds a swipe for so long; a finger to the right turns the cave to the left.
+    void pan(double dx, double ms);
+    /// A place on the gold, whichever way the screen is shaped.
+    Point goldAtHand() const;
+    /// Taps the gold until it only clinks and pays no more.
+    void tapGoldUntilEmpty();
+    /// Presses the arrow in the corner twice, and waits for the map.
+    void leave();
 
     Sighting look(std::string_view name) const;
 

@@ -81,6 +81,9 @@ Crew::~Crew() {
     for (Walker* walker : {&captain, &dufus, &girl, &granny}) {
         walker->dropErrand();
         walker->character.stopExprTimer();
+        // Their cheers end with the door.
+        walker->character.stopCharSoundGroup(SoundGroup::Mouth, 0);
+        walker->character.stopCharSoundGroup(SoundGroup::Body, 0);
     }
 }
 
