@@ -36,6 +36,9 @@ constexpr double kSwipeHintFirstMs = 3500;
 constexpr double kGoldHintFirstMs = 2000;
 constexpr double kGoldHintMs = 6000;
 
+/// Half the width of the back's pictures, as they are drawn.
+constexpr double kBackHalfWidth = 850 * kFarScale;
+
 constexpr double kCrowdScale = 5.0 / 3.0;
 constexpr double kCrowdAlpha = 0.7;
 
@@ -236,14 +239,20 @@ void GoldCave::buildBack() {
     addArea(4, g + Point{-260, 1250}, kRightBottom,
             {0, 0, 0, -215, -90, -345, -260, -200, -370, -200, -500, -50, -500, 0}, true);
 
-    if (!tallScreenScale_) return;
-    // The back grows as a whole with the front, and its top is brought to the top of the screen.
+    // On a screen more square than the content the back grows with the front, and its top is brought to the top of
+    // the screen. On a very wide one it grows enough to fill the view at either end of the pan, where it shows the
+    // most beside the middle.
+    const double widest = (screen.rightEdge - screen.halfW) * (1 + layer(4).xParallax);
+    const double wideScale = std::max(1.0, widest / kBackHalfWidth);
+    const double scale = std::max(tallScreenScale_.value_or(1), wideScale);
+    if (scale <= 1) return;
     View::Layer& back = layer(4);
     const double before = pictures->localToContent().x;
-    back.scale(*tallScreenScale_);
+    back.scale(scale);
     const double after = pictures->localToContent().x;
+    const double down = tallScreenScale_ ? screen.topEdge / scale : 0;
     for (const auto& child : back.children())
-        child->translate((before - after) / back.xScale, screen.topEdge / *tallScreenScale_);
+        child->translate((before - after) / back.xScale, down);
 }
 
 void GoldCave::onOpened() {

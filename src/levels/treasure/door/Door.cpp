@@ -101,17 +101,23 @@ void Door::buildWalls() {
     const Screen& screen = level_.toolkit.screen;
     const double leftWallX = centre_.x - kLeftWallFromDoor;
     const double rightWallX = leftWallX + kWallSize.width;
+    // On a screen taller than the content the rock goes on above the walls, as their own top rows mirrored.
+    const auto wall = [&](const std::string& file, Size size, Point at, Point anchor) {
+        const auto picture = addPicture(file, size, at, anchor);
+        if (screen.topEdge < 0) addPicture(file, size, at, anchor)->yScale = -1;
+        return picture;
+    };
     // On a screen wider than the walls a strip of rock closes each side.
-    if (leftWallX > screen.leftEdge) addPicture("cave_left_extra.png", kWallExtraSize, {leftWallX + 1, 0}, {1, 0});
+    if (leftWallX > screen.leftEdge) wall("cave_left_extra.png", kWallExtraSize, {leftWallX + 1, 0}, {1, 0});
     if (rightWallX + kWallSize.width < screen.rightEdge)
-        addPicture("cave_right_extra.png", kWallExtraSize, {rightWallX + kWallSize.width - 1, 0}, {0, 0});
+        wall("cave_right_extra.png", kWallExtraSize, {rightWallX + kWallSize.width - 1, 0}, {0, 0});
 
     door_ = addPicture("round_door.png", kDoorSize, centre_);
     ring_ = addPicture("centre_ring.png", kRingSize, centre_ + kRingOffset, {0.5, kRingPivot});
     skull_ = addPicture("skull.png", kSkullSize, ring_->position());
     skull_->scale(kSkullScale);
-    addPicture("cave_left.png", kWallSize, {leftWallX, 0}, {0, 0})->myName = "caveLeft";
-    addPicture("cave_right.png", kWallSize, {rightWallX, 0}, {0, 0})->myName = "caveRight";
+    wall("cave_left.png", kWallSize, {leftWallX, 0}, {0, 0})->myName = "caveLeft";
+    wall("cave_right.png", kWallSize, {rightWallX, 0}, {0, 0})->myName = "caveRight";
 }
 
 void Door::buildLocks() {
