@@ -1,6 +1,7 @@
 #include "playtest/walkthroughs/treasure.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace romp::walkthrough {
 namespace {
@@ -15,9 +16,13 @@ constexpr double kPulseGrowth = 1.15;
 /// Locks that have fallen lie below this.
 constexpr double kDoorBottom = 950;
 constexpr int kMostTries = 40;
-/// Coins lie on the middle pile here, seen from the middle of the screen's lower edge.
+/// Coins lie on the middle pile here, seen from the middle of the screen's lower edge, while the view is in its middle.
 constexpr Point kGoldFromMiddle{320, 90};
 constexpr double kBetweenGoldTapsMs = 600;
+constexpr double kCentredCrowd = 8;
+constexpr double kSlowPanSwipe = 100;
+constexpr double kNudgeMs = 100;
+constexpr double kGlideMs = 700;
 constexpr int kMostGoldTaps = 400;
 
 }  // namespace
@@ -99,11 +104,16 @@ long DoorOpener::locksOnDoor() const {
     return std::ranges::count_if(found, [](const Sighting& lock) { return lock.y < kDoorBottom; });
 }
 
-void DoorOpener::openLocks() {
+void DoorOpener::openLocks(long missOnLocksLeft) {
     for (int tries = 0; locksOnDoor() > 0; ++tries) {
         if (tries == kMostTries) throw PlayerStuck("the door's locks did not open");
-        const auto before = locksOnDoor();
-        tapGems(listen());
+        const long before = locksOnDoor();
+        std::vector<int> tune = listen();
+        if (std::exchange(missOnLocksLeft, 0) == before) {
+            // A wrong first note, as a child may strike: the locks rattle and the tune comes again.
+            tune = {tune.front() % 7 + 1};
+        }
+        tapGems(tune);
         // Either the lock falls, or the tune plays again.
         player_.waitUntil([&] { return locksOnDoor() < before || pulsingGem() != 0; }, 8000);
     }
@@ -122,6 +132,19 @@ void DoorOpener::pan(double dx, double ms) {
     player_.slide(start, start + Point{dx, 0}, 100);
     player_.wait(ms);
     player_.up(start + Point{dx, 0});
+}
+
+void DoorOpener::centreView() {
+    const Bounds screen = player_.screen();
+    const double middle = (screen.xMin + screen.xMax) / 2;
+    for (int tries = 0;; ++tries) {
+        // The crowd stands in the middle of the back, which follows the view a tenth of its way.
+        const double off = look("crowd").x - middle;
+        if (std::abs(off) < kCentredCrowd) return;
+        if (tries == kMostTries) throw PlayerStuck("the gold cave could not be turned back to its middle");
+        pan(off < 0 ? kSlowPanSwipe : -kSlowPanSwipe, kNudgeMs);
+        player_.wait(kGlideMs);
+    }
 }
 
 Point DoorOpener::goldAtHand() const {
@@ -147,14 +170,16 @@ void DoorOpener::leave() {
 
 void playTreasure(Player& player) {
     DoorOpener opener(player);
-    player.wait(1000);
+    // The first gem is dropped on the sand once, and comes back.
+    opener.carry(1, player.screen().centre() + Point{0, 500});
+    player.wait(2000);
     opener.placeAll();
-    opener.openLocks();
+    opener.openLocks(5);
     opener.enterGoldCave();
     // A look round, to the right and back.
     opener.pan(300, 1500);
     opener.pan(-300, 1500);
-    player.wait(2000);
+    opener.centreView();
     opener.tapGoldUntilEmpty();
     player.wait(3000);
     opener.leave();

@@ -31,15 +31,18 @@ public:
     std::vector<int> listen();
     /// Taps the gems one after another, each once the one before has stopped pulsing.
     void tapGems(const std::vector<int>& gems);
-    /// Listens to each tune and repeats it, until every lock is open.
-    void openLocks();
+    /// Listens to each tune and repeats it, until every lock is open. With so many locks left it strikes a wrong note
+    /// once, and then repeats the tune that plays again.
+    void openLocks(long missOnLocksLeft = 0);
     /// How many locks still hang on the door.
     long locksOnDoor() const;
     /// Waits for the door to rise and the gold cave to open.
     void enterGoldCave();
     /// Holds a swipe for so long; a finger to the right turns the cave to the left.
     void pan(double dx, double ms);
-    /// A place on the gold, whichever way the screen is shaped.
+    /// Pans until the cave is seen from its middle, as it was when it opened.
+    void centreView();
+    /// A place on the gold, whichever way the screen is shaped, while the cave is seen from its middle.
     Point goldAtHand() const;
     /// Taps the gold until it only clinks and pays no more.
     void tapGoldUntilEmpty();
