@@ -12,6 +12,7 @@
 #include "levels/bridge/Flow.h"
 #include "levels/bridge/Stage.h"
 #include "levels/bridge/depth.h"
+#include "levels/bridge/rules.h"
 #include "platform/Runtime.h"
 #include "platform/display/Shapes.h"
 #include "shell/GameData.h"
@@ -116,6 +117,7 @@ private:
     void flyStep();
     void popBalloon(DisplayObject* bird);
     void restartFlight();
+    void resumeFromCheckpoint();
     void startLanding();
     void onCrossed();
     void startGemFinale();
@@ -610,47 +612,45 @@ void BridgeLevel::restartFlight() {
     ++restartCount_;
     flow_.state = LevelState::Restart;
     activeAnim_ = Flight::None;
-    curtain_->hideContent({.delay = kRestartCurtainDelayMs, .dur = kCurtainMs, .onComplete = [this] {
-                               for (Pirate& pirate : crew_)
-                                   pirate.character.setExpression(Expression::Neutral, {.skipSound = true});
-                               Posture& posture = current_->right();
-                               common::cancelAllTrans(posture.group);
-                               stage_.removeClouds(false);
-                               int checkpoint = 2;
-                               for (size_t i = 0; i < kCheckpoints.size(); ++i) {
-                                   if (kCheckpoints[i] > posture.group->x) {
-                                       checkpoint = static_cast<int>(i);
-                                       break;
-                                   }
-                               }
-                               gravityScale_ = 0;
-                               velocityY_ = 0;
-                               flying_.reset(checkpoint);
-                               birds_.stop();
-                               if (checkpoint == 0) {
-                                   stage_.midGr->insert(posture.group);
-                                   standing_.positionForChar(current_->character.type);
-                                   putBeside(standing_.group(), *posture.group, true);
-                                   standing_.setVisible(true);
-                                   posture.stopAnim();
-                                   posture.idleAnim();
-                                   stage_.cameraToStart(true);
-                                   posture.group->setPosition(kRunStart);
-                                   startRun(true);
-                               } else {
-                                   if (!flying_.isInHand) {
-                                       flying_.grab(posture, standing_.group());
-                                       flying_.toHand(posture, current_->row, false);
-                                       standing_.setVisible(false);
-                                   }
-                                   posture.group->setPosition({kCheckpoints[checkpoint - 1], kRunStart.y});
-                                   focusOn(posture, true);
-                                   flow_.state = LevelState::CharIsFlying;
-                                   birds_.start(crossingRow(), target());
-                                   balloonUp(std::nullopt, true);
-                               }
-                               curtain_->showContent({.dur = kCurtainMs});
-                           }});
+    curtain_->hideContent(
+        {.delay = kRestartCurtainDelayMs, .dur = kCurtainMs, .onComplete = [this] { resumeFromCheckpoint(); }});
+}
+
+void BridgeLevel::resumeFromCheckpoint() {
+    for (Pirate& pirate : crew_)
+        pirate.character.setExpression(Expression::Neutral, {.skipSound = true});
+    Posture& posture = current_->right();
+    common::cancelAllTrans(posture.group);
+    stage_.removeClouds(false);
+    const int checkpoint = checkpointFor(posture.group->x);
+    gravityScale_ = 0;
+    velocityY_ = 0;
+    flying_.reset(checkpoint);
+    birds_.stop();
+    if (checkpoint == 0) {
+        // Back to the bridge, for a new run and a new lift-off.
+        stage_.midGr->insert(posture.group);
+        standing_.positionForChar(current_->character.type);
+        putBeside(standing_.group(), *posture.group, true);
+        standing_.setVisible(true);
+        posture.stopAnim();
+        posture.idleAnim();
+        stage_.cameraToStart(true);
+        posture.group->setPosition(kRunStart);
+        startRun(true);
+    } else {
+        if (!flying_.isInHand) {
+            flying_.grab(posture, standing_.group());
+            flying_.toHand(posture, current_->row, false);
+            standing_.setVisible(false);
+        }
+        posture.group->setPosition({kCheckpoints[checkpoint - 1], kRunStart.y});
+        focusOn(posture, true);
+        flow_.state = LevelState::CharIsFlying;
+        birds_.start(crossingRow(), target());
+        balloonUp(std::nullopt, true);
+    }
+    curtain_->showContent({.dur = kCurtainMs});
 }
 
 void BridgeLevel::startLanding() {

@@ -4,6 +4,7 @@
 #include "game/kit/LevelKit.h"
 #include "graphics/CommonGraphics.h"
 #include "levels/bridge/pouches.h"
+#include "levels/bridge/rules.h"
 #include "platform/Runtime.h"
 #include "platform/display/Image.h"
 #include "platform/display/Shapes.h"
@@ -27,8 +28,6 @@ constexpr double kEntranceZoom = 1300;
 constexpr Point kEffectsAt{4, -1415};
 constexpr double kFarBackY = -1125;
 
-constexpr double kFirstCloudsX = 800;
-constexpr double kCloudsEndBeforeRock = 5500;
 constexpr double kCloudsFadeMs = 2400;
 constexpr double kCloudsAlpha = 0.2;
 
@@ -291,18 +290,15 @@ void Stage::cameraToStart(bool snap) {
 }
 
 void Stage::applyCloudsRule(double pirateX) {
-    if (!clouds_) {
-        // New clouds come only while the far rock is still far off, so that they do not fade, come back and fade
-        // again over the last stretch.
-        if (pirateX > kFirstCloudsX && endRock.leftX - pirateX >= kCloudsEndBeforeRock) {
-            removeClouds(false);
+    switch (cloudsChange(static_cast<bool>(clouds_), pirateX, endRock.leftX)) {
+        case CloudsChange::Create:
             clouds_ = Owned<Emitter>(
                 addEmitter(layer(Layer::Clouds), "js_bridge_clouds.json", {screen.rightEdge + 200, -600}));
             clouds_->alpha = kCloudsAlpha;
             cloudsFading_ = false;
-        }
-    } else if (endRock.leftX - pirateX < kCloudsEndBeforeRock) {
-        removeClouds(true);
+            break;
+        case CloudsChange::Fade: removeClouds(true); break;
+        case CloudsChange::None: break;
     }
 }
 
