@@ -207,7 +207,7 @@ void Stage::buildBridge() {
     topExtension->xScale = -topExtension->xScale;
     rocksSheet.createSingleObj(rock, "clif_left_top", {0, topY})->setAnchor(1, 1);
     endRock.group = rock;
-    const Point base{rock->x, rock->y - screen.halfH};
+    const Point base = rock->position();
     endRock.rockPoint = base + Point{2200, -1100};
     endRock.landPoint1 = base + Point{2300, -900};
     endRock.landPoint2 = base + Point{1550, -650};
