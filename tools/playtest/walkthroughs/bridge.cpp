@@ -34,6 +34,11 @@ bool atEntrance(const Player& player) {
     return seen(player, "bridgeEntrance").has_value();
 }
 
+/// The gem shows whole once the last pirate is across.
+bool isWon(const Player& player) {
+    return player.scene() != "game" || seen(player, "gem_green").has_value();
+}
+
 /// Takes a pouch that is in reach.
 bool takePouch(Player& player) {
     const Bounds view = player.screen();
@@ -55,13 +60,6 @@ double restartPlace(double lostAt) {
     }
     return place;
 }
-
-/// Where a pirate is on the bridge, measured by the far rock, which is in the finder's sight while the bridge shows:
-/// x along the bridge and the height of its feet, 0 in the middle of the content and growing downward.
-struct Place {
-    double along = 0;
-    double y = 0;
-};
 
 std::optional<Place> placeOf(const Player& player, const Sighting& pirate) {
     const auto rock = seen(player, "endRock");
@@ -87,9 +85,7 @@ public:
     }
 
 private:
-    bool isOver() const {
-        return player_.scene() != "game" || (atEntrance(player_) && player_.nowMs() > startedMs_ + 5000);
-    }
+    bool isOver() const { return isWon(player_) || (atEntrance(player_) && player_.nowMs() > startedMs_ + 5000); }
 
     void step() {
         const auto pirate = seen(player_, pirate_);
@@ -180,6 +176,11 @@ private:
 
 }  // namespace
 
+std::optional<Place> placeOf(const Player& player, std::string_view pirate) {
+    const auto sighting = seen(player, pirate);
+    return sighting ? placeOf(player, *sighting) : std::nullopt;
+}
+
 std::string pickPirate(Player& player) {
     if (!player.waitUntil([&] { return atEntrance(player); })) throw PlayerStuck("the entrance never showed");
     for (double endMs = player.nowMs() + 30'000; player.nowMs() < endMs;) {
@@ -198,12 +199,49 @@ void flyAcross(Player& player, const std::string& pirate, const CrossingPlan& pl
     Crossing(player, pirate, plan).play();
 }
 
-void playBridge(Player& player) {
-    player.waitForScene("game");
-    for (int crossing = 1; crossing <= 4; ++crossing) {
-        const std::string pirate = pickPirate(player);
-        flyAcross(player, pirate, {.sinkOnce = crossing == 1, .meetBirdOnce = crossing == 2});
+namespace {
+
+/// The pirate who holds the balloon, or who runs along the bridge for it.
+std::optional<std::string> flyer(const Player& player) {
+    if (atEntrance(player)) return std::nullopt;
+    const auto balloon = seen(player, "balloon");
+    for (const char* name : kPirates) {
+        const auto pirate = seen(player, name);
+        if (!pirate) continue;
+        const Bounds bounds{pirate->x - pirate->width / 2, pirate->y - pirate->height / 2,
+                            pirate->x + pirate->width / 2, pirate->y + pirate->height / 2};
+        if (balloon && bounds.contains(balloon->centre())) return name;
     }
+    return std::nullopt;
+}
+
+void play(Player& player, bool withMishaps) {
+    player.waitForScene("game");
+    int crossing = 0;
+    for (const double endMs = player.nowMs() + 4 * kLongestCrossingMs; !isWon(player);) {
+        if (player.nowMs() > endMs || player.hasExited()) throw PlayerStuck("the bridge was never crossed four times");
+        if (atEntrance(player)) {
+            ++crossing;
+            const std::string pirate = pickPirate(player);
+            const CrossingPlan plan{.sinkOnce = withMishaps && crossing == 1,
+                                    .meetBirdOnce = withMishaps && crossing == 2};
+            flyAcross(player, pirate, plan);
+        } else if (const auto pirate = flyer(player)) {
+            flyAcross(player, *pirate);
+        } else {
+            player.wait(200);
+        }
+    }
+}
+
+}  // namespace
+
+void playOn(Player& player) {
+    play(player, false);
+}
+
+void playBridge(Player& player) {
+    play(player, true);
     player.waitForScene("navMap", 60'000);
 }
 
