@@ -31,7 +31,7 @@ constexpr double kRecoil = 300;
 Birds::Birds(Stage& stage) : stage_(stage), feathers_(stage.frontGr->add<Emitter>("js_bridge_feathers.json")) {
     feathers_->stop();
     for (Bird& bird : birds_) {
-        bird.sprite = stage.birdSheet.createSprite(stage.frontGr, "bird", kParkedAt);
+        bird.sprite = Owned<Sprite>(stage.birdSheet.createSprite(stage.frontGr, "bird", kParkedAt));
         Sprite& sprite = *bird.sprite;
         sprite.myName = "bird";
         sprite.setSequence("fly");
@@ -40,7 +40,7 @@ Birds::Birds(Stage& stage) : stage_(stage), feathers_(stage.frontGr->add<Emitter
         const double halfH = 0.08 * common::hs(sprite) / std::abs(sprite.yScale);
         const double cx = kBeak.x / std::abs(sprite.xScale);
         const double cy = kBeak.y / std::abs(sprite.yScale);
-        Body* body = common::addPhBody({.obj = bird.sprite,
+        Body* body = common::addPhBody({.obj = bird.sprite.ref(),
                                         .bodyShape = Vertices{cx - halfW, cy - halfH, cx + halfW, cy - halfH,
                                                               cx + halfW, cy + halfH, cx - halfW, cy + halfH},
                                         .isStatic = true,
@@ -54,6 +54,8 @@ Birds::Birds(Stage& stage) : stage_(stage), feathers_(stage.frontGr->add<Emitter
         sprite.isVisible = false;
     }
 }
+
+Birds::~Birds() = default;
 
 void Birds::start(const CrossingRow& crossing, const Target& target) {
     flying_ = true;
@@ -79,7 +81,7 @@ void Birds::stop() {
         bird.sprite->pause();
         if (Body* body = bird.sprite->body()) body->setActive(false);
         bird.sprite->isVisible = false;
-        common::cancelAllTrans(bird.sprite);
+        common::cancelAllTrans(bird.sprite.ref());
         bird.sprite->setPosition(kParkedAt);
         bird.sprite->spriteListener = nullptr;
         bird.isScared = false;
@@ -130,7 +132,7 @@ void Birds::place(Bird& bird, const Target& target) {
 
 void Birds::moveUpDown(Bird& bird) {
     const int amplitude = stage_.runtime.random().between(20, 60);
-    common::moveYLoop({.obj = bird.sprite,
+    common::moveYLoop({.obj = bird.sprite.ref(),
                        .v1 = bird.midY + amplitude,
                        .v2 = bird.midY - amplitude,
                        .dur = 700,
@@ -173,13 +175,14 @@ void Birds::frighten(DisplayObject& hit) {
             bird.sprite->setSequence("fly");
             bird.sprite->play();
             bird.isScared = false;
-            common::cancelTrans(bird.sprite, kMoveXSlot);
+            common::cancelTrans(bird.sprite.ref(), kMoveXSlot);
         };
         bird.isScared = true;
         stopFlap(bird);
         stage_.sounds.playSound("bird_scared");
         const double toX = sprite.x + kRecoil;
-        common::moveXY({.obj = bird.sprite, .x = toX, .dur = 400, .ease = easing::outQuad, .transIndex = kMoveXSlot});
+        common::moveXY(
+            {.obj = bird.sprite.ref(), .x = toX, .dur = 400, .ease = easing::outQuad, .transIndex = kMoveXSlot});
         feathers_->setPosition({toX - 80, sprite.y});
         feathers_->start();
     }

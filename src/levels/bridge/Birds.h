@@ -24,6 +24,9 @@ struct Target {
 class Birds {
 public:
     explicit Birds(Stage& stage);
+    Birds(const Birds&) = delete;
+    Birds& operator=(const Birds&) = delete;
+    ~Birds();
 
     bool isFlying() const { return flying_; }
     int activeCount() const { return active_; }
@@ -40,7 +43,7 @@ public:
 
 private:
     struct Bird {
-        Ref<Sprite> sprite;
+        Owned<Sprite> sprite;
         bool isScared = false;
         int velocity = 0;
         double midY = 0;

@@ -77,7 +77,7 @@ struct Pirate {
     Character& character;
     const PirateRow& row;
     bool hasMovedToBridge = false;
-    Ref<Shape> button;
+    Owned<Shape> button;
     Ref<DisplayObject> farBack;
     double entranceX = 0;
     double entranceY = 0;
@@ -252,14 +252,14 @@ void BridgeLevel::createCrew() {
             if (figure->myName == row.farFigure) pirate.farBack = figure;
         }
         Posture& active = character.setActive(row.entranceSide, {.noAffectBody = true});
-        pirate.button = common::createButton(*level_.levelGr, {.rect = true,
-                                                               .x = x,
-                                                               .y = y,
-                                                               .w = common::ws(active.group),
-                                                               .h = common::hs(active.group),
-                                                               .alpha = 0,
-                                                               .anchorY = 1,
-                                                               .isHitTestable = true});
+        pirate.button = Owned<Shape>(common::createButton(*level_.levelGr, {.rect = true,
+                                                                            .x = x,
+                                                                            .y = y,
+                                                                            .w = common::ws(active.group),
+                                                                            .h = common::hs(active.group),
+                                                                            .alpha = 0,
+                                                                            .anchorY = 1,
+                                                                            .isHitTestable = true}));
         pirate.button->myName = "pick_" + std::string(nameOf(row.type));
         pirate.button->onTouch([this, &pirate](const TouchEvent& event) {
             if (event.phase == TouchPhase::Began) onPick(pirate);
