@@ -12,6 +12,7 @@
 #include "levels/seaOctopus/description.h"
 #include "levels/seaRocks/SeaRocksLevel.h"
 #include "levels/seaRocks/description.h"
+#include "levels/treasure/TreasureLevel.h"
 #include "levels/treasure/description.h"
 #include "misc/navSplash/SplashScene.h"
 #include "misc/parentLock/ParentLock.h"
@@ -64,7 +65,7 @@ LevelCatalogue App::addLevels() {
     levels.add(bridge::kDescription, bridge::makeBridgeLevel);
     levels.add(cave::kDescription);
     levels.add(seaOctopus::kDescription);
-    levels.add(treasure::kDescription);
+    levels.add(treasure::kDescription, treasure::makeTreasureLevel);
     return levels;
 }
 

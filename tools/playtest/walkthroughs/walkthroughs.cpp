@@ -6,6 +6,7 @@
 #include "playtest/walkthroughs/bridge.h"
 #include "playtest/walkthroughs/digging.h"
 #include "playtest/walkthroughs/fishing.h"
+#include "playtest/walkthroughs/treasure.h"
 
 namespace romp {
 namespace {
@@ -31,6 +32,7 @@ std::vector<Walkthrough> walkthroughs() {
         {"a_fishing", walkthrough::playFishing},
         {"a_digging", walkthrough::playDigging},
         {"a_bridge", walkthrough::playBridge},
+        {"a_treasure", walkthrough::playTreasure},
     };
 }
 
