@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "levels/bridge/BridgeLevel.h"
 #include "levels/bridge/description.h"
 #include "levels/cave/description.h"
 #include "levels/digging/DiggingLevel.h"
@@ -12,6 +13,7 @@
 #include "levels/seaOctopus/description.h"
 #include "levels/seaRocks/SeaRocksLevel.h"
 #include "levels/seaRocks/description.h"
+#include "levels/treasure/TreasureLevel.h"
 #include "levels/treasure/description.h"
 #include "misc/navSplash/SplashScene.h"
 #include "misc/parentLock/ParentLock.h"
@@ -61,10 +63,10 @@ LevelCatalogue App::addLevels() {
     levels.add(digging::kDescription, digging::makeDiggingLevel);
     levels.add(seaRocks::kDescription, seaRocks::makeSeaRocksLevel);
     levels.add(natives::kDescription, natives::makeNativesLevel);
-    levels.add(bridge::kDescription);
+    levels.add(bridge::kDescription, bridge::makeBridgeLevel);
     levels.add(cave::kDescription);
     levels.add(seaOctopus::kDescription, seaOctopus::makeSeaOctopusLevel);
-    levels.add(treasure::kDescription);
+    levels.add(treasure::kDescription, treasure::makeTreasureLevel);
     return levels;
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "playtest/Game.h"
+#include "playtest/walkthroughs/bridge.h"
 #include "playtest/walkthroughs/digging.h"
 #include "playtest/walkthroughs/fishing.h"
+#include "playtest/walkthroughs/treasure.h"
 
 namespace romp {
 namespace {
@@ -29,6 +31,8 @@ std::vector<Walkthrough> walkthroughs() {
     return {
         {"a_fishing", walkthrough::playFishing},
         {"a_digging", walkthrough::playDigging},
+        {"a_bridge", walkthrough::playBridge},
+        {"a_treasure", walkthrough::playTreasure},
     };
 }
 
