@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "levels/bridge/description.h"
+#include "levels/cave/CaveLevel.h"
 #include "levels/cave/description.h"
 #include "levels/digging/DiggingLevel.h"
 #include "levels/digging/description.h"
@@ -61,7 +62,7 @@ LevelCatalogue App::addLevels() {
     levels.add(seaRocks::kDescription, seaRocks::makeSeaRocksLevel);
     levels.add(natives::kDescription, natives::makeNativesLevel);
     levels.add(bridge::kDescription);
-    levels.add(cave::kDescription);
+    levels.add(cave::kDescription, cave::makeCaveLevel);
     levels.add(seaOctopus::kDescription);
     levels.add(treasure::kDescription);
     return levels;

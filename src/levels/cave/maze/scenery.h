@@ -1,0 +1,12 @@
+#pragma once
+
+namespace romp::cave {
+
+class Cavern;
+
+/// Cracks in the rock, and rings, skulls and old trunks along the floors.
+void dressFloors(Cavern& cavern);
+/// Up to four pouches on floors chosen at random, one for each of the level's first four treasures still to be found.
+void placePouches(Cavern& cavern);
+
+}  // namespace romp::cave
