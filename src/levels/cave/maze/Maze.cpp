@@ -20,13 +20,13 @@ SoundInit single(std::string id, std::string fileName) {
 
 }  // namespace
 
-Maze::Maze(LevelContext& context, Callback onFinished)
+Maze::Maze(LevelContext& context, const TreasureMatrix& treasures, Callback onFinished)
     : level_(context),
       cavern_(context, [this](DoorPlace place) { onDoorTap(place); }),
       crew_(cavern_, std::move(onFinished)),
       quakes_(cavern_, crew_) {
     dressFloors(cavern_);
-    placePouches(cavern_);
+    placePouches(cavern_, treasures);
     cavern_.sounds.loadSounds(kMazeDir + "mySounds/",
                               {single("back_song", "volcano_1.mp3"), single("earthquake", "quake1.mp3"),
                                single("insideCave_1", "woohoo_1.mp3"), single("insideCave_2", "woohoo_2.mp3"),
@@ -45,6 +45,11 @@ Maze::Maze(LevelContext& context, Callback onFinished)
 }
 
 Maze::~Maze() {
+    // Once released, the maze goes at the end of a tick in which the run may have started its own hint.
+    if (!isReleased_) releaseHelp();
+}
+
+void Maze::releaseHelp() {
     frames_ = {};
     hint_ = {};
     level_.helpHand.stopHelp({.reset = true});
@@ -70,10 +75,9 @@ void Maze::onFrame() {
 }
 
 void Maze::releaseCrew(Group& group) {
-    frames_ = {};
+    isReleased_ = true;
+    releaseHelp();
     quakes_.stop();
-    hint_ = {};
-    level_.helpHand.stopHelp({.reset = true});
     crew_.release(group);
     cavern_.view().cancel();
 }

@@ -2,6 +2,7 @@
 
 #include "game/HelpHand.h"
 #include "game/Level.h"
+#include "game/kit/treasures.h"
 #include "levels/cave/maze/Cavern.h"
 #include "levels/cave/maze/MazeCrew.h"
 #include "levels/cave/maze/Quakes.h"
@@ -12,7 +13,7 @@ namespace romp::cave {
 /// with the girl and the captain behind her. `onFinished` comes once all three have gone through it.
 class Maze {
 public:
-    Maze(LevelContext& context, Callback onFinished);
+    Maze(LevelContext& context, const TreasureMatrix& treasures, Callback onFinished);
     ~Maze();
 
     void playSong();
@@ -27,6 +28,7 @@ public:
 private:
     void onDoorTap(DoorPlace place);
     void onFrame();
+    void releaseHelp();
 
     LevelContext& level_;
     Cavern cavern_;
@@ -34,6 +36,7 @@ private:
     Quakes quakes_;
     Hint hint_;
     Subscription frames_;
+    bool isReleased_ = false;
 };
 
 }  // namespace romp::cave

@@ -393,6 +393,7 @@ void MazeCrew::onFart() {
 
 void MazeCrew::release(Group& group) {
     faceTimers_.clear();
+    captain.character.onFart = nullptr;
     for (Caver* caver : {&granny, &girl, &captain}) {
         takeOffMask(*caver);
         caver->timer = {};

@@ -40,6 +40,10 @@ struct Caver {
 class MazeCrew {
 public:
     MazeCrew(Cavern& cavern, Callback onAllFinished);
+    MazeCrew(const MazeCrew&) = delete;
+    MazeCrew& operator=(const MazeCrew&) = delete;
+    /// The captain's record outlives the maze, and keeps no reaction of its.
+    ~MazeCrew() { captain.character.onFart = nullptr; }
 
     // Made in this order, so that the granny is drawn in front and the captain at the back.
     Caver captain;

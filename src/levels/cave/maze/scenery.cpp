@@ -144,9 +144,8 @@ void dressFloors(Cavern& cavern) {
     }
 }
 
-void placePouches(Cavern& cavern) {
+void placePouches(Cavern& cavern, const TreasureMatrix& treasures) {
     Random& random = cavern.runtime.random();
-    const TreasureMatrix treasures = cavern.level.kit.getTreasureExistenseTable();
     std::vector<char> floors(kPouchPlaces.size(), false);
     for (int slot = 1; slot <= kPouchSlots; ++slot)
         floors[slot - 1] = treasures.allow(slot);

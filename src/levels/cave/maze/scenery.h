@@ -1,5 +1,9 @@
 #pragma once
 
+namespace romp {
+class TreasureMatrix;
+}
+
 namespace romp::cave {
 
 class Cavern;
@@ -7,6 +11,6 @@ class Cavern;
 /// Cracks in the rock, and rings, skulls and old trunks along the floors.
 void dressFloors(Cavern& cavern);
 /// Up to four pouches on floors chosen at random, one for each of the level's first four treasures still to be found.
-void placePouches(Cavern& cavern);
+void placePouches(Cavern& cavern, const TreasureMatrix& treasures);
 
 }  // namespace romp::cave
