@@ -2,6 +2,7 @@
 
 #include "levels/bridge/BridgeLevel.h"
 #include "levels/bridge/description.h"
+#include "levels/cave/CaveLevel.h"
 #include "levels/cave/description.h"
 #include "levels/digging/DiggingLevel.h"
 #include "levels/digging/description.h"
@@ -64,7 +65,7 @@ LevelCatalogue App::addLevels() {
     levels.add(seaRocks::kDescription, seaRocks::makeSeaRocksLevel);
     levels.add(natives::kDescription, natives::makeNativesLevel);
     levels.add(bridge::kDescription, bridge::makeBridgeLevel);
-    levels.add(cave::kDescription);
+    levels.add(cave::kDescription, cave::makeCaveLevel);
     levels.add(seaOctopus::kDescription, seaOctopus::makeSeaOctopusLevel);
     levels.add(treasure::kDescription, treasure::makeTreasureLevel);
     return levels;
