@@ -10,6 +10,7 @@
 #include "levels/fishing/description.h"
 #include "levels/natives/NativesLevel.h"
 #include "levels/natives/description.h"
+#include "levels/seaOctopus/SeaOctopusLevel.h"
 #include "levels/seaOctopus/description.h"
 #include "levels/seaRocks/SeaRocksLevel.h"
 #include "levels/seaRocks/description.h"
@@ -65,7 +66,7 @@ LevelCatalogue App::addLevels() {
     levels.add(natives::kDescription, natives::makeNativesLevel);
     levels.add(bridge::kDescription, bridge::makeBridgeLevel);
     levels.add(cave::kDescription, cave::makeCaveLevel);
-    levels.add(seaOctopus::kDescription);
+    levels.add(seaOctopus::kDescription, seaOctopus::makeSeaOctopusLevel);
     levels.add(treasure::kDescription, treasure::makeTreasureLevel);
     return levels;
 }
