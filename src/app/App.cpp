@@ -2,6 +2,7 @@
 
 #include "levels/bridge/BridgeLevel.h"
 #include "levels/bridge/description.h"
+#include "levels/cave/CaveLevel.h"
 #include "levels/cave/description.h"
 #include "levels/digging/DiggingLevel.h"
 #include "levels/digging/description.h"
@@ -12,6 +13,7 @@
 #include "levels/seaOctopus/description.h"
 #include "levels/seaRocks/SeaRocksLevel.h"
 #include "levels/seaRocks/description.h"
+#include "levels/treasure/TreasureLevel.h"
 #include "levels/treasure/description.h"
 #include "misc/navSplash/SplashScene.h"
 #include "misc/parentLock/ParentLock.h"
@@ -62,9 +64,9 @@ LevelCatalogue App::addLevels() {
     levels.add(seaRocks::kDescription, seaRocks::makeSeaRocksLevel);
     levels.add(natives::kDescription, natives::makeNativesLevel);
     levels.add(bridge::kDescription, bridge::makeBridgeLevel);
-    levels.add(cave::kDescription);
+    levels.add(cave::kDescription, cave::makeCaveLevel);
     levels.add(seaOctopus::kDescription);
-    levels.add(treasure::kDescription);
+    levels.add(treasure::kDescription, treasure::makeTreasureLevel);
     return levels;
 }
 

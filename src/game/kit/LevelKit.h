@@ -31,6 +31,10 @@ public:
     Ref<Group> createTreasure(Group& parent, const TreasureParams& params);
     /// Tells the level, then flies the object to where its kind belongs. It stays there, invisible.
     void collectObject(CollectParams params);
+    /// Rolls the coin display up from `from` to the coins earned; nothing on a level without one.
+    void incrementCoinDisplay(int from) {
+        if (coinDisplay_) coinDisplay_->incrementCoinDisplay(from);
+    }
     /// On the game clock; long ago before the first collection.
     double lastCollectObjectTime() const { return lastCollectObjectTime_; }
 
