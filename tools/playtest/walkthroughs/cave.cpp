@@ -156,7 +156,11 @@ void LavaRunner::pass(double ms) {
 void LavaRunner::collectPouches() {
     const Bounds view = player_.screen();
     for (const Sighting& pouch : player_.find("tres_pouch")) {
-        if (pouch.alpha > 0.9 && pouch.x > view.xMin + 100 && pouch.x < view.xMax - 100) player_.tap(pouch.centre());
+        if (pouch.alpha > 0.9 && pouch.x > view.xMin + 100 && pouch.x < view.xMax - 100) {
+            // With a second finger, while the first may steer.
+            player_.down(pouch.centre(), 2);
+            player_.up(pouch.centre(), 2);
+        }
     }
 }
 
