@@ -33,6 +33,26 @@ Sighting DoorOpener::look(std::string_view name) const {
     return found.back();
 }
 
+void DoorOpener::digUpGem() {
+    const auto markOrHole = [&]() -> std::optional<Sighting> {
+        for (const char* name : {"xmark", "hole_1", "hole_2", "hole_3"}) {
+            if (const auto found = player_.findOnScreen(name); found && found->alpha > 0) return found;
+        }
+        return std::nullopt;
+    };
+    for (int tries = 0; !player_.findOnScreen("hole_4"); ++tries) {
+        if (tries == kMostTries) throw PlayerStuck("the dufus did not dig up the chest");
+        if (const auto mark = markOrHole()) player_.tap(mark->centre());
+        player_.wait(1000);
+    }
+    player_.wait(1500);
+    for (int tries = 0; player_.findOnScreen("chest_top_closed"); ++tries) {
+        if (tries == kMostTries) throw PlayerStuck("the chest did not open");
+        player_.tap(look("chest").centre());
+        player_.wait(1000);
+    }
+}
+
 Sighting DoorOpener::waitForOffer(int gem) {
     const std::string name = gemOf(gem);
     const auto isHeldOut = [&] {
@@ -170,6 +190,8 @@ void DoorOpener::leave() {
 
 void playTreasure(Player& player) {
     DoorOpener opener(player);
+    player.wait(3000);
+    opener.digUpGem();
     // The first gem is dropped on the sand once, and comes back.
     opener.carry(1, player.screen().centre() + Point{0, 500});
     player.wait(2000);
