@@ -2,6 +2,7 @@
 
 #include "levels/bridge/BridgeLevel.h"
 #include "levels/bridge/description.h"
+#include "levels/cave/CaveLevel.h"
 #include "levels/cave/description.h"
 #include "levels/digging/DiggingLevel.h"
 #include "levels/digging/description.h"
@@ -9,6 +10,7 @@
 #include "levels/fishing/description.h"
 #include "levels/natives/NativesLevel.h"
 #include "levels/natives/description.h"
+#include "levels/seaOctopus/SeaOctopusLevel.h"
 #include "levels/seaOctopus/description.h"
 #include "levels/seaRocks/SeaRocksLevel.h"
 #include "levels/seaRocks/description.h"
@@ -63,8 +65,8 @@ LevelCatalogue App::addLevels() {
     levels.add(seaRocks::kDescription, seaRocks::makeSeaRocksLevel);
     levels.add(natives::kDescription, natives::makeNativesLevel);
     levels.add(bridge::kDescription, bridge::makeBridgeLevel);
-    levels.add(cave::kDescription);
-    levels.add(seaOctopus::kDescription);
+    levels.add(cave::kDescription, cave::makeCaveLevel);
+    levels.add(seaOctopus::kDescription, seaOctopus::makeSeaOctopusLevel);
     levels.add(treasure::kDescription, treasure::makeTreasureLevel);
     return levels;
 }

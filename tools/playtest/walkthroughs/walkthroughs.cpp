@@ -4,6 +4,7 @@
 
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/bridge.h"
+#include "playtest/walkthroughs/cave.h"
 #include "playtest/walkthroughs/digging.h"
 #include "playtest/walkthroughs/fishing.h"
 #include "playtest/walkthroughs/treasure.h"
@@ -32,6 +33,7 @@ std::vector<Walkthrough> walkthroughs() {
         {"a_fishing", walkthrough::playFishing},
         {"a_digging", walkthrough::playDigging},
         {"a_bridge", walkthrough::playBridge},
+        {"a_cave", walkthrough::playCave},
         {"a_treasure", walkthrough::playTreasure},
     };
 }
