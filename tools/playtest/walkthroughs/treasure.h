@@ -24,6 +24,8 @@ public:
 
     /// Taps the X mark until the chest is out, and the chest until it opens.
     void digUpGem();
+    void digUpChest();
+    void openChest();
     /// The gem as the girl holds it out, once she does.
     Sighting waitForOffer(int gem);
     /// Drags the offered gem to that point and lets go.
