@@ -104,6 +104,8 @@ void Octopus::reset() {
     hitTimes_ = 0;
     position_ = 0;
     households_.clear();
+    if (stars_) common::cleanUpDisplaySingleObject(stars_.get());
+    stars_ = {};
     moves_.play({.id = "neutral", .endFr = 1, .skipTransition = true});
 }
 
@@ -182,7 +184,10 @@ void Octopus::prepare() {
         context_.soundsTable.playSound("oct_hits_ship");
     });
     after(5750, [this] {
-        params_.ship.crew().randomAnim(ShipChar::Captain, 1, CaptainAnim::Sword);
+        Ship& shaken = params_.ship;
+        const bool sword = shaken.crew().curAnim() == CaptainAnim::Sword;
+        shaken.crew().randomAnim(ShipChar::Captain, 1, sword ? CaptainAnim::Binocular : CaptainAnim::Sword);
+        context_.shipSounds.playShipCharSoundGroup({.char_ = ShipChar::Captain, .id = "captain_avast"});
         if (Body* body = params_.ship.group().body()) body->setGravityScale(1);
     });
     after(6300, [this] {
@@ -350,7 +355,7 @@ void Octopus::launch(const std::string& type) {
                                             const bool onTarget = status_ == Status::Play && !crashed_ &&
                                                                   std::abs(item->x - group_->x) < 260 &&
                                                                   group_->y < context_.sea.seaBottomY + 120;
-                                            if (onTarget) hit(type);
+                                            if (onTarget) hit(type, item->position());
                                             common::moveXY({.obj = item,
                                                             .x = item->x + (onTarget ? -200 : 100),
                                                             .y = context_.sea.seaBottomY + 200,
@@ -365,10 +370,15 @@ void Octopus::launch(const std::string& type) {
                     }});
 }
 
-void Octopus::hit(const std::string& type) {
+void Octopus::hit(const std::string& type, Point at) {
     context_.soundsTable.playSound(type == "bucket" ? "bucket_hit" : "barrel_hit");
     if (hitTimes_ >= kHitsToBeat) return;
     ++hitTimes_;
+    // Stars where it was hit; they stay until the next hit or until it leaves.
+    if (stars_) common::cleanUpDisplaySingleObject(stars_.get());
+    stars_ = Owned<Emitter>(group_->add<Emitter>("js_sleep_stars.json"));
+    stars_->setPosition(group_->contentToLocal(params_.layer.localToContent(at)) + Point{0, 60});
+    stars_->scale(2, 2);
     moves_.play({.id = context_.sea.random.between(1, 2) == 1 ? "gets_hit_1" : "gets_hit_2", .skipTransition = true});
     context_.soundsTable.stopSound("oct_up");
     if (hitTimes_ == kHitsToBeat) {
