@@ -83,6 +83,7 @@ private:
     bool crashed_ = false;
     bool lunging_ = false;
     bool hasCrashedShipInSession_ = false;
+    double lastCheatTime_ = 0;
     double outX_;
     TimerSet steps_;
 };
