@@ -145,7 +145,7 @@ void Birds::stopFlap(Bird& bird) {
     bird.flap = {};
 }
 
-void Birds::move(const Target& target, bool mayReturn) {
+void Birds::move(const Target* target) {
     const Screen& screen = stage_.screen;
     for (int i = 0; i < active_; ++i) {
         Bird& bird = birds_[i];
@@ -154,8 +154,8 @@ void Birds::move(const Target& target, bool mayReturn) {
         const double x = screenX(bird);
         const double width = common::ws(*bird.sprite);
         if (x < screen.rightEdge + width + 50 && !bird.flap) bird.flap = stage_.sounds.playSound("bird_flap");
-        if (mayReturn && x < screen.leftEdge - width - 10) {
-            place(bird, target);
+        if (target && x < screen.leftEdge - width - 10) {
+            place(bird, *target);
             stopFlap(bird);
         }
     }

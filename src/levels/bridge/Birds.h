@@ -34,8 +34,8 @@ public:
 
     void start(const CrossingRow& crossing, const Target& target);
     void stop();
-    /// Once a tick while they fly. Birds that leave the screen come round again while `mayReturn`.
-    void move(const Target& target, bool mayReturn);
+    /// Once a tick while they fly. Birds that leave the screen come round again, given a pirate to aim at.
+    void move(const Target* target);
     /// The bird that hit the balloon.
     void frighten(DisplayObject& bird);
     /// At a landing they fly on, harmless.

@@ -781,7 +781,11 @@ void BridgeLevel::startGemFinale() {
 void BridgeLevel::onFrame() {
     frameCount_ = frameCount_ % kLastFrameCount + 1;
     const LevelState state = flow_.state;
-    if (!current_) return;
+    if (!current_) {
+        // After the last landing the birds fly on off the screen.
+        if (birds_.isFlying()) birds_.move(nullptr);
+        return;
+    }
     Posture& posture = current_->right();
     Group& group = *posture.group;
 
@@ -804,8 +808,12 @@ void BridgeLevel::onFrame() {
         }
     }
     if (flow_.state == LevelState::PopBalloon && group.y >= current_->row.flyLimitYmax) restartFlight();
-    if (birds_.isFlying() && current_)
-        birds_.move(target(), flow_.state == LevelState::CharIsFlying && kFlightEndX - group.x > kBirdsReturnBeforeEnd);
+    if (birds_.isFlying() && current_) {
+        // Birds that leave the screen come round again, but not over the last stretch.
+        const bool mayReturn = flow_.state == LevelState::CharIsFlying && kFlightEndX - group.x > kBirdsReturnBeforeEnd;
+        const Target aim = target();
+        birds_.move(mayReturn ? &aim : nullptr);
+    }
     if (flying_.isInHand && current_) flying_.updateRotWhileInArm(current_->right());
 }
 

@@ -69,7 +69,6 @@ Stage::Stage(LevelContext& context)
       sounds(context.toolkit.sounds),
       entrance(context.levelGr->addGroup()),
       view(*context.levelGr, 4),
-      viewRoot(view.group()),
       backGr(layer(Layer::Action).addGroup()),
       midGr(layer(Layer::Action).addGroup()),
       frontGr(layer(Layer::Action).addGroup()) {

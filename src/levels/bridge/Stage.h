@@ -49,8 +49,6 @@ public:
     double entranceZoomY = 0;
 
     View view;
-    /// The view does not remove its layers, and what they hold calls back into the level.
-    Owned<Group> viewRoot;
     // In the action layer, from back to front.
     const Ref<Group> backGr;
     const Ref<Group> midGr;
