@@ -107,6 +107,16 @@ void toNearPushes(float* __restrict pairs, size_t count, float nearReach, float 
     }
 }
 
+/// `std::max(v, 0.0f)` to the bit, without the branch that a compiler may make of it, which a pair that has just
+/// left its neighbour's reach would mislead.
+inline float atLeastZero(float v) {
+#if defined(__SSE2__)
+    return _mm_cvtss_f32(_mm_max_ss(_mm_setzero_ps(), _mm_set_ss(v)));
+#else
+    return std::max(v, 0.0f);
+#endif
+}
+
 }  // namespace
 
 /// A solid prepared for the tests of one step.
@@ -315,72 +325,94 @@ void Liquid::findPairs() {
     const float reach2 = reach * reach;
     const float toCloseness = 1 / reach2;
     const auto viscosity = static_cast<float>(0.5 * kViscosity);
+    // The candidates are read four at a time past the end of a run, so the places are copied with room to spare;
+    // what lies past a run's end is never kept.
+    paddedX_.resize(n + 4);
+    paddedY_.resize(n + 4);
+    std::copy(x_.begin(), x_.end(), paddedX_.begin());
+    std::copy(y_.begin(), y_.end(), paddedY_.begin());
+    std::fill(paddedX_.begin() + static_cast<std::ptrdiff_t>(n), paddedX_.end(), 0.0f);
+    std::fill(paddedY_.begin() + static_cast<std::ptrdiff_t>(n), paddedY_.end(), 0.0f);
     neighbour_.resize(std::max<size_t>(neighbour_.size(), 8 * n + 64));
     pairQ_.resize(neighbour_.size());
+    const float* __restrict px = paddedX_.data();
+    const float* __restrict py = paddedY_.data();
+    std::uint32_t* __restrict neighbour = neighbour_.data();
+    float* __restrict closeness = pairQ_.data();
+    float* __restrict vx = vx_.data();
+    float* __restrict vy = vy_.data();
+    std::uint8_t* __restrict open = open_.data();
     size_t made = 0;
-    // Every particle of the range is written down and kept only when near, which spares the guesses of a branch.
+    // Every candidate of the run is written down and kept only when near, which spares the guesses of a branch.
     const auto meet = [&](int i, int from, int to) {
-        if (made + static_cast<size_t>(to - from) > neighbour_.size()) {
-            neighbour_.resize(2 * neighbour_.size() + static_cast<size_t>(to - from));
+        if (made + static_cast<size_t>(to - from) + 4 > neighbour_.size()) {
+            neighbour_.resize(2 * neighbour_.size() + static_cast<size_t>(to - from) + 4);
             pairQ_.resize(neighbour_.size());
+            neighbour = neighbour_.data();
+            closeness = pairQ_.data();
         }
-        const float xi = x_[i];
-        const float yi = y_[i];
-        int j = from;
+        const float xi = px[i];
+        const float yi = py[i];
 #if defined(__SSE2__)
-        // Four candidates at a time, to the same bits as one at a time, each then written down in turn.
+        // Four candidates at a time, to the same bits as one at a time, each then written down in turn; the last
+        // four may run past the end of the run, and those past it are not kept.
         const __m128 x4 = _mm_set1_ps(xi);
         const __m128 y4 = _mm_set1_ps(yi);
         alignas(16) float q[4];
-        for (; j + 4 <= to; j += 4) {
-            const __m128 ex = _mm_sub_ps(_mm_loadu_ps(x_.data() + j), x4);
-            const __m128 ey = _mm_sub_ps(_mm_loadu_ps(y_.data() + j), y4);
+        for (int j = from; j < to; j += 4) {
+            const __m128 ex = _mm_sub_ps(_mm_loadu_ps(px + j), x4);
+            const __m128 ey = _mm_sub_ps(_mm_loadu_ps(py + j), y4);
             const __m128 r2 = _mm_add_ps(_mm_mul_ps(ex, ex), _mm_mul_ps(ey, ey));
             _mm_store_ps(q, _mm_sub_ps(_mm_set1_ps(1), _mm_mul_ps(r2, _mm_set1_ps(toCloseness))));
-            const int near = _mm_movemask_ps(_mm_cmplt_ps(r2, _mm_set1_ps(reach2)));
+            const int left = to - j;
+            const int inRun = left >= 4 ? 15 : (1 << left) - 1;
+            const int near = _mm_movemask_ps(_mm_cmplt_ps(r2, _mm_set1_ps(reach2))) & inRun;
             for (int l = 0; l < 4; ++l) {
-                neighbour_[made] = static_cast<std::uint32_t>(j + l);
-                pairQ_[made] = q[l];
+                neighbour[made] = static_cast<std::uint32_t>(j + l);
+                closeness[made] = q[l];
                 made += (near >> l) & 1;
             }
         }
-#endif
-        for (; j < to; ++j) {
-            const float ex = x_[j] - xi;
-            const float ey = y_[j] - yi;
+#else
+        for (int j = from; j < to; ++j) {
+            const float ex = px[j] - xi;
+            const float ey = py[j] - yi;
             const float r2 = ex * ex + ey * ey;
-            neighbour_[made] = static_cast<std::uint32_t>(j);
-            pairQ_[made] = 1 - r2 * toCloseness;
+            neighbour[made] = static_cast<std::uint32_t>(j);
+            closeness[made] = 1 - r2 * toCloseness;
             made += r2 < reach2 ? 1 : 0;
         }
+#endif
     };
-    // Neighbours even out their velocities, which is the liquid's viscosity.
     // Neighbours even out their velocities, which is the liquid's viscosity; and a near neighbour above a particle
     // covers it, so that what stays open is the surface.
     std::ranges::fill(open_, 1);
     const float coverCloseness = 1 - kCoverSpacings * kCoverSpacings * restSpacing() * restSpacing() / reach2;
     const auto smooth = [&](int i) {
-        const float vxi = vx_[i];
-        const float vyi = vy_[i];
-        const float yi = y_[i];
+        const float vxi = vx[i];
+        const float vyi = vy[i];
+        const float yi = py[i];
         float lostX = 0;
         float lostY = 0;
+        std::uint8_t openI = open[i];
         for (size_t k = pairStart_[i]; k < made; ++k) {
-            const std::uint32_t j = neighbour_[k];
-            const float share = viscosity * pairQ_[k];
-            const float ux = (vxi - vx_[j]) * share;
-            const float uy = (vyi - vy_[j]) * share;
+            const std::uint32_t j = neighbour[k];
+            const float q = closeness[k];
+            const float share = viscosity * q;
+            const float ux = (vxi - vx[j]) * share;
+            const float uy = (vyi - vy[j]) * share;
             lostX += ux;
             lostY += uy;
-            vx_[j] += ux;
-            vy_[j] += uy;
-            const float ey = y_[j] - yi;
-            const bool covers = pairQ_[k] > coverCloseness && 4 * ey * ey > (1 - pairQ_[k]) * reach2;
-            open_[i] &= !(covers && ey < 0);
-            open_[j] &= !(covers && ey > 0);
+            vx[j] += ux;
+            vy[j] += uy;
+            const float ey = py[j] - yi;
+            const bool covers = q > coverCloseness && 4 * ey * ey > (1 - q) * reach2;
+            openI &= !(covers && ey < 0);
+            open[j] &= !(covers && ey > 0);
         }
-        vx_[i] -= lostX;
-        vy_[i] -= lostY;
+        open[i] = openI;
+        vx[i] -= lostX;
+        vy[i] -= lostY;
     };
     // Cells are half the reach, so a particle looks at the rest of its own cell and the next two in its row, and at
     // five cells in each of the two rows below; each of those is one run of particles.
@@ -389,6 +421,7 @@ void Liquid::findPairs() {
         for (int column = 0; column < columns_; ++column) {
             const int cell = row * columns_ + column;
             const int to = cellStart_[cell + 1];
+            if (i == to) continue;
             const int rowEnd = cellStart_[row * columns_ + std::min(column + 2, columns_ - 1) + 1];
             const auto run = [&](int below) {
                 if (row + below >= rows_) return std::pair{0, 0};
@@ -447,7 +480,7 @@ void Liquid::relax() {
             const float ex = place[2 * j] - xi;
             const float ey = place[2 * j + 1] - yi;
             const float r2 = ex * ex + ey * ey;
-            const float s = std::max(1 - r2 * toCloseness, 0.0f);
+            const float s = atLeastZero(1 - r2 * toCloseness);
             closeness[k] = s;
             near[k] = r2;
             sum += s * s;

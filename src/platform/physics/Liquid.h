@@ -125,6 +125,8 @@ private:
     std::vector<float> nearPushes_;
     std::vector<int> cellOf_, cellStart_, order_, fill_;
     std::vector<float> swapX_, swapY_, swapVx_, swapVy_;
+    /// The places as sorted, with a little room after the last.
+    std::vector<float> paddedX_, paddedY_;
     std::vector<std::uint16_t> swapGroup_;
     std::vector<Shape> shapes_;
     double restDensity_ = 0;
