@@ -406,9 +406,10 @@ void Liquid::findPairs() {
             vx[j] += ux;
             vy[j] += uy;
             const float ey = py[j] - yi;
-            const bool covers = q > coverCloseness && 4 * ey * ey > (1 - q) * reach2;
-            openI &= !(covers && ey < 0);
-            open[j] &= !(covers && ey > 0);
+            // Worked out without a branch, since which way each goes is hard to guess.
+            const int covers = int{q > coverCloseness} & int{4 * ey * ey > (1 - q) * reach2};
+            openI &= static_cast<std::uint8_t>(~(covers & int{ey < 0}));
+            open[j] &= static_cast<std::uint8_t>(~(covers & int{ey > 0}));
         }
         open[i] = openI;
         vx[i] -= lostX;
