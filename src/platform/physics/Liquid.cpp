@@ -117,6 +117,27 @@ inline float atLeastZero(float v) {
 #endif
 }
 
+#if defined(__SSE2__)
+/// The first `count` lanes all ones, the rest zero.
+inline __m128 firstLanes(std::uint32_t count) {
+    return _mm_castsi128_ps(_mm_cmplt_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(static_cast<int>(count))));
+}
+
+/// Two particles' places, side by side: x, y, x, y.
+inline __m128 twoPlaces(const float* place, std::uint32_t a, std::uint32_t b) {
+    return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(place + 2 * a)),
+                        reinterpret_cast<const __m64*>(place + 2 * b));
+}
+
+inline __m128 gatherX(const float* place, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    return _mm_shuffle_ps(twoPlaces(place, a, b), twoPlaces(place, c, d), _MM_SHUFFLE(2, 0, 2, 0));
+}
+
+inline __m128 gatherY(const float* place, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    return _mm_shuffle_ps(twoPlaces(place, a, b), twoPlaces(place, c, d), _MM_SHUFFLE(3, 1, 3, 1));
+}
+#endif
+
 }  // namespace
 
 /// A solid prepared for the tests of one step.
@@ -442,6 +463,9 @@ void Liquid::findPairs() {
         }
     }
     pairStart_[n] = static_cast<std::uint32_t>(made);
+    // The relaxation reads the pairs four at a time, past the last one too; there is room for four more, which must
+    // name a particle.
+    std::fill_n(neighbour_.begin() + static_cast<std::ptrdiff_t>(made), 4, 0);
 }
 
 void Liquid::relax() {
@@ -460,7 +484,7 @@ void Liquid::relax() {
     densities_.assign(n, 0);
     pressures_.resize(n);
     pushes_.assign(2 * n, 0);
-    nearPushes_.resize(pairStart_[n]);
+    nearPushes_.resize(pairStart_[n] + 4);
     // The lists never overlap; saying so lets the compiler keep values in registers across the writes.
     float* __restrict place = places_.data();
     float* __restrict closeness = pairQ_.data();
@@ -476,17 +500,45 @@ void Liquid::relax() {
         const float xi = place[2 * i];
         const float yi = place[2 * i + 1];
         float sum = 0;
-        for (std::uint32_t k = start[i]; k < start[i + 1]; ++k) {
+        std::uint32_t k = start[i];
+#if defined(__SSE2__)
+        // Four pairs at a time, to the same bits as one at a time: the sums take the pairs' shares in their order,
+        // and those past the particle's last pair add nothing.
+        const __m128 x4 = _mm_set1_ps(xi);
+        const __m128 y4 = _mm_set1_ps(yi);
+        for (; k < start[i + 1]; k += 4) {
+            const std::uint32_t j0 = neighbour[k], j1 = neighbour[k + 1], j2 = neighbour[k + 2], j3 = neighbour[k + 3];
+            const __m128 ex = _mm_sub_ps(gatherX(place, j0, j1, j2, j3), x4);
+            const __m128 ey = _mm_sub_ps(gatherY(place, j0, j1, j2, j3), y4);
+            const __m128 r2 = _mm_add_ps(_mm_mul_ps(ex, ex), _mm_mul_ps(ey, ey));
+            const __m128 s4 =
+                _mm_max_ps(_mm_setzero_ps(), _mm_sub_ps(_mm_set1_ps(1), _mm_mul_ps(r2, _mm_set1_ps(toCloseness))));
+            _mm_storeu_ps(closeness + k, s4);
+            _mm_storeu_ps(near + k, r2);
+            alignas(16) float shares[4];
+            _mm_store_ps(shares, _mm_and_ps(_mm_mul_ps(s4, s4), firstLanes(start[i + 1] - k)));
+            sum += shares[0];
+            density[j0] += shares[0];
+            sum += shares[1];
+            density[j1] += shares[1];
+            sum += shares[2];
+            density[j2] += shares[2];
+            sum += shares[3];
+            density[j3] += shares[3];
+        }
+#else
+        for (; k < start[i + 1]; ++k) {
             const std::uint32_t j = neighbour[k];
             const float ex = place[2 * j] - xi;
             const float ey = place[2 * j + 1] - yi;
             const float r2 = ex * ex + ey * ey;
-            const float s = atLeastZero(1 - r2 * toCloseness);
+            const float s = std::max(1 - r2 * toCloseness, 0.0f);
             closeness[k] = s;
             near[k] = r2;
             sum += s * s;
             density[j] += s * s;
         }
+#endif
         density[i] += sum;
     }
     // Pairs nearer than the near reach also push each other straight apart, hardest at no distance, so that no two
@@ -503,30 +555,62 @@ void Liquid::relax() {
         const float squares = slopeSquares * density[i];
         pressure[i] = error / (squares + softness) * slope;
     }
+    // One pair as it stands, and the same for two on one spot, which part along a way of their own.
+    const auto pushPair = [&](std::uint32_t k, std::uint32_t j, float xi, float yi, float pi, float& dxi, float& dyi) {
+        if (near[k] < 0) [[unlikely]] {
+            push[2 * j] += nearPush;
+            dxi -= nearPush;
+            return;
+        }
+        const float amount = (pi + pressure[j]) * closeness[k] + near[k];
+        const float px = amount * (place[2 * j] - xi);
+        const float py = amount * (place[2 * j + 1] - yi);
+        dxi -= px;
+        dyi -= py;
+        push[2 * j] += px;
+        push[2 * j + 1] += py;
+    };
     for (size_t i = 0; i < n; ++i) {
         const float xi = place[2 * i];
         const float yi = place[2 * i + 1];
         const float pi = pressure[i];
         float dxi = 0, dyi = 0;
-        for (std::uint32_t k = start[i]; k < start[i + 1]; ++k) {
-            const float s = closeness[k];
-            const std::uint32_t j = neighbour[k];
-            const float ex = place[2 * j] - xi;
-            const float ey = place[2 * j + 1] - yi;
-            if (near[k] < 0) [[unlikely]] {
-                // Two on one spot part along a way of their own, the same each time.
-                push[2 * j] += nearPush;
-                dxi -= nearPush;
+        std::uint32_t k = start[i];
+#if defined(__SSE2__)
+        // Four pairs at a time, to the same bits as one at a time: those past the particle's last pair push by
+        // nothing, and no push is ever -0, to which adding +0 would make a difference.
+        const __m128 x4 = _mm_set1_ps(xi);
+        const __m128 y4 = _mm_set1_ps(yi);
+        const __m128 p4 = _mm_set1_ps(pi);
+        for (; k < start[i + 1]; k += 4) {
+            const std::uint32_t j0 = neighbour[k], j1 = neighbour[k + 1], j2 = neighbour[k + 2], j3 = neighbour[k + 3];
+            const __m128 inList = firstLanes(start[i + 1] - k);
+            const __m128 nearPush4 = _mm_loadu_ps(near + k);
+            if (_mm_movemask_ps(_mm_and_ps(_mm_cmplt_ps(nearPush4, _mm_setzero_ps()), inList)) != 0) [[unlikely]] {
+                for (std::uint32_t l = k; l < std::min(k + 4, start[i + 1]); ++l)
+                    pushPair(l, neighbour[l], xi, yi, pi, dxi, dyi);
                 continue;
             }
-            const float amount = (pi + pressure[j]) * s + near[k];
-            const float px = amount * ex;
-            const float py = amount * ey;
-            dxi -= px;
-            dyi -= py;
-            push[2 * j] += px;
-            push[2 * j + 1] += py;
+            const __m128 ex = _mm_sub_ps(gatherX(place, j0, j1, j2, j3), x4);
+            const __m128 ey = _mm_sub_ps(gatherY(place, j0, j1, j2, j3), y4);
+            const __m128 pj = _mm_setr_ps(pressure[j0], pressure[j1], pressure[j2], pressure[j3]);
+            const __m128 amount = _mm_add_ps(_mm_mul_ps(_mm_add_ps(p4, pj), _mm_loadu_ps(closeness + k)), nearPush4);
+            alignas(16) float px[4];
+            alignas(16) float py[4];
+            _mm_store_ps(px, _mm_and_ps(_mm_mul_ps(amount, ex), inList));
+            _mm_store_ps(py, _mm_and_ps(_mm_mul_ps(amount, ey), inList));
+            const std::uint32_t j[4] = {j0, j1, j2, j3};
+            for (int l = 0; l < 4; ++l) {
+                dxi -= px[l];
+                dyi -= py[l];
+                push[2 * j[l]] += px[l];
+                push[2 * j[l] + 1] += py[l];
+            }
         }
+#else
+        for (; k < start[i + 1]; ++k)
+            pushPair(k, neighbour[k], xi, yi, pi, dxi, dyi);
+#endif
         push[2 * i] += dxi;
         push[2 * i + 1] += dyi;
     }
