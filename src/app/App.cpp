@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "levels/bridge/BridgeLevel.h"
 #include "levels/bridge/description.h"
 #include "levels/cave/description.h"
 #include "levels/digging/DiggingLevel.h"
@@ -60,7 +61,7 @@ LevelCatalogue App::addLevels() {
     levels.add(digging::kDescription, digging::makeDiggingLevel);
     levels.add(seaRocks::kDescription, seaRocks::makeSeaRocksLevel);
     levels.add(natives::kDescription, natives::makeNativesLevel);
-    levels.add(bridge::kDescription);
+    levels.add(bridge::kDescription, bridge::makeBridgeLevel);
     levels.add(cave::kDescription);
     levels.add(seaOctopus::kDescription);
     levels.add(treasure::kDescription);

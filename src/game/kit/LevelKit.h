@@ -4,6 +4,8 @@
 #include "game/kit/Inventory.h"
 #include "game/kit/collection.h"
 #include "game/kit/treasures.h"
+#include "platform/core/Lifetime.h"
+#include "platform/display/Owned.h"
 #include "toolkit/sounds/SoundsTable.h"
 
 namespace romp {
@@ -12,7 +14,8 @@ class LevelHost;
 struct LevelDescription;
 
 /// What every level shares about things that are found: treasures, their flight, the coins and the inventory. The game
-/// scene makes one for each visit, and it outlives the level and its display tree.
+/// scene makes one for each visit. The treasures it makes leave the display when it goes, and what it flies calls back
+/// into it only while it lives, so it may go before or after the level's display tree.
 class LevelKit {
 public:
     LevelKit(Toolkit& toolkit, GameData& gameData, const CommonGraphics& graphics, LevelHost& scene, Group& levelGr,
@@ -44,6 +47,8 @@ private:
     std::optional<CoinDisplay> coinDisplay_;
     SoundsTable sounds_;
     double lastCollectObjectTime_ = -10000;
+    std::vector<Owned<Group>> treasures_;
+    Lifetime lifetime_;
 };
 
 }  // namespace romp

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "playtest/Game.h"
+#include "playtest/walkthroughs/bridge.h"
 #include "playtest/walkthroughs/digging.h"
 #include "playtest/walkthroughs/fishing.h"
 
@@ -29,6 +30,7 @@ std::vector<Walkthrough> walkthroughs() {
     return {
         {"a_fishing", walkthrough::playFishing},
         {"a_digging", walkthrough::playDigging},
+        {"a_bridge", walkthrough::playBridge},
     };
 }
 

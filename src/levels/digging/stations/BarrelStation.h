@@ -1,7 +1,7 @@
 #pragma once
 
+#include "levelkits/walking/DigSite.h"
 #include "levels/digging/stations/Barrel.h"
-#include "levels/digging/stations/DigSite.h"
 #include "levels/digging/stations/Station.h"
 
 namespace romp::digging {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "levelkits/walking/ItemOffer.h"
 #include "levels/digging/stations/BarrelStation.h"
-#include "levels/digging/stations/ItemOffer.h"
 #include "levels/digging/stations/Padlock.h"
 #include "levels/digging/stations/PuzzledReaction.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "levels/digging/stations/Chest.h"
+#include "levelkits/walking/Chest.h"
+#include "levels/digging/Beach.h"
 
 namespace romp::digging {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "levelkits/walking/ItemOffer.h"
 #include "levels/digging/scenery/Ship.h"
 #include "levels/digging/stations/CoconutStation.h"
-#include "levels/digging/stations/ItemOffer.h"
 #include "levels/digging/stations/RotatingRock.h"
 
 namespace romp::digging {

@@ -31,7 +31,7 @@ BodyData handleShapes() {
 SwordStation::SwordStation(Beach& beach, const LockedChestStation& handleStation)
     : Station(beach, kSwordX, kScenery),
       handleStation_(handleStation),
-      offer_(beach, kSwordX, filters::kWithHandle, offerHooks()),
+      offer_(beach.stage, beach.crew.captain, kSwordX, kDropGroundY, filters::kWithHandle, offerHooks()),
       puzzled_(beach),
       swordItem_(beach.charLayer.addGroup(kSword)) {
     swordItem_->myName = "swordItem";
@@ -47,7 +47,8 @@ ItemOffer::Hooks SwordStation::offerHooks() {
     return {.onTaken = [this] { engage(); },
             .fits = [this] { return offer_.isInRegion(); },
             .onPlaced = [this] { placeHandle(); },
-            .offerAgain = [this] { offerHandle(); }};
+            .offerAgain = [this] { offerHandle(); },
+            .onMissed = [this] { scoffAtMiss(); }};
 }
 
 void SwordStation::onPuzzleTap() {
