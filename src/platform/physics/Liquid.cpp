@@ -311,12 +311,14 @@ void Liquid::sortIntoCells() {
     rows_ = std::clamp(static_cast<int>((maxY - minY) / cell) + 1, 1, kMostCells);
 
     cellOf_.resize(n);
+    placeInGrid_.resize(n);
     cellStart_.assign(static_cast<size_t>(columns_) * rows_ + 2, 0);
     for (size_t i = 0; i < n; ++i) {
         const int column = std::clamp(static_cast<int>((x_[i] - minX) / cell), 0, columns_ - 1);
         const int row = std::clamp(static_cast<int>((y_[i] - minY) / cell), 0, rows_ - 1);
         cellOf_[i] = row * columns_ + column;
         ++cellStart_[cellOf_[i] + 1];
+        placeInGrid_[i] = static_cast<std::uint32_t>(row) << 16 | static_cast<std::uint32_t>(column);
     }
     std::partial_sum(cellStart_.begin(), cellStart_.end(), cellStart_.begin());
 
@@ -336,6 +338,7 @@ void Liquid::sortIntoCells() {
     permute(vx_, swapVx_);
     permute(vy_, swapVy_);
     permute(group_, swapGroup_);
+    permute(placeInGrid_, swapPlaceInGrid_);
 }
 
 void Liquid::findPairs() {
@@ -437,30 +440,28 @@ void Liquid::findPairs() {
         vy[i] -= lostY;
     };
     // Cells are half the reach, so a particle looks at the rest of its own cell and the next two in its row, and at
-    // five cells in each of the two rows below; each of those is one run of particles.
-    int i = 0;
-    for (int row = 0; row < rows_; ++row) {
-        for (int column = 0; column < columns_; ++column) {
-            const int cell = row * columns_ + column;
-            const int to = cellStart_[cell + 1];
-            if (i == to) continue;
-            const int rowEnd = cellStart_[row * columns_ + std::min(column + 2, columns_ - 1) + 1];
-            const auto run = [&](int below) {
-                if (row + below >= rows_) return std::pair{0, 0};
-                const int first = (row + below) * columns_;
-                return std::pair{cellStart_[first + std::max(column - 2, 0)],
-                                 cellStart_[first + std::min(column + 2, columns_ - 1) + 1]};
-            };
-            const auto [next0, next1] = run(1);
-            const auto [far0, far1] = run(2);
-            for (; i < to; ++i) {
-                pairStart_[i] = static_cast<std::uint32_t>(made);
-                meet(i, i + 1, rowEnd);
-                meet(i, next0, next1);
-                meet(i, far0, far1);
-                smooth(i);
-            }
-        }
+    // five cells in each of the two rows below; each of those is one run of particles. Each particle works out its
+    // own runs from its cell, which spares a walk over the empty cells and its guesses.
+    const int* __restrict cellStart = cellStart_.data();
+    const std::uint32_t* __restrict placeInGrid = placeInGrid_.data();
+    for (int i = 0; i < static_cast<int>(n); ++i) {
+        const int row = static_cast<int>(placeInGrid[i] >> 16);
+        const int column = static_cast<int>(placeInGrid[i] & 0xffff);
+        const int left = std::max(column - 2, 0);
+        const int right = std::min(column + 2, columns_ - 1) + 1;
+        const int rowEnd = cellStart[row * columns_ + right];
+        const auto run = [&](int below) {
+            if (row + below >= rows_) return std::pair{0, 0};
+            const int first = (row + below) * columns_;
+            return std::pair{cellStart[first + left], cellStart[first + right]};
+        };
+        const auto [next0, next1] = run(1);
+        const auto [far0, far1] = run(2);
+        pairStart_[i] = static_cast<std::uint32_t>(made);
+        meet(i, i + 1, rowEnd);
+        meet(i, next0, next1);
+        meet(i, far0, far1);
+        smooth(i);
     }
     pairStart_[n] = static_cast<std::uint32_t>(made);
     // The relaxation reads the pairs four at a time, past the last one too; there is room for four more, which must
