@@ -583,31 +583,45 @@ void Liquid::relax() {
         const __m128 x4 = _mm_set1_ps(xi);
         const __m128 y4 = _mm_set1_ps(yi);
         const __m128 p4 = _mm_set1_ps(pi);
+        // The particle's own push, x and y, in the first two lanes; a neighbour's x and y are side by side too, so
+        // that each takes its push in one fetch.
+        __m128 own = _mm_setzero_ps();
+        const auto give = [&](std::uint32_t j, __m128 pair) {
+            own = _mm_sub_ps(own, pair);
+            auto* to = reinterpret_cast<__m64*>(push + 2 * j);
+            _mm_storel_pi(to, _mm_add_ps(_mm_loadl_pi(_mm_setzero_ps(), to), pair));
+        };
         for (; k < start[i + 1]; k += 4) {
             const std::uint32_t j0 = neighbour[k], j1 = neighbour[k + 1], j2 = neighbour[k + 2], j3 = neighbour[k + 3];
             const __m128 inList = firstLanes(start[i + 1] - k);
             const __m128 nearPush4 = _mm_loadu_ps(near + k);
             if (_mm_movemask_ps(_mm_and_ps(_mm_cmplt_ps(nearPush4, _mm_setzero_ps()), inList)) != 0) [[unlikely]] {
+                alignas(16) float sums[4];
+                _mm_store_ps(sums, own);
+                dxi = sums[0];
+                dyi = sums[1];
                 for (std::uint32_t l = k; l < std::min(k + 4, start[i + 1]); ++l)
                     pushPair(l, neighbour[l], xi, yi, pi, dxi, dyi);
+                own = _mm_setr_ps(dxi, dyi, 0, 0);
                 continue;
             }
             const __m128 ex = _mm_sub_ps(gatherX(place, j0, j1, j2, j3), x4);
             const __m128 ey = _mm_sub_ps(gatherY(place, j0, j1, j2, j3), y4);
             const __m128 pj = _mm_setr_ps(pressure[j0], pressure[j1], pressure[j2], pressure[j3]);
             const __m128 amount = _mm_add_ps(_mm_mul_ps(_mm_add_ps(p4, pj), _mm_loadu_ps(closeness + k)), nearPush4);
-            alignas(16) float px[4];
-            alignas(16) float py[4];
-            _mm_store_ps(px, _mm_and_ps(_mm_mul_ps(amount, ex), inList));
-            _mm_store_ps(py, _mm_and_ps(_mm_mul_ps(amount, ey), inList));
-            const std::uint32_t j[4] = {j0, j1, j2, j3};
-            for (int l = 0; l < 4; ++l) {
-                dxi -= px[l];
-                dyi -= py[l];
-                push[2 * j[l]] += px[l];
-                push[2 * j[l] + 1] += py[l];
-            }
+            const __m128 px = _mm_and_ps(_mm_mul_ps(amount, ex), inList);
+            const __m128 py = _mm_and_ps(_mm_mul_ps(amount, ey), inList);
+            const __m128 first = _mm_unpacklo_ps(px, py);
+            const __m128 second = _mm_unpackhi_ps(px, py);
+            give(j0, first);
+            give(j1, _mm_movehl_ps(first, first));
+            give(j2, second);
+            give(j3, _mm_movehl_ps(second, second));
         }
+        alignas(16) float sums[4];
+        _mm_store_ps(sums, own);
+        dxi = sums[0];
+        dyi = sums[1];
 #else
         for (; k < start[i + 1]; ++k)
             pushPair(k, neighbour[k], xi, yi, pi, dxi, dyi);
