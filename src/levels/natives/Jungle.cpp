@@ -20,7 +20,9 @@ Jungle::Jungle(LevelContext& context)
       charGroup(actionLayer.addGroup()),
       frontGroup(actionLayer.addGroup()),
       crew(context.characters(), *charGroup, kStationX.front() + kGirlStartFromFirstStation),
-      curtain(common::createHideCurtain(context.levelGr)) {}
+      curtain(common::createHideCurtain(context.levelGr)) {
+    curtain->myName = "curtain";
+}
 
 Ref<DisplayObject> Jungle::sandShadow(Group& parent, Point scale) const {
     constexpr double kSandShadowScale = 1.6;

@@ -33,12 +33,14 @@ Coconut::Coconut(Jungle& jungle, Group& layer, Point at, double rotation)
 }
 
 void Coconut::reset() {
+    obj_->myName = kName;
     obj_->setPosition(home_);
     obj_->rotation = homeRotation_;
     obj_->alpha = 1;
 }
 
 void Coconut::fall() {
+    obj_->myName = kFallenName;
     tracking_ = jungle_.runtime.timers().every(kTrackMs, [this] { track(); });
 }
 
@@ -48,6 +50,7 @@ void Coconut::track() {
 }
 
 void Coconut::forget() {
+    obj_->myName = kName;
     shadow_.hideShadow();
     tracking_.cancel();
 }

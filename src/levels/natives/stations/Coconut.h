@@ -13,6 +13,7 @@ struct Native;
 class Coconut {
 public:
     static constexpr std::string_view kName = "hangingCoconut";
+    static constexpr std::string_view kFallenName = "fallenCoconut";
 
     /// In `layer`, right in front of its own shadow.
     Coconut(Jungle& jungle, Group& layer, Point at, double rotation);
@@ -30,7 +31,7 @@ public:
     void reset();
     /// It has been knocked loose: its shadow follows it down until it has faded out there.
     void fall();
-    /// It has gone: no shadow any longer.
+    /// It has gone, and is back in its crown if it is to come back: no shadow any longer.
     void forget();
 
 private:

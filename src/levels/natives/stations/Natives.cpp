@@ -77,6 +77,7 @@ Natives::Natives(Characters& cast, Group& layer) : runtime_(cast.runtime()) {
         character.setActive(kind.active, {.doRandomAnim = true});
         for (const auto& posture : character.postures()) {
             if (kind.bodyOffsetY) addBody(*posture, *kind.bodyOffsetY);
+            posture->group->myName = kind.id;
             posture->group->isVisible = false;
         }
         natives_.push_back({.character = character, .id = kind.id, .hasBody = kind.bodyOffsetY.has_value()});
