@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "playtest/Game.h"
+#include "playtest/walkthroughs/bridge.h"
+#include "playtest/walkthroughs/cave.h"
 #include "playtest/walkthroughs/digging.h"
 #include "playtest/walkthroughs/fishing.h"
+#include "playtest/walkthroughs/treasure.h"
 
 namespace romp {
 namespace {
@@ -29,6 +32,9 @@ std::vector<Walkthrough> walkthroughs() {
     return {
         {"a_fishing", walkthrough::playFishing},
         {"a_digging", walkthrough::playDigging},
+        {"a_bridge", walkthrough::playBridge},
+        {"a_cave", walkthrough::playCave},
+        {"a_treasure", walkthrough::playTreasure},
     };
 }
 
