@@ -20,7 +20,17 @@ Jungle::Jungle(LevelContext& context)
       charGroup(actionLayer.addGroup()),
       frontGroup(actionLayer.addGroup()),
       crew(context.characters(), *charGroup, kStationX.front() + kGirlStartFromFirstStation),
-      curtain(common::createHideCurtain(context.levelGr)) {
+      curtain(common::createHideCurtain(context.levelGr)),
+      stage{.level = context,
+            .charLayer = *charGroup,
+            .backGroup = *backGroup,
+            .frontGroup = *frontGroup,
+            .leader = crew.girl,
+            .dufus = crew.dufus,
+            .groundY = kDufusY,
+            .picture = [this](Group& parent, std::string_view frame,
+                              Point at) { return level.graphics.getCommonGraphic(parent, frame, at); },
+            .playSound = [this](std::string_view id) { sounds.playSound(id); }} {
     curtain->myName = "curtain";
 }
 

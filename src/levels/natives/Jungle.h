@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levelkits/walking/StationStage.h"
 #include "levels/natives/JungleCamera.h"
 #include "levels/natives/JungleSounds.h"
 #include "levels/natives/crew/Crew.h"
@@ -36,6 +37,8 @@ public:
     Crew crew;
     /// Over all the layers.
     const Ref<Curtain> curtain;
+    /// What the dig site and the item that the dufus holds out stand on.
+    StationStage stage;
 
     /// Whether a swipe may walk the girl.
     bool walkEnabled = true;

@@ -51,3 +51,19 @@ TEST(SlingStations, AreAllWonByTouchesOnEveryScreen) {
 
 }  // namespace
 }  // namespace romp
+
+namespace romp {
+namespace {
+
+TEST(DigStation, FourTapsDigOutTheChestAndItsStoneGemGoesIntoTheInventory) {
+    test::JungleGame game(3, {1280, 720});
+    Player& player = game.player();
+    walkthrough::playUpToTheStatue(player);
+    // The statue's song has taken over from the forest's.
+    EXPECT_TRUE(player.hears("forest_song2.mp3")) << testing::PrintToString(player.sounds());
+    EXPECT_FALSE(player.hears("forest_song.mp3"));
+    EXPECT_TRUE(walkthrough::Trailblazer(player).holds("stonegem"));
+}
+
+}  // namespace
+}  // namespace romp

@@ -217,6 +217,53 @@ void Trailblazer::winSlingStation() {
     knockOut([] { return true; });
 }
 
+bool Trailblazer::holds(std::string_view item) const {
+    const auto slot = player_.findOnScreen("square");
+    return slot && std::ranges::any_of(player_.find(item), [&](const Sighting& icon) {
+               return icon.alpha == 1 && std::abs(icon.x - slot->x) < slot->width / 4 &&
+                      std::abs(icon.y - slot->y) < slot->height / 4;
+           });
+}
+
+void Trailblazer::digUpStoneGem() {
+    const auto markInView = [&] {
+        const auto mark = player_.findOnScreen("xmark");
+        return mark && mark->x > player_.screen().xMin + kFramedFromEdge;
+    };
+    for (int attempts = 0; !markInView(); ++attempts) {
+        if (attempts == kMostAttempts) throw PlayerStuck("could not reach the dig station");
+        const Point end = kSwipeStart + Point{-kRunSwipe, 0};
+        player_.down(kSwipeStart);
+        player_.slide(kSwipeStart, end, 100);
+        player_.waitUntil(markInView, 8000);
+        player_.up(end);
+        player_.wait(500);
+    }
+    player_.wait(3000);
+    const Point mark = player_.findOnScreen("xmark")->centre();
+    const auto chestAtRest = [&]() -> std::optional<Sighting> {
+        const auto chest = player_.findOnScreen("chest");
+        if (chest && chest->y < mark.y + 100) return chest;
+        return std::nullopt;
+    };
+    for (int attempts = 0; !chestAtRest(); ++attempts) {
+        if (attempts == kMostAttempts) throw PlayerStuck("could not dig the chest out");
+        player_.tap(mark);
+        player_.wait(4000);
+    }
+    player_.wait(1000);
+    for (int attempts = 0; !holds("stonegem"); ++attempts) {
+        if (attempts == kMostAttempts) throw PlayerStuck("could not take the stone gem");
+        player_.tap(chestAtRest()->centre());
+        player_.waitUntil([&] { return holds("stonegem"); }, 4000);
+    }
+}
+
+void playUpToTheStatue(Player& player) {
+    playSlingStations(player);
+    Trailblazer(player).digUpStoneGem();
+}
+
 void playSlingStations(Player& player) {
     Trailblazer trailblazer(player);
     player.wait(2000);

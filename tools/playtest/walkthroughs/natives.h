@@ -15,6 +15,10 @@ public:
     /// Shoots the natives of the slingshot station that the pirates have come to, until its coconuts are gone.
     void winSlingStation();
 
+    /// Runs left until the dig station's mark is well inside the screen, has the dufus dig out the chest and opens it.
+    void digUpStoneGem();
+    bool holds(std::string_view item) const;
+
     /// Taps the coconut until the girl holds the slingshot up.
     void raiseSlingshot(Point coconut);
     /// With full force, aimed that much of a drag below the steepest shot.
@@ -36,5 +40,7 @@ private:
 
 /// Takes the pouches along the way and wins the five slingshot stations.
 void playSlingStations(Player& player);
+/// The slingshot stations, then the stone gem.
+void playUpToTheStatue(Player& player);
 
 }  // namespace romp::walkthrough

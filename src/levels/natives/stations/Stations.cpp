@@ -17,9 +17,21 @@ constexpr double kSleepFadeMs = 3000;
 }  // namespace
 
 Stations::Stations(Jungle& jungle)
-    : jungle_(jungle), natives_(jungle.level.characters(), *jungle.backGroup), shooting_(jungle) {
+    : jungle_(jungle),
+      natives_(jungle.level.characters(), *jungle.backGroup),
+      shooting_(jungle),
+      slingStations_(makeSlingStations()),
+      digStation_(jungle) {
+    for (SlingStation& station : slingStations_)
+        list_.push_back(&station);
+    list_.push_back(&digStation_);
+}
+
+std::deque<SlingStation> Stations::makeSlingStations() {
+    std::deque<SlingStation> stations;
     for (const SlingRow& row : slingRows())
-        list_.push_back(&slingStations_.emplace_back(jungle, natives_, shooting_, row));
+        stations.emplace_back(jungle_, natives_, shooting_, row);
+    return stations;
 }
 
 void Stations::update() {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "levels/natives/stations/DigStation.h"
 #include "levels/natives/stations/Natives.h"
 #include "levels/natives/stations/Shooting.h"
 #include "levels/natives/stations/SlingStation.h"
@@ -22,6 +23,7 @@ public:
 private:
     /// Answers whether it entered a station.
     bool findStation();
+    std::deque<SlingStation> makeSlingStations();
     void enter(Station& station);
     void updateCamera();
 
@@ -29,6 +31,7 @@ private:
     Natives natives_;
     Shooting shooting_;
     std::deque<SlingStation> slingStations_;
+    DigStation digStation_;
     std::vector<Station*> list_;
 };
 
