@@ -27,6 +27,9 @@ public:
     bool catchUpWith(const Posture& walker);
     /// Glides over to frame the point of the action layer.
     void aimAt(double x);
+    /// Until `stopShake`.
+    void shake() { view_.shake({.loops = ShakeParams::kEndless}); }
+    void stopShake() { view_.stopShake(); }
 
 private:
     const Screen& screen_;

@@ -67,3 +67,18 @@ TEST(DigStation, FourTapsDigOutTheChestAndItsStoneGemGoesIntoTheInventory) {
 
 }  // namespace
 }  // namespace romp
+
+namespace romp {
+namespace {
+
+TEST(StatueStation, TakesItsPiecesAndTheStoneGemAndOpensItsJawsOnTheYellowGem) {
+    test::JungleGame game(4, {2048, 1536});
+    Player& player = game.player();
+    walkthrough::playUpToTheChase(player);
+    EXPECT_FALSE(walkthrough::Trailblazer(player).holds("stonegem"));
+    player.wait(2000);
+    EXPECT_TRUE(player.hears("natives_chase.mp3"));
+}
+
+}  // namespace
+}  // namespace romp

@@ -259,6 +259,87 @@ void Trailblazer::digUpStoneGem() {
     }
 }
 
+void Trailblazer::runLeftTo(std::string_view name) {
+    const auto isInView = [&] {
+        const auto thing = player_.findOnScreen(name);
+        return thing && thing->x > player_.screen().xMin + kFramedFromEdge;
+    };
+    for (int attempts = 0; !isInView(); ++attempts) {
+        if (attempts == kMostAttempts) throw PlayerStuck("could not reach the " + std::string(name));
+        const Point end = kSwipeStart + Point{-kRunSwipe, 0};
+        player_.down(kSwipeStart);
+        player_.slide(kSwipeStart, end, 100);
+        player_.waitUntil(isInView, 8000);
+        player_.up(end);
+        player_.wait(500);
+    }
+    player_.wait(3000);
+}
+
+namespace {
+
+struct PiecePlace {
+    const char* id;
+    Point place;  ///< from the statue's foot
+};
+
+constexpr PiecePlace kStatuePieces[] = {
+    {"statue_feetright", {152, -230}}, {"statue_feetleft", {-134, -230}}, {"statue_armright", {272, -375}},
+    {"statue_armleft", {-275, -375}},  {"statue_torso", {0, -532}},       {"statue_headtop", {0, -940}},
+    {"statue_headbot", {0, -718}},
+};
+constexpr double kPlacedWithin = 40;
+
+}  // namespace
+
+void Trailblazer::buildStatue() {
+    runLeftTo("statue_trace");
+    const Sighting trace = *player_.findOnScreen("statue_trace");
+    const Point foot{trace.x, trace.y + trace.height / 2};
+    const auto isPlaced = [&](const PiecePlace& piece) {
+        const auto seen = player_.findOnScreen(piece.id);
+        return seen && distance(seen->centre(), foot + piece.place) < kPlacedWithin + seen->width / 4;
+    };
+    for (int attempts = 0; !std::ranges::all_of(kStatuePieces, isPlaced); ++attempts) {
+        if (attempts == kMostAttempts) throw PlayerStuck("could not build the statue");
+        for (const PiecePlace& piece : kStatuePieces) {
+            const auto seen = player_.findOnScreen(piece.id);
+            if (!seen || isPlaced(piece)) continue;
+            player_.drag(seen->centre(), foot + piece.place, 600);
+            player_.wait(1500);
+        }
+    }
+}
+
+void Trailblazer::offerStoneGem() {
+    const Sighting trace = *player_.findOnScreen("statue_trace");
+    const Point chest{trace.x, trace.y + trace.height / 2 - 500};
+    for (int attempts = 0;; ++attempts) {
+        if (attempts == kMostAttempts) throw PlayerStuck("could not offer the stone gem");
+        const auto isOpen = [&] {
+            const auto gem = player_.findOnScreen("gem_yellow");
+            return gem && gem->alpha == 1;
+        };
+        if (isOpen()) return;
+        const auto inHand = [&]() -> std::optional<Sighting> {
+            const auto stone = player_.findOnScreen("stoneGem");
+            if (stone && stone->alpha == 1) return stone;
+            return std::nullopt;
+        };
+        if (!player_.waitUntil([&] { return inHand().has_value() || isOpen(); }, 15'000)) continue;
+        if (isOpen()) return;
+        player_.drag(inHand()->centre(), chest, 600);
+        player_.waitUntil(isOpen, 4000);
+    }
+}
+
+void playUpToTheChase(Player& player) {
+    playUpToTheStatue(player);
+    Trailblazer trailblazer(player);
+    trailblazer.buildStatue();
+    trailblazer.offerStoneGem();
+}
+
 void playUpToTheStatue(Player& player) {
     playSlingStations(player);
     Trailblazer(player).digUpStoneGem();

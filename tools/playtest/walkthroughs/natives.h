@@ -18,6 +18,10 @@ public:
     /// Runs left until the dig station's mark is well inside the screen, has the dufus dig out the chest and opens it.
     void digUpStoneGem();
     bool holds(std::string_view item) const;
+    /// Runs left until the statue's outline is well inside the screen, and drags its pieces into their places.
+    void buildStatue();
+    /// Drags the stone gem from the dufus's hand into the statue's chest, until the statue opens.
+    void offerStoneGem();
 
     /// Taps the coconut until the girl holds the slingshot up.
     void raiseSlingshot(Point coconut);
@@ -30,6 +34,9 @@ public:
     void swipe(double dx, double ms);
 
 private:
+    /// Runs left until the thing of that name is well inside the screen, and waits for the pirates to take their
+    /// places.
+    void runLeftTo(std::string_view name);
     /// Shoots at the rightmost hanging coconut, each time `isReady` says so, until one comes down onto a head.
     void knockOut(const std::function<bool()>& isReady);
 
@@ -42,5 +49,7 @@ private:
 void playSlingStations(Player& player);
 /// The slingshot stations, then the stone gem.
 void playUpToTheStatue(Player& player);
+/// All that, and the statue opened.
+void playUpToTheChase(Player& player);
 
 }  // namespace romp::walkthrough

@@ -21,10 +21,12 @@ Stations::Stations(Jungle& jungle)
       natives_(jungle.level.characters(), *jungle.backGroup),
       shooting_(jungle),
       slingStations_(makeSlingStations()),
-      digStation_(jungle) {
+      digStation_(jungle),
+      statueStation_(jungle, digStation_.stoneGem(), {}) {
     for (SlingStation& station : slingStations_)
         list_.push_back(&station);
     list_.push_back(&digStation_);
+    list_.push_back(&statueStation_);
 }
 
 std::deque<SlingStation> Stations::makeSlingStations() {

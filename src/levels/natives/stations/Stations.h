@@ -7,6 +7,7 @@
 #include "levels/natives/stations/Natives.h"
 #include "levels/natives/stations/Shooting.h"
 #include "levels/natives/stations/SlingStation.h"
+#include "levels/natives/stations/StatueStation.h"
 
 namespace romp::natives {
 
@@ -32,6 +33,7 @@ private:
     Shooting shooting_;
     std::deque<SlingStation> slingStations_;
     DigStation digStation_;
+    StatueStation statueStation_;
     std::vector<Station*> list_;
 };
 
