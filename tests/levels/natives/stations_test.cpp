@@ -1,4 +1,5 @@
 #include "levels/natives/JungleGame.h"
+#include "platform/physics/Physics.h"
 #include "playtest/walkthroughs/natives.h"
 
 namespace romp {
@@ -71,13 +72,79 @@ TEST(DigStation, FourTapsDigOutTheChestAndItsStoneGemGoesIntoTheInventory) {
 namespace romp {
 namespace {
 
-TEST(StatueStation, TakesItsPiecesAndTheStoneGemAndOpensItsJawsOnTheYellowGem) {
+TEST(StatueStation, TakesItsPiecesAndTheStoneGemAndOpensItsJawsOnTheYellowGemWhateverWasDroppedWrongFirst) {
     test::JungleGame game(4, {2048, 1536});
     Player& player = game.player();
-    walkthrough::playUpToTheChase(player);
-    EXPECT_FALSE(walkthrough::Trailblazer(player).holds("stonegem"));
+    walkthrough::playUpToTheStatue(player);
+    walkthrough::Trailblazer trailblazer(player);
+    trailblazer.runLeftTo("statue_trace");
+
+    // Each of these into another's place: none sticks, and all fall back into the box.
+    const Sighting trace = *player.findOnScreen("statue_trace");
+    const Point foot{trace.x, trace.y + trace.height / 2};
+    const std::pair<const char*, Point> wrongDrops[] = {
+        {"statue_headtop", {152, -230}}, {"statue_torso", {0, -940}}, {"statue_feetleft", {272, -375}}};
+    for (const auto& [piece, place] : wrongDrops) {
+        player.drag(player.findOnScreen(piece)->centre(), foot + place, 600);
+        player.wait(3000);
+        EXPECT_GT(distance(player.findOnScreen(piece)->centre(), foot + place), 150) << piece;
+    }
+    trailblazer.buildStatue();
+    // The stone let go of beside the statue falls, and the dufus holds it out again.
+    ASSERT_TRUE(player.waitUntil([&] { return player.findOnScreen("stoneGem").has_value(); }, 15'000));
+    player.wait(1500);
+    player.drag(player.findOnScreen("stoneGem")->centre(), foot + Point{-700, -300}, 600);
+    player.wait(4000);
+    EXPECT_FALSE(player.findOnScreen("gem_yellow").value_or(Sighting{.alpha = 0}).alpha == 1);
+    trailblazer.offerStoneGem();
+    EXPECT_FALSE(trailblazer.holds("stonegem"));
     player.wait(2000);
     EXPECT_TRUE(player.hears("natives_chase.mp3"));
+}
+
+}  // namespace
+}  // namespace romp
+
+namespace romp {
+namespace {
+
+/// Leaves for the home screen at moments when the stations have the most going on, and finds no more left than after
+/// a visit that did nothing.
+TEST(Stations, LeaveNothingBehindWhenTheyAreLeftInTheMiddleOfThings) {
+    test::JungleGame game;
+    Runtime& runtime = game.runtime();
+    Player& player = game.player();
+    const auto leaveAndCount = [&] {
+        game.app().navigation().backToHome();
+        player.waitForScene("navHome");
+        player.wait(3000);
+        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
+                          runtime.display().textureCount(), runtime.timers().count()};
+    };
+    const auto comeBack = [&] {
+        game.app().gameData().setCurrentLevel(4);
+        game.app().navigation().onLoading();
+        player.waitForScene("game");
+        player.wait(1000);
+    };
+    const auto atFirst = leaveAndCount();
+
+    comeBack();
+    Trailblazer trailblazer(player);
+    trailblazer.walkToSlingStation();
+    trailblazer.raiseSlingshot(player.find("hangingCoconut").front().centre());
+    trailblazer.shoot(150);
+    player.wait(600);
+    EXPECT_EQ(leaveAndCount(), atFirst) << "with a stone in flight";
+
+    comeBack();
+    trailblazer.walkToSlingStation();
+    trailblazer.swipe(-300, 2500);
+    EXPECT_EQ(leaveAndCount(), atFirst) << "during a catch";
+
+    comeBack();
+    walkthrough::playUpToTheChase(player);
+    EXPECT_EQ(leaveAndCount(), atFirst) << "with the statue open";
 }
 
 }  // namespace

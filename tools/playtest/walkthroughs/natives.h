@@ -33,10 +33,11 @@ public:
     /// Holds a swipe for so long; negative walks left.
     void swipe(double dx, double ms);
 
-private:
     /// Runs left until the thing of that name is well inside the screen, and waits for the pirates to take their
     /// places.
     void runLeftTo(std::string_view name);
+
+private:
     /// Shoots at the rightmost hanging coconut, each time `isReady` says so, until one comes down onto a head.
     void knockOut(const std::function<bool()>& isReady);
 
