@@ -277,6 +277,7 @@ void StatueStation::offerStone() {
     region.relativeGr = statue_.ref();
     stoneGem_->isVisible = true;
     stoneGem_->rotation = 0;
+    dufus_.character.setForceHandType({.type = HandType::Fist, .apply = true});
     offer_.holdOut(
         stoneGem_, 1,
         {.holdParams = {.offX = 10, .offY = 60},
