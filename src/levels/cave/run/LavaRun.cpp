@@ -378,6 +378,8 @@ void LavaRun::gapProgress() {
 // The hazards.
 
 void LavaRun::triggerHazards() {
+    // The gap progress may just have left the last gap behind.
+    if (!currentGap_) return;
     const int index = *currentGap_;
     LavaColumn& column = columns_[index];
     if (course_.gaps[index].state != GapState::Passed && !column.isActive && !column.movedOnce) {
