@@ -10,6 +10,10 @@ namespace romp::treasure {
 namespace {
 
 constexpr Size kDoorSize{1053, 1053};
+constexpr Size kCaveBackSize{850, 714};
+constexpr double kCaveBackScale = 1.7;
+constexpr double kCaveBackBelowCentre = 60;
+constexpr double kCaveBackShade = 0.75;
 constexpr Size kWallSize{1700, 1088};
 constexpr Size kWallExtraSize{250, 1088};
 constexpr double kLeftWallFromDoor = 1652;
@@ -112,6 +116,14 @@ void Door::buildWalls() {
     if (rightWallX + kWallSize.width < screen.rightEdge)
         wall("cave_right_extra.png", kWallExtraSize, {rightWallX + kWallSize.width - 1, 0}, {0, 0});
 
+    // Through the hole, as the door rises, the gold cave shows in the dark.
+    for (const auto& [file, anchorX] : {std::pair{"back_left.jpg", 1.0}, {"back_right.jpg", 0.0}}) {
+        const auto far = group_->add<Image>(kCaveDir + file, kCaveBackSize.width, kCaveBackSize.height);
+        far->setAnchor(anchorX, 0.5);
+        far->setPosition(centre_ + Point{0, kCaveBackBelowCentre});
+        far->scale(kCaveBackScale);
+        far->fill = Color::grey(kCaveBackShade);
+    }
     door_ = addPicture("round_door.png", kDoorSize, centre_);
     ring_ = addPicture("centre_ring.png", kRingSize, centre_ + kRingOffset, {0.5, kRingPivot});
     skull_ = addPicture("skull.png", kSkullSize, ring_->position());
