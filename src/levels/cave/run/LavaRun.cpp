@@ -34,7 +34,6 @@ constexpr int kLastFrameCount = 100000;
 constexpr double kFocusOffX = 650;
 constexpr double kGrannyWalkSpeed = 11;
 constexpr double kGrannyRunSpeed = 38;
-constexpr int kCheckpoints[] = {1, 4, 7};
 
 constexpr double kColumnRest = 650;
 constexpr double kColumnTop = 50;
@@ -609,18 +608,8 @@ void LavaRun::burnGranny(bool byLava) {
 }
 
 void LavaRun::restartFromCheckpoint() {
-    const double x = runnerX();
-    int reached = kRunFloors;
-    for (int k = 2; k <= kRunFloors; ++k) {
-        if (course_.floorMarks[k - 1] > x) {
-            reached = k == 2 ? 1 : (course_.gaps[k - 3].state == GapState::Passed ? k - 1 : k - 2);
-            break;
-        }
-    }
-    int checkpoint = 1;
-    for (const int floor : kCheckpoints) {
-        if (floor <= reached) checkpoint = floor;
-    }
+    const int reached = floorReached(course_.floorMarks, course_.gaps, runnerX());
+    const int checkpoint = checkpointFor(reached);
     handOver_.curtain.hideContent({.onComplete = [this, reached, checkpoint] {
         for (const Ref<Emitter>& flames : flames_)
             flames->removeSelf();
