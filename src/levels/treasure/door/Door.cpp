@@ -133,19 +133,20 @@ void Door::buildWalls() {
 }
 
 void Door::buildLocks() {
+    // Locks, edges and glows in runs of their own, which keeps the door to few draw calls; none of them overlaps
+    // another kind but a lock its edge, which lies in front.
     for (int i = 0; i < kGemCount; ++i) {
-        const LockPlace& place = kLocks[i];
         Lock& lock = locks_[i];
-        lock.group = group_->addGroup(centre_ + place.lock);
+        lock.group = group_->addGroup(centre_ + kLocks[i].lock);
         lock.group->myName = "lock";
         lock.group->add<Image>(kDoorDir + "lock_top.png", kLockTopSize.width, kLockTopSize.height);
         lock.bottom = lock.group->add<Image>(kDoorDir + "lock_bot.png", kLockBotSize.width, kLockBotSize.height);
         lock.bottom->setAnchor(kLockBotAnchor.x, kLockBotAnchor.y);
         lock.bottom->setPosition(kLockBotAt);
-
-        const auto edge = addPicture("lock_edge.png", kLockEdgeSize, centre_ + place.edge);
-        edge->rotation = place.edgeAngle;
-
+    }
+    for (const LockPlace& place : kLocks)
+        addPicture("lock_edge.png", kLockEdgeSize, centre_ + place.edge)->rotation = place.edgeAngle;
+    for (int i = 0; i < kGemCount; ++i) {
         Glow& glow = glows_[i];
         glow.obj = level_.graphics.getCommonGraphic(*group_, "glow_" + std::string(kSockets[i].colour), socket(i + 1));
         glow.obj->blendMode = BlendMode::Add;
