@@ -5,11 +5,11 @@ set(resources ${PROJECT_SOURCE_DIR}/build/resources)
 set(ROMP_APP_ID org.rompahoy.RompAhoy)
 
 install(TARGETS romp-ahoy RUNTIME DESTINATION bin)
-install(DIRECTORY ${resources}/ DESTINATION share/romp-ahoy PATTERN ".*" EXCLUDE)
+install(DIRECTORY ${resources}/ DESTINATION share/romp-ahoy PATTERN ".*" EXCLUDE PATTERN "hicolor" EXCLUDE)
 install(FILES README.md CREDITS.md DESTINATION share/doc/romp-ahoy)
 
-install(FILES ${resources}/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME romp-ahoy.png
-    COMPONENT desktop)
+# The icon at every size that the desktop looks for, and as a drawing (assets/pictures/hicolor).
+install(DIRECTORY ${resources}/hicolor/ DESTINATION share/icons/hicolor COMPONENT desktop PATTERN ".*" EXCLUDE)
 
 install(CODE "set(metainfo_arguments [[-DTEMPLATE=${PROJECT_SOURCE_DIR}/packaging/metainfo.xml.in]]
     [[-DOUTPUT=${PROJECT_BINARY_DIR}/${ROMP_APP_ID}.metainfo.xml]] [[-DID=${ROMP_APP_ID}]]
