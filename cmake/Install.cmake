@@ -1,5 +1,6 @@
 # `cmake --install build [--prefix DIR]`, after scripts/build. The game finds its resources from where it lies, so the
-# two folders are fixed. What the desktop and a software centre read is the component "desktop".
+# two folders are fixed. What the desktop and a software centre read is the component "desktop" (scripts/check-install
+# validates it on its own).
 
 set(resources ${PROJECT_SOURCE_DIR}/build/resources)
 set(ROMP_APP_ID org.rompahoy.RompAhoy)
