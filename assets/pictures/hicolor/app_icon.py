@@ -1,6 +1,9 @@
 """The game's icon in the desktop's icon theme: a picture at each size that the desktop looks for, and a drawing
 that scales to any other. All of them are drawn like icon.png, from shared/app_icon.py."""
 
+import re
+from pathlib import Path
+
 import cairo
 from drawkit import *
 from drawkit import canvas as kit
@@ -52,6 +55,14 @@ def _write_drawing(path):
     drawing = Drawing(path, *app_icon.SIZE)
     app_icon.app_icon(drawing)
     drawing.close()
+    # The outlines' points to a hundredth of a pixel, as fine as any desktop draws: cairo's other digits only make
+    # the file large. Transforms and colours keep theirs.
+    path = Path(path)
+    path.write_text(re.sub(r' d="[^"]*"', _rounded, path.read_text()))
+
+
+def _rounded(outline):
+    return re.sub(r"-?\d+\.\d+", lambda number: f"{float(number[0]):.2f}".rstrip("0").rstrip("."), outline[0])
 
 
 for side in SIDES:
