@@ -306,6 +306,8 @@ void Ship::reset() {
     figure_.progress.atFinalObject = false;
     reachedBombs_ = false;
     jumpAllowed_ = true;
+    // Back on the course it fires as slowly as it did there; only at the final object does it fire fast.
+    minIntervalBetweenFire_ = params_.minIntervalBetweenFire;
     ship.alpha = 1;
     ship.setPosition(init_);
     ship.rotation = 0;

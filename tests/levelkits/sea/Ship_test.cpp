@@ -6,6 +6,7 @@
 #include "levelkits/sea/BombHandler.h"
 #include "levelkits/sea/SeaCourse.h"
 #include "levelkits/sea/SeaTest.h"
+#include "levelkits/sea/Sensor.h"
 #include "levelkits/sea/checkpoints.h"
 #include "levelkits/sea/scenery.h"
 #include "sheets/Sheet.h"
@@ -107,6 +108,39 @@ TEST_F(ShipTest, BreaksApartOnARockAndIsWholeAgainAfterTheReset) {
     EXPECT_EQ(ship.group().alpha, 1);
     for (const auto& child : ship.group().children())
         EXPECT_EQ(child->body(), nullptr) << "every piece back in place";
+}
+
+TEST_F(ShipTest, FiresFastOnlyOnceItHasReachedTheFinalObjectAndSlowlyAgainAfterARestart) {
+    SeaCourse hold{sea,
+                   {.insertTo = *layer,
+                    .data = {{.type = T::BombL, .num = 5}},
+                    .placing = {.startRange = {20'000, 20'000}},
+                    .rocks = seaRocksLook(rocksSheet),
+                    .bombHandler = handler}};
+    for (const auto& bomb : hold.objects())
+        dynamic_cast<Bomb&>(*bomb).collect();
+    ASSERT_EQ(handler.bombCount(), 6);
+    const auto firedOfTwoTaps = [&] {
+        const int before = handler.bombCount();
+        player.tap(ship.group().localToContent());
+        player.wait(200);
+        player.tap(ship.group().localToContent());
+        const int fired = before - handler.bombCount();
+        player.wait(700);
+        return fired;
+    };
+    EXPECT_EQ(firedOfTwoTaps(), 1) << "on the course";
+
+    std::optional<Sensor> stop;
+    stop.emplace(sea, CourseRow{.type = T::CustomSensor}, ship.group().x - 250, *layer, SensorRole::StopCamera);
+    ASSERT_TRUE(waitFor([&] { return ship.reachedStopCameraSensor(); }, 500));
+    EXPECT_EQ(firedOfTwoTaps(), 2) << "at the final object";
+
+    stop.reset();
+    ship.reset();
+    player.wait(1000);
+    EXPECT_EQ(firedOfTwoTaps(), 1) << "sailing again from a checkpoint";
+    EXPECT_TRUE(restarts.empty());
 }
 
 TEST_F(ShipTest, ARestartGoesBackToTheLastCheckpointPassedAndSetsBackWhatLiesNear) {
