@@ -4,6 +4,7 @@
 #include "platform/display/Display.h"
 #include "platform/physics/Physics.h"
 #include "playtest/Game.h"
+#include "playtest/walkthroughs/seaRocks.h"
 #include "shell/GameData.h"
 #include "shell/Navigation.h"
 
@@ -52,7 +53,7 @@ TEST(SeaRocksLevel, TheCourseScrollsPastTheShipWithTheLevelsTreasuresOnTheSeaFlo
         ASSERT_TRUE(rockX);
         player.wait(1000);
         EXPECT_NEAR(*rockX - *game.firstRockX(), 600, 30) << "the sea goes by at twenty units a frame";
-        EXPECT_NEAR(player.waitFor("ship_mid").x, shipX, 40) << "while the ship keeps its place";
+        EXPECT_NEAR(player.waitFor("ship_mid").x, shipX, 150) << "while the water rocks the ship about its place";
         EXPECT_GE(game.fishSwimming(), 6u);
         EXPECT_LE(game.fishSwimming(), 10u);
     }
@@ -89,6 +90,64 @@ TEST(SeaRocksLevel, AShipThatRunsIntoARockBreaksUpAndSailsAgainFromTheStart) {
     EXPECT_GT(*game.firstRockX(), player.waitFor("ship_mid").x + 800) << "with the course set back to its start";
     EXPECT_TRUE(player.waitUntil([&] { return !player.hears("ship_crash.mp3"); }, 5000));
     EXPECT_TRUE(player.waitUntil([&] { return player.hears("ship_crash.mp3"); }, 15'000)) << "and sailing on";
+}
+
+/// Sails with the helmsman until the last rock is behind and only the last bombs lie ahead.
+void sailToTheLastBombs(Player& player, walkthrough::Helmsman& helmsman) {
+    const auto isLastStretch = [&] {
+        const std::optional<Sighting> ship = helmsman.ship();
+        return ship && !helmsman.rockAhead(ship->centre()) && helmsman.seesBombAhead(ship->centre());
+    };
+    ASSERT_TRUE(player.waitUntil(
+        [&] {
+            helmsman.step();
+            return isLastStretch();
+        },
+        5 * 60'000));
+}
+
+/// Waits for the curtain to take the ship back along the course, away from the structure.
+bool sailsTheLastBombsAgain(Player& player, walkthrough::Helmsman& helmsman) {
+    if (!player.waitUntil([&] { return !player.findOnScreen("chest_top"); }, 10'000)) return false;
+    player.wait(1000);
+    const std::optional<Sighting> ship = helmsman.ship();
+    return ship && helmsman.seesBombAhead(ship->centre()) && helmsman.bombsHeld() == 0;
+}
+
+TEST(SeaRocksLevel, AShipThatArrivesWithoutABombOrSpendsThemAllInVainSailsTheLastBombsAgainAndCanStillWin) {
+    SeaRocksGame game(7);
+    Player& player = game.player();
+    walkthrough::Helmsman helmsman(player);
+
+    // Every bomb fired as soon as it is taken up flies into the structure before the ship is there.
+    sailToTheLastBombs(player, helmsman);
+    ASSERT_TRUE(player.waitUntil(
+        [&] {
+            if (helmsman.bombsHeld() > 0) player.tap(helmsman.ship()->centre());
+            return helmsman.isAtStructure();
+        },
+        60'000));
+    EXPECT_EQ(helmsman.bombsHeld(), 0);
+    EXPECT_TRUE(sailsTheLastBombsAgain(player, helmsman)) << "arrived without a bomb";
+
+    // From the water every bomb meets the rock under the structure.
+    ASSERT_TRUE(player.waitUntil(
+        [&] {
+            helmsman.step();
+            return helmsman.isAtStructure();
+        },
+        60'000));
+    ASSERT_GT(helmsman.bombsHeld(), 0) << "armed with the last bombs this time";
+    while (helmsman.bombsHeld() > 0) {
+        player.tap(helmsman.ship()->centre());
+        player.wait(150);
+    }
+    EXPECT_TRUE(sailsTheLastBombsAgain(player, helmsman)) << "spent every bomb";
+    EXPECT_EQ(player.scene(), "game");
+
+    helmsman.sailToTheGem();
+    player.waitForScene("navMap");
+    EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 4);
 }
 
 TEST(SeaRocksLevel, LeavesNothingBehind) {

@@ -5,6 +5,7 @@
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/digging.h"
 #include "playtest/walkthroughs/fishing.h"
+#include "playtest/walkthroughs/seaRocks.h"
 
 namespace romp {
 namespace {
@@ -29,6 +30,7 @@ std::vector<Walkthrough> walkthroughs() {
     return {
         {"a_fishing", walkthrough::playFishing},
         {"a_digging", walkthrough::playDigging},
+        {"a_seaRocks", walkthrough::playSeaRocks},
     };
 }
 
