@@ -8,6 +8,7 @@ import math
 
 from drawkit import *
 from drawkit.shapes import as_shape
+from shared.lava import CRUST, LAVA, LAVA_CORE, Flow, pool
 
 STONE = tone("#c07a52", "#8a4a3c", "#eab07e")  # the faces of near rock
 TOP = tone("#eab27a", "#c4835e", "#ffdcaa")  # what a character stands on
@@ -15,10 +16,7 @@ WALL = tone("#a65a4c", "#7a3a44", "#cf8a6c")  # the walls of the maze's floors
 DEEP = tone("#9c5454", "#713a4a", "#c47e68")  # the far wall of the lava run
 MIDDLE = tone("#a35a58", "#79414c", "#c48472")  # rocks halfway back: between the far wall and near rock
 MIDDLE_TOP = tone("#b36e64", "#90545a", "#cc8e78")
-LAVA = tone("#ff9a2e", "#f0562a", "#ffe27a")
-LAVA_CORE = "#fff4b8"
 EMBER = "#ffb25e"
-CRUST = tone("#b5503a", "#8c3634", "#e0784a")
 SOOT = "#4a2228"  # the darkest shadow inside the volcano: a warm brown, never black
 
 
@@ -90,18 +88,9 @@ def lava_glow(c, area, bottom, reach, alpha=0.6):
     c.fill(area, vertical(bottom - reach, bottom, with_alpha(EMBER, 0), with_alpha(EMBER, alpha)))
 
 
+_MOLTEN = Flow((LAVA.light, LAVA.base, LAVA.shade), 34, (16, 40), (0.28, 0.42), 14000, (10, 24), 0.85)
+
+
 def molten(c, shape, seed=0, scale=1, crust=0.35):
     """A pool or a fall of lava: bright at heart, with drifting plates of crust edged in gold."""
-    shape, chance = area_of(shape), seeded(seed, "molten")
-    left, top, right, bottom = shape.bounds
-    with c.clip(shape):
-        c.fill(shape, vertical(top, bottom, LAVA.light, LAVA.base, LAVA.shade))
-        for x, y in shape.scatter(round(shape.figure.area * crust / (5200 * scale ** 2)), (seed, "crust"),
-                                  34 * scale):
-            rx = chance.uniform(16, 40) * scale
-            plate = lumpy(x, y, rx, rx * chance.uniform(0.28, 0.42), seed=chance.random(), lumps=7, roughness=0.3)
-            c.fill(plate.grown(3 * scale), LAVA.light, 0.8)
-            c.fill(plate, CRUST.base)
-            c.fill(plate - plate.moved(-3 * scale, -3 * scale), CRUST.shade)
-        for x, y in shape.scatter(round(shape.figure.area / (14000 * scale ** 2)), (seed, "glints"), 40 * scale):
-            c.fill(ellipse(x, y, chance.uniform(10, 24) * scale, 3 * scale), LAVA_CORE, 0.85)
+    pool(c, shape, _MOLTEN, seed, scale, crust, "molten")

@@ -99,6 +99,17 @@ def _noise(seed, spacing, reach):
     return move
 
 
+def written_polygons(written, shift):
+    """Collision polygons written as "x y, x y, ...", moved across by the first number of `shift` and down by each of
+    the others in turn: a course rock's, once for the low rock and once for the high."""
+    dx, *dys = shift
+    shapes = []
+    for data in written:
+        numbers = [float(n) for n in data.replace(",", " ").split()]
+        shapes += [polygon([(x + dx, y + dy) for x, y in zip(numbers[::2], numbers[1::2])]) for dy in dys]
+    return shapes
+
+
 def cut_rock(polygons, centres, seed, chips=(4, 16)):
     """(outline of the whole rock, its chunks): a chipped rock over its collision polygons, cut about the centres.
 

@@ -3,13 +3,11 @@
 import math
 
 from drawkit import *
+from shared.lava import CRUST, LAVA, LAVA_CORE, Flow, pool
 
 # Sunny red-brown stone, warmed from below by the lava.
 STONE = tone("#c07a52", "#8a4a3c", "#eab07e")
 DARK_STONE = tone("#9c5a44", "#6e3a36", "#c98a66")
-LAVA = tone("#ff9a2e", "#f0562a", "#ffe27a")
-LAVA_CORE = "#fff4b8"
-CRUST = tone("#b5503a", "#8c3634", "#e0784a")
 EMBER_LIGHT = "#ffb25e"
 
 # The air of the chasm from the top of the level's sky to its foot, in level units (y 0 runs through the bridge).
@@ -54,21 +52,12 @@ def pits(c, area, colours, seed=0, count=None, scale=1):
         c.fill(ellipse(x, y, radius * 1.5, radius), darker(colours.shade, 0.12), 0.6)
 
 
+_LAVA = Flow((LAVA.shade, LAVA.base, LAVA.light), 30, (16, 46), (0.28, 0.45), 16000, (10, 26), 0.8)
+
+
 def lava(c, shape, seed=0, scale=1, crust=0.5):
     """A pool of molten rock: bright at heart, with drifting plates of dark crust edged in gold."""
-    shape, chance = as_area(shape), seeded(seed, "lava")
-    left, top, right, bottom = shape.bounds
-    with c.clip(shape):
-        c.fill(shape, vertical(top, bottom, LAVA.shade, LAVA.base, LAVA.light))
-        for x, y in shape.scatter(round(shape.figure.area * crust / (5200 * scale ** 2)), (seed, "crust"),
-                                  30 * scale):
-            rx = chance.uniform(16, 46) * scale
-            plate = lumpy(x, y, rx, rx * chance.uniform(0.28, 0.45), seed=chance.random(), lumps=7, roughness=0.3)
-            c.fill(plate.grown(3 * scale), LAVA.light, 0.8)
-            c.fill(plate, CRUST.base)
-            c.fill(plate - plate.moved(-3 * scale, -3 * scale), CRUST.shade)
-        for x, y in shape.scatter(round(shape.figure.area / (16000 * scale ** 2)), (seed, "glints"), 40 * scale):
-            c.fill(ellipse(x, y, chance.uniform(10, 26) * scale, 3 * scale), LAVA_CORE, 0.8)
+    pool(c, shape, _LAVA, seed, scale, crust, "lava")
 
 
 def as_area(shape):

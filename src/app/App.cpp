@@ -1,6 +1,8 @@
 #include "app/App.h"
 
+#include "levels/bridge/BridgeLevel.h"
 #include "levels/bridge/description.h"
+#include "levels/cave/CaveLevel.h"
 #include "levels/cave/description.h"
 #include "levels/digging/DiggingLevel.h"
 #include "levels/digging/description.h"
@@ -8,9 +10,11 @@
 #include "levels/fishing/description.h"
 #include "levels/natives/NativesLevel.h"
 #include "levels/natives/description.h"
+#include "levels/seaOctopus/SeaOctopusLevel.h"
 #include "levels/seaOctopus/description.h"
 #include "levels/seaRocks/SeaRocksLevel.h"
 #include "levels/seaRocks/description.h"
+#include "levels/treasure/TreasureLevel.h"
 #include "levels/treasure/description.h"
 #include "misc/navSplash/SplashScene.h"
 #include "misc/parentLock/ParentLock.h"
@@ -60,10 +64,10 @@ LevelCatalogue App::addLevels() {
     levels.add(digging::kDescription, digging::makeDiggingLevel);
     levels.add(seaRocks::kDescription, seaRocks::makeSeaRocksLevel);
     levels.add(natives::kDescription, natives::makeNativesLevel);
-    levels.add(bridge::kDescription);
-    levels.add(cave::kDescription);
-    levels.add(seaOctopus::kDescription);
-    levels.add(treasure::kDescription);
+    levels.add(bridge::kDescription, bridge::makeBridgeLevel);
+    levels.add(cave::kDescription, cave::makeCaveLevel);
+    levels.add(seaOctopus::kDescription, seaOctopus::makeSeaOctopusLevel);
+    levels.add(treasure::kDescription, treasure::makeTreasureLevel);
     return levels;
 }
 

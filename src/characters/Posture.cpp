@@ -42,6 +42,7 @@ Posture::Posture(Character& character, const PostureParams& params)
       graphicsSc(params.graphicsSc),
       skipRandomAnim(params.skipRandomAnim) {
     group = (params.insertTo ? *params.insertTo : character.runtime().stage()).addGroup(params.at);
+    root_ = group;
     group->myName = nameOf(type);
     group->isVisible = false;
     group->scale(params.sc * sign, params.sc);
@@ -59,10 +60,6 @@ Posture::Posture(Character& character, const PostureParams& params)
     if (type == CharacterType::NativeFront) {
         common::testPosition(character.cast.toolkit(), {.obj = arm(Limb::Right).obj});
     }
-}
-
-Posture::~Posture() {
-    group->removeSelf();
 }
 
 void Posture::addShadow(const PostureParams& params, Point scale, Point offset) {

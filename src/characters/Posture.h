@@ -9,6 +9,7 @@
 #include "characters/faces/Face.h"
 #include "characters/rigs/Skeleton.h"
 #include "graphics/CommonGraphics.h"
+#include "platform/display/Owned.h"
 
 namespace romp {
 
@@ -39,7 +40,7 @@ struct ArmLimits {
 };
 
 /// One view of a character (right, left or front): the dressed skeleton, its face and the animation that runs on it.
-/// Owned by its `Character`. It starts hidden, and its groups leave the display when it dies.
+/// Owned by its `Character`. It starts hidden, and its groups leave the display when it dies, before its face goes.
 class Posture : public Skeleton {
 public:
     /// The tween slots of `group`.
@@ -50,7 +51,6 @@ public:
     Posture(Character& character, const PostureParams& params);
     Posture(const Posture&) = delete;
     Posture& operator=(const Posture&) = delete;
-    ~Posture();
 
     Character& parentChar;
     const CharacterType type;
@@ -124,6 +124,8 @@ private:
 
     std::unique_ptr<Face> face_;
     bool onlyTestFaces_ = false;
+    /// `group`, which goes first.
+    Owned<Group> root_;
 };
 
 }  // namespace romp

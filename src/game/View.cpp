@@ -158,7 +158,7 @@ void View::step(double share) {
 
 void View::shake(ShakeParams params) {
     stopShake();
-    common::LoopParams swing{.obj = group_, .v1 = -params.strength, .v2 = params.strength, .dur = params.dur};
+    common::LoopParams swing{.obj = *group_, .v1 = -params.strength, .v2 = params.strength, .dur = params.dur};
     if (params.loops != ShakeParams::kEndless) {
         swing.times = params.loops;
         swing.decr = 0.3;

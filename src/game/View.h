@@ -6,6 +6,7 @@
 
 #include "platform/core/Lifetime.h"
 #include "platform/display/Group.h"
+#include "platform/display/Owned.h"
 
 namespace romp {
 
@@ -41,7 +42,8 @@ struct ShakeParams {
 enum class CameraAxis { XY, X, Y };
 
 /// The camera: a group of layers, layer 1 in front, that it moves each frame so that the focus comes to the neutral
-/// point of the screen. To zoom, scale `group()`; its tween slots 1 and 2 are the shake's. The level owns it.
+/// point of the screen. To zoom, scale `group()`; its tween slots 1 and 2 are the shake's. The level owns it, and the
+/// group leaves the display with it.
 class View {
 public:
     class Layer : public Group {
@@ -67,7 +69,7 @@ public:
     /// Whether a new focus is reached at once.
     bool snapWhenFocused = true;
 
-    const Ref<Group>& group() const { return group_; }
+    const Ref<Group>& group() const { return group_.ref(); }
     /// Prepended layers have the indices 0, -1 and so on.
     Layer& layer(int index) const { return *layers_.at(index - frontIndex_); }
     /// From front to back.
@@ -127,7 +129,7 @@ private:
     void takeScale();
     std::optional<int> indexOf(const DisplayObject& obj) const;
 
-    Ref<Group> group_;
+    Owned<Group> group_;
     CameraAxis axis_;
     std::deque<Ref<Layer>> layers_;
     int frontIndex_ = 1;

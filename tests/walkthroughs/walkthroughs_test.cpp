@@ -45,7 +45,12 @@ TEST_P(EveryLevel, IsWonByTouchesAlone) {
 
     EXPECT_EQ(game.player().scene(), "navMap");
     const GameData saved = game.savedProgress();
-    EXPECT_EQ(saved.getUnlockedLevel(), *saved.getLevelNumber(levelId) + 1);
+    const int level = *saved.getLevelNumber(levelId);
+    if (level == GameData::getMaxLevel()) {
+        EXPECT_TRUE(saved.getIsGameComplete());
+    } else {
+        EXPECT_EQ(saved.getUnlockedLevel(), level + 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, EveryLevel,

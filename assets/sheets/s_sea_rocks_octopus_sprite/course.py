@@ -10,7 +10,7 @@ and the last six rocks by their own scales, so what grows on them is drawn a lit
 from functools import cache
 
 from drawkit import *
-from shared.sea_stone import chunk_size, cut_rock, draw_chunk
+from shared.sea_stone import chunk_size, cut_rock, draw_chunk, written_polygons
 from shared.seashore import WEED, barnacles, seaweed, starfish
 
 # The pieces' points from the rock's origin (their layout points less 165 across and 500 down).
@@ -39,20 +39,10 @@ KELP = tone("#8a9a3c", "#5f7030", "#c2cf6a")
 MUSSEL = tone("#3f4a78", "#262c4c", "#8a98c8")
 
 
-def collision_polygons(kind):
-    """Every collision polygon of the kind, for the low and for the high rock."""
-    dx, *dys = _SHIFTS[kind]
-    shapes = []
-    for data in _POLYGONS[kind]:
-        numbers = [float(n) for n in data.replace(",", " ").split()]
-        shapes += [polygon([(x + dx, y + dy) for x, y in zip(numbers[::2], numbers[1::2])]) for dy in dys]
-    return shapes
-
-
 @cache
 def rock(kind):
     """(outline of the whole rock, its six pieces) in the rock's coordinates."""
-    return cut_rock(collision_polygons(kind), CENTRES[kind], ("octopus", kind), chips=(4, 24))
+    return cut_rock(written_polygons(_POLYGONS[kind], _SHIFTS[kind]), CENTRES[kind], ("octopus", kind), chips=(4, 24))
 
 
 def frame_size(kind, index):

@@ -9,7 +9,7 @@ beyond them. High rocks are the same pieces stretched 1.1 across and 1.7 up, so 
 from functools import cache
 
 from drawkit import *
-from shared.sea_stone import GREY, SLATE, WARM, chunk_size, cut_rock, draw_chunk
+from shared.sea_stone import GREY, SLATE, WARM, chunk_size, cut_rock, draw_chunk, written_polygons
 from shared.seashore import MOSS, barnacles, seaweed, starfish
 
 # Centres of pieces 1 to 6 from the rock's origin.
@@ -36,20 +36,10 @@ STONES = {1: (GREY, GREY, WARM, GREY, WARM, GREY), 2: (WARM, WARM, GREY, WARM, W
           3: (SLATE, GREY, SLATE, SLATE, GREY, SLATE), 4: (GREY, WARM, WARM, GREY, WARM, WARM)}
 
 
-def collision_polygons(kind):
-    """Every collision polygon of the kind, for the low and for the high rock."""
-    dx, *dys = _SHIFTS[kind]
-    shapes = []
-    for data in _POLYGONS[kind]:
-        numbers = [float(n) for n in data.replace(",", " ").split()]
-        shapes += [polygon([(x + dx, y + dy) for x, y in zip(numbers[::2], numbers[1::2])]) for dy in dys]
-    return shapes
-
-
 @cache
 def rock(kind):
     """(outline of the whole rock, its six pieces) in the rock's coordinates."""
-    return cut_rock(collision_polygons(kind), CENTRES[kind], kind)
+    return cut_rock(written_polygons(_POLYGONS[kind], _SHIFTS[kind]), CENTRES[kind], kind)
 
 
 def frame_size(kind, index):

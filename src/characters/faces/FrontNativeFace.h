@@ -4,6 +4,7 @@
 
 #include "characters/faces/Face.h"
 #include "characters/faces/NativeEye.h"
+#include "platform/display/Owned.h"
 
 namespace romp {
 
@@ -23,7 +24,7 @@ private:
     void look(LookParams params);
     Point irisTarget(const LookParams& params) const;
 
-    Ref<DisplayObject> head_;  ///< holds the look timers
+    Owned<DisplayObject> head_;  ///< holds the look timers
     NativeEye eyeL_;
     NativeEye eyeR_;
     std::vector<std::pair<Expression, Ref<DisplayObject>>> mouths_;

@@ -4,6 +4,7 @@
 
 #include "characters/faces/Face.h"
 #include "characters/rigs/headLayouts.h"
+#include "platform/display/Owned.h"
 
 namespace romp {
 
@@ -40,7 +41,7 @@ private:
 
     Posture& posture_;
     const HeroHeadLayout layout_;
-    Ref<Group> profile_;
+    Owned<Group> profile_;
     std::vector<Ref<DisplayObject>> botFaces_;
     Ref<DisplayObject> overlay_, burnedOverlay_, iris_, lidTop_, lidBot_, eyebrow_, front_;
 

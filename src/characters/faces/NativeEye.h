@@ -2,6 +2,7 @@
 
 #include "characters/rigs/headLayouts.h"
 #include "platform/core/Ref.h"
+#include "platform/display/Owned.h"
 
 namespace romp {
 
@@ -24,7 +25,7 @@ public:
 private:
     void spin();
 
-    Ref<Group> group_;
+    Owned<Group> group_;
     Ref<DisplayObject> iris_;
     Ref<DisplayObject> irisDizzy_;
 };

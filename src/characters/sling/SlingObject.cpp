@@ -86,7 +86,7 @@ void SlingObject::show() {
     shown_ = true;
     fork_->alpha = 0;
     common::gradualAlpha(
-        {.obj = fork_, .v1 = 1, .dur = 200, .transIndex = kAlphaSlot, .func = [this] { setMarksVisible(true); }});
+        {.obj = *fork_, .v1 = 1, .dur = 200, .transIndex = kAlphaSlot, .func = [this] { setMarksVisible(true); }});
 }
 
 void SlingObject::hide() {
@@ -94,7 +94,7 @@ void SlingObject::hide() {
     if (const auto sounds = stoneSounds.lock(); sounds && sounds->isSoundPlaying(kStretchSound)) {
         sounds->stopSound(kStretchSound);
     }
-    common::gradualAlpha({.obj = fork_, .v1 = 0, .dur = 150, .transIndex = kAlphaSlot, .func = [this] {
+    common::gradualAlpha({.obj = *fork_, .v1 = 0, .dur = 150, .transIndex = kAlphaSlot, .func = [this] {
                               handRight_->isVisible = false;
                           }});
     setMarksVisible(false);

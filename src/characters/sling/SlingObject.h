@@ -5,6 +5,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/display/Geometry.h"
+#include "platform/display/Owned.h"
 
 namespace romp {
 
@@ -43,7 +44,7 @@ public:
     void show();
     /// Fades the fork out, and then hides the hand.
     void hide();
-    const Ref<Group>& fork() const { return fork_; }
+    const Ref<Group>& fork() const { return fork_.ref(); }
     bool shown() const { return shown_; }
 
     /// Redraws bands, stone and aim line if anything moved. The level calls it every tick while the hero aims.
@@ -65,7 +66,7 @@ private:
 
     Posture& posture_;
     Ref<Group> handRight_;
-    Ref<Group> fork_;
+    Owned<Group> fork_;
     Ref<DisplayObject> markF_, markB_, ballMark_, rock_;
     Ref<Rectangle> backBand_, frontBand_;
     Ref<Group> aimLine_;

@@ -58,6 +58,7 @@ Ref<Group> LevelKit::createTreasure(Group& parent, const TreasureParams& params)
             }
             return false;
         });
+    treasures_.emplace_back(treasure.group);
     return treasure.group;
 }
 
@@ -68,9 +69,9 @@ void LevelKit::pay(const TreasureFigure& treasure, TreasureType type) {
     gameData_.incrementLevelProgress();
     gameData_.addCoinsEarned(toolkit_.runtime.random().between(low, high));
     treasure.onPickUp();
-    collectObject({.obj = treasure.group, .type = CollectType::Treasure, .onComplete = [this, before] {
+    collectObject({.obj = treasure.group, .type = CollectType::Treasure, .onComplete = lifetime_.guard([this, before] {
                        if (coinDisplay_) coinDisplay_->incrementCoinDisplay(before);
-                   }});
+                   })});
 }
 
 void LevelKit::collectObject(CollectParams params) {
@@ -91,10 +92,10 @@ void LevelKit::collectObject(CollectParams params) {
         group = scene_.getInventoryGr().get();
         sound = "collect_inventory";
         target = inventory_.corner() - Point{kCornerInset, kCornerInset};
-        params.onComplete = [this, id = params.invName, onComplete = params.onComplete] {
+        params.onComplete = lifetime_.guard([this, id = params.invName, onComplete = params.onComplete] {
             updateInventory({.type = InventoryChange::Add, .id = id});
             call(onComplete);
-        };
+        });
     }
 
     if (group) {
@@ -102,7 +103,7 @@ void LevelKit::collectObject(CollectParams params) {
     } else {
         toolkit_.mOut("ERROR: in LC.collectObject, insertTo is nil");
     }
-    startCollectionFlight(std::move(params), target, [this, sound] { sounds_.playSound(sound); });
+    startCollectionFlight(std::move(params), target, lifetime_.guard([this, sound] { sounds_.playSound(sound); }));
 }
 
 }  // namespace romp

@@ -4,6 +4,8 @@
 #include "game/kit/Inventory.h"
 #include "game/kit/collection.h"
 #include "game/kit/treasures.h"
+#include "platform/core/Lifetime.h"
+#include "platform/display/Owned.h"
 #include "toolkit/sounds/SoundsTable.h"
 
 namespace romp {
@@ -12,7 +14,8 @@ class LevelHost;
 struct LevelDescription;
 
 /// What every level shares about things that are found: treasures, their flight, the coins and the inventory. The game
-/// scene makes one for each visit, and it outlives the level and its display tree.
+/// scene makes one for each visit. The treasures it makes leave the display when it goes, and what it flies calls back
+/// into it only while it lives, so it may go before or after the level's display tree.
 class LevelKit {
 public:
     LevelKit(Toolkit& toolkit, GameData& gameData, const CommonGraphics& graphics, LevelHost& scene, Group& levelGr,
@@ -28,6 +31,10 @@ public:
     Ref<Group> createTreasure(Group& parent, const TreasureParams& params);
     /// Tells the level, then flies the object to where its kind belongs. It stays there, invisible.
     void collectObject(CollectParams params);
+    /// Rolls the coin display up from `from` to the coins earned; nothing on a level without one.
+    void incrementCoinDisplay(int from) {
+        if (coinDisplay_) coinDisplay_->incrementCoinDisplay(from);
+    }
     /// On the game clock; long ago before the first collection.
     double lastCollectObjectTime() const { return lastCollectObjectTime_; }
 
@@ -44,6 +51,8 @@ private:
     std::optional<CoinDisplay> coinDisplay_;
     SoundsTable sounds_;
     double lastCollectObjectTime_ = -10000;
+    std::vector<Owned<Group>> treasures_;
+    Lifetime lifetime_;
 };
 
 }  // namespace romp

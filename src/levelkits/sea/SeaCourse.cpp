@@ -29,7 +29,14 @@ Object& SeaCourse::list(Args&&... args) {
 void SeaCourse::build(const CourseRow& row, const CoursePlace& place) {
     Group& layer = params_.insertTo;
     switch (kindOf(row.type)) {
-        case SeaKind::Rock: list<Rock>(row, place.x, layer, params_.rocks); break;
+        case SeaKind::Rock:
+            list<Rock>(row, place.x, layer, params_.rocks);
+            // The camera stops before the first of the rocks round the octopus sea's wreck, as before a final rock.
+            if (row.rockFinalOctopus && row.groupNum == 1) {
+                const double stripAt = place.x - params_.placing.ranges.distStopCameraSensorFinalRock;
+                list<Sensor>(CourseRow{.type = CourseType::CustomSensor}, stripAt, layer, SensorRole::StopCamera);
+            }
+            break;
         case SeaKind::Bomb: list<Bomb>(row, place.x, layer, params_.bombHandler); break;
         case SeaKind::Checkpoint: list<EmptyCheckPoint>(row, place.x); break;
         case SeaKind::Sensor: {

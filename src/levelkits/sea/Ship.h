@@ -55,6 +55,8 @@ public:
     const ShipProgress& progress() const { return figure_.progress; }
     double initY() const { return init_.y; }
     bool isJumping() const { return jumping_; }
+    /// Swipes make no jump while it is held back, as when the octopus has it in its grip.
+    void setJumpAllowed(bool allowed) { jumpAllowed_ = allowed; }
     /// The rock it broke on, until the restart.
     Rock* crashRock() const { return crashRock_; }
     bool reachedStopCameraSensor() const { return figure_.progress.atFinalObject; }

@@ -4,7 +4,7 @@
 
 namespace romp::bridge {
 
-/// The fifth level: the balloon flight over the lava bridge. Its code is still to come.
+/// The fifth level: the balloon flight over the lava bridge.
 extern const LevelDescription kDescription;
 
 }  // namespace romp::bridge

@@ -4,7 +4,7 @@
 
 namespace romp::cave {
 
-/// The sixth level: the volcano cave. Its code is still to come.
+/// The sixth level: the volcano cave.
 extern const LevelDescription kDescription;
 
 }  // namespace romp::cave

@@ -25,7 +25,17 @@ Beach::Beach(LevelContext& context)
       backGroup(charLayer.addGroup()),
       crew(context.characters(), charLayer, props),
       frontGroup(charLayer.addGroup()),
-      spyglass(crew.captain.character, camera) {}
+      spyglass(crew.captain.character, camera),
+      stage{.level = context,
+            .charLayer = charLayer,
+            .backGroup = *backGroup,
+            .frontGroup = *frontGroup,
+            .leader = crew.captain,
+            .dufus = crew.dufus,
+            .groundY = kGroundY,
+            .picture = [this](Group& parent, std::string_view frame,
+                              Point at) { return props.picture(parent, frame, at); },
+            .playSound = [this](std::string_view id) { sounds.playSound(std::string(id)); }} {}
 
 bool Beach::leaveStation() {
     if (!activeStation) return true;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "levelkits/walking/StationStage.h"
+#include "levelkits/walking/invisibles.h"
 #include "levels/digging/BeachCamera.h"
 #include "levels/digging/BeachSounds.h"
 #include "levels/digging/crew/Crew.h"
 #include "levels/digging/crew/Spyglass.h"
-#include "levels/digging/invisibles.h"
 #include "levels/digging/layout.h"
 #include "levels/digging/scenery/Props.h"
 #include "platform/Runtime.h"
@@ -32,6 +33,8 @@ public:
     Crew crew;
     const Ref<Group> frontGroup;
     Spyglass spyglass;
+    /// What the dig sites, chests and offered items stand on.
+    StationStage stage;
 
     /// The station that the player is busy with, if any.
     Station* activeStation = nullptr;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "levels/digging/invisibles.h"
+#include "levelkits/walking/invisibles.h"
 #include "toolkit/Toolkit.h"
 #include "toolkit/common/listeners.h"
 

@@ -36,11 +36,11 @@ AnchorChain::AnchorChain(FishingContext& context, Group& ship, Callback onDown)
     container_->anchorY = kHeadroom / kContainerSize.height;
 
     for (int i = 0; i < kLinkCount; ++i) {
-        const auto link = context.mainSheet.createSingleObj(container_, "chain");
+        const auto link = context.mainSheet.createSingleObj(*container_, "chain");
         const double height = common::hs(link);
         pieces_.push_back({link, -kHeadroom + height / 2 + i * (height - kLinkOverlap)});
     }
-    const auto anchor = context.mainSheet.createSingleObj(container_, "anchor");
+    const auto anchor = context.mainSheet.createSingleObj(*container_, "anchor");
     pieces_.push_back({anchor, pieces_.back().downY + kAnchorBelowLastLink});
 
     clipTo(*container_, {common::ws(anchor) * 1.2, 4500});
@@ -75,7 +75,7 @@ void AnchorChain::toggle(Direction direction, bool instant) {
 void AnchorChain::swing(Direction direction) {
     const bool isSlack = direction == Direction::Up;
     const double degrees = isSlack ? 2 : 0.5;
-    common::rotateLoop({.obj = container_,
+    common::rotateLoop({.obj = *container_,
                         .v1 = -degrees,
                         .v2 = degrees,
                         .dur = isSlack ? 1800 : 2200,

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "platform/display/Group.h"
+#include "platform/display/Owned.h"
 
 namespace romp::fishing {
 
 struct FishingContext;
 
-/// The anchor and its chain, which runs out of a hole in the hull. It starts pulled up.
+/// The anchor and its chain, which runs out of a hole in the hull. It starts pulled up, and leaves the ship when it
+/// dies.
 class AnchorChain {
 public:
     enum class Direction { Up, Down };
@@ -31,7 +33,7 @@ private:
 
     FishingContext& context_;
     Callback onDown_;
-    Ref<Container> container_;
+    Owned<Container> container_;
     std::vector<Piece> pieces_;
     bool isDown_ = false;
 };

@@ -109,7 +109,7 @@ void Fish::swim(bool atStart) {
         const bool hasZoomed = std::abs(camera_.scale() - viewScaleAtStart) > 0.1;
         return hasZoomed ? common::LoopAnswer::ExitLoop : common::LoopAnswer::GoOn;
     };
-    startCrossing(context_, {.obj = group,
+    startCrossing(context_, {.obj = *group,
                              .y1 = band.top,
                              .y2 = band.bottom,
                              .spd1 = 17,
@@ -124,7 +124,7 @@ void Fish::swim(bool atStart) {
 
 void Fish::hook() {
     state_ = State::Caught;
-    common::cancelAllTrans(group);
+    common::cancelAllTrans(*group);
     for (const auto& part : {normalTail_, normalBody_, tintedBody_, tintedTail_}) {
         part->wobble = 0;
         common::cancelAllTrans(part);
@@ -136,7 +136,7 @@ void Fish::leaveWater() {
     normalTail_->alpha = normalBody_->alpha = 1;
     const double scale = kScaleOutOfWater * initScale_;
     common::scaleObj(
-        {.obj = group, .xSc = scale * sign(), .ySc = scale, .dur = 200, .transIndex = common::scTransIndex});
+        {.obj = *group, .xSc = scale * sign(), .ySc = scale, .dur = 200, .transIndex = common::scTransIndex});
 }
 
 }  // namespace romp::fishing

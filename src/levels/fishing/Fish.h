@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Group.h"
+#include "platform/display/Owned.h"
 
 namespace romp {
 class Image;
@@ -26,13 +27,10 @@ struct FishParams {
 class Fish {
 public:
     Fish(FishingContext& context, const Camera& camera, Group& water, const FishParams& params);
-    Fish(const Fish&) = delete;
-    Fish& operator=(const Fish&) = delete;
-    ~Fish() { group->removeSelf(); }
 
     const FishType type;
     /// Its origin is the mouth.
-    const Ref<Group> group;
+    const Owned<Group> group;
 
     bool isSwimming() const { return state_ == State::Swimming; }
     /// 1 while it faces left, -1 while it faces right.

@@ -50,7 +50,7 @@ void FishingGirl::catchFish(int frame, bool ended) {
         turnPart(posture.headGr, headDown(), isSpringy ? 1500 : 200, {},
                  isSpringy ? easing::outElastic : easing::outQuad);
     }
-    if (ended) turnPart(posture.headGr, headDown(), kSettleMs, [this] { fishingIdle(); });
+    if (ended) turnPart(posture.headGr, headDown(), kSettleMs, lifetime_.guard([this] { fishingIdle(); }));
 }
 
 void FishingGirl::catchBottle(int frame) {
@@ -162,7 +162,7 @@ void FishingGirl::swingLeg(const Leg& leg) {
                         .dur = random.between(400, 500),
                         .transIndex = PosedPart::rotTransIndex,
                         .times = random.upTo(4),
-                        .func = [this, &leg] { swingLeg(leg); }});
+                        .func = lifetime_.guard([this, &leg] { swingLeg(leg); })});
 }
 
 void FishingGirl::lookAbout() {
@@ -182,8 +182,8 @@ void FishingGirl::lookAbout() {
                        .del = random.between(2, 4000),
                        .ease = isBouncy ? easing::inBounce : easing::linear,
                        .transIndex = PosedPart::rotTransIndex,
-                       .start = [this, gaze] { posture.animIris({.forceY = gaze}); },
-                       .func = [this] { lookAbout(); }});
+                       .start = lifetime_.guard([this, gaze] { posture.animIris({.forceY = gaze}); }),
+                       .func = lifetime_.guard([this] { lookAbout(); })});
 }
 
 void FishingGirl::breathe() {

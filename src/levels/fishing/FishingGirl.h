@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/Posture.h"
+#include "platform/core/Lifetime.h"
 
 namespace romp::fishing {
 
@@ -8,6 +9,7 @@ struct FishingContext;
 struct GirlPose;
 
 /// The girl on her plank. She plays no reactions: her limbs follow the frames of the rod, and she has her own idle.
+/// Her posture belongs to the cast, which outlives the level, so what she starts on it calls back only while she lives.
 class FishingGirl {
 public:
     /// Seats her and starts the idle.
@@ -45,6 +47,7 @@ private:
     Ref<Group> rod_;
     /// The left one's, at rest.
     const Point shoulder_;
+    Lifetime lifetime_;
 };
 
 }  // namespace romp::fishing

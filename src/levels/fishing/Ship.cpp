@@ -69,7 +69,7 @@ void startBobbing(DisplayObject& object, const Bob& bob) {
 
 Ship::Ship(FishingContext& context, Group& world)
     : bottom_(world.addGroup(kShipOrigin)), top_(world.addGroup(kShipOrigin)) {
-    context.mainSheet.createSingleObj(bottom_, "ship_bot", kKeel)->alpha = 0.5;
+    context.mainSheet.createSingleObj(*bottom_, "ship_bot", kKeel)->alpha = 0.5;
 
     addRigging(context.propsSheet);
     for (const Picture& half : kHull) {
@@ -77,7 +77,7 @@ Ship::Ship(FishingContext& context, Group& world)
     }
     addRipples(context.wavesSheet);
     chain_.emplace(context, *top_, [this] { flag_->removeSelf(); });
-    plank_ = context.mainSheet.createSingleObj(top_, "fishing_plank", kPlank);
+    plank_ = context.mainSheet.createSingleObj(*top_, "fishing_plank", kPlank);
 
     startBobbing(*bottom_, kShipBob);
     startBobbing(*top_, kShipBob);
@@ -86,11 +86,11 @@ Ship::Ship(FishingContext& context, Group& world)
 void Ship::addRigging(const Sheet& props) {
     sails_ = addPicture(*top_, kSails);
 
-    const auto pillar = props.createSingleObj(top_, "pilar", kMastTop);
+    const auto pillar = props.createSingleObj(*top_, "pilar", kMastTop);
     pillar->anchorY = 1;
     pillar->scale(1, 1.7);
 
-    const auto flag = props.createSprite(top_, "flag", kFlag);
+    const auto flag = props.createSprite(*top_, "flag", kFlag);
     flag->myName = "flag";
     flag->setSequence("animateFlag");
     flag->scale(2.5);
@@ -100,7 +100,7 @@ void Ship::addRigging(const Sheet& props) {
 
 void Ship::addRipples(const Sheet& waves) {
     for (const Ripple& place : kRipples) {
-        const auto ripple = waves.createSprite(top_, "ripple", {place.x, kRippleY});
+        const auto ripple = waves.createSprite(*top_, "ripple", {place.x, kRippleY});
         ripple->scale(place.xScale, kWaveScale);
         ripple->fill = kRippleTint;
         ripple->play();

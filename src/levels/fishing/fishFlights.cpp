@@ -21,16 +21,16 @@ constexpr double kBelowDeckY = -250;
 constexpr Point kCrown{0, -158};
 
 void moveX(const Fish& fish, double x, double ms, Easing ease) {
-    common::moveXY({.obj = fish.group, .x = x, .dur = ms, .ease = ease, .transIndex = moveXTransIndex});
+    common::moveXY({.obj = *fish.group, .x = x, .dur = ms, .ease = ease, .transIndex = moveXTransIndex});
 }
 
 void moveY(const Fish& fish, double y, double ms, Easing ease, Callback then = {}) {
-    common::moveXY({.obj = fish.group, .y = y, .dur = ms, .ease = ease, .transIndex = moveYTransIndex, .func = then});
+    common::moveXY({.obj = *fish.group, .y = y, .dur = ms, .ease = ease, .transIndex = moveYTransIndex, .func = then});
 }
 
 void turn(const Fish& fish, double degrees, double ms, Easing ease, Callback then = {}) {
     common::rotateObj(
-        {.obj = fish.group, .v1 = degrees, .dur = ms, .ease = ease, .transIndex = rotTransIndex, .func = then});
+        {.obj = *fish.group, .v1 = degrees, .dur = ms, .ease = ease, .transIndex = rotTransIndex, .func = then});
 }
 
 /// The x of the mouth when the body is over the dufus's place.
@@ -47,7 +47,7 @@ double landingY(const Fish& fish, double y) {
 void putInFrontOf(const Character& dufus, const Fish& fish) {
     const Ref<Group>& figure = dufus.getFrontDepthObj().group;
     common::reorderGroup(
-        {.group = figure->parent(), .objToInsert = fish.group, .type = common::Reorder::Aft, .objReference = figure});
+        {.group = figure->parent(), .objToInsert = *fish.group, .type = common::Reorder::Aft, .objReference = figure});
 }
 
 /// How far the head is turned on the screen; a posture that faces left is mirrored.
@@ -64,8 +64,8 @@ void toss(const Fish& fish, const Character& dufus, Callback onPeak, Callback on
 }
 
 void sitOnHead(const Fish& fish, const Posture& posture) {
-    common::cancelAllTrans(fish.group);
-    common::reorderGroup({.group = posture.headGr.obj, .objToInsert = fish.group});
+    common::cancelAllTrans(*fish.group);
+    common::reorderGroup({.group = posture.headGr.obj, .objToInsert = *fish.group});
     fish.group->rotation -= headTilt(posture);
     fish.group->scale(1 / posture.absc);
 

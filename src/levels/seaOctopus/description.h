@@ -4,7 +4,7 @@
 
 namespace romp::seaOctopus {
 
-/// The seventh level: the octopus at sea. Its code is still to come.
+/// The seventh level: the octopus at sea.
 extern const LevelDescription kDescription;
 
 }  // namespace romp::seaOctopus

@@ -4,7 +4,7 @@
 
 namespace romp::treasure {
 
-/// The last level: the treasure cave. Its code is still to come.
+/// The last level: the treasure door and the gold cave behind it.
 extern const LevelDescription kDescription;
 
 }  // namespace romp::treasure

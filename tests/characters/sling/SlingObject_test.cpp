@@ -99,5 +99,19 @@ TEST_F(SlingObjectTest, ItFadesAwayAndCanBeTakenUpAgainMeanwhile) {
     EXPECT_THAT(visiblePictures(*captain.group), Not(Contains("sling")));
 }
 
+TEST_F(SlingObjectTest, ASlingThatGoesBeforeItsHandTakesItsFadingForkAlong) {
+    const Ref<Group> hand = captain.group->addGroup();
+    auto second = std::make_unique<SlingObject>(captain, hand, Point{});
+    const Ref<Group> fork = second->fork();
+    second->show();
+    second->hide();
+    wait(50);
+    second.reset();
+    EXPECT_TRUE(fork->isRemoved());
+    wait(300);
+    EXPECT_TRUE(hand->isVisible) << "the fade that would have hidden it ended with its sling";
+    hand->removeSelf();
+}
+
 }  // namespace
 }  // namespace romp

@@ -1,9 +1,14 @@
 #include <set>
 
+#include "game/LevelContext.h"
+#include "game/LevelDescription.h"
 #include "game/kit/DigHole.h"
 #include "game/kit/Inventory.h"
+#include "game/kit/LevelKit.h"
 #include "game/kit/treasures.h"
+#include "platform/time/Timers.h"
 #include "platform/time/Tweens.h"
+#include "shell/mapPlaces.h"
 #include "support/RuntimeTest.h"
 #include "toolkit/Toolkit.h"
 
@@ -70,6 +75,53 @@ TEST_F(KitTest, AHolesMaskStaysOnTheHoleWhileAChestRises) {
     runtime.tweens().to(*chest, {.y = 900});
     player.wait(200);
     EXPECT_LT(distance(chest->localToContent({chest->maskX, chest->maskY}), {715, 648}), 1e-6);
+}
+
+/// A game scene with its coin and inventory groups, and no cast.
+class BareHost : public LevelHost {
+public:
+    explicit BareHost(Group& stage) : coinGr_(stage.addGroup()), inventoryGr_(stage.addGroup()) {}
+
+    void onPuzzleComplete(PuzzleCompleteParams) override {}
+    void startMapMusic() override {}
+    void setEnteredTreasureCave() override {}
+    void levelOnCollectObject(const CollectEvent&) override { ++collected; }
+    Ref<Group> getCoinGr() const override { return coinGr_; }
+    Ref<Group> getInventoryGr() const override { return inventoryGr_; }
+    Characters& characters() override { throw std::logic_error("this scene has no cast"); }
+
+    int collected = 0;
+
+private:
+    Ref<Group> coinGr_;
+    Ref<Group> inventoryGr_;
+};
+
+TEST_F(KitTest, AKitThatGoesBeforeTheLevelsTreeLeavesNoCallbackInIt) {
+    constexpr std::string_view kItems[] = {"key"};
+    const LevelDescription description{.place = test::kMapPlaces[1], .items = kItems};
+    GameData gameData(runtime.files(), toolkit.settings, test::kMapPlaces);
+    BareHost host(stage);
+    const Ref<Group> levelGr = stage.addGroup();
+    const auto counts = [&] { return std::pair(runtime.tweens().count(), runtime.timers().count()); };
+    const auto before = counts();
+
+    auto kit = std::make_unique<LevelKit>(toolkit, gameData, graphics, host, *levelGr, description);
+    kit->createTreasure(*levelGr, {.x = 500, .y = 500});
+    const auto key = graphics.getCommonGraphic(*levelGr, "key", {1000, 500});
+    player.tap({500, 500});
+    kit->collectObject({.obj = key, .invName = "key"});
+    player.wait(300);
+    ASSERT_EQ(host.collected, 2);
+    ASSERT_NE(counts(), before) << "both are still in flight";
+
+    // Both flights would end in the kit. The pouch is the kit's and goes with it; the key is the level's and flies on.
+    kit.reset();
+    EXPECT_THAT(player.find("tres_pouch"), testing::IsEmpty());
+    player.wait(6000);
+    EXPECT_EQ(counts(), before);
+    EXPECT_FALSE(key->isRemoved());
+    levelGr->removeSelf();
 }
 
 }  // namespace

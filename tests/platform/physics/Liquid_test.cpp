@@ -9,35 +9,19 @@
 #include "platform/physics/Physics.h"
 #include "platform/time/Clock.h"
 #include "playtest/driver/Player.h"
+#include "playtest/driver/SeaTank.h"
 
 namespace romp {
 namespace {
 
-// The sea levels' tank: the bottom line, the ship's rest line above it, and the line of the low bombs' tops, which
-// the hull reaches only while the ship's y is past 621.
-constexpr double kSeaBottom = 1028;
-constexpr double kRestLine = kSeaBottom - 260;
+// How far the hull reaches below the ship's origin, and the line of the low bombs' tops, which the hull reaches only
+// while the ship's y is past 621.
+constexpr double kSeaBottom = SeaTank::kSeaBottom;
+constexpr double kRestLine = SeaTank::kRestLine;
 constexpr double kHullDepth = 186.5;
 constexpr double kLowBombsTop = kSeaBottom - 180 - 40;
-constexpr double kScreenH = 1536;
-constexpr Filter kWalls{.categoryBits = 4, .maskBits = 2};
-constexpr Filter kShip{.categoryBits = 2, .maskBits = 4 | 8 | 16};
 /// The screens the game is laid out for, by width at the content's height: 4:3, 16:9 and 21:9.
 constexpr double kScreens[] = {2048, 2731, 3584};
-/// The ship's hull, before the sea kit moves it 35 up.
-const std::vector<std::vector<Point>> kHull = {
-    {{191.5, 23.5},
-     {176.5, 99.5},
-     {73.5, 206.5},
-     {0.5, 221.5},
-     {-70.5, 208.5},
-     {-176.5, 102.5},
-     {25.5, -70.5},
-     {163.5, -66.5}},
-    {{-84.5, -57.5}, {25.5, -70.5}, {-176.5, 102.5}, {-189.5, 31.5}, {-183.5, -16.5}},
-    {{73.5, 206.5}, {176.5, 99.5}, {135.5, 165.5}},
-    {{-176.5, 102.5}, {-70.5, 208.5}, {-134.5, 166.5}},
-};
 
 LiquidSolid box(Bounds b) {
     return {.polygon = {{b.xMin, b.yMin}, {b.xMax, b.yMin}, {b.xMax, b.yMax}, {b.xMin, b.yMax}}};
@@ -50,75 +34,32 @@ std::vector<Point> positions(const Liquid& liquid) {
     return all;
 }
 
-/// Walls, water and ship as the sea levels make them on a screen this wide, the ship 180 above its rest line.
+/// The particles that the sea kit gives a tank this wide.
+int particlesFor(double screenW) {
+    const double tank = screenW + 100;
+    return static_cast<int>(std::lround(1500 + (std::clamp(tank, 2148.0, 3172.0) - 2148) / 1024 * 800));
+}
+
+/// The sea levels' tank on a screen this wide, sailed tick by tick.
 class Voyage {
 public:
-    explicit Voyage(double screenW) : width(screenW) {
-        physics.setScale(30);
-        physics.setGravity({0, 10});
-        physics.start();
-        const double left = 1024 - screenW / 2;
-        const double right = 1024 + screenW / 2;
-        wall({1024 - screenW, kSeaBottom, 1024 + screenW, kSeaBottom + 100});
-        wall({left - 150, kSeaBottom + 100 - kScreenH, left - 50, kSeaBottom + 100});
-        wall({right + 50, kSeaBottom + 100 - kScreenH, right + 150, kSeaBottom + 100});
+    explicit Voyage(double screenW) : tank(runtime, screenW, particlesFor(screenW)) {}
 
-        const double tank = screenW + 100;
-        const double most = 1500 + (std::clamp(tank, 2148.0, 3172.0) - 2148) / 1024 * 800;
-        sea = stage.add<LiquidSystem>("levels/seaCommon/liquid_particle.png",
-                                      LiquidSettings{.particleRadius = 12,
-                                                     .imageRadius = 14,
-                                                     .gravityScale = 9,
-                                                     .strictContactChecking = true,
-                                                     .maxCount = static_cast<int>(std::lround(most))});
-        sea->addGroup({{left, kSeaBottom - 340, right, kSeaBottom + 20}, {0.1, 0.6, 0.5, 1}, true});
-        tankInside = {left - 50, -1e9, right + 50, kSeaBottom};
-
-        ship = stage.addGroup({500, kRestLine - 180});
-        std::vector<Fixture> hull;
-        for (const auto& outline : kHull) {
-            Fixture piece{.density = 0.7, .friction = 0.3, .bounce = 0.1, .filter = kShip};
-            for (Point p : outline)
-                piece.polygon.push_back({p.x, p.y - 35});
-            hull.push_back(piece);
-        }
-        Body& body = *physics.addBody(*ship, BodyType::Dynamic, hull);
-        body.setFixedRotation(true);
-        body.setLinearDamping(0.1);
-        body.setLinearVelocity({0, 100});
-    }
-
-    /// A heavy invisible circle that the kit drops into the water for a wave; it meets nothing else and goes 800 ms
-    /// later.
-    void dropWave(double x, bool big) {
-        const double radius = big ? 120 : 36;
-        auto circle = stage.add<Circle>(x, big ? kSeaBottom - 350 : kSeaBottom - 110, radius);
-        Body& body = *physics.addBody(*circle, BodyType::Dynamic,
-                                      {{.radius = radius, .density = big ? 1.0 : 3.0, .filter = {512, 0}}});
-        body.setFixedRotation(true);
-        body.setLinearDamping(0.1);
-        body.setLinearVelocity({0, 700});
-        waves.push_back({circle, runtime.nowMs() + 800});
-    }
+    void dropWave(double x, bool big) { tank.dropWave(x, big); }
 
     /// Game time, with the level's hold on the ship's x each tick and the waves' ends.
     void sail(double ms, const std::function<void()>& eachTick = {}) {
         for (const double end = runtime.nowMs() + ms; runtime.nowMs() + 1e-6 < end;) {
-            if (ship->x < 480) ship->body()->applyLinearImpulse({10, 0});
-            if (ship->x > 520) ship->body()->applyLinearImpulse({-10, 0});
+            tank.holdShip();
             if (eachTick) eachTick();
             player.tick();
-            std::erase_if(waves, [&](const auto& wave) {
-                if (runtime.nowMs() < wave.second) return false;
-                wave.first->removeSelf();
-                return true;
-            });
+            tank.endWaves();
         }
     }
 
     int outsideTheTank() const {
         return static_cast<int>(
-            std::ranges::count_if(positions(sea->liquid()), [&](Point p) { return !tankInside.contains(p); }));
+            std::ranges::count_if(positions(sea->liquid()), [&](Point p) { return !tank.inside.contains(p); }));
     }
 
     Headless machine;
@@ -126,17 +67,10 @@ public:
     Group& stage = runtime.stage();
     Player player{runtime};
     Physics& physics = runtime.physics();
-    double width;
-    Ref<LiquidSystem> sea;
-    Ref<Group> ship;
-    Bounds tankInside;
-    std::vector<std::pair<Ref<Circle>, double>> waves;
-
-private:
-    void wall(Bounds b) {
-        auto object = stage.add<Rectangle>(b.centre().x, b.centre().y, b.width(), b.height());
-        physics.addBody(*object, BodyType::Static, {{.filter = kWalls}});
-    }
+    SeaTank tank;
+    const double width = tank.width;
+    const Ref<LiquidSystem>& sea = tank.sea;
+    const Ref<Group>& ship = tank.ship;
 };
 
 TEST(SeaTest, TheShipSettlesOnItsRestLineOnEveryScreen) {

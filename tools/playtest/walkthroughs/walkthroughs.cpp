@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "playtest/Game.h"
+#include "playtest/walkthroughs/bridge.h"
+#include "playtest/walkthroughs/cave.h"
 #include "playtest/walkthroughs/digging.h"
 #include "playtest/walkthroughs/fishing.h"
 #include "playtest/walkthroughs/seaRocks.h"
+#include "playtest/walkthroughs/treasure.h"
 
 namespace romp {
 namespace {
@@ -31,6 +34,9 @@ std::vector<Walkthrough> walkthroughs() {
         {"a_fishing", walkthrough::playFishing},
         {"a_digging", walkthrough::playDigging},
         {"a_seaRocks", walkthrough::playSeaRocks},
+        {"a_bridge", walkthrough::playBridge},
+        {"a_cave", walkthrough::playCave},
+        {"a_treasure", walkthrough::playTreasure},
     };
 }
 

@@ -4,7 +4,7 @@
 #include "characters/actions.h"
 #include "characters/rigs/bodyShapes.h"
 #include "levelkits/walking/following.h"
-#include "levels/digging/invisibles.h"
+#include "levelkits/walking/invisibles.h"
 #include "levels/digging/layout.h"
 #include "levels/digging/scenery/Props.h"
 #include "platform/Runtime.h"

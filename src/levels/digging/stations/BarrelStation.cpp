@@ -30,7 +30,7 @@ constexpr double kCameraReturnMs = 375;
 BarrelStation::BarrelStation(Beach& beach)
     : Station(beach, kBarrelX, kScenery),
       barrel_(beach, kMarkX, [this] { onPuzzleTap(); }),
-      site_(beach, siteParams()) {
+      site_(beach.stage, siteParams()) {
     createKey();
     const Size box = site_.chest().boxSize();
     chestHitArea_ = addHitArea(*site_.chest().group(), {0, 80}, {box.width + 180, box.height + 280});
@@ -58,8 +58,8 @@ void BarrelStation::createKey() {
     keyItem_->scale(1 / Chest::kScale);
     const auto key = beach_.props.picture(*keyItem_, "key");
     addHitArea(*keyItem_, {}, {2.1 * common::ws(key), 5.4 * common::hs(key)});
-    keyItem_->y = -common::hs(keyItem_) / 2 - 10;
-    site_.chest().hold({.obj = keyItem_, .riseToY = -400, .invName = "key", .invRot = -45, .popsAtOnce = true});
+    keyItem_->y = -common::hs(*keyItem_) / 2 - 10;
+    site_.chest().hold({.obj = keyItem_.ref(), .riseToY = -400, .invName = "key", .invRot = -45, .popsAtOnce = true});
 }
 
 void BarrelStation::onPuzzleTap() {
@@ -94,7 +94,7 @@ void BarrelStation::gatherAtMark() {
         dufus_.moveNextToObject({.x = kMarkX, .bands = {.lMax = DigSite::kDufusOffset}, .forceMove = Gait::Walk});
     };
     captain_.moveNextToObject(
-        {.x = kMarkX, .bands = {.rMax = DigSite::kCaptainOffset}, .onComplete = [this, callDufus](Side side) {
+        {.x = kMarkX, .bands = {.rMax = DigSite::kLeaderOffset}, .onComplete = [this, callDufus](Side side) {
              point(captain_.character, {.side = side, .type = PointType::Down});
              callDufus();
          }});

@@ -19,16 +19,16 @@ constexpr Point kStarAtKey{220, -200};
 LockedChestStation::LockedChestStation(Beach& beach, const BarrelStation& keyStation)
     : Station(beach, kLockedChestX, kScenery),
       keyStation_(keyStation),
-      site_(beach, siteParams()),
+      site_(beach.stage, siteParams()),
       padlock_(beach, site_.chest()),
-      offer_(beach, kLockedChestX, filters::kWithKey, offerHooks()),
+      offer_(beach.stage, beach.crew.captain, kLockedChestX, kDropGroundY, filters::kWithKey, offerHooks()),
       puzzled_(beach) {
     handleItem_ = common::createObjectGroupWithDummyArea(
         chest(), {.obj = beach.props.picture(chest(), "blade"), .wRatio = 1.4, .hRatio = 1.1});
     handleItem_->myName = "handleItem";
     handleItem_->y = -150;
     handleItem_->scale(1.5);
-    site_.chest().hold({.obj = handleItem_, .riseToY = -410, .invName = "handle"});
+    site_.chest().hold({.obj = handleItem_.ref(), .riseToY = -410, .invName = "handle"});
 
     const Size box = site_.chest().boxSize();
     chestHitArea_ = addHitArea(chest(), {}, {box.width, box.height + 150});
@@ -40,7 +40,7 @@ LockedChestStation::LockedChestStation(Beach& beach, const BarrelStation& keySta
 DigSite::Params LockedChestStation::siteParams() {
     return {.name = "lockMark",
             .mark = {kLockedChestX, kGroundY},
-            .captainPointsFirst = true,
+            .leaderPointsFirst = true,
             .onTap = [this] { onPuzzleTap(); },
             .onDigStart =
                 [this] {
@@ -62,7 +62,8 @@ ItemOffer::Hooks LockedChestStation::offerHooks() {
                     chestHitArea_->removeSelf();
                     padlock_.unlockWith(keyStation_.keyItem(), [this] { openChest(); });
                 },
-            .offerAgain = [this] { offerKey(); }};
+            .offerAgain = [this] { offerKey(); },
+            .onMissed = [this] { scoffAtMiss(); }};
 }
 
 void LockedChestStation::onPuzzleTap() {
@@ -84,7 +85,7 @@ void LockedChestStation::onPuzzleTap() {
 void LockedChestStation::offerKey() {
     state_ = State::OfferingKey;
     offer_.approach();
-    captain_.moveCharacter({.xTarget = site_.captainSpot(), .onComplete = [this] { holdKeyOut(); }});
+    captain_.moveCharacter({.xTarget = site_.leaderSpot(), .onComplete = [this] { holdKeyOut(); }});
 }
 
 void LockedChestStation::holdKeyOut() {

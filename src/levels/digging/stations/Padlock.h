@@ -1,10 +1,13 @@
 #pragma once
 
-#include "levels/digging/stations/Chest.h"
+#include "levelkits/walking/Chest.h"
+#include "levels/digging/Beach.h"
+#include "platform/core/Lifetime.h"
+#include "platform/display/Owned.h"
 
 namespace romp::digging {
 
-/// The padlock on a chest.
+/// The padlock on a chest. It goes with its station, and what it starts on the key calls back only while it lives.
 class Padlock {
 public:
     Padlock(Beach& beach, const Chest& chest);
@@ -19,10 +22,11 @@ private:
 
     Beach& beach_;
     Group& chest_;
-    Ref<Group> group_;
+    Owned<Group> group_;
     Ref<Group> pivot_;
     Ref<Group> key_;
     Callback onOpen_;
+    Lifetime lifetime_;
 };
 
 }  // namespace romp::digging

@@ -32,10 +32,10 @@ RockStation::RockStation(Beach& beach, CoconutStation& coconutStation, Ship& shi
       ship_(ship),
       rock_(
           beach, kRock, coconutStation.coconuts(), [this] { onRowTouched(); }, [this] { onRowReleased(); }),
-      offer_(beach, kRockX, filters::kWithCoconuts, offerHooks()),
+      offer_(beach.stage, beach.crew.captain, kRockX, kDropGroundY, filters::kWithCoconuts, offerHooks()),
       puzzled_(beach) {
-    onTapped(*addHitArea(*beach.backGroup, kRock + Point{0, 285}, {500, 850}),
-             [this] { onPuzzleTap(kPuzzledByTapPauseMs); });
+    tapArea_ = addHitArea(*beach.backGroup, kRock + Point{0, 285}, {500, 850});
+    onTapped(*tapArea_, [this] { onPuzzleTap(kPuzzledByTapPauseMs); });
     startHighlight();
 }
 
@@ -43,7 +43,8 @@ ItemOffer::Hooks RockStation::offerHooks() {
     return {.onTaken = [this] { engage(); },
             .fits = [this] { return rock_.takes(*offeringCoc_); },
             .onPlaced = [this] { placeCoconut(); },
-            .offerAgain = [this] { offerCoconut(); }};
+            .offerAgain = [this] { offerCoconut(); },
+            .onMissed = [this] { scoffAtMiss(); }};
 }
 
 Coconut* RockStation::getCoconutForOffer() const {

@@ -8,6 +8,8 @@ namespace {
 /// On a wide screen the range grows by the strip beside the content area.
 constexpr double kHelpRange = 900;
 constexpr double kHintAboveItem = 60;
+constexpr int kScoffOdds = 4;
+constexpr double kScoffDelayMs = 600;
 
 }  // namespace
 
@@ -78,6 +80,10 @@ void Station::suggestTap(Point at) {
 
 void Station::inviteTap(Point at) {
     if (!beach_.activeStation) suggestTap(at);
+}
+
+void Station::scoffAtMiss() {
+    beach_.crew.dufusMayScoff(kScoffOdds, kScoffDelayMs);
 }
 
 HelpParams Station::dragHint(const DisplayObject& item, Point to) const {

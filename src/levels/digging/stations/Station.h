@@ -55,6 +55,8 @@ protected:
     void suggestTap(Point at);
     /// The same, only while no station is active.
     void inviteTap(Point at);
+    /// An item was let go of in the wrong place: now and then the dufus shows what he thinks of it.
+    void scoffAtMiss();
     /// A swipe from an item in the captain's hand to where it belongs.
     HelpParams dragHint(const DisplayObject& item, Point to) const;
 

@@ -1,21 +1,25 @@
-#include "levels/digging/stations/ItemOffer.h"
+#include "levelkits/walking/ItemOffer.h"
 
-namespace romp::digging {
+#include "game/LevelContext.h"
+#include "levelkits/walking/invisibles.h"
+#include "toolkit/Toolkit.h"
+
+namespace romp {
 namespace {
 
 constexpr double kGroundScreens = 1.4;
 constexpr double kGroundThickness = 100;
 constexpr Point kShadowScale{0.7, 0.4};
-constexpr int kScoffOdds = 4;
-constexpr double kScoffDelayMs = 600;
 
 }  // namespace
 
-ItemOffer::ItemOffer(Beach& beach, double centerX, Filter groundFilter, Hooks hooks)
-    : beach_(beach),
+ItemOffer::ItemOffer(StationStage& stage, Walker& holder, double centerX, double groundY, Filter groundFilter,
+                     Hooks hooks)
+    : stage_(stage),
+      holder_(holder),
       hooks_(std::move(hooks)),
-      ground_(addBarrier(*beach.backGroup, {centerX, kDropGroundY},
-                         {kGroundScreens * beach.screen.screenW, kGroundThickness}, groundFilter)) {}
+      ground_(addBarrier(stage.backGroup, {centerX, groundY},
+                         {kGroundScreens * stage.level.toolkit.screen.screenW, kGroundThickness}, groundFilter)) {}
 
 void ItemOffer::holdOut(const Ref<DisplayObject>& item, double scale, OfferParams params, Callback onInHand) {
     state_ = State::Offering;
@@ -25,22 +29,24 @@ void ItemOffer::holdOut(const Ref<DisplayObject>& item, double scale, OfferParam
         item->xScale = item->yScale = scale;
     }
     if (!params.shadow) {
-        if (!shadow_)
-            shadow_.emplace(
-                ShadowParams{.shadow = beach_.props.createShadow(beach_.charLayer, kShadowScale), .obj = item});
+        if (!shadow_) {
+            const auto shadow = stage_.picture(stage_.charLayer, "shadow", {});
+            shadow->blendMode = BlendMode::Multiply;
+            shadow->scale(kShadowScale.x, kShadowScale.y);
+            shadow_.emplace(ShadowParams{.shadow = shadow, .obj = item});
+        }
         params.shadow = &*shadow_;
     }
     params.shadow->setShadowGroundY(ground_->y);
-    params.ground = ground_;
+    params.ground = ground_.ref();
 
-    Walker& captain = beach_.crew.captain;
-    params.forceInit = std::exchange(curCharSide_, &captain.shown()) != &captain.shown();
+    params.forceInit = std::exchange(curCharSide_, &holder_.shown()) != &holder_.shown();
     params.onTouchBegan = [this] {
         state_ = State::Touched;
         hooks_.onTaken();
     };
     params.onRelease = [this](bool) { release(); };
-    offer_->offerInit(captain.character, std::move(params));
+    offer_->offerInit(holder_.character, std::move(params));
     offer_->offerStart([this, onInHand] {
         if (state_ == State::Offering) call(onInHand);
     });
@@ -53,7 +59,7 @@ void ItemOffer::release() {
         return hooks_.onPlaced();
     }
     state_ = State::Dropping;
-    beach_.crew.dufusMayScoff(kScoffOdds, kScoffDelayMs);
+    call(hooks_.onMissed);
     offer_->offerDrop(hooks_.offerAgain);
 }
 
@@ -62,4 +68,4 @@ void ItemOffer::withdraw() {
     offer_->offerHide();
 }
 
-}  // namespace romp::digging
+}  // namespace romp

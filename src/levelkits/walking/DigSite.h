@@ -1,22 +1,26 @@
 #pragma once
 
 #include "game/kit/DigHole.h"
-#include "levels/digging/stations/Chest.h"
+#include "levelkits/walking/Chest.h"
+#include "platform/display/Owned.h"
 
-namespace romp::digging {
+namespace romp {
 
-/// A mark in the sand, under which the dufus digs up a chest in four digs.
+/// A mark on the ground, under which the dufus digs up a chest in four digs while the leader looks on.
 class DigSite {
 public:
-    static constexpr double kCaptainOffset = 460;
+    static constexpr double kLeaderOffset = 460;
     static constexpr double kDufusOffset = 440;
 
     struct Params {
         std::string_view name;
         Point mark;
         double hitAreaOffsetX = 0;
+        double leaderOffset = kLeaderOffset;  ///< to the right of the mark
+        double dufusAccuracy = 40;
         double rampTopY = 400;  ///< where the dufus passes behind the hole
-        bool captainPointsFirst = false;
+        double digY = 420;      ///< where he stands to dig
+        bool leaderPointsFirst = false;
 
         Callback onTap;
         Callback onDigStart;
@@ -24,10 +28,10 @@ public:
         Callback onReady;
     };
 
-    DigSite(Beach& beach, Params params);
+    DigSite(StationStage& stage, Params params);
 
     Point mark() const { return params_.mark; }
-    double captainSpot() const { return mark().x + kCaptainOffset; }
+    double leaderSpot() const { return mark().x + params_.leaderOffset; }
     double dufusSpot() const { return mark().x - kDufusOffset; }
     Chest& chest() { return chest_; }
     const Chest& chest() const { return chest_; }
@@ -50,19 +54,20 @@ private:
     void endDig();
     void showChest();
     void leadDufusRoundHole();
+    void placeInFrontOfDufus(DisplayObject& obj) const;
 
-    Beach& beach_;
-    Walker& captain_;
+    StationStage& stage_;
+    Walker& leader_;
     Walker& dufus_;
     const Params params_;
-    Ref<DisplayObject> cross_;
-    Ref<DisplayObject> hitArea_;
+    Owned<DisplayObject> cross_;
+    Owned<DisplayObject> hitArea_;
     DigHole hole_;
     Chest chest_;
     Ref<Animation> dig_;
     int digCount_ = 0;
-    bool isCaptainPositioned_ = false;
+    bool isLeaderPositioned_ = false;
     bool isDufusPositioned_ = false;
 };
 
-}  // namespace romp::digging
+}  // namespace romp

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "levels/digging/Beach.h"
+#include "game/Level.h"
+#include "levelkits/walking/StationStage.h"
+#include "platform/display/Owned.h"
 
-namespace romp::digging {
+namespace romp {
 
 /// What a chest gives up.
 struct Prize {
     Ref<DisplayObject> obj;
-    double riseToY = 0;  ///< in the chest
+    CollectType type = CollectType::Inventory;  ///< a gem flies to the middle of the screen, and no further
+    double riseToY = 0;                         ///< in the chest
     std::string invName;
     double invRot = 0;
     bool popsAtOnce = false;  ///< its sound comes as it starts to rise, not at the top
+    std::string popSound = "won_obj_out";
 };
 
 /// A chest with an item in it. It starts hidden.
@@ -18,9 +22,9 @@ class Chest {
 public:
     static constexpr double kScale = 0.7;
 
-    Chest(Beach& beach, Point at);
+    Chest(StationStage& stage, Point at);
 
-    const Ref<Group>& group() const { return group_; }
+    const Ref<Group>& group() const { return group_.ref(); }
     Size boxSize() const;
 
     /// Takes the item in, hidden between the lid and the box.
@@ -31,8 +35,8 @@ public:
 private:
     void raisePrize(const Callback& onCollected);
 
-    Beach& beach_;
-    Ref<Group> group_;
+    StationStage& stage_;
+    Owned<Group> group_;
     Ref<DisplayObject> closedLid_;
     Ref<DisplayObject> openLid_;
     Ref<DisplayObject> box_;
@@ -40,4 +44,4 @@ private:
     Prize prize_;
 };
 
-}  // namespace romp::digging
+}  // namespace romp

@@ -2,11 +2,13 @@
 
 #include "characters/offer/Offer.h"
 #include "graphics/Shadow.h"
-#include "levels/digging/Beach.h"
+#include "levelkits/walking/StationStage.h"
+#include "platform/display/Owned.h"
+#include "platform/physics/Body.h"
 
-namespace romp::digging {
+namespace romp {
 
-/// The captain holding out an item for the player to drag to its place. One that is let go of elsewhere falls, fades
+/// A character holding out an item for the player to drag to its place. One that is let go of elsewhere falls, fades
 /// and is offered again.
 class ItemOffer {
 public:
@@ -20,10 +22,12 @@ public:
         /// It has lost its drag and its body, and is the station's to move.
         Callback onPlaced;
         Callback offerAgain;
+        /// It was let go of in the wrong place, and falls.
+        Callback onMissed;
     };
 
-    /// Lays the ground that catches what is dropped.
-    ItemOffer(Beach& beach, double centerX, Filter groundFilter, Hooks hooks);
+    /// Lays the ground, its top at `groundY`, that catches what is dropped.
+    ItemOffer(StationStage& stage, Walker& holder, double centerX, double groundY, Filter groundFilter, Hooks hooks);
 
     State state() const { return state_; }
     bool isInRegion() const { return offer_->validPos() > 0; }
@@ -32,7 +36,7 @@ public:
         return state_ == State::WalkingToOffer || state_ == State::Touched || state_ == State::Placing;
     }
 
-    /// The captain sets off for where he will offer.
+    /// The holder sets off for where he will offer.
     void approach() { state_ = State::WalkingToOffer; }
     /// He is there, and faces the right way. The ground and the callbacks are filled in, and a shadow if there is none.
     /// `onInHand` comes once the item has faded in, unless it is gone by then.
@@ -45,13 +49,14 @@ public:
 private:
     void release();
 
-    Beach& beach_;
+    StationStage& stage_;
+    Walker& holder_;
     const Hooks hooks_;
-    const Ref<DisplayObject> ground_;
+    const Owned<DisplayObject> ground_;
     std::optional<Shadow> shadow_;
     std::optional<Offer> offer_;
     const Posture* curCharSide_ = nullptr;  ///< for which `offer_` is prepared
     State state_ = State::Idle;
 };
 
-}  // namespace romp::digging
+}  // namespace romp

@@ -3,7 +3,7 @@
 #include "platform/display/Group.h"
 #include "platform/physics/Body.h"
 
-namespace romp::digging {
+namespace romp {
 
 /// A rectangle that is not drawn but can be touched.
 Ref<DisplayObject> addHitArea(Group& parent, Point centre, Size size);
@@ -19,4 +19,4 @@ Ref<DisplayObject> addBarrier(Group& parent, Point topCentre, Size size, Filter 
 void placeBehind(DisplayObject& obj, DisplayObject& reference);
 void placeInFrontOf(DisplayObject& obj, DisplayObject& reference);
 
-}  // namespace romp::digging
+}  // namespace romp

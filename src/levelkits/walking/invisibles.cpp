@@ -1,9 +1,9 @@
-#include "levels/digging/invisibles.h"
+#include "levelkits/walking/invisibles.h"
 
 #include "toolkit/common.h"
 #include "toolkit/widgets/buttons.h"
 
-namespace romp::digging {
+namespace romp {
 namespace {
 
 void placeBeside(DisplayObject& obj, DisplayObject& reference, common::Reorder type) {
@@ -52,4 +52,4 @@ void placeInFrontOf(DisplayObject& obj, DisplayObject& reference) {
     placeBeside(obj, reference, common::Reorder::Aft);
 }
 
-}  // namespace romp::digging
+}  // namespace romp

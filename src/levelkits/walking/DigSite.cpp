@@ -1,14 +1,15 @@
-#include "levels/digging/stations/DigSite.h"
+#include "levelkits/walking/DigSite.h"
 
 #include "characters/actions.h"
+#include "game/LevelContext.h"
+#include "levelkits/walking/invisibles.h"
 #include "toolkit/common.h"
 
-namespace romp::digging {
+namespace romp {
 namespace {
 
 constexpr double kHitRadius = 150;
-constexpr double kCaptainAccuracy = 300;
-constexpr double kDufusAccuracy = 40;
+constexpr double kLeaderAccuracy = 300;
 
 // From the mark.
 constexpr Point kBuriedChest{-32, 315};
@@ -20,26 +21,29 @@ constexpr int kShovelAtHoleFrame = 9;
 constexpr int kShovelInFrame = 14;
 constexpr int kShovelOutFrame = 18;
 
-// The dufus's way up the beach and round the back of the hole.
+// The dufus's way up to the hole and round the back of it.
 constexpr double kRampInLength = 600;
-constexpr double kDigY = 420;
 constexpr double kRampOutStart = 150;
 constexpr double kRampOutEnd = 450;
 
 }  // namespace
 
-DigSite::DigSite(Beach& beach, Params params)
-    : beach_(beach),
-      captain_(beach.crew.captain),
-      dufus_(beach.crew.dufus),
+DigSite::DigSite(StationStage& stage, Params params)
+    : stage_(stage),
+      leader_(stage.leader),
+      dufus_(stage.dufus),
       params_(std::move(params)),
-      cross_(beach.props.picture(*beach.backGroup, "xmark", mark())),
-      hitArea_(addRoundHitArea(*beach.frontGroup, mark() + Point{params_.hitAreaOffsetX, 0}, kHitRadius)),
-      hole_(beach.level.graphics, *beach.backGroup, mark()),
-      chest_(beach, mark() + kBuriedChest) {
+      cross_(stage.picture(stage.backGroup, "xmark", mark())),
+      hitArea_(addRoundHitArea(stage.frontGroup, mark() + Point{params_.hitAreaOffsetX, 0}, kHitRadius)),
+      hole_(stage.level.graphics, stage.backGroup, mark()),
+      chest_(stage, mark() + kBuriedChest) {
     cross_->alpha = 0.75;
     hole_.group()->myName = params_.name;
-    beach.crew.placeInFrontOfDufus(*chest_.group());
+    placeInFrontOfDufus(*chest_.group());
+}
+
+void DigSite::placeInFrontOfDufus(DisplayObject& obj) const {
+    placeInFrontOf(obj, *dufus_.character.getFrontDepthObj().group);
 }
 
 void DigSite::listen() {
@@ -47,25 +51,25 @@ void DigSite::listen() {
 }
 
 void DigSite::orderDig() {
-    isCaptainPositioned_ = isDufusPositioned_ = false;
-    captain_.moveCharacter({.xTarget = captainSpot(), .accuracy = kCaptainAccuracy, .onComplete = [this] {
-                                if (params_.captainPointsFirst && digCount_ == 0) {
-                                    point(captain_.character, {.side = Side::Left, .type = PointType::Down});
-                                } else {
-                                    captain_.turn(Side::Left);
-                                }
-                                onArrival(isCaptainPositioned_);
-                            }});
+    isLeaderPositioned_ = isDufusPositioned_ = false;
+    leader_.moveCharacter({.xTarget = leaderSpot(), .accuracy = kLeaderAccuracy, .onComplete = [this] {
+                               if (params_.leaderPointsFirst && digCount_ == 0) {
+                                   point(leader_.character, {.side = Side::Left, .type = PointType::Down});
+                               } else {
+                                   leader_.turn(Side::Left);
+                               }
+                               onArrival(isLeaderPositioned_);
+                           }});
     sendDufus(true);
 }
 
 void DigSite::sendDufus(bool mayCorrect) {
-    MoveOrder order{.xTarget = dufusSpot(), .accuracy = kDufusAccuracy};
+    MoveOrder order{.xTarget = dufusSpot(), .accuracy = params_.dufusAccuracy};
     if (dufus_.x() < dufusSpot()) order.forceMove = Gait::Walk;
     order.onComplete = [this, mayCorrect] {
         dufus_.turn(Side::Right);
         // Running in from the right, he skids past his spot.
-        if (mayCorrect && dufus_.x() < dufusSpot() - kDufusAccuracy) return sendDufus(false);
+        if (mayCorrect && dufus_.x() < dufusSpot() - params_.dufusAccuracy) return sendDufus(false);
         onArrival(isDufusPositioned_);
     };
     dufus_.moveCharacter(std::move(order));
@@ -73,11 +77,11 @@ void DigSite::sendDufus(bool mayCorrect) {
 
 void DigSite::onArrival(bool& positionedForDig) {
     positionedForDig = true;
-    if (isCaptainPositioned_ && isDufusPositioned_) digging();
+    if (isLeaderPositioned_ && isDufusPositioned_) digging();
 }
 
 void DigSite::digging() {
-    isCaptainPositioned_ = isDufusPositioned_ = false;
+    isLeaderPositioned_ = isDufusPositioned_ = false;
     if (isChestOut()) return;
     params_.onDigStart();
     dig_ = dig(dufus_.character, {.side = Side::Right,
@@ -101,10 +105,10 @@ void DigSite::deepen() {
 
     Group& chest = *chest_.group();
     chest.isVisible = true;
-    if (digCount_ == 1) beach_.crew.placeInFrontOfDufus(chest);
+    if (digCount_ == 1) placeInFrontOfDufus(chest);
     hole_.setHoleMask(chest);
     if (isChestOut()) showChest();
-    if (digCount_ == DigHole::kDeepest - 1) captain_.character.setExpression(Expression::Happy);
+    if (digCount_ == DigHole::kDeepest - 1) leader_.character.setExpression(Expression::Happy);
 }
 
 void DigSite::endDig() {
@@ -118,9 +122,9 @@ void DigSite::showChest() {
     const auto cheer = [](Walker& walker) {
         if (!walker.gait()) cheerSmall(walker.character);
     };
-    cheer(captain_);
-    beach_.sounds.playSound("chest_out");
-    common::removeTapListener(hitArea_);
+    cheer(leader_);
+    stage_.playSound("chest_out");
+    common::removeTapListener(hitArea_.ref());
 
     const Ref<Group>& chest = chest_.group();
     const double restY = mark().y + kChestRestY;
@@ -156,10 +160,10 @@ void DigSite::leadDufusRoundHole() {
     const double pastMark = dufus.x - mark().x;
     const double beforeSpot = dufusSpot() - dufus.x;
     if (pastMark > kRampOutStart && pastMark <= kRampOutEnd) {
-        dufus.y = common::twoDistMatch(pastMark, kRampOutStart, kRampOutEnd, params_.rampTopY, kGroundY);
+        dufus.y = common::twoDistMatch(pastMark, kRampOutStart, kRampOutEnd, params_.rampTopY, stage_.groundY);
     } else if (beforeSpot > 0 && beforeSpot < kRampInLength) {
-        dufus.y = common::twoDistMatch(beforeSpot, 0, kRampInLength, kDigY, kGroundY);
+        dufus.y = common::twoDistMatch(beforeSpot, 0, kRampInLength, params_.digY, stage_.groundY);
     }
 }
 
-}  // namespace romp::digging
+}  // namespace romp

@@ -1,9 +1,11 @@
-#include "levels/digging/stations/Chest.h"
+#include "levelkits/walking/Chest.h"
 
+#include "game/LevelContext.h"
 #include "game/kit/LevelKit.h"
+#include "levelkits/walking/invisibles.h"
 #include "toolkit/common.h"
 
-namespace romp::digging {
+namespace romp {
 namespace {
 
 constexpr double kLidMs = 150;
@@ -12,13 +14,13 @@ constexpr double kPauseAtTopMs = 130;
 
 }  // namespace
 
-Chest::Chest(Beach& beach, Point at)
-    : beach_(beach),
-      group_(beach.charLayer.addGroup(at)),
-      closedLid_(beach.props.standing(*group_, "chest_top_closed", {-4, -278})),
-      openLid_(beach.props.standing(*group_, "chest_top_open", {-2, -278})),
-      box_(beach.props.standing(*group_, "chest")),
-      hasp_(beach.props.standing(*group_, "chest_locker_hold", {-14, -130})) {
+Chest::Chest(StationStage& stage, Point at)
+    : stage_(stage),
+      group_(stage.charLayer.addGroup(at)),
+      closedLid_(stage.standing(*group_, "chest_top_closed", {-4, -278})),
+      openLid_(stage.standing(*group_, "chest_top_open", {-2, -278})),
+      box_(stage.standing(*group_, "chest")),
+      hasp_(stage.standing(*group_, "chest_locker_hold", {-14, -130})) {
     group_->scale(kScale);
     group_->isVisible = false;
     openLid_->alpha = 0;
@@ -35,7 +37,7 @@ void Chest::hold(Prize prize) {
 }
 
 void Chest::open(Callback onCollected) {
-    beach_.sounds.playSound("chest_open");
+    stage_.playSound("chest_open");
     hasp_->isVisible = false;
     common::gradualAlpha({.obj = closedLid_, .v1 = 0, .dur = kLidMs, .transIndex = common::alphaTransIndex});
     common::gradualAlpha(
@@ -46,20 +48,23 @@ void Chest::open(Callback onCollected) {
 
 void Chest::raisePrize(const Callback& onCollected) {
     const auto collect = [this, onCollected] {
-        beach_.level.kit.collectObject(
-            {.obj = prize_.obj, .invName = prize_.invName, .invRot = prize_.invRot, .onComplete = onCollected});
+        stage_.level.kit.collectObject({.obj = prize_.obj,
+                                        .type = prize_.type,
+                                        .invName = prize_.invName,
+                                        .invRot = prize_.invRot,
+                                        .onComplete = onCollected});
     };
     prize_.obj->isVisible = true;
-    if (prize_.popsAtOnce) beach_.sounds.playSound("won_obj_out");
+    if (prize_.popsAtOnce) stage_.playSound(prize_.popSound);
     common::moveXY({.obj = prize_.obj,
                     .y = prize_.riseToY,
                     .dur = kRiseMs,
                     .ease = easing::inQuad,
                     .transIndex = common::moveYTransIndex,
                     .func = [this, collect] {
-                        if (!prize_.popsAtOnce) beach_.sounds.playSound("won_obj_out");
+                        if (!prize_.popsAtOnce) stage_.playSound(prize_.popSound);
                         prize_.obj->after(kPauseAtTopMs, collect);
                     }});
 }
 
-}  // namespace romp::digging
+}  // namespace romp

@@ -1,0 +1,457 @@
+#include "levels/seaOctopus/Octopus.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/CommonGraphics.h"
+#include "levelkits/sea/Bomb.h"
+#include "levelkits/sea/BombHandler.h"
+#include "levelkits/sea/Ship.h"
+#include "platform/Runtime.h"
+#include "platform/core/Random.h"
+#include "platform/particles/Emitter.h"
+#include "toolkit/Screen.h"
+#include "toolkit/common/cleanUp.h"
+#include "toolkit/common/slots.h"
+#include "toolkit/common/tweens.h"
+
+namespace romp::seaOctopus {
+namespace {
+
+constexpr double kGroupScale = 0.6;
+constexpr double kPartScale = 5.0 / 3;
+constexpr Point kBodyAt{-156, 150};
+constexpr Point kEyesAt{-126, -50};
+constexpr double kFarLegShade = 0.3;
+constexpr int kHitsToBeat = 5;
+constexpr int kMoveXSlot = 1;
+constexpr int kMoveYSlot = 2;
+constexpr int kRotSlot = 4;
+constexpr int kSpareSlot = 5;
+constexpr double kShipStartX = 500;
+constexpr double kPosAhead[] = {1100, 940, 830, 700, 500};
+// The dufus lets go of the bucket or barrel on the 21st of the 27 frames of his second-long throw.
+constexpr double kThrowMs = 1000;
+constexpr double kReleaseMs = kThrowMs * 21 / 27;
+constexpr double kFlightMs = 700;
+
+struct Span {
+    int low;
+    int high;
+};
+struct Difficulty {
+    int households;
+    /// A cheat rise, just up to the water line and down again at once: so many chances in 32, and always once so
+    /// long has passed since the last.
+    int cheatIn32;
+    double cheatAfterMs;
+    int shortStayOneIn;
+    Span longStay;
+    Span dive;
+    /// Under water before the next rise: now and then a short wait.
+    Span shortWait;
+};
+constexpr Difficulty kDifficulty[] = {
+    {8, 0, 1e12, 4, {1800, 2300}, {1000, 1800}, {500, 2000}},
+    {8, 8, 12'000, 3, {1800, 2100}, {700, 1100}, {500, 900}},
+    {9, 10, 9000, 2, {1800, 2100}, {700, 900}, {300, 700}},
+};
+
+}  // namespace
+
+Octopus::Octopus(OctopusContext& context, OctopusParams params)
+    : context_(context),
+      params_(std::move(params)),
+      group_(params_.layer.addGroup()),
+      moves_(context.level.runtime.files(), legs_) {
+    Group& group = *group_;
+    group.myName = "octopus";
+    const Sheet& sheet = context.octopusSheet;
+    // Leg 8 at the back, leg 1 in front; within a leg the tip lies uppermost.
+    for (int leg = kLegs; leg >= 1; --leg) {
+        for (int segment = 1; segment <= kSegments; ++segment) {
+            const Point rest{150.0 * segment + 400, 500.0 - 150 * leg};
+            auto part = sheet.createSingleObj(group, "leg_part" + std::to_string(segment), rest);
+            part->scale(kPartScale, kPartScale);
+            if (leg >= 6) part->fill = Color::grey(kFarLegShade);
+            legs_[leg - 1][segment - 1] = part;
+        }
+    }
+    sheet.createSingleObj(group, "octopus_body_no_eyes", kBodyAt)->scale(kPartScale, kPartScale);
+    const auto eyes = sheet.createSprite(group, "octopus", kEyesAt);
+    eyes->scale(2 * kPartScale, 2 * kPartScale);
+    eyes->setSequence("moveEyes");
+    eyes->play();
+    group.xScale = group.yScale = kGroupScale;
+    outX_ = context.screen.rightEdge + group.width() * kGroupScale / 2;
+    households_ = {};
+    reset();
+}
+
+Octopus::~Octopus() {
+    steps_.clear();
+    for (const Ref<DisplayObject>& flying : flying_)
+        common::cleanUpDisplaySingleObject(flying.get());
+    if (thrower_) common::cleanUpDisplaySingleObject(thrower_.get());
+}
+
+void Octopus::after(double ms, Callback step) {
+    steps_.add(context_.level.runtime.timers().after(ms, std::move(step)));
+}
+
+void Octopus::step() {
+    moves_.drawFrame(status_ != Status::Hidden);
+}
+
+void Octopus::reset() {
+    steps_.clear();
+    common::cancelAllTrans(group_.ref());
+    Group& group = *group_;
+    group.alpha = 0;
+    group.setPosition({outX_, context_.sea.seaBottomY + 700});
+    group.rotation = 0;
+    group.xScale = group.yScale = kGroupScale;
+    status_ = Status::Hidden;
+    cheating_ = lunging_ = crashed_ = false;
+    hitTimes_ = 0;
+    position_ = 0;
+    households_.clear();
+    if (stars_) common::cleanUpDisplaySingleObject(stars_.get());
+    stars_ = {};
+    moves_.play({.id = "neutral", .endFr = 1, .skipTransition = true});
+}
+
+void Octopus::prepare() {
+    status_ = Status::Prepare;
+    moves_.playNeutral();
+    Group& group = *group_;
+    group.alpha = 1;
+    Ship& ship = params_.ship;
+    const double seaY = context_.sea.seaBottomY;
+    const bool scene = !params_.bombHandler.getAllUnusedBombs().empty() || !hasCrashedShipInSession_;
+    if (!scene) {
+        after(1, [this] { startEncounter(); });
+        return;
+    }
+    // It swims in from the left, mirrored, bobbing along beside the ship.
+    group.xScale = -kGroupScale;
+    group.setPosition({context_.screen.leftEdge - group.width() * kGroupScale / 2 - 50, seaY - 30});
+    group.rotation = -30;
+    context_.soundsTable.playSound("oct_up");
+    const double shipX = ship.group().x;
+    common::moveXY(
+        {.obj = group_.ref(), .x = shipX - 420, .dur = 3000, .ease = easing::outQuad, .transIndex = kMoveXSlot});
+    common::moveXY(
+        {.obj = group_.ref(), .y = seaY + 20, .dur = 800, .ease = easing::outQuad, .transIndex = kMoveYSlot});
+    after(1700, [this, seaY] {
+        params_.ship.setJumpAllowed(false);
+        common::rotateObj({.obj = params_.ship.group().shared_from_this(), .v1 = 0, .dur = 800, .transIndex = 2});
+        common::moveXY(
+            {.obj = group_.ref(), .y = seaY + 410, .dur = 1000, .ease = easing::inQuad, .transIndex = kMoveYSlot});
+        common::rotateObj({.obj = group_.ref(), .v1 = 5, .dur = 1000, .ease = easing::outQuad, .transIndex = kRotSlot});
+    });
+    after(2700, [this, seaY] {
+        // Under the ship, and up against its keel.
+        const double x = params_.ship.group().x - 100;
+        group_->setPosition({x, seaY + 410});
+        group_->rotation = -30;
+        common::moveXY({.obj = group_.ref(),
+                        .y = seaY - 120,
+                        .dur = 4000,
+                        .ease = easing::inOutElastic,
+                        .transIndex = kMoveYSlot});
+    });
+    after(4700, [this] { common::rotateObj({.obj = group_.ref(), .v1 = 0, .dur = 800, .transIndex = kRotSlot}); });
+    after(4800, [this, seaY] {
+        common::moveXY(
+            {.obj = group_.ref(), .y = seaY + 410, .dur = 1300, .ease = easing::inQuad, .transIndex = kMoveYSlot});
+        common::moveXY({.obj = group_.ref(),
+                        .x = params_.ship.group().x + 500,
+                        .dur = 1300,
+                        .ease = easing::outQuad,
+                        .transIndex = kMoveXSlot});
+        params_.ship.setJumpAllowed(true);
+    });
+    after(4900, [this] {
+        // The ship is shaken and every bomb on board goes overboard, back to where it floated.
+        Ship& shaken = params_.ship;
+        if (Body* body = shaken.group().body()) body->setGravityScale(3);
+        const Point deck = shaken.group().position();
+        for (Bomb* bomb : params_.bombHandler.getAllUnusedBombs()) {
+            params_.bombHandler.removeBomb(*bomb);
+            if (DisplayObject* display = bomb->display()) {
+                // Back where it floated, well behind the ship, before the ship can touch it again.
+                display->setPosition({bomb->moveX(), bomb->initY()});
+                display->alpha = 1;
+            }
+            const auto falling = context_.sea.graphics.getCommonGraphic(params_.layer, "bomb", deck + Point{0, -150});
+            const double side = context_.sea.random.between(-250, 250);
+            common::moveXY({.obj = falling, .x = deck.x + side, .dur = 900});
+            common::moveXY({.obj = falling, .y = context_.sea.seaBottomY + 150, .dur = 900, .ease = easing::inBack});
+            common::gradualAlpha({.obj = falling, .v1 = 0, .dur = 300, .del = 700, .func = [f = falling.get()] {
+                                      common::cleanUpDisplaySingleObject(f);
+                                  }});
+        }
+        shaken.shipCharsNegativeSounds();
+        context_.soundsTable.playSound("oct_hits_ship");
+    });
+    after(5750, [this] {
+        Ship& shaken = params_.ship;
+        const bool sword = shaken.crew().curAnim() == CaptainAnim::Sword;
+        shaken.crew().randomAnim(ShipChar::Captain, 1, sword ? CaptainAnim::Binocular : CaptainAnim::Sword);
+        context_.shipSounds.playShipCharSoundGroup({.char_ = ShipChar::Captain, .id = "captain_avast"});
+        if (Body* body = params_.ship.group().body()) body->setGravityScale(1);
+    });
+    after(6300, [this] {
+        reset();
+        startEncounter();
+    });
+}
+
+void Octopus::startEncounter() {
+    steps_.clear();
+    const Difficulty& level = kDifficulty[std::min(beaten_, 2)];
+    households_.clear();
+    for (int i = 0; i < level.households; ++i)
+        households_.push_back(i % 2 == 0 ? "bucket" : "barrel");
+    if (context_.sea.random.between(0, 1) == 1) std::ranges::reverse(households_);
+    status_ = Status::Play;
+    lastCheatTime_ = context_.level.runtime.nowMs();
+    moves_.playNeutral();
+    group_->alpha = 1;
+    position_ = 1;
+    group_->setPosition({outX_, context_.sea.seaBottomY + 700});
+    common::moveXY({.obj = group_.ref(),
+                    .x = targetX(1),
+                    .dur = 3000,
+                    .ease = easing::outQuad,
+                    .transIndex = kMoveXSlot,
+                    .func = [this] { moveUp(true); }});
+}
+
+double Octopus::targetX(int position) const {
+    if (position >= 6) return params_.ship.group().x;
+    return kShipStartX + kPosAhead[std::clamp(position, 1, 5) - 1];
+}
+
+void Octopus::moveUp(bool first) {
+    steps_.clear();
+    if (position_ >= 6) return lunge();
+    Random& random = context_.sea.random;
+    const Difficulty& level = kDifficulty[std::min(beaten_, 2)];
+    context_.soundsTable.playSound("oct_up");
+    params_.ship.crew().randomAnim(ShipChar::Captain, 600, CaptainAnim::Sword);
+    const double now = context_.level.runtime.nowMs();
+    cheating_ = position_ < 5 && level.cheatIn32 > 0 &&
+                (random.between(1, 32) <= level.cheatIn32 || now - lastCheatTime_ > level.cheatAfterMs);
+    double stay = random.between(1, level.shortStayOneIn) == 1
+                      ? random.between(1400, 1700)
+                      : random.between(level.longStay.low, level.longStay.high);
+    double targetY = context_.sea.seaBottomY - 140;
+    if (cheating_) {
+        stay = random.between(200, 400);
+        targetY = context_.sea.seaBottomY + 20;
+        lastCheatTime_ = now;
+    }
+    const double rise = group_->y - targetY;
+    common::moveXY({.obj = group_.ref(),
+                    .y = targetY,
+                    .dur = rise <= 500 ? 5000 : 3000,
+                    .ease = rise <= 500 ? easing::outElastic : easing::outBack,
+                    .transIndex = kMoveYSlot});
+    // With too few buckets and barrels left to beat it, it makes for the ship after this rise.
+    if (!first && static_cast<int>(households_.size() + flying_.size()) < kHitsToBeat - hitTimes_) position_ = 5;
+    common::moveXY(
+        {.obj = group_.ref(), .x = targetX(position_), .dur = 1500, .ease = easing::outSine, .transIndex = kMoveXSlot});
+    const double r = cheating_ ? random.between(-10, 35) : random.between(-10, 28);
+    common::rotateObj({.obj = group_.ref(), .v1 = r, .dur = 800, .transIndex = kRotSlot});
+    after(1500 + stay, [this] { moveDown(false); });
+}
+
+void Octopus::moveDown(bool hit) {
+    steps_.clear();
+    lunging_ = false;
+    Random& random = context_.sea.random;
+    const Difficulty& level = kDifficulty[std::min(beaten_, 2)];
+    context_.soundsTable.stopSound("oct_up");
+    context_.soundsTable.playSound("oct_down");
+    params_.ship.crew().randomAnim(ShipChar::Captain, 800, CaptainAnim::Binocular);
+    const double dive = random.between(level.dive.low, level.dive.high);
+    if (hit) {
+        if (position_ > 1 && hitTimes_ == 1) --position_;
+        if (position_ == 1 && hitTimes_ >= 2) ++position_;
+        common::moveXY(
+            {.obj = group_.ref(),
+             .x = group_->x + 250,
+             .dur = 0.8 * dive,
+             .ease = easing::outExpo,
+             .transIndex = kMoveXSlot,
+             .func = [this, dive] {
+                 common::moveXY(
+                     {.obj = group_.ref(), .x = targetX(position_), .dur = 0.8 * dive, .transIndex = kMoveXSlot});
+             }});
+    } else {
+        if (position_ < 6 && !cheating_) ++position_;
+        common::moveXY({.obj = group_.ref(), .x = targetX(position_), .dur = dive, .transIndex = kMoveXSlot});
+    }
+    if (!cheating_) common::rotateObj({.obj = group_.ref(), .v1 = -20, .dur = 0.8 * dive, .transIndex = kRotSlot});
+    cheating_ = false;
+    const double depth = context_.sea.seaBottomY + random.between(200, 700);
+    const Span wait = random.between(1, 3) == 1 ? level.shortWait : Span{500, 2000};
+    const double waitMs = position_ == 6 ? 0 : random.between(wait.low, wait.high);
+    common::moveXY({.obj = group_.ref(), .y = depth, .dur = dive, .transIndex = kMoveYSlot, .func = [this, waitMs] {
+                        after(waitMs, [this] { moveUp(false); });
+                    }});
+}
+
+void Octopus::lunge() {
+    lunging_ = true;
+    const double seaY = context_.sea.seaBottomY;
+    context_.soundsTable.playSound("oct_up");
+    common::moveXY(
+        {.obj = group_.ref(),
+         .y = seaY + 700,
+         .dur = 1500,
+         .ease = easing::outQuad,
+         .transIndex = kMoveYSlot,
+         .func = [this, seaY] {
+             common::rotateObj(
+                 {.obj = group_.ref(), .v1 = -90, .dur = 800, .ease = easing::outQuad, .transIndex = kRotSlot});
+             common::moveXY(
+                 {.obj = group_.ref(), .y = seaY, .dur = 8000, .ease = easing::outElastic, .transIndex = kMoveYSlot});
+             common::moveXY({.obj = group_.ref(),
+                             .x = params_.ship.group().x,
+                             .dur = 1500,
+                             .ease = easing::outSine,
+                             .transIndex = kMoveXSlot});
+         }});
+    // A bucket or barrel that hits before the octopus has the ship still sends it down, as a child would hope.
+    after(1700, [this, seaY] {
+        lunging_ = false;
+        crashed_ = true;
+        hasCrashedShipInSession_ = true;
+        call(params_.crashShip);
+        moves_.play({.id = "attack"});
+        context_.soundsTable.playSound("oct_hits_ship");
+        after(800, [this, seaY] {
+            common::moveXY(
+                {.obj = group_.ref(), .y = seaY + 700, .dur = 1500, .ease = easing::outQuad, .transIndex = kMoveYSlot});
+        });
+    });
+}
+
+bool Octopus::throwHousehold() {
+    if (status_ != Status::Play || households_.empty() || thrower_ || crashed_) return false;
+    const std::string type = households_.back();
+    households_.pop_back();
+    Sprite& dufus = params_.ship.crew().member(ShipChar::Dufus);
+    thrower_ = context_.throwSheet.createSprite(*dufus.parent(), "throw", dufus.position());
+    thrower_->setSequence(type == "bucket" ? "throwBucket" : "throwBarrel");
+    thrower_->play();
+    dufus.isVisible = false;
+    thrower_->myTimers.add(context_.level.runtime.timers().after(kReleaseMs, [this, type] { launch(type); }));
+    thrower_->myTimers.add(context_.level.runtime.timers().after(kThrowMs, [this] {
+        params_.ship.crew().member(ShipChar::Dufus).isVisible = true;
+        common::cleanUpDisplaySingleObject(std::exchange(thrower_, nullptr).get());
+    }));
+    return true;
+}
+
+void Octopus::launch(const std::string& type) {
+    const Point from = params_.layer.contentToLocal(thrower_->localToContent()) + Point{0, -80};
+    const auto item = context_.throwSheet.createSingleObj(params_.layer, type, from);
+    flying_.push_back(item);
+    const Point to{std::max(group_->x, from.x + 300), std::min(group_->y, context_.sea.seaBottomY - 100)};
+    common::moveXY({.obj = item, .x = to.x, .dur = kFlightMs});
+    common::rotateObj({.obj = item, .v1 = 360, .dur = kFlightMs});
+    common::moveXY({.obj = item,
+                    .y = std::min(from.y, to.y) - 300,
+                    .dur = kFlightMs / 2,
+                    .ease = easing::outQuad,
+                    .transIndex = 3,
+                    .func = [this, item, to, type] {
+                        common::moveXY({.obj = item,
+                                        .y = to.y,
+                                        .dur = kFlightMs / 2,
+                                        .ease = easing::inQuad,
+                                        .transIndex = 3,
+                                        .func = [this, item, type] {
+                                            const bool onTarget = status_ == Status::Play && !crashed_ &&
+                                                                  std::abs(item->x - group_->x) < 260 &&
+                                                                  group_->y < context_.sea.seaBottomY + 120;
+                                            if (onTarget) hit(type, item->position());
+                                            common::moveXY({.obj = item,
+                                                            .x = item->x + (onTarget ? -200 : 100),
+                                                            .y = context_.sea.seaBottomY + 200,
+                                                            .dur = 600,
+                                                            .ease = easing::inQuad});
+                                            common::gradualAlpha(
+                                                {.obj = item, .v1 = 0, .dur = 600, .func = [this, item] {
+                                                     std::erase(flying_, item);
+                                                     common::cleanUpDisplaySingleObject(item.get());
+                                                 }});
+                                        }});
+                    }});
+}
+
+void Octopus::hit(const std::string& type, Point at) {
+    context_.soundsTable.playSound(type == "bucket" ? "bucket_hit" : "barrel_hit");
+    if (hitTimes_ >= kHitsToBeat) return;
+    ++hitTimes_;
+    // Stars where it was hit; they stay until the next hit or until it leaves.
+    if (stars_) common::cleanUpDisplaySingleObject(stars_.get());
+    stars_ = Owned<Emitter>(group_->add<Emitter>("js_sleep_stars.json"));
+    stars_->setPosition(group_->contentToLocal(params_.layer.localToContent(at)) + Point{0, 60});
+    stars_->scale(2, 2);
+    moves_.play({.id = context_.sea.random.between(1, 2) == 1 ? "gets_hit_1" : "gets_hit_2", .skipTransition = true});
+    context_.soundsTable.stopSound("oct_up");
+    if (hitTimes_ == kHitsToBeat) {
+        context_.soundsTable.playSound("oct_died");
+        die();
+    } else {
+        context_.soundsTable.playSound("oct_hit");
+        moveDown(true);
+    }
+}
+
+void Octopus::die() {
+    steps_.clear();
+    hasCrashedShipInSession_ = false;
+    ++beaten_;
+    const double seaY = context_.sea.seaBottomY;
+    common::rotateObj({.obj = group_.ref(), .v1 = -160, .dur = 1000, .ease = easing::outQuad, .transIndex = kRotSlot});
+    common::moveXY(
+        {.obj = group_.ref(), .x = group_->x - 300, .dur = 1000, .ease = easing::outSine, .transIndex = kMoveXSlot});
+    common::moveXY(
+        {.obj = group_.ref(),
+         .y = seaY + 550,
+         .dur = 1000,
+         .ease = easing::outQuad,
+         .transIndex = kMoveYSlot,
+         .func = [this, seaY] {
+             params_.ship.shipCharsPositiveSounds(false);
+             common::cancelTrans(group_.ref(), kRotSlot);
+             // Belly-up, it floats off to the right.
+             group_->xScale = -kGroupScale;
+             group_->rotation = -20;
+             group_->y = std::min(seaY + 320, group_->y);
+             common::moveXY(
+                 {.obj = group_.ref(), .y = seaY, .dur = 4500, .ease = easing::outElastic, .transIndex = kMoveYSlot});
+             common::moveXY(
+                 {.obj = group_.ref(), .x = group_->x + 7000, .dur = 8800, .del = 100, .transIndex = kSpareSlot});
+             after(900, [this, seaY] {
+                 households_.clear();
+                 common::moveXY({.obj = group_.ref(),
+                                 .y = seaY + 320,
+                                 .dur = 1500,
+                                 .ease = easing::inQuad,
+                                 .transIndex = kMoveYSlot,
+                                 .func = [this] {
+                                     reset();
+                                     call(params_.onBeaten);
+                                 }});
+             });
+         }});
+}
+
+}  // namespace romp::seaOctopus

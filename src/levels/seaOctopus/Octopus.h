@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "levels/seaOctopus/OctopusContext.h"
+#include "levels/seaOctopus/OctopusMoves.h"
+#include "platform/display/Owned.h"
+#include "platform/display/Sprite.h"
+#include "platform/time/Timer.h"
+
+namespace romp {
+class BombHandler;
+class Emitter;
+class Ship;
+}  // namespace romp
+
+namespace romp::seaOctopus {
+
+struct OctopusParams {
+    Group& layer;
+    Ship& ship;
+    BombHandler& bombHandler;
+    /// The ship is caught: the level stops the camera on the octopus and breaks the ship.
+    Callback crashShip;
+    /// Beaten: the course behind it may come.
+    Callback onBeaten;
+};
+
+/// The octopus that comes up three times on the voyage. It swims under the ship and shakes its bombs off, then rises
+/// and dives ever closer to the ship while the dufus throws buckets and barrels at it at each tap on the ship; five
+/// that hit beat it and it floats away belly-up. If it reaches the ship, it lunges and wrecks it.
+class Octopus {
+public:
+    enum class Status { Hidden, Prepare, Play };
+
+    Octopus(OctopusContext& context, OctopusParams params);
+    ~Octopus();
+
+    Status status() const { return status_; }
+    int hitTimes() const { return hitTimes_; }
+    int beaten() const { return beaten_; }
+    int position() const { return position_; }
+    Group& group() const { return *group_; }
+    const LegSegments& legs() const { return legs_; }
+    OctopusMoves& moves() { return moves_; }
+
+    /// The ship sailed into an octopus sensor.
+    void prepare();
+    /// One display frame of its legs.
+    void step();
+    /// Off stage, as after a restart; how often it was beaten stays.
+    void reset();
+    /// A tap on the ship during a fight: the dufus throws what comes next, if anything is left.
+    bool throwHousehold();
+
+private:
+    void startEncounter();
+    void moveUp(bool first);
+    void moveDown(bool hit);
+    void lunge();
+    void hit(const std::string& type, Point at);
+    void die();
+    double targetX(int position) const;
+    void after(double ms, Callback step);
+    void launch(const std::string& type);
+
+    OctopusContext& context_;
+    OctopusParams params_;
+    Owned<Group> group_;
+    LegSegments legs_;
+    OctopusMoves moves_;
+    Ref<Sprite> thrower_;
+    Owned<Emitter> stars_;
+    std::vector<Ref<DisplayObject>> flying_;
+    std::vector<std::string> households_;
+    Status status_ = Status::Hidden;
+    int hitTimes_ = 0;
+    int position_ = 0;
+    int beaten_ = 0;
+    bool cheating_ = false;
+    bool crashed_ = false;
+    bool lunging_ = false;
+    bool hasCrashedShipInSession_ = false;
+    double lastCheatTime_ = 0;
+    double outX_;
+    TimerSet steps_;
+};
+
+}  // namespace romp::seaOctopus

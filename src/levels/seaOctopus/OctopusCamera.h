@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/View.h"
+#include "levels/seaOctopus/OctopusContext.h"
+
+namespace romp::seaOctopus {
+
+/// The view's layers, from front to back.
+enum class Layer { Beams = 1, SeaBottom, Objects, Fog, MidRocks, Mountains };
+
+/// "Move" while the view scrolls on; "Stop" during a crash and at the wreck.
+enum class CameraState { Move, Stop };
+
+/// The camera that scrolls the sea to the right at a steady speed. The object layer stays put: the level shifts the
+/// course's objects by the scroll itself, so that the ship can sail among them.
+class OctopusCamera {
+public:
+    explicit OctopusCamera(OctopusContext& context);
+
+    Group& layer(Layer layer) const { return view_.layer(static_cast<int>(layer)); }
+    View& view() { return view_; }
+
+    CameraState state = CameraState::Move;
+    /// One frame: the view moves on while the state is "Move".
+    void step();
+    /// How far the front layer has scrolled since the start.
+    double scrolled() const { return view_.getX(1) - origin_; }
+    /// Sends the view there, gliding unless it is to `snap`.
+    void camToPoint(double x, bool snap);
+
+private:
+    View view_;
+    Ref<CameraFocus> focus_;
+    double target_ = 0;
+    double origin_;
+};
+
+}  // namespace romp::seaOctopus

@@ -1,0 +1,125 @@
+#include "levels/seaOctopus/OctopusMoves.h"
+
+#include <algorithm>
+
+#include "platform/files/Json.h"
+#include "toolkit/common/angles.h"
+#include "toolkit/common/slots.h"
+#include "toolkit/common/tweens.h"
+
+namespace romp::seaOctopus {
+namespace {
+
+constexpr int kMoveSlot = 1;
+constexpr int kRotSlot = 2;
+constexpr double kBlendMs = 150;
+
+}  // namespace
+
+std::optional<MoveTracks> loadOctopusMove(const Files& files, std::string_view id) {
+    const std::optional<Json> json = Json::load(files, "code_reactions/oct_" + std::string(id) + ".json");
+    if (!json) return std::nullopt;
+    MoveTracks tracks;
+    const Json::Array& legs = (*json)["legs"].elements();
+    for (size_t leg = 0; leg < legs.size() && leg < kLegs; ++leg) {
+        for (const Json& frame : legs[leg].elements()) {
+            LegFrame& poses = tracks[leg].emplace_back();
+            const Json::Array& segments = frame.elements();
+            for (size_t segment = 0; segment < segments.size() && segment < kSegments; ++segment) {
+                const Json& pose = segments[segment];
+                poses[segment] = {pose[0].number().value_or(0), pose[1].number().value_or(0),
+                                  pose[2].number().value_or(0)};
+            }
+        }
+    }
+    return tracks;
+}
+
+OctopusMoves::OctopusMoves(const Files& files, const LegSegments& segments) : files_(files), segments_(segments) {}
+
+void OctopusMoves::play(MoveRequest request) {
+    if (request.id.empty()) return;
+    std::optional<MoveTracks> tracks = loadOctopusMove(files_, request.id);
+    if (!tracks) return;
+    auto move = std::make_shared<Running>(Running{.id = request.id, .legs = std::move(*tracks)});
+    move->startFr = std::max(1, request.startFr.value_or(1));
+    if (request.endFr) {
+        move->endFr = *request.endFr;
+    } else {
+        for (const LegTrack& leg : move->legs)
+            move->endFr = std::max(move->endFr, static_cast<int>(leg.size()));
+    }
+    move->skipTransition = request.skipTransition;
+    move->transDur = request.skipTransition ? 1 : kBlendMs;
+    move->loops = request.loops;
+    move->startFr = std::min(move->startFr, move->endFr);
+    running_ = move;
+    advance(*move);
+}
+
+void OctopusMoves::advance(Running& move) {
+    if (move.state == State::StartTrans) move.frame = move.startFr;
+    if (move.state == State::EndTrans) {
+        move.frame = move.startFr - 1;
+        move.state = State::Run;
+    }
+    if (move.state != State::Run) return;
+    if (++move.frame >= move.endFr) endPass(move);
+}
+
+void OctopusMoves::endPass(Running& move) {
+    if (move.loops && (*move.loops < 1 || move.playedTimes < *move.loops)) {
+        ++move.playedTimes;
+        move.frame = move.startFr - 1;
+        advance(move);
+        return;
+    }
+    running_.reset();
+    if (active_) playNeutral();
+}
+
+void OctopusMoves::drawFrame(bool active) {
+    active_ = active;
+    // Held here, since a move that ends as it advances is still drawn on its last frame.
+    const std::shared_ptr<Running> move = running_;
+    if (!move) return;
+    advance(*move);
+    if (move->state == State::StartTrans && move->skipTransition) {
+        move->state = State::EndTrans;
+        return;
+    }
+    if (move->state == State::Run || move->state == State::StartTrans) pose(*move, move->state == State::StartTrans);
+    if (move->state == State::StartTrans) move->state = State::WaitForTrans;
+}
+
+void OctopusMoves::pose(const Running& move, bool blend) {
+    for (int leg = 0; leg < kLegs; ++leg) {
+        const LegTrack& track = move.legs[leg];
+        if (move.frame < 1 || move.frame > static_cast<int>(track.size())) continue;
+        const LegFrame& frame = track[move.frame - 1];
+        for (int segment = 0; segment < kSegments; ++segment) {
+            const Ref<DisplayObject>& part = segments_[leg][segment];
+            if (!part) continue;
+            SegmentPose target = frame[segment];
+            if (target.rot < -180 || target.rot > 180) target.rot = common::neutralizeRotationSimple(target.rot);
+            if (!blend) {
+                part->rotation = target.rot;
+                part->setPosition({target.x, target.y});
+                continue;
+            }
+            part->rotation = common::relativeRot(part->rotation, target.rot);
+            Callback done;
+            if (leg == 0 && segment == 0) {
+                done = [this, blended = std::weak_ptr<Running>(running_)] {
+                    const std::shared_ptr<Running> move = blended.lock();
+                    if (move && move == running_ && move->state == State::WaitForTrans) move->state = State::EndTrans;
+                };
+            }
+            common::rotateObj(
+                {.obj = part, .v1 = target.rot, .dur = move.transDur, .transIndex = kRotSlot, .func = std::move(done)});
+            common::moveXY({.obj = part, .x = target.x, .y = target.y, .dur = move.transDur, .transIndex = kMoveSlot});
+        }
+    }
+}
+
+}  // namespace romp::seaOctopus

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "levelkits/sea/FishSwarm.h"
+#include "levelkits/sea/scenery.h"
+#include "levels/seaOctopus/OctopusCamera.h"
+#include "platform/display/Owned.h"
+
+namespace romp::seaOctopus {
+
+/// All that the ship sails past and never touches: the plants on the sea floor with their treasures, the fish, the
+/// rocks on the horizon, the fog banks and the mountains behind, each row as long as its layer's share of the voyage.
+class Scenery {
+public:
+    /// `voyageLength` is the course's length with the distance that the sea scrolls on while octopuses are fought.
+    Scenery(OctopusContext& context, OctopusCamera& camera, double voyageLength);
+
+    FishSwarm& fish() { return fish_; }
+
+    /// The sea scrolls this far while an octopus is on stage and the course behind it waits.
+    static constexpr double kScrollPerOctopus = 13'400;
+    static constexpr double kMountainW = 1536;
+    static constexpr double kMountainH = 607;
+
+private:
+    std::vector<Ref<DisplayObject>> plants_;
+    FishSwarm fish_;
+    Owned<Group> mountains_;
+};
+
+}  // namespace romp::seaOctopus

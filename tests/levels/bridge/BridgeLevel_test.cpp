@@ -1,0 +1,143 @@
+#include "levels/bridge/BridgeGame.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "playtest/driver/Monkey.h"
+
+namespace romp {
+namespace {
+
+using test::BridgeGame;
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+/// The opening zoom is over by then.
+constexpr double kOpeningMs = 9500;
+constexpr const char* kPirates[] = {"girl", "granny", "captain", "dufus"};
+
+TEST(Bridge, TheCrewWaitsOnTheBottomOfWhatIsVisibleOnEveryScreen) {
+    for (const PixelSize screen : {PixelSize{1024, 768}, {1280, 1024}, {1280, 720}, {1680, 720}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        BridgeGame game(1, screen);
+        Player& player = game.player();
+        player.wait(kOpeningMs);
+        const Bounds view = player.screen();
+        for (const char* name : kPirates) {
+            SCOPED_TRACE(name);
+            const auto pirate = player.findOnScreen(name);
+            ASSERT_TRUE(pirate);
+            // Shoes and shadow on the ground strip, none of them cut off.
+            EXPECT_THAT(pirate->y + pirate->height / 2, AllOf(Ge(view.yMax - 110), Le(view.yMax)));
+            EXPECT_THAT(pirate->x, AllOf(Ge(view.xMin), Le(view.xMax)));
+        }
+    }
+}
+
+TEST(Bridge, OnlyOnePirateIsPickedAndOnlyOnceTheOpeningIsOver) {
+    BridgeGame game;
+    Player& player = game.player();
+    for (const double at : {1000.0, 5000.0, 8500.0}) {
+        player.wait(at - player.nowMs());
+        player.tapOn("girl");
+        player.wait(600);
+        EXPECT_TRUE(game.atEntrance()) << at;
+    }
+    player.wait(kOpeningMs - player.nowMs());
+    player.tapOn("granny");
+    player.tapOn("girl");
+    ASSERT_TRUE(player.waitUntil([&] { return !game.atEntrance(); }, 10'000));
+    // The granny runs along the bridge, and the others wait at its start.
+    ASSERT_TRUE(player.waitUntil(
+        [&] {
+            const auto granny = walkthrough::placeOf(player, "granny");
+            return granny && granny->along > 0;
+        },
+        10'000));
+    const auto girl = walkthrough::placeOf(player, "girl");
+    ASSERT_TRUE(girl);
+    EXPECT_LT(girl->along, -600);
+}
+
+TEST(Bridge, ABalloonNeverTappedSinksAwayAndThePirateRunsAgainFromTheBridge) {
+    BridgeGame game;
+    Player& player = game.player();
+    player.wait(kOpeningMs);
+    player.tapOn("girl");
+    ASSERT_TRUE(player.waitUntil([&] { return !game.atEntrance(); }, 10'000));
+    double farthest = -1000;
+    bool isBackAtStart = false;
+    player.waitUntil(
+        [&] {
+            const auto place = walkthrough::placeOf(player, "girl");
+            if (!place) return false;
+            farthest = std::max(farthest, place->along);
+            isBackAtStart = farthest > 2000 && place->along < -500;
+            return isBackAtStart;
+        },
+        60'000);
+    EXPECT_TRUE(isBackAtStart);
+    EXPECT_LT(farthest, 5803) << "it should have come down before the first checkpoint";
+}
+
+/// The moments at which the level is broken off lie further apart the longer it has been played.
+double nextMoment(double ms) {
+    return ms + 1500 + ms / 3;
+}
+
+/// Plays towards the gem for that long. Answers false if it was won sooner.
+bool breakOff(BridgeGame& game, double afterMs) {
+    struct TimeIsUp {};
+    Player& player = game.player();
+    const Subscription watch =
+        player.ticked.connect([&player, endMs = player.nowMs() + afterMs, isUp = false]() mutable {
+            if (player.nowMs() >= endMs && !std::exchange(isUp, true)) throw TimeIsUp{};
+        });
+    try {
+        walkthrough::playOn(player);
+        return false;
+    } catch (TimeIsUp) {
+        game.runtime().input().cancelAllTouches();
+        return true;
+    }
+}
+
+TEST(BridgeRoughly, LeavesNothingBehindWheneverThePlayerLeaves) {
+    BridgeGame game;
+    Runtime& runtime = game.runtime();
+    Player& player = game.player();
+    const auto leaveAndCount = [&] {
+        game.app().navigation().backToHome();
+        player.waitForScene("navHome");
+        player.wait(3000);
+        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
+                          runtime.display().textureCount()};
+    };
+    const auto atFirst = leaveAndCount();
+
+    bool wasUnderWay = true;
+    for (double ms = 100; wasUnderWay; ms = nextMoment(ms)) {
+        SCOPED_TRACE(ms);
+        game.app().gameData().setCurrentLevel(5);
+        game.app().navigation().onLoading();
+        player.waitForScene("game");
+        wasUnderWay = breakOff(game, ms);
+        EXPECT_EQ(leaveAndCount(), atFirst);
+        for (const char* song : {"bridge_song.mp3", "main_song.mp3", "volcano.mp3", "bird.mp3"})
+            EXPECT_FALSE(player.hears(song)) << song;
+    }
+}
+
+TEST(BridgeRoughly, StaysWinnableUnderRandomTouching) {
+    for (int seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        BridgeGame game(seed, seed % 2 ? PixelSize{1024, 768} : PixelSize{1680, 720});
+        // Leaving has a test of its own; here the fingers are to stay in the level.
+        game.app().navigation().enableBackButton(false);
+        breakOff(game, (seed - 1) * 15'000 + 100);
+        Monkey(game.runtime(), game.player(), seed).play(20'000);
+        game.expectWinnable();
+    }
+}
+
+}  // namespace
+}  // namespace romp

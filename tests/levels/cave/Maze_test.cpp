@@ -1,0 +1,102 @@
+#include <set>
+
+#include "levels/cave/CaveGame.h"
+#include "platform/Runtime.h"
+#include "platform/display/Display.h"
+#include "shell/Navigation.h"
+
+namespace romp {
+namespace {
+
+using test::CaveGame;
+
+TEST(CaveMaze, OnlyTheDoorsOfHerFloorTakeTheGrannyAndTheOthersFollowHerUp) {
+    CaveGame game;
+    Player& player = game.player();
+    auto& climber = game.climber;
+    EXPECT_EQ(climber.grannysFloor(), 1);
+
+    // A door of the floor above, while she stands on floor 1.
+    const Sighting her = climber.granny();
+    for (const Sighting& door : player.find("door_" + std::to_string(1))) {
+        if (door.y < her.y - 300) player.tap(door.centre());
+    }
+    player.wait(3000);
+    EXPECT_EQ(climber.grannysFloor(), 1);
+    EXPECT_NEAR(climber.granny().x, her.x, 1);
+
+    EXPECT_EQ(climber.takeDoor(0), 2);
+    // The girl and the captain take floor 1's door by themselves and come to rest beside her.
+    player.waitUntil([&] {
+        return std::abs(game.feetOf("girl") - game.feetOf("granny")) < 60 &&
+               std::abs(game.feetOf("captain") - game.feetOf("granny")) < 60;
+    });
+    player.wait(3000);
+    for (const char* follower : {"girl", "captain"}) {
+        SCOPED_TRACE(follower);
+        EXPECT_NEAR(game.feetOf(follower), game.feetOf("granny"), 60);
+    }
+}
+
+TEST(CaveMaze, PutsAPouchOnFourFloorsChosenAnewAtEachVisit) {
+    std::set<std::set<int>> layouts;
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        CaveGame game(seed);
+        std::set<int> floors;
+        for (const Sighting& pouch : game.player().find("tres_pouch"))
+            floors.insert(static_cast<int>(std::lround(pouch.y / 100)));
+        EXPECT_EQ(game.player().find("tres_pouch").size(), 4u);
+        EXPECT_EQ(floors.size(), 4u);
+        layouts.insert(floors);
+    }
+    EXPECT_GT(layouts.size(), 1u);
+}
+
+TEST(CaveMaze, LeadsAllThreeOutThroughTheFinishAndShakesOnTheWay) {
+    CaveGame game(7);
+    Player& player = game.player();
+    int quakes = 0;
+    bool wasQuaking = false;
+    const Subscription listening = game.runtime().enterFrame.connect([&] {
+        const bool quaking = player.hears("quake1.mp3");
+        quakes += quaking && !wasQuaking;
+        wasQuaking = quaking;
+    });
+    game.climber.climb();
+    EXPECT_GE(game.climber.wrongDoors, 1);
+    // Once the last of them is through, the curtain closes.
+    EXPECT_TRUE(player.waitUntil(
+        [&] {
+            const auto curtain = player.findOnScreen("cave_curtain");
+            return curtain && curtain->alpha == 1;
+        },
+        20'000));
+    EXPECT_GE(quakes, 1);
+}
+
+TEST(CaveMaze, LeavesNothingBehind) {
+    CaveGame game;
+    Runtime& runtime = game.runtime();
+    Player& player = game.player();
+    const auto leaveAndCount = [&] {
+        game.app().navigation().backToHome();
+        player.waitForScene("navHome");
+        player.wait(3000);
+        return std::array{runtime.display().objectCount(), runtime.display().textureCount()};
+    };
+    const auto atFirst = leaveAndCount();
+    for (const double ms : {100.0, 2600.0, 25'000.0}) {
+        SCOPED_TRACE(ms);
+        game.app().gameData().setCurrentLevel(6);
+        game.app().navigation().onLoading();
+        player.waitForScene("game");
+        player.wait(3000);
+        game.climber.takeDoor(0);
+        player.tap(game.climber.doorsOnHerFloor().at(1).centre());
+        player.wait(ms);
+        EXPECT_EQ(leaveAndCount(), atFirst);
+    }
+}
+
+}  // namespace
+}  // namespace romp

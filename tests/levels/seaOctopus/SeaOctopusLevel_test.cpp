@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include "app/App.h"
+#include "platform/display/Display.h"
+#include "platform/physics/Physics.h"
+#include "playtest/Game.h"
+#include "shell/GameData.h"
+#include "shell/Navigation.h"
+
+namespace romp::test {
+namespace {
+
+/// The whole game, started on the octopus sea. It fails its test if it has logged an error by the time it ends.
+class OctopusGame : public Game {
+public:
+    explicit OctopusGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768})
+        : Game({.machine = {.device = {.pixelWidth = screen.width, .pixelHeight = screen.height}, .seed = seed},
+                .app = {.startLevel = "a_seaOctopus"}}) {
+        player().waitForScene("game");
+    }
+    ~OctopusGame() { EXPECT_THAT(player().errors(), testing::IsEmpty()); }
+
+    /// The x of the rock piece nearest the start of the course.
+    std::optional<double> firstRockX() {
+        std::optional<double> nearest;
+        for (int kind = 1; kind <= 3; ++kind) {
+            for (const Sighting& piece : player().find("rock" + std::to_string(kind) + "_p1"))
+                nearest = std::min(nearest.value_or(piece.x), piece.x);
+        }
+        return nearest;
+    }
+};
+
+/// Sails by touch as a child would: jumps the low rocks, fires at the high ones, and at the octopus taps the ship
+/// while it is up, if `fight`.
+class Helmsman {
+public:
+    explicit Helmsman(Player& player) : player_(player) {}
+
+    bool fight = true;
+
+    /// Sails until the condition holds, for at most that long.
+    bool sailUntil(const std::function<bool()>& done, double ms) {
+        for (double sailed = 0; sailed < ms; sailed += kStepMs) {
+            if (done()) return true;
+            player_.wait(kStepMs);
+            steer();
+        }
+        return done();
+    }
+
+    int heldBombs() const {
+        std::optional<Sighting> ones;
+        std::vector<std::pair<Sighting, int>> digits;
+        for (int digit = 0; digit <= 9; ++digit) {
+            for (const Sighting& seen : player_.find(std::to_string(digit))) {
+                if (seen.y > kCounterBelow && seen.alpha > 0.5) digits.emplace_back(seen, digit);
+            }
+        }
+        int count = 0;
+        double onesX = -1e9;
+        for (const auto& [seen, digit] : digits)
+            onesX = std::max(onesX, seen.x);
+        for (const auto& [seen, digit] : digits)
+            count += seen.x == onesX ? digit : 10 * digit;
+        return count;
+    }
+    std::optional<Sighting> octopus() const {
+        for (const Sighting& seen : player_.find("octopus_body_no_eyes")) {
+            if (seen.alpha > 0.5) return seen;
+        }
+        return std::nullopt;
+    }
+
+private:
+    static constexpr double kStepMs = 100;
+    static constexpr double kCounterBelow = 1300;
+
+    void steer() {
+        const auto ships = player_.find("ship_mid");
+        const auto ship = std::ranges::find_if(ships, [](const Sighting& s) { return s.alpha > 0.5 && s.y < 2000; });
+        if (ship == ships.end()) return;
+        const double now = now_ += kStepMs;
+        std::vector<double> highs;
+        std::vector<double> lows;
+        for (int kind = 1; kind <= 3; ++kind) {
+            for (const Sighting& piece : player_.find("rock" + std::to_string(kind) + "_p1")) {
+                const double ahead = piece.x - ship->x;
+                if (piece.alpha < 0.5 || piece.y > 2000 || ahead < 50) continue;
+                (piece.y < kHighRockTop ? highs : lows).push_back(ahead);
+            }
+        }
+        std::ranges::sort(highs);
+        std::ranges::sort(lows);
+        const Point deck{ship->x, ship->y - 50};
+        if (const std::optional<Sighting> foe = octopus()) {
+            if (fight && foe->y < 1000 && foe->x > ship->x && now - lastTap_ > 2600) tap(deck);
+            return;
+        }
+        if (!highs.empty() && highs[0] > 330 && highs[0] < 900 && (highs[0] < 600 || highs[0] > 650) &&
+            now - lastTap_ > 900 && heldBombs() > 0) {
+            tap(deck);
+        }
+        std::vector<double> highBombs;
+        for (const Sighting& bomb : player_.find("bomb")) {
+            const double ahead = bomb.x - ship->x;
+            if (bomb.alpha > 0.5 && bomb.y > 300 && bomb.y < 700 && ahead > 180 && ahead < 380)
+                highBombs.push_back(ahead);
+        }
+        const bool highRockNear = !highs.empty() && highs[0] < 700;
+        const bool lowRockNext =
+            !lows.empty() && lows[0] > 450 && lows[0] < 650 && (highs.empty() || highs[0] > lows[0]);
+        if (now - lastJump_ > 1500 && ((!highBombs.empty() && !highRockNear) || lowRockNext)) jump();
+    }
+    void tap(Point at) {
+        player_.tap(at);
+        lastTap_ = now_;
+    }
+    void jump() {
+        player_.down({1000, 1300});
+        player_.move({1000, 1100});
+        player_.move({1000, 900});
+        player_.up({1000, 900});
+        lastJump_ = now_;
+    }
+
+    static constexpr double kHighRockTop = 600;
+    Player& player_;
+    double now_ = 0;
+    double lastTap_ = -1e9;
+    double lastJump_ = -1e9;
+};
+
+TEST(SeaOctopusLevel, TheOctopusShakesTheBombsOffTheShipAndFiveThrowsBeatIt) {
+    OctopusGame game(1, {1280, 720});
+    Player& player = game.player();
+    Helmsman helm(player);
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_moves.mp3"); }, 60'000)) << "no octopus came";
+    EXPECT_GT(helm.heldBombs(), 0) << "the ship came with bombs";
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_hits_ship.mp3"); }, 8000));
+    player.wait(500);
+    EXPECT_EQ(helm.heldBombs(), 0) << "they went overboard";
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_over.mp3"); }, 60'000)) << "the throws did not beat it";
+    EXPECT_FALSE(player.hears("ship_crash.mp3"));
+    EXPECT_TRUE(helm.sailUntil([&] { return !helm.octopus(); }, 6000)) << "it goes";
+    EXPECT_TRUE(helm.sailUntil([&] { return game.firstRockX() && *game.firstRockX() < 2500; }, 8000))
+        << "and the course behind it comes on";
+}
+
+TEST(SeaOctopusLevel, AnOctopusThatReachesTheShipWrecksItAndIsFoughtAgainAfterTheRestart) {
+    OctopusGame game(1, {1280, 720});
+    Player& player = game.player();
+    Helmsman helm(player);
+    helm.fight = false;
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_moves.mp3"); }, 60'000)) << "no octopus came";
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("ship_crash.mp3"); }, 60'000)) << "it never struck";
+    EXPECT_TRUE(helm.sailUntil([&] { return !player.hears("ship_crash.mp3") && !helm.octopus(); }, 6000));
+    helm.fight = true;
+    ASSERT_TRUE(helm.sailUntil([&] { return helm.octopus().has_value(); }, 20'000)) << "it comes back";
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_over.mp3"); }, 60'000)) << "and is beaten this time";
+}
+
+TEST(SeaOctopusLevel, TheCourseScrollsPastTheShipUnderMountainsWithTheLevelsTreasuresOnTheSeaFloor) {
+    for (const PixelSize screen : {PixelSize{1024, 768}, PixelSize{1920, 1080}, PixelSize{2520, 1080}}) {
+        SCOPED_TRACE(screen.width);
+        OctopusGame game(screen.width, screen);
+        Player& player = game.player();
+        EXPECT_EQ(player.find("treasure_1_coins").size(), 9u) << "one chest for each of the level's finds";
+        EXPECT_GE(player.find("levels/seaOctopus/back_mountains_var1.jpg").size() +
+                      player.find("levels/seaOctopus/back_mountains_var2.jpg").size(),
+                  6u);
+        player.wait(3000);
+        const double shipX = player.waitFor("ship_mid").x;
+        const std::optional<double> rockX = game.firstRockX();
+        ASSERT_TRUE(rockX);
+        player.wait(1000);
+        EXPECT_NEAR(*rockX - *game.firstRockX(), 600, 30) << "the sea goes by at twenty units a frame";
+        EXPECT_NEAR(player.waitFor("ship_mid").x, shipX, 40) << "while the ship keeps its place";
+        EXPECT_TRUE(player.hears("oct_song.mp3"));
+    }
+}
+
+TEST(SeaOctopusLevel, AShipThatRunsIntoARockBreaksUpAndSailsAgainFromTheStart) {
+    OctopusGame game;
+    Player& player = game.player();
+    ASSERT_TRUE(player.waitUntil([&] { return player.hears("ship_crash.mp3"); }, 15'000)) << "no crash";
+    player.wait(3000);
+    const auto inBand = [&] {
+        const double x = player.waitFor("ship_mid").x;
+        return x >= 250 && x <= 600;
+    };
+    EXPECT_TRUE(player.waitUntil(inBand, 3000)) << "the ship is back whole at its place";
+    const double x = player.waitFor("ship_mid").x;
+    EXPECT_GT(*game.firstRockX(), x + 800) << "with the course set back to its start";
+}
+
+TEST(SeaOctopusLevel, LeavesNothingBehind) {
+    OctopusGame game;
+    Runtime& runtime = game.runtime();
+    Player& player = game.player();
+    const auto leaveAndCount = [&] {
+        game.app().navigation().backToHome();
+        player.waitForScene("navHome");
+        player.wait(3000);
+        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
+                          runtime.display().textureCount(), runtime.timers().count()};
+    };
+    const auto atFirst = leaveAndCount();
+    for (const double ms : {100.0, 9000.0}) {
+        game.app().gameData().setCurrentLevel(7);
+        game.app().navigation().onLoading();
+        player.waitForScene("game");
+        player.wait(ms);
+        EXPECT_EQ(leaveAndCount(), atFirst) << ms;
+        EXPECT_FALSE(player.hears("oct_song.mp3"));
+    }
+}
+
+}  // namespace
+}  // namespace romp::test

@@ -1,0 +1,96 @@
+#include "levels/treasure/TreasureGame.h"
+#include "shell/GameData.h"
+
+namespace romp {
+namespace {
+
+using test::TreasureGame;
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+// On a 4:3 screen, before any pan.
+constexpr Point kOnMiddlePile{700, 1450};
+constexpr Point kOnFrontRock{600, 1500};     ///< which stands in front of the middle pile
+constexpr Point kAboveMiddlePile{900, 700};  ///< inside the boxes round two areas, but in neither
+
+/// Opens the door and waits in the gold cave, with the pool that it is to pay from.
+void enterWithPool(TreasureGame& game, int pool) {
+    game.app().gameData().setCoinsToGiveAtFinalCave(pool);
+    game.reachOffering();
+    game.placeAll();
+    game.openLocks();
+    game.enterGoldCave();
+}
+
+TEST(GoldCave, PaysFromThePoolUntilItIsEmptyAndThenOnlyClinks) {
+    TreasureGame game;
+    GameData& progress = game.app().gameData();
+    enterWithPool(game, 60);
+    const int before = progress.getCoinsEarned();
+    game.player().tap(kOnMiddlePile);
+    // The whole draw is paid, though the pool held less.
+    EXPECT_THAT(progress.getCoinsEarned() - before, AllOf(Ge(80), Le(200)));
+    EXPECT_EQ(game.savedProgress().getCoinsToGiveAtFinalCave(), 0);
+
+    const int paid = progress.getCoinsEarned();
+    game.player().wait(600);
+    game.player().tap(kOnMiddlePile);
+    EXPECT_TRUE(game.player().hears("touch_gold.mp3"));
+    EXPECT_EQ(progress.getCoinsEarned(), paid);
+    EXPECT_EQ(game.player().find("coinBurst").size(), 2);
+}
+
+TEST(GoldCave, HearsATapOnlyWhenHalfASecondHasPassedSinceTheLastThatPaid) {
+    TreasureGame game;
+    GameData& progress = game.app().gameData();
+    enterWithPool(game, 20000);
+    game.player().tap(kOnMiddlePile);
+    for (const auto& [afterMs, pays] : {std::pair{400.0, false}, {600.0, true}}) {
+        SCOPED_TRACE(afterMs);
+        const int before = progress.getCoinsEarned();
+        const auto bursts = game.player().find("coinBurst").size();
+        game.player().wait(afterMs - 66);  // the tap itself takes two ticks
+        game.player().tap(kOnMiddlePile);
+        EXPECT_EQ(progress.getCoinsEarned() > before, pays);
+        EXPECT_EQ(game.player().find("coinBurst").size() > bursts, pays);
+    }
+}
+
+TEST(GoldCave, OnlyAPileItselfPaysAndTheRocksInFrontShieldIt) {
+    const struct {
+        const char* where;
+        Point at;
+        bool pays;
+    } cases[] = {{"on the middle pile", kOnMiddlePile, true},
+                 {"on the rock in front of it", kOnFrontRock, false},
+                 {"above its slope, inside its box", kAboveMiddlePile, false}};
+    TreasureGame game;
+    GameData& progress = game.app().gameData();
+    enterWithPool(game, 20000);
+    for (const auto& [where, at, pays] : cases) {
+        SCOPED_TRACE(where);
+        game.player().wait(600);
+        const int before = progress.getCoinsEarned();
+        game.player().tap(at);
+        EXPECT_EQ(progress.getCoinsEarned() > before, pays);
+    }
+}
+
+TEST(TreasureLevel, IsPlayedThroughByTouchAndLeftWithItsWinAndCoinsSaved) {
+    for (const auto& [seed, screen] : {std::pair{1, PixelSize{1024, 768}}, {2, PixelSize{1680, 720}}}) {
+        SCOPED_TRACE(seed);
+        TreasureGame game(seed, screen);
+        const int before = game.app().gameData().getCoinsEarned();
+        walkthrough::playTreasure(game.player());
+        const GameData saved = game.savedProgress();
+        EXPECT_TRUE(saved.getIsGameComplete());
+        EXPECT_EQ(saved.getCoinsToGiveAtFinalCave(), 0);
+        EXPECT_THAT(saved.getCoinsEarned() - before, AllOf(Ge(20000), Le(20200)));
+        EXPECT_TRUE(saved.getIsLevelAccessed(8));
+        EXPECT_TRUE(game.app().hasWon("a_treasure"));
+    }
+}
+
+}  // namespace
+}  // namespace romp

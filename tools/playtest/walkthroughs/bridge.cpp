@@ -1,0 +1,248 @@
+#include "playtest/walkthroughs/bridge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace romp::walkthrough {
+namespace {
+
+constexpr const char* kPirates[] = {"girl", "granny", "captain", "dufus"};
+constexpr double kLongestCrossingMs = 6 * 60'000;
+/// Where the far rock's left edge lies along the bridge, and the checkpoints before it.
+constexpr double kRockLeftAlong = 16973;
+constexpr double kCheckpoints[] = {5803, 11607};
+/// How far ahead a bird is watched, and how close above or below the balloon it counts as in the way.
+constexpr double kBirdWatch = 900;
+constexpr double kBirdBand = 300;
+/// The far rock's foot, in the heights of `Place`.
+constexpr double kRockBottomY = 768;
+/// A pirate whose feet are below this height has lost the balloon, and one above the other is back in the air.
+constexpr double kLostBelow = 570;
+constexpr double kBackAbove = 260;
+/// The pirate is kept about this high.
+constexpr double kCruiseY = 250;
+
+std::optional<Sighting> seen(const Player& player, std::string_view name) {
+    for (const Sighting& s : player.find(name)) {
+        if (s.alpha > 0.5) return s;
+    }
+    return std::nullopt;
+}
+
+bool atEntrance(const Player& player) {
+    return seen(player, "bridgeEntrance").has_value();
+}
+
+/// The gem shows whole once the last pirate is across.
+bool isWon(const Player& player) {
+    return player.scene() != "game" || seen(player, "gem_green").has_value();
+}
+
+/// Takes a pouch that is in reach.
+bool takePouch(Player& player) {
+    const Bounds view = player.screen();
+    for (const Sighting& pouch : player.find("pouch_hang")) {
+        if (pouch.alpha > 0.9 && pouch.x > view.xMin + 100 && pouch.x < view.xMax - 100 && pouch.y > view.yMin + 100 &&
+            pouch.y < view.yMax - 100) {
+            player.tap(pouch.centre());
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The checkpoint from which a pirate who lost its balloon at that place starts again.
+double restartPlace(double lostAt) {
+    double place = -850;
+    for (const double checkpoint : kCheckpoints) {
+        if (lostAt > checkpoint) place = checkpoint;
+    }
+    return place;
+}
+
+std::optional<Place> placeOf(const Player& player, const Sighting& pirate) {
+    const auto rock = seen(player, "endRock");
+    if (!rock) return std::nullopt;
+    return Place{.along = kRockLeftAlong + pirate.x - (rock->x - rock->width / 2),
+                 .y = kRockBottomY + pirate.y + pirate.height / 2 - (rock->y + rock->height / 2)};
+}
+
+class Crossing {
+public:
+    Crossing(Player& player, std::string pirate, CrossingPlan plan)
+        : player_(player), pirate_(std::move(pirate)), plan_(plan) {}
+
+    void play() {
+        const double giveUpMs = player_.nowMs() + kLongestCrossingMs;
+        player_.waitUntil([&] { return !atEntrance(player_); });
+        while (!isOver()) {
+            if (player_.nowMs() > giveUpMs || player_.hasExited()) throw PlayerStuck(pirate_ + " never got across");
+            step();
+        }
+        if (plan_.sinkOnce && !sank_) throw PlayerStuck(pirate_ + "'s balloon never sank");
+        if (plan_.meetBirdOnce && !metBird_) throw PlayerStuck(pirate_ + "'s balloon never met a bird");
+    }
+
+private:
+    bool isOver() const { return isWon(player_) || (atEntrance(player_) && player_.nowMs() > startedMs_ + 5000); }
+
+    void step() {
+        const auto pirate = seen(player_, pirate_);
+        const auto place = pirate ? placeOf(player_, *pirate) : std::nullopt;
+        if (!place) {
+            player_.wait(100);
+            return;
+        }
+        if (lostAt_) {
+            // It falls first, and is then seen again where it starts anew.
+            if (place->y > kLostBelow) {
+                hasFallen_ = true;
+            } else if (hasFallen_ && place->y < kBackAbove) {
+                checkRestart(*place);
+            }
+            player_.wait(66);
+            return;
+        }
+        // A bird's touch bursts the balloon at once; one that sinks too low shrivels and falls away.
+        const auto balloon = seen(player_, "balloon");
+        if (!balloon || place->y > kLostBelow) {
+            if (std::exchange(isSteering_, false)) noticeLoss(!balloon);
+        } else {
+            lastAlong_ = place->along;
+            isSteering_ = true;
+            steer(*balloon, *place);
+        }
+        player_.wait(66);
+    }
+
+    void steer(const Sighting& balloon, const Place& place) {
+        // Once, past the first checkpoint, no more taps until the balloon gives out.
+        if (plan_.sinkOnce && !sank_ && place.along > kCheckpoints[0] + 300) {
+            sinking_ = true;
+            return;
+        }
+        const bool wantsBird = plan_.meetBirdOnce && !metBird_ && (!plan_.sinkOnce || sank_);
+        if (wantsTap(balloon, place, wantsBird) && !takePouch(player_)) player_.tap({player_.screen().xMax - 300, 900});
+    }
+
+    bool wantsTap(const Sighting& balloon, const Place& place, bool wantsBird) const {
+        std::optional<Sighting> nearest;
+        for (const Sighting& bird : player_.find("bird")) {
+            const double ahead = bird.x - balloon.x;
+            if (bird.alpha < 0.5 || ahead < 0 || ahead > kBirdWatch) continue;
+            if (!nearest || bird.x < nearest->x) nearest = bird;
+        }
+        if (nearest && wantsBird) return nearest->y < balloon.y;
+        if (nearest && std::abs(nearest->y - balloon.y) < kBirdBand) return nearest->y > balloon.y - 80;
+        return place.y > kCruiseY;
+    }
+
+    void noticeLoss(bool burst) {
+        if (lostAt_) return;
+        lostAt_ = lastAlong_;
+        if (burst) {
+            metBird_ = true;
+        } else if (sinking_) {
+            sank_ = true;
+        }
+        sinking_ = false;
+    }
+
+    /// A pirate who lost its balloon starts again at the checkpoint before, or on the bridge.
+    void checkRestart(const Place& place) {
+        const double expected = restartPlace(*lostAt_);
+        if (std::abs(place.along - expected) > 400) {
+            throw PlayerStuck(pirate_ + " lost the balloon at " + std::to_string(*lostAt_) + " and started again at " +
+                              std::to_string(place.along));
+        }
+        lostAt_.reset();
+        hasFallen_ = false;
+    }
+
+    Player& player_;
+    const std::string pirate_;
+    const CrossingPlan plan_;
+    const double startedMs_ = player_.nowMs();
+    double lastAlong_ = 0;
+    /// Whether the balloon was in the air at the last look.
+    bool isSteering_ = false;
+    std::optional<double> lostAt_;
+    bool hasFallen_ = false;
+    bool sinking_ = false;
+    bool sank_ = false;
+    bool metBird_ = false;
+};
+
+}  // namespace
+
+std::optional<Place> placeOf(const Player& player, std::string_view pirate) {
+    const auto sighting = seen(player, pirate);
+    return sighting ? placeOf(player, *sighting) : std::nullopt;
+}
+
+std::string pickPirate(Player& player) {
+    if (!player.waitUntil([&] { return atEntrance(player); })) throw PlayerStuck("the entrance never showed");
+    for (double endMs = player.nowMs() + 30'000; player.nowMs() < endMs;) {
+        for (const char* name : kPirates) {
+            const auto pirate = seen(player, name);
+            if (!pirate) continue;
+            player.tap(pirate->centre());
+            if (player.waitUntil([&] { return !atEntrance(player); }, 3000)) return name;
+        }
+        player.wait(500);
+    }
+    throw PlayerStuck("no pirate could be picked");
+}
+
+void flyAcross(Player& player, const std::string& pirate, const CrossingPlan& plan) {
+    Crossing(player, pirate, plan).play();
+}
+
+namespace {
+
+/// The pirate who holds the balloon, or who runs along the bridge for it.
+std::optional<std::string> flyer(const Player& player) {
+    if (atEntrance(player)) return std::nullopt;
+    const auto balloon = seen(player, "balloon");
+    for (const char* name : kPirates) {
+        const auto pirate = seen(player, name);
+        if (!pirate) continue;
+        const Bounds bounds{pirate->x - pirate->width / 2, pirate->y - pirate->height / 2,
+                            pirate->x + pirate->width / 2, pirate->y + pirate->height / 2};
+        if (balloon && bounds.contains(balloon->centre())) return name;
+    }
+    return std::nullopt;
+}
+
+void play(Player& player, bool withMishaps) {
+    player.waitForScene("game");
+    int crossing = 0;
+    for (const double endMs = player.nowMs() + 4 * kLongestCrossingMs; !isWon(player);) {
+        if (player.nowMs() > endMs || player.hasExited()) throw PlayerStuck("the bridge was never crossed four times");
+        if (atEntrance(player)) {
+            ++crossing;
+            const std::string pirate = pickPirate(player);
+            const CrossingPlan plan{.sinkOnce = withMishaps && crossing == 1,
+                                    .meetBirdOnce = withMishaps && crossing == 2};
+            flyAcross(player, pirate, plan);
+        } else if (const auto pirate = flyer(player)) {
+            flyAcross(player, *pirate);
+        } else {
+            player.wait(200);
+        }
+    }
+}
+
+}  // namespace
+
+void playOn(Player& player) {
+    play(player, false);
+}
+
+void playBridge(Player& player) {
+    play(player, true);
+    player.waitForScene("navMap", 60'000);
+}
+
+}  // namespace romp::walkthrough
