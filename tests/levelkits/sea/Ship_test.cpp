@@ -80,12 +80,21 @@ TEST_F(ShipTest, JumpsAsHighAsTheSwipeAsksAndLandsOnTheWater) {
     ship.jump(1);
     EXPECT_TRUE(ship.isJumping());
     double highest = rest;
+    std::vector<double> heights{rest};
     EXPECT_TRUE(waitFor(
         [&] {
             highest = std::min(highest, ship.group().y);
+            heights.push_back(ship.group().y);
             return !ship.isJumping();
         },
         5000));
+    for (size_t i = 2; i < heights.size(); ++i) {
+        const double step = heights[i] - heights[i - 1];
+        const double before = heights[i - 1] - heights[i - 2];
+        if (std::abs(step) < 15 && heights[i] < rest - 300) {
+            EXPECT_LT(std::abs(step - before), 4) << "no hop as it slows at the top, tick " << i;
+        }
+    }
     EXPECT_GT(rest - highest, 400) << "a full swipe lifts it high above the rocks";
     EXPECT_TRUE(waitFor([&] { return std::abs(ship.group().y - rest) < 60; }, 4000)) << "back on the water";
 }
@@ -97,8 +106,14 @@ TEST_F(ShipTest, BreaksApartOnARockAndIsWholeAgainAfterTheReset) {
     EXPECT_EQ(crashedOn, &rock);
     ship.jump(1);
     EXPECT_FALSE(ship.isJumping()) << "a wrecked ship does not jump";
+    std::vector<std::pair<const DisplayObject*, Point>> before;
+    for (const auto& part : ship.group().children())
+        before.emplace_back(part.get(), part->localToContent());
     ship.crash();
-    player.wait(1700);
+    player.wait(1000);
+    for (const auto& [part, at] : before)
+        EXPECT_GT(distance(part->localToContent(), at), 150) << "every part flies off in the first second";
+    player.wait(700);
     EXPECT_TRUE(restarts.empty());
     player.wait(300);
     EXPECT_THAT(restarts, testing::ElementsAre("restart"));

@@ -85,7 +85,17 @@ TEST(SeaRocksLevel, AShipThatRunsIntoARockBreaksUpAndSailsAgainFromTheStart) {
         return x >= 250 && x <= 550;
     };
     ASSERT_TRUE(player.waitUntil([&] { return player.hears("ship_crash.mp3"); }, 15'000)) << "no crash";
-    player.wait(4000);
+    const char* const parts[] = {"sail_top", "ship_front", "ship_bot", "ship_rear", "ropes"};
+    std::vector<Point> before;
+    for (const char* part : parts)
+        before.push_back(player.waitFor(part).centre());
+    player.wait(1000);
+    for (size_t i = 0; i < std::size(parts); ++i) {
+        const std::vector<Sighting> flying = player.find(parts[i]);
+        EXPECT_TRUE(flying.empty() || distance(flying[0].centre(), before[i]) > 150)
+            << parts[i] << " flies off in the first second";
+    }
+    player.wait(3000);
     EXPECT_TRUE(inBand()) << "the ship is back whole at its place";
     EXPECT_GT(*game.firstRockX(), player.waitFor("ship_mid").x + 800) << "with the course set back to its start";
     EXPECT_TRUE(player.waitUntil([&] { return !player.hears("ship_crash.mp3"); }, 5000));
