@@ -182,5 +182,58 @@ TEST(SeaRocksLevel, LeavesNothingBehind) {
     }
 }
 
+TEST(SeaRocksLevel, LeftByTheBackButtonAtAnyMomentOfTheVoyageLeavesNothingBehind) {
+    SeaRocksGame game;
+    Runtime& runtime = game.runtime();
+    Player& player = game.player();
+    const auto leaveAndCount = [&] {
+        // The arrow in the corner, twice, unless a win takes the game to the map first; then home, to count alike.
+        const Point arrow = player.waitFor("backButton").centre();
+        player.tap(arrow);
+        player.wait(300);
+        if (player.scene() == "game") player.tap(arrow);
+        EXPECT_TRUE(player.waitUntil([&] { return player.scene() != "game"; }, 5000));
+        player.waitUntil([&] { return !game.app().navigation().isChanging(); });
+        game.app().navigation().backToHome();
+        player.waitForScene("navHome");
+        player.wait(3000);
+        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
+                          runtime.display().textureCount(), runtime.timers().count()};
+    };
+    const auto atFirst = leaveAndCount();
+
+    using Moment = std::function<bool(walkthrough::Helmsman&)>;
+    const std::pair<const char*, Moment> moments[] = {
+        {"high in a jump",
+         [](walkthrough::Helmsman& helmsman) {
+             const std::optional<Sighting> ship = helmsman.ship();
+             return ship && helmsman.isAirborne(ship->centre());
+         }},
+        {"breaking up on a rock", [&](walkthrough::Helmsman&) { return player.hears("ship_crash.mp3"); }},
+        {"behind the curtain",
+         [&](walkthrough::Helmsman& helmsman) {
+             return helmsman.crashes() > 0 && !player.hears("ship_crash.mp3") && !helmsman.ship();
+         }},
+        {"with bombs in the structure",
+         [&](walkthrough::Helmsman& helmsman) { return helmsman.attacks() > 0 && !player.find("ball").empty(); }},
+        {"as the gem flies", [&](walkthrough::Helmsman&) { return game.app().hasWon("a_seaRocks"); }},
+    };
+    for (const auto& [moment, hasCome] : moments) {
+        SCOPED_TRACE(moment);
+        game.app().gameData().setCurrentLevel(3);
+        game.app().navigation().onLoading();
+        walkthrough::Helmsman helmsman(player);
+        helmsman.wantsToCrash = true;
+        ASSERT_TRUE(player.waitUntil(
+            [&] {
+                helmsman.step();
+                return hasCome(helmsman);
+            },
+            5 * 60'000));
+        EXPECT_EQ(leaveAndCount(), atFirst);
+        EXPECT_FALSE(player.hears("sea_song.mp3"));
+    }
+}
+
 }  // namespace
 }  // namespace romp::test
