@@ -4,6 +4,7 @@
 #include "platform/display/Display.h"
 #include "platform/physics/Physics.h"
 #include "playtest/Game.h"
+#include "playtest/driver/Monkey.h"
 #include "playtest/walkthroughs/seaRocks.h"
 #include "shell/GameData.h"
 #include "shell/Navigation.h"
@@ -233,6 +234,22 @@ TEST(SeaRocksLevel, LeftByTheBackButtonAtAnyMomentOfTheVoyageLeavesNothingBehind
         EXPECT_EQ(leaveAndCount(), atFirst);
         EXPECT_FALSE(player.hears("sea_song.mp3"));
     }
+}
+
+TEST(SeaRocksLevel, CanStillBeWonAfterRandomTouching) {
+    SeaRocksGame game(3);
+    Player& player = game.player();
+    Monkey(game.runtime(), player, 3).play(60'000);
+    // The monkey may have left by the arrow in the corner; a child would come back.
+    if (player.scene() != "game") {
+        player.waitUntil([&] { return !game.app().navigation().isChanging(); });
+        game.app().gameData().setCurrentLevel(3);
+        game.app().navigation().onLoading();
+    }
+    walkthrough::Helmsman helmsman(player);
+    helmsman.sailToTheGem();
+    player.waitForScene("navMap");
+    EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 4);
 }
 
 }  // namespace
