@@ -237,6 +237,7 @@ void StatueStation::reactToPlacement() {
 
 void StatueStation::init() {
     state_ = State::Init;
+    if (!sparkles_) sparkles_.emplace(jungle_.runtime, *jungle_.backGroup, *statue_, kStatue);
     resetPointing();
 }
 

@@ -5,6 +5,7 @@
 #include "graphics/Highlight.h"
 #include "levelkits/walking/ItemOffer.h"
 #include "levels/natives/stations/Station.h"
+#include "levels/natives/stations/StatueSparkles.h"
 #include "platform/display/Owned.h"
 #include "toolkit/controls/Drag.h"
 
@@ -78,6 +79,7 @@ private:
     Ref<DisplayObject> jawBot_;
     Ref<DisplayObject> gem_;
     std::deque<Piece> pieces_;
+    std::optional<StatueSparkles> sparkles_;
     Highlight highlight_;
     ItemOffer offer_;
     Timer steps_;
