@@ -1,4 +1,5 @@
 #include "levels/natives/JungleGame.h"
+#include "levels/worldChecks.h"
 #include "platform/display/Display.h"
 #include "platform/physics/Physics.h"
 
@@ -96,20 +97,8 @@ TEST(Jungle, NeitherTheGirlNorTheViewLeavesTheJungle) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
         JungleGame game(1, screen);
         Display& display = game.runtime().display();
-        const auto expectNoGap = [&] {
-            // Whatever lets the background through changes with it.
-            display.background = {1, 0, 1};
-            const Bitmap onPink = display.capture();
-            display.background = {0, 1, 0};
-            const Bitmap onGreen = display.capture();
-            int gaps = 0;
-            for (int y = 0; y < screen.height; ++y) {
-                for (int x = 0; x < screen.width; ++x)
-                    gaps += onGreen.at(x, y).g - onPink.at(x, y).g > 25;
-            }
-            // A few pixels may show through between the blades of grass where the ground meets the undergrowth.
-            EXPECT_LT(gaps, 40);
-        };
+        // A few pixels may show through between the blades of grass where the ground meets the undergrowth.
+        const auto expectNoGap = [&] { EXPECT_LT(test::backgroundGaps(display), 40); };
         expectNoGap();
         for (const double swipe : {400, -400, 400}) {
             game.swipe(swipe, swipe < 0 ? 50'000 : 3000);
@@ -122,16 +111,8 @@ TEST(Jungle, NeitherTheGirlNorTheViewLeavesTheJungle) {
 
 TEST(Jungle, LeavesNothingBehind) {
     JungleGame game;
-    Runtime& runtime = game.runtime();
     Player& player = game.player();
-    const auto leaveAndCount = [&] {
-        game.app().navigation().backToHome();
-        player.waitForScene("navHome");
-        player.wait(3000);
-        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
-                          runtime.display().textureCount()};
-    };
-    const auto atFirst = leaveAndCount();
+    const auto atFirst = test::leaveAndCount(game);
     for (const double ms : {100.0, 4000.0, 15'000.0}) {
         SCOPED_TRACE(ms);
         game.app().gameData().setCurrentLevel(4);
@@ -140,7 +121,7 @@ TEST(Jungle, LeavesNothingBehind) {
         player.down(JungleGame::kSwipeStart);
         player.slide(JungleGame::kSwipeStart, JungleGame::kSwipeStart + Point{kRunSwipe, 0}, 100);
         player.wait(ms);
-        EXPECT_EQ(leaveAndCount(), atFirst);
+        EXPECT_EQ(test::leaveAndCount(game), atFirst);
         player.up(JungleGame::kSwipeStart);
         for (const std::string& name : player.sounds())
             EXPECT_FALSE(name.starts_with("forest_") || name.starts_with("run_")) << name;
