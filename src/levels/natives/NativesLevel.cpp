@@ -50,7 +50,8 @@ private:
     Jungle jungle_;
     Steering steering_{jungle_};
     Scenery scenery_{jungle_};
-    Stations stations_{jungle_};
+    // The chase takes over once the statue's alarm has gone off.
+    Stations stations_{jungle_, {}};
     Subscription frames_ = jungle_.runtime.enterFrame.connect([this] { onFrame(); });
 };
 

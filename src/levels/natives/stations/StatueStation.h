@@ -21,6 +21,13 @@ struct PieceRow {
     double x1, x2, y1, y2;
 };
 
+/// Where the pirates stood as the statue opened, in the action layer, and a place for the granny beside the girl.
+struct StatueScene {
+    Point girl;
+    Point dufus;
+    Point granny;
+};
+
 /// A statue's outline, and its seven pieces scattered in front of the pirates. Put together, the statue takes the
 /// stone gem from the dufus, and opens its jaws on the yellow gem; then the natives sound their alarm.
 class StatueStation : public Station {
@@ -42,6 +49,8 @@ public:
 
     /// In the statue's mouth.
     const Ref<DisplayObject>& gem() const { return gem_; }
+    /// Once it has opened.
+    const std::optional<StatueScene>& scene() const { return scene_; }
 
 private:
     enum class State { None, Init, PositionCharacters, ActivateStatue, Completed };
@@ -83,6 +92,7 @@ private:
     Highlight highlight_;
     ItemOffer offer_;
     Timer steps_;
+    std::optional<StatueScene> scene_;
     State state_ = State::None;
     int placedCount_ = 0;
     bool hasPointed_ = false;
