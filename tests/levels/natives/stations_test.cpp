@@ -98,6 +98,7 @@ TEST(StatueStation, TakesItsPiecesAndTheStoneGemAndOpensItsJawsOnTheYellowGemWha
     EXPECT_FALSE(player.findOnScreen("gem_yellow").value_or(Sighting{.alpha = 0}).alpha == 1);
     trailblazer.offerStoneGem();
     EXPECT_FALSE(trailblazer.holds("stonegem"));
+    EXPECT_EQ(game.app().gameData().getLevelProgress().earned, 6);
     // The jaws are open a second after the gem shows, and the alarm goes off a second after that.
     player.wait(3000);
     EXPECT_TRUE(player.hears("natives_chase.mp3"));
