@@ -23,6 +23,8 @@ constexpr double kAngleStep = 25;
 /// Long enough for a coconut that missed to have come back to its crown.
 constexpr double kComeBackMs = 6000;
 
+constexpr double kSpeedSmoothing = 0.25;
+
 enum class End { Left, Right };
 
 /// What the player has seen a native do lately.
@@ -38,7 +40,8 @@ struct Watch {
     void see(const std::optional<Sighting>& sighting, double nowMs, double screenLeft) {
         if (!sighting) return;
         const double dt = (nowMs - lastMs) / 1000;
-        if (lastMs > 0 && dt > 0) speed = (sighting->x - x) / dt;
+        // A walker's outline shifts with his stride, so the speed is smoothed over a few frames.
+        if (lastMs > 0 && dt > 0) speed += kSpeedSmoothing * ((sighting->x - x) / dt - speed);
         if (lastMs == 0 || std::abs(sighting->x - x) > 1) stillSince = nowMs;
         const bool isAway = sighting->x < screenLeft - 60;
         if (!isAway) awaySince = -1;
