@@ -2,9 +2,11 @@
 
 #include "game/HelpHand.h"
 #include "game/LevelDescription.h"
+#include "game/kit/LevelKit.h"
 #include "levels/natives/Jungle.h"
 #include "levels/natives/crew/Steering.h"
 #include "levels/natives/scenery/Scenery.h"
+#include "levels/natives/stations/Stations.h"
 #include "shell/GameData.h"
 #include "toolkit/Toolkit.h"
 
@@ -12,8 +14,6 @@ namespace romp::natives {
 namespace {
 
 constexpr int kLastFrameCount = 50000;
-constexpr int kFramesBetweenChecks = 5;
-constexpr int kFramesBetweenIdleChecks = 50;
 
 class NativesLevel : public Level {
 public:
@@ -27,20 +27,31 @@ public:
     ~NativesLevel() override { jungle_.level.helpHand.stopHelp({.reset = true}); }
 
     void onWillShow() override { jungle_.sounds.playSong(); }
+    Ref<DisplayObject> curtain() const override { return jungle_.curtain; }
+
+    void levelOnCollectObject(const CollectEvent& event) override {
+        constexpr double kTreasuresApartMs = 2000;
+        switch (event.type) {
+            case CollectType::Gem: break;
+            case CollectType::Treasure:
+                if (jungle_.runtime.nowMs() - jungle_.level.kit.lastCollectObjectTime() > kTreasuresApartMs)
+                    jungle_.crew.smile();
+                break;
+            case CollectType::Inventory: jungle_.crew.cheer(); break;
+        }
+    }
 
 private:
     void onFrame() {
         jungle_.frameCount = jungle_.frameCount % kLastFrameCount + 1;
-        if (jungle_.frameCount % kFramesBetweenIdleChecks == 0) jungle_.crew.idleAway();
-        if (jungle_.frameCount % kFramesBetweenChecks != 0) return;
-        jungle_.crew.update();
-        const Walker& girl = jungle_.crew.girl;
-        if (girl.isLeading && girl.gait()) jungle_.camera.catchUpWith(girl.shown());
+        stations_.update();
     }
 
     Jungle jungle_;
     Steering steering_{jungle_};
     Scenery scenery_{jungle_};
+    // The chase takes over once the statue's alarm has gone off.
+    Stations stations_{jungle_, {}};
     Subscription frames_ = jungle_.runtime.enterFrame.connect([this] { onFrame(); });
 };
 
