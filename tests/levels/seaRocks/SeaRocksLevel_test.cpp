@@ -103,60 +103,60 @@ TEST(SeaRocksLevel, AShipThatRunsIntoARockBreaksUpAndSailsAgainFromTheStart) {
     EXPECT_TRUE(player.waitUntil([&] { return player.hears("ship_crash.mp3"); }, 15'000)) << "and sailing on";
 }
 
-/// Sails with the helmsman until the last rock is behind and only the last bombs lie ahead.
-void sailToTheLastBombs(Player& player, walkthrough::Helmsman& helmsman) {
+/// Sails with the pilot until the last rock is behind and only the last bombs lie ahead.
+void sailToTheLastBombs(Player& player, walkthrough::RockPilot& pilot) {
     const auto isLastStretch = [&] {
-        const std::optional<Sighting> ship = helmsman.ship();
-        return ship && !helmsman.rockAhead(ship->centre()) && helmsman.seesBombAhead(ship->centre());
+        const std::optional<Sighting> ship = pilot.ship();
+        return ship && !pilot.rockAhead(ship->centre()) && pilot.seesBombAhead(ship->centre());
     };
     ASSERT_TRUE(player.waitUntil(
         [&] {
-            helmsman.step();
+            pilot.step();
             return isLastStretch();
         },
         5 * 60'000));
 }
 
 /// Waits for the curtain to take the ship back along the course, away from the structure.
-bool sailsTheLastBombsAgain(Player& player, walkthrough::Helmsman& helmsman) {
+bool sailsTheLastBombsAgain(Player& player, walkthrough::RockPilot& pilot) {
     if (!player.waitUntil([&] { return !player.findOnScreen("chest_top"); }, 10'000)) return false;
     player.wait(1000);
-    const std::optional<Sighting> ship = helmsman.ship();
-    return ship && helmsman.seesBombAhead(ship->centre()) && helmsman.bombsHeld() == 0;
+    const std::optional<Sighting> ship = pilot.ship();
+    return ship && pilot.seesBombAhead(ship->centre()) && pilot.bombsHeld() == 0;
 }
 
 TEST(SeaRocksLevel, AShipThatArrivesWithoutABombOrSpendsThemAllInVainSailsTheLastBombsAgainAndCanStillWin) {
     SeaRocksGame game(7);
     Player& player = game.player();
-    walkthrough::Helmsman helmsman(player);
+    walkthrough::RockPilot pilot(player);
 
     // Every bomb fired as soon as it is taken up flies into the structure before the ship is there.
-    sailToTheLastBombs(player, helmsman);
+    sailToTheLastBombs(player, pilot);
     ASSERT_TRUE(player.waitUntil(
         [&] {
-            if (helmsman.bombsHeld() > 0) player.tap(helmsman.ship()->centre());
-            return helmsman.isAtStructure();
+            if (pilot.bombsHeld() > 0) player.tap(pilot.ship()->centre());
+            return pilot.isAtStructure();
         },
         60'000));
-    EXPECT_EQ(helmsman.bombsHeld(), 0);
-    EXPECT_TRUE(sailsTheLastBombsAgain(player, helmsman)) << "arrived without a bomb";
+    EXPECT_EQ(pilot.bombsHeld(), 0);
+    EXPECT_TRUE(sailsTheLastBombsAgain(player, pilot)) << "arrived without a bomb";
 
     // From the water every bomb meets the rock under the structure.
     ASSERT_TRUE(player.waitUntil(
         [&] {
-            helmsman.step();
-            return helmsman.isAtStructure();
+            pilot.step();
+            return pilot.isAtStructure();
         },
         60'000));
-    ASSERT_GT(helmsman.bombsHeld(), 0) << "armed with the last bombs this time";
-    while (helmsman.bombsHeld() > 0) {
-        player.tap(helmsman.ship()->centre());
+    ASSERT_GT(pilot.bombsHeld(), 0) << "armed with the last bombs this time";
+    while (pilot.bombsHeld() > 0) {
+        player.tap(pilot.ship()->centre());
         player.wait(150);
     }
-    EXPECT_TRUE(sailsTheLastBombsAgain(player, helmsman)) << "spent every bomb";
+    EXPECT_TRUE(sailsTheLastBombsAgain(player, pilot)) << "spent every bomb";
     EXPECT_EQ(player.scene(), "game");
 
-    helmsman.sailToTheGem();
+    pilot.sailToTheGem();
     player.waitForScene("navMap");
     EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 4);
 }
@@ -203,32 +203,32 @@ TEST(SeaRocksLevel, LeftByTheBackButtonAtAnyMomentOfTheVoyageLeavesNothingBehind
     };
     const auto atFirst = leaveAndCount();
 
-    using Moment = std::function<bool(walkthrough::Helmsman&)>;
+    using Moment = std::function<bool(walkthrough::RockPilot&)>;
     const std::pair<const char*, Moment> moments[] = {
         {"high in a jump",
-         [](walkthrough::Helmsman& helmsman) {
-             const std::optional<Sighting> ship = helmsman.ship();
-             return ship && helmsman.isAirborne(ship->centre());
+         [](walkthrough::RockPilot& pilot) {
+             const std::optional<Sighting> ship = pilot.ship();
+             return ship && pilot.isAirborne(ship->centre());
          }},
-        {"breaking up on a rock", [&](walkthrough::Helmsman&) { return player.hears("ship_crash.mp3"); }},
+        {"breaking up on a rock", [&](walkthrough::RockPilot&) { return player.hears("ship_crash.mp3"); }},
         {"behind the curtain",
-         [&](walkthrough::Helmsman& helmsman) {
-             return helmsman.crashes() > 0 && !player.hears("ship_crash.mp3") && !helmsman.ship();
+         [&](walkthrough::RockPilot& pilot) {
+             return pilot.crashes() > 0 && !player.hears("ship_crash.mp3") && !pilot.ship();
          }},
         {"with bombs in the structure",
-         [&](walkthrough::Helmsman& helmsman) { return helmsman.attacks() > 0 && !player.find("ball").empty(); }},
-        {"as the gem flies", [&](walkthrough::Helmsman&) { return game.app().hasWon("a_seaRocks"); }},
+         [&](walkthrough::RockPilot& pilot) { return pilot.attacks() > 0 && !player.find("ball").empty(); }},
+        {"as the gem flies", [&](walkthrough::RockPilot&) { return game.app().hasWon("a_seaRocks"); }},
     };
     for (const auto& [moment, hasCome] : moments) {
         SCOPED_TRACE(moment);
         game.app().gameData().setCurrentLevel(3);
         game.app().navigation().onLoading();
-        walkthrough::Helmsman helmsman(player);
-        helmsman.wantsToCrash = true;
+        walkthrough::RockPilot pilot(player);
+        pilot.wantsToCrash = true;
         ASSERT_TRUE(player.waitUntil(
             [&] {
-                helmsman.step();
-                return hasCome(helmsman);
+                pilot.step();
+                return hasCome(pilot);
             },
             5 * 60'000));
         EXPECT_EQ(leaveAndCount(), atFirst);
@@ -246,8 +246,8 @@ TEST(SeaRocksLevel, CanStillBeWonAfterRandomTouching) {
         game.app().gameData().setCurrentLevel(3);
         game.app().navigation().onLoading();
     }
-    walkthrough::Helmsman helmsman(player);
-    helmsman.sailToTheGem();
+    walkthrough::RockPilot pilot(player);
+    pilot.sailToTheGem();
     player.waitForScene("navMap");
     EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 4);
 }

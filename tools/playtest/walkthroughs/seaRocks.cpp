@@ -48,7 +48,7 @@ std::pair<long, long> sizeOf(const Sighting& sighting) {
 
 }  // namespace
 
-Helmsman::Helmsman(Player& player) : player_(player) {
+RockPilot::RockPilot(Player& player) : player_(player) {
     player_.waitForScene("game");
     // It drops into the water at the start and settles.
     player_.waitFor("ship_mid");
@@ -59,15 +59,15 @@ Helmsman::Helmsman(Player& player) : player_(player) {
     chestsAtStart_ = player_.find("treasure_1_coins").size();
 }
 
-std::optional<Sighting> Helmsman::ship() const {
+std::optional<Sighting> RockPilot::ship() const {
     return player_.findOnScreen("ship_mid");
 }
 
-bool Helmsman::isWhole(const Sighting& rock) const {
+bool RockPilot::isWhole(const Sighting& rock) const {
     return wholeSizes_.contains(sizeOf(rock));
 }
 
-std::optional<Sighting> Helmsman::rockAhead(Point ship) const {
+std::optional<Sighting> RockPilot::rockAhead(Point ship) const {
     std::optional<Sighting> nearest;
     for (const Sighting& rock : player_.find("rock")) {
         if (rock.x <= ship.x || !isWhole(rock) || isJumpedOver(rock)) continue;
@@ -76,13 +76,13 @@ std::optional<Sighting> Helmsman::rockAhead(Point ship) const {
     return nearest;
 }
 
-bool Helmsman::isJumpedOver(const Sighting& rock) const {
+bool RockPilot::isJumpedOver(const Sighting& rock) const {
     if (!jumpedRockX_) return false;
     const double expected = *jumpedRockX_ - kSeaSpeed * (player_.nowMs() - lastJumpMs_);
     return std::abs(rock.x - expected) < 150;
 }
 
-int Helmsman::bombsHeld() const {
+int RockPilot::bombsHeld() const {
     std::optional<Sighting> icon;
     for (const Sighting& bomb : player_.find("bomb")) {
         if (bomb.y > restY_ + kCounterBelowRest) icon = bomb;
@@ -99,7 +99,7 @@ int Helmsman::bombsHeld() const {
     return held;
 }
 
-std::optional<Sighting> Helmsman::highBombAhead(Point ship) const {
+std::optional<Sighting> RockPilot::highBombAhead(Point ship) const {
     std::optional<Sighting> nearest;
     for (const Sighting& bomb : player_.find("bomb")) {
         // Bombs on board wait above the screen, and the counter's picture lies below the sea floor.
@@ -110,13 +110,13 @@ std::optional<Sighting> Helmsman::highBombAhead(Point ship) const {
     return nearest;
 }
 
-bool Helmsman::seesBombAhead(Point ship) const {
+bool RockPilot::seesBombAhead(Point ship) const {
     return std::ranges::any_of(player_.find("bomb"), [&](const Sighting& bomb) {
         return bomb.x > ship.x && bomb.y > player_.screen().yMin && bomb.y < restY_ + kCounterBelowRest;
     });
 }
 
-bool Helmsman::isAtStructure() {
+bool RockPilot::isAtStructure() {
     const std::optional<Sighting> chest = player_.findOnScreen("chest_top");
     if (!chest) {
         chestStill_ = 0;
@@ -128,7 +128,7 @@ bool Helmsman::isAtStructure() {
     return chestStill_ >= kStillTicks;
 }
 
-void Helmsman::jump(double length) {
+void RockPilot::jump(double length) {
     const Bounds screen = player_.screen();
     // Over open water on the right, clear of the ship, the plants and their chests.
     const Point from{screen.xMax - 300, screen.yMax - 350};
@@ -139,13 +139,13 @@ void Helmsman::jump(double length) {
     lastJumpMs_ = player_.nowMs();
 }
 
-void Helmsman::fire(Point ship) {
+void RockPilot::fire(Point ship) {
     player_.tap(ship);
 
     lastFireMs_ = player_.nowMs();
 }
 
-bool Helmsman::takeFind() {
+bool RockPilot::takeFind() {
     const Bounds screen = player_.screen();
     for (const Sighting& chest : player_.find("treasure_1_coins")) {
         const bool reachable = chest.x > screen.xMin + kScreenMargin && chest.x < screen.xMax - kScreenMargin &&
@@ -157,11 +157,11 @@ bool Helmsman::takeFind() {
     return false;
 }
 
-int Helmsman::findsTaken() const {
+int RockPilot::findsTaken() const {
     return static_cast<int>(chestsAtStart_ - player_.find("treasure_1_coins").size());
 }
 
-void Helmsman::attackStructure(Point ship) {
+void RockPilot::attackStructure(Point ship) {
     const double now = player_.nowMs();
     if (now - lastFireMs_ < kStructureShotEveryMs) {
         player_.tick();
@@ -179,7 +179,7 @@ void Helmsman::attackStructure(Point ship) {
     fire(this->ship().value_or(Sighting{ship.x, ship.y}).centre());
 }
 
-void Helmsman::step() {
+void RockPilot::step() {
     if (player_.hears("ship_crash.mp3")) {
         if (!std::exchange(isCrashing_, true)) {
             ++crashes_;
@@ -225,7 +225,7 @@ void Helmsman::step() {
     player_.tick();
 }
 
-void Helmsman::sailToTheGem() {
+void RockPilot::sailToTheGem() {
     const double giveUpMs = player_.nowMs() + kLongestVoyageMs;
     while (player_.scene() == "game" && !player_.hasExited()) {
         if (player_.nowMs() > giveUpMs) throw PlayerStuck("the voyage never reached the gem");
@@ -234,20 +234,20 @@ void Helmsman::sailToTheGem() {
 }
 
 void playSeaRocks(Player& player) {
-    Helmsman helmsman(player);
+    RockPilot pilot(player);
     // Into the first high rock, which comes after the first checkpoint and the bombs behind it.
-    helmsman.wantsToCrash = true;
-    while (helmsman.crashes() == 0) {
+    pilot.wantsToCrash = true;
+    while (pilot.crashes() == 0) {
         if (player.scene() != "game") throw PlayerStuck("the level ended before the ship crashed");
-        helmsman.step();
+        pilot.step();
     }
     player.wait(4000);
-    const std::optional<Sighting> ship = helmsman.ship();
-    if (!ship || !helmsman.seesBombAhead(ship->centre()))
+    const std::optional<Sighting> ship = pilot.ship();
+    if (!ship || !pilot.seesBombAhead(ship->centre()))
         throw PlayerStuck("the ship did not sail again from the checkpoint before the first bombs");
-    helmsman.sailToTheGem();
-    if (helmsman.crashes() == 0) throw PlayerStuck("the ship never crashed");
-    if (helmsman.findsTaken() == 0) throw PlayerStuck("no chest was taken from the plants");
+    pilot.sailToTheGem();
+    if (pilot.crashes() == 0) throw PlayerStuck("the ship never crashed");
+    if (pilot.findsTaken() == 0) throw PlayerStuck("no chest was taken from the plants");
 }
 
 }  // namespace romp::walkthrough

@@ -11,9 +11,9 @@ namespace romp::walkthrough {
 
 /// Sails the ship through the rocks. Each `step` looks once and makes at most one gesture; whatever happened before,
 /// a crash, a restart or an attack that failed, it takes the voyage up from what it sees.
-class Helmsman {
+class RockPilot {
 public:
-    explicit Helmsman(Player& player);
+    explicit RockPilot(Player& player);
 
     /// Once the ship has come to rest on the water.
     std::optional<Sighting> ship() const;
