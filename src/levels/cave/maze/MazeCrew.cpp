@@ -11,6 +11,7 @@
 #include "levels/cave/layout.h"
 #include "levels/cave/maze/Cavern.h"
 #include "platform/Runtime.h"
+#include "toolkit/Toolkit.h"
 #include "toolkit/common/geometry.h"
 #include "toolkit/common/random.h"
 #include "toolkit/common/tweens.h"
@@ -53,11 +54,13 @@ struct Build {
     double walkInFromDoor;   ///< right of floor 1's door
     bool caveRight;
     bool caveLeft;
+    /// A test build also gives her a posture facing the player, built for the cave, that stays hidden in the maze.
+    bool frontWhenTesting = false;
 };
 
 constexpr Build kCaptain{CharacterType::Captain, 20, 1.8, 1.2, 1.2, 440, 850, false, false};
 constexpr Build kGirl{CharacterType::Girl, 25, 1.4, 1.3, 1.3, 320, 700, true, true};
-constexpr Build kGranny{CharacterType::Granny, 35, 1, 1.7, 1.3, 200, 460, true, false};
+constexpr Build kGranny{CharacterType::Granny, 35, 1, 1.7, 1.3, 200, 460, true, false, true};
 
 Caver land(Cavern& cavern, const Build& build) {
     Characters& cast = cavern.level.characters();
@@ -73,6 +76,8 @@ Caver land(Cavern& cavern, const Build& build) {
     };
     Character& character = cast.create(build.type, params(Side::Right, build.caveRight));
     character.create(params(Side::Left, build.caveLeft));
+    if (build.frontWhenTesting && cavern.level.toolkit.settings.getTestMode())
+        character.create(params(Side::Front, true));
     character.walkSpeed = build.walkRatio * kWalkSpeedDef;
     character.runSpeed = build.runRatio * kRunSpeedDef;
     character.setActive(Side::Left, {.doRandomAnim = true});
