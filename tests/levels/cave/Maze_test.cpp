@@ -39,6 +39,17 @@ TEST(CaveMaze, OnlyTheDoorsOfHerFloorTakeTheGrannyAndTheOthersFollowHerUp) {
     }
 }
 
+TEST(CaveMaze, TheCaptainPointsTheWayToTheDoorOnceHisWalkInHasStoppedHim) {
+    CaveGame game;
+    Player& player = game.player();
+    std::optional<Sighting> hand;
+    ASSERT_TRUE(player.waitUntil([&] { return (hand = player.findOnScreen("hand_right_point")).has_value(); }, 10'000));
+    // He points up and to the left, where floor 1's door is.
+    const Sighting captain = *player.findOnScreen("captain");
+    EXPECT_LT(hand->x, captain.x);
+    EXPECT_LT(game.climber.doorsOnHerFloor().at(0).x, captain.x);
+}
+
 TEST(CaveMaze, OnlyATestBuildGivesTheGrannyAFrontPostureAndItStaysHiddenIntoTheRun) {
     for (const bool testMode : {false, true}) {
         SCOPED_TRACE(testMode);
