@@ -6,6 +6,16 @@
 
 namespace romp::natives {
 
+class Chase;
+
+/// The level's hand-over to its chase, which the statue's alarm makes, and the chase for a look at how it goes.
+class ChaseEntry {
+public:
+    virtual ~ChaseEntry() = default;
+    virtual void startChase() = 0;
+    virtual const Chase& chase() const = 0;
+};
+
 /// The fourth level: a long jungle that the girl walks from its right end to its left, with the dufus behind her.
 std::unique_ptr<Level> makeNativesLevel(LevelContext& context);
 

@@ -1,0 +1,93 @@
+#include "levels/natives/ChaseGame.h"
+#include "levels/worldChecks.h"
+#include "playtest/driver/Monkey.h"
+#include "shell/Navigation.h"
+
+namespace romp {
+namespace {
+
+using natives::ChaseState;
+using test::ChaseGame;
+
+/// A flick with the next rock this near clears it.
+constexpr double kGoodJump = 550;
+
+TEST(Chase, IsWonByHoldingOnAndFlickingUpBeforeEachRockAndOpensTheNextLevel) {
+    for (const auto& [seed, screen] : {std::pair{1, PixelSize{1024, 768}}, {2, PixelSize{1680, 720}}}) {
+        SCOPED_TRACE(seed);
+        ChaseGame game(seed, screen);
+        Player& player = game.player();
+        game.runAndJump(kGoodJump, 120'000);
+        ASSERT_TRUE(game.past());
+        // The granny comes in from the right and beats the natives in a cloud.
+        ASSERT_TRUE(player.waitUntil([&] { return game.chase().state() == ChaseState::GrannyCatch; }, 60'000));
+        EXPECT_TRUE(player.findOnScreen("granny"));
+        EXPECT_TRUE(player.waitUntil([&] { return player.hears("beating_funny.mp3"); }, 5000));
+        ASSERT_TRUE(player.waitUntil([&] { return game.won(); }, 30'000));
+        EXPECT_EQ(game.chase().timesCaught(), 0);
+        for (const natives::ChaseObstacle& rock : game.chase().obstacles())
+            EXPECT_TRUE(rock.success);
+        EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 5);
+        player.waitForScene("navMap", 10'000);
+    }
+}
+
+TEST(Chase, AFlickClearsTheRockOnlyWithinItsWindowAndATooLateOneTripsTheGirl) {
+    const struct {
+        double jumpAt;
+        bool clears;
+    } cases[] = {{kGoodJump, true}, {220, false}, {1100, false}};
+    for (const auto& [jumpAt, clears] : cases) {
+        SCOPED_TRACE(jumpAt);
+        ChaseGame game;
+        // The first rock is jumped by herself, the second is the player's.
+        game.runAndJump(jumpAt, 60'000, [&] { return game.chase().girlNextRock() > 2; });
+        ASSERT_GT(game.chase().girlNextRock(), 2);
+        EXPECT_EQ(game.chase().obstacles()[1].success, clears);
+    }
+}
+
+TEST(Chase, StandingStillGetsThePiratesCaughtAndSendsThemBackToTheStatueUntilTheyWin) {
+    ChaseGame game;
+    Player& player = game.player();
+    ASSERT_TRUE(player.waitUntil([&] { return game.chase().state() == ChaseState::CatchOnChase; }, 60'000));
+    const double caughtAt = game.placeOf("girl");
+    EXPECT_TRUE(player.waitUntil([&] { return player.hears("beating_funny.mp3"); }, 1000));
+    // Things fly out of the brawl.
+    EXPECT_TRUE(player.waitUntil([&] { return player.findOnScreen("brawl_bone").has_value(); }, 2500));
+    ASSERT_TRUE(player.waitUntil([&] { return game.chase().timesCaught() == 1; }, 5000));
+    player.wait(1000);
+    EXPECT_LT(game.placeOf("girl"), caughtAt - 2000);
+    EXPECT_EQ(game.chase().state(), ChaseState::Chase);
+    EXPECT_FALSE(player.findOnScreen("brawl_bone"));
+
+    game.runAndJump(kGoodJump, 120'000);
+    ASSERT_TRUE(player.waitUntil([&] { return game.won(); }, 60'000));
+    EXPECT_EQ(game.chase().timesCaught(), 1);
+}
+
+TEST(ChaseRoughly, LeavingAtAnyMomentLeavesNothingBehind) {
+    std::optional<std::array<int, 3>> first;
+    for (const double ms : {0.0, 2500.0, 8000.0, 11'000.0}) {
+        SCOPED_TRACE(ms);
+        ChaseGame game;
+        game.player().wait(ms);
+        const auto counts = test::leaveAndCount(game);
+        if (!first) first = counts;
+        EXPECT_EQ(counts, *first);
+    }
+}
+
+TEST(ChaseRoughly, StaysWinnableUnderRandomTouching) {
+    for (int seed = 1; seed <= 2; ++seed) {
+        SCOPED_TRACE(seed);
+        ChaseGame game(seed);
+        game.app().navigation().enableBackButton(false);
+        Monkey(game.runtime(), game.player(), seed).play(20'000);
+        game.runAndJump(kGoodJump, 180'000);
+        EXPECT_TRUE(game.player().waitUntil([&] { return game.won(); }, 60'000));
+    }
+}
+
+}  // namespace
+}  // namespace romp
