@@ -1,13 +1,12 @@
 #pragma once
 
-#include <algorithm>
-
 #include "game/GameScene.h"
 #include "levels/natives/JungleGame.h"
 #include "levels/natives/NativesLevel.h"
 #include "levels/natives/chase/Chase.h"
 #include "platform/Runtime.h"
 #include "platform/scenes/SceneManager.h"
+#include "playtest/walkthroughs/chase.h"
 
 namespace romp::test {
 
@@ -36,39 +35,7 @@ public:
 
     const natives::Chase& chase() const { return entry_->chase(); }
 
-    /// The distance from the girl to the next rock ahead of her, if any is on the screen or coming.
-    std::optional<double> rockAhead() {
-        const auto girl = player().find("girl");
-        if (girl.empty()) return std::nullopt;
-        std::optional<double> nearest;
-        for (const Sighting& rock : player().find("chase_rock")) {
-            const double gap = rock.x - girl.back().x;
-            if (gap > 0 && (!nearest || gap < *nearest)) nearest = gap;
-        }
-        return nearest;
-    }
-
-    /// Holds a finger down and flicks it up whenever the next rock comes within `jumpAt`, until the girl is past the
-    /// last rock, `until` answers true or `ms` have gone.
-    void runAndJump(double jumpAt, double ms, const std::function<bool()>& until = {}) {
-        Player& p = player();
-        const Point finger = kSwipeStart;
-        p.down(finger);
-        const double end = p.nowMs() + ms;
-        double lastFlick = -10000;
-        while (p.nowMs() < end && !past() && !(until && until())) {
-            const auto gap = rockAhead();
-            if (gap && *gap <= jumpAt && *gap > jumpAt - 150 && p.nowMs() - lastFlick > 1000) {
-                const Point top = finger + Point{0, -150};
-                p.slide(finger, top, 100);
-                p.slide(top, finger, 200);
-                lastFlick = p.nowMs();
-            } else {
-                p.wait(34);
-            }
-        }
-        p.up(finger);
-    }
+    walkthrough::ChaseRunner runner{player()};
 
     /// The girl is past the last rock, and the granny's rescue begins.
     bool past() const { return chase().state() >= natives::ChaseState::RunToGranny; }

@@ -9,15 +9,15 @@ namespace {
 using natives::ChaseState;
 using test::ChaseGame;
 
-/// A flick with the next rock this near clears it.
-constexpr double kGoodJump = 550;
+using walkthrough::ChaseRunner;
 
 TEST(Chase, IsWonByHoldingOnAndFlickingUpBeforeEachRockAndOpensTheNextLevel) {
-    for (const auto& [seed, screen] : {std::pair{1, PixelSize{1024, 768}}, {2, PixelSize{1680, 720}}}) {
+    for (const auto& [seed, screen] :
+         {std::pair{1, PixelSize{1024, 768}}, {2, PixelSize{1680, 720}}, {3, PixelSize{2048, 1536}}}) {
         SCOPED_TRACE(seed);
         ChaseGame game(seed, screen);
         Player& player = game.player();
-        game.runAndJump(kGoodJump, 120'000);
+        game.runner.runToTheEnd();
         ASSERT_TRUE(game.past());
         // The granny comes in from the right and beats the natives in a cloud.
         ASSERT_TRUE(player.waitUntil([&] { return game.chase().state() == ChaseState::GrannyCatch; }, 60'000));
@@ -36,12 +36,12 @@ TEST(Chase, AFlickClearsTheRockOnlyWithinItsWindowAndATooLateOneTripsTheGirl) {
     const struct {
         double jumpAt;
         bool clears;
-    } cases[] = {{kGoodJump, true}, {220, false}, {1100, false}};
+    } cases[] = {{ChaseRunner::kGoodJump, true}, {ChaseRunner::kLateJump, false}, {1100, false}};
     for (const auto& [jumpAt, clears] : cases) {
         SCOPED_TRACE(jumpAt);
         ChaseGame game;
         // The first rock is jumped by herself, the second is the player's.
-        game.runAndJump(jumpAt, 60'000, [&] { return game.chase().girlNextRock() > 2; });
+        game.runner.runAndJump(jumpAt, 60'000, [&] { return game.chase().girlNextRock() > 2; });
         ASSERT_GT(game.chase().girlNextRock(), 2);
         EXPECT_EQ(game.chase().obstacles()[1].success, clears);
     }
@@ -61,9 +61,18 @@ TEST(Chase, StandingStillGetsThePiratesCaughtAndSendsThemBackToTheStatueUntilThe
     EXPECT_EQ(game.chase().state(), ChaseState::Chase);
     EXPECT_FALSE(player.findOnScreen("brawl_bone"));
 
-    game.runAndJump(kGoodJump, 120'000);
+    game.runner.runToTheEnd();
     ASSERT_TRUE(player.waitUntil([&] { return game.won(); }, 60'000));
     EXPECT_EQ(game.chase().timesCaught(), 1);
+}
+
+TEST(Chase, IsPlayedThroughByTheWalkthroughWithACatchAndATrip) {
+    ChaseGame game(4, {1280, 720});
+    game.runner.play();
+    EXPECT_EQ(game.player().scene(), "navMap");
+    EXPECT_EQ(game.chase().timesCaught(), 1);
+    EXPECT_FALSE(game.chase().obstacles()[1].success);
+    EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 5);
 }
 
 TEST(ChaseRoughly, LeavingAtAnyMomentLeavesNothingBehind) {
@@ -84,7 +93,7 @@ TEST(ChaseRoughly, StaysWinnableUnderRandomTouching) {
         ChaseGame game(seed);
         game.app().navigation().enableBackButton(false);
         Monkey(game.runtime(), game.player(), seed).play(20'000);
-        game.runAndJump(kGoodJump, 180'000);
+        game.runner.runToTheEnd();
         EXPECT_TRUE(game.player().waitUntil([&] { return game.won(); }, 60'000));
     }
 }
