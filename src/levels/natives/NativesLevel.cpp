@@ -2,12 +2,13 @@
 
 #include "game/HelpHand.h"
 #include "game/LevelDescription.h"
-#include "graphics/CommonGraphics.h"
+#include "game/kit/LevelKit.h"
 #include "levels/natives/Jungle.h"
 #include "levels/natives/chase/Chase.h"
 #include "levels/natives/crew/Steering.h"
 #include "levels/natives/layout.h"
 #include "levels/natives/scenery/Scenery.h"
+#include "levels/natives/stations/Stations.h"
 #include "shell/GameData.h"
 #include "toolkit/Toolkit.h"
 
@@ -15,8 +16,6 @@ namespace romp::natives {
 namespace {
 
 constexpr int kLastFrameCount = 50000;
-constexpr int kFramesBetweenChecks = 5;
-constexpr int kFramesBetweenIdleChecks = 50;
 
 class NativesLevel : public Level, public ChaseEntry {
 public:
@@ -25,46 +24,52 @@ public:
         if (context.toolkit.settings.instantUnlockNextLevel)
             context.gameData.stepUnlockedLevel(context.description.place.id);
         jungle_.sounds.startForest();
-        gem_->alpha = 0;
     }
 
     ~NativesLevel() override { jungle_.level.helpHand.stopHelp({.reset = true}); }
 
     void onWillShow() override { jungle_.sounds.playSong(); }
-    Ref<DisplayObject> curtain() const override { return curtain_; }
-
+    Ref<DisplayObject> curtain() const override { return jungle_.curtain; }
     const Chase& chase() const override { return chase_; }
 
-    void startChase() override {
-        gem_->alpha = 1;
-        chase_.start({.girlAt = jungle_.crew.girl.shown().group->position(),
-                      .dufusAt = jungle_.crew.dufus.shown().group->position(),
-                      .cameraX = kStationX.back(),
-                      .gem = gem_,
-                      .curtain = curtain_});
+    void levelOnCollectObject(const CollectEvent& event) override {
+        constexpr double kTreasuresApartMs = 2000;
+        switch (event.type) {
+            case CollectType::Gem: break;
+            case CollectType::Treasure:
+                if (jungle_.runtime.nowMs() - jungle_.level.kit.lastCollectObjectTime() > kTreasuresApartMs)
+                    jungle_.crew.smile();
+                break;
+            case CollectType::Inventory: jungle_.crew.cheer(); break;
+        }
     }
 
 private:
+    /// The statue's alarm hands the level over to the chase.
+    void startChase() {
+        const StatueStation& statue = stations_.statue();
+        const Walker& girl = jungle_.crew.girl;
+        const Walker& dufus = jungle_.crew.dufus;
+        chase_.start({.girlAt = statue.scene() ? statue.scene()->girl : girl.shown().group->position(),
+                      .dufusAt = statue.scene() ? statue.scene()->dufus : dufus.shown().group->position(),
+                      .cameraX = StatueStation::kCenterX,
+                      .gem = statue.gem()});
+    }
+
     void onFrame() {
         if (chase_.isStarted()) {
             chase_.update();
             return;
         }
         jungle_.frameCount = jungle_.frameCount % kLastFrameCount + 1;
-        if (jungle_.frameCount % kFramesBetweenIdleChecks == 0) jungle_.crew.idleAway();
-        if (jungle_.frameCount % kFramesBetweenChecks != 0) return;
-        jungle_.crew.update();
-        const Walker& girl = jungle_.crew.girl;
-        if (girl.isLeading && girl.gait()) jungle_.camera.catchUpWith(girl.shown());
+        stations_.update();
     }
 
     Jungle jungle_;
     Steering steering_{jungle_};
     Scenery scenery_{jungle_};
+    Stations stations_{jungle_, [this] { startChase(); }};
     Chase chase_{jungle_};
-    /// The yellow gem in the statue's mouth.
-    Ref<DisplayObject> gem_ = jungle_.level.graphics.getCommonGraphic(*jungle_.backGroup, "gem_yellow", {5000, -320});
-    Ref<Curtain> curtain_ = common::createHideCurtain(jungle_.level.levelGr);
     Subscription frames_ = jungle_.runtime.enterFrame.connect([this] { onFrame(); });
 };
 

@@ -8,11 +8,10 @@ namespace romp::natives {
 
 class Chase;
 
-/// The level's hand-over to its chase, which the statue's alarm makes, and the chase for a look at how it goes.
+/// The level's chase, for a look at how it goes.
 class ChaseEntry {
 public:
     virtual ~ChaseEntry() = default;
-    virtual void startChase() = 0;
     virtual const Chase& chase() const = 0;
 };
 

@@ -7,30 +7,20 @@
 #include "platform/Runtime.h"
 #include "platform/scenes/SceneManager.h"
 #include "playtest/walkthroughs/chase.h"
+#include "playtest/walkthroughs/natives.h"
 
 namespace romp::test {
 
-/// The jungle from the statue on: the pirates are walked there by swipe, and the level is told that the statue's alarm
-/// has gone, as the statue tells it.
+/// The jungle from the statue's alarm on, reached by touch.
 class ChaseGame : public JungleGame {
 public:
-    /// Left of the statue, along the jungle from where the girl sets off.
-    static constexpr double kPastStatueFromStart = 4400 - 38600;
-
-    /// The girl runs past the statue and walks back, so that she stands right of it with the dufus behind her.
     explicit ChaseGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768}) : JungleGame(seed, screen) {
-        const double start = placeOf("girl");
-        player().down(kSwipeStart);
-        player().slide(kSwipeStart, kSwipeStart + Point{-300, 0}, 100);
-        player().waitUntil([&] { return placeOf("girl") - start < kPastStatueFromStart; }, 120'000);
-        player().up(kSwipeStart + Point{-300, 0});
-        player().wait(2000);
-        swipe(150, 2500);
-        player().wait(2000);
+        walkthrough::playUpToTheChase(player());
         auto* scene = dynamic_cast<GameScene*>(runtime().scenes().getScene("game"));
         entry_ = scene ? dynamic_cast<natives::ChaseEntry*>(scene->level()) : nullptr;
         if (!entry_) throw PlayerStuck("the jungle has no chase");
-        entry_->startChase();
+        if (!player().waitUntil([&] { return chase().isStarted(); }, 10'000))
+            throw PlayerStuck("the statue's alarm never went off");
     }
 
     const natives::Chase& chase() const { return entry_->chase(); }

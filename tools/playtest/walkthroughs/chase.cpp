@@ -1,5 +1,7 @@
 #include "playtest/walkthroughs/chase.h"
 
+#include "playtest/walkthroughs/natives.h"
+
 namespace romp::walkthrough {
 namespace {
 
@@ -84,6 +86,11 @@ void ChaseRunner::play() {
     runToTheEnd();
     if (!player_.waitUntil([&] { return player_.scene() == "navMap"; }, 90'000))
         throw PlayerStuck("the chase did not end on the map");
+}
+
+void playNatives(Player& player) {
+    playUpToTheChase(player);
+    ChaseRunner(player).play();
 }
 
 }  // namespace romp::walkthrough

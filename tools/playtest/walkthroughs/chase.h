@@ -41,4 +41,7 @@ private:
     Player& player_;
 };
 
+/// The whole jungle: its pouches and stations, the statue, and the chase with a catch and a trip on the way.
+void playNatives(Player& player);
+
 }  // namespace romp::walkthrough

@@ -588,10 +588,7 @@ void Chase::catchPirates() {
     hint_ = {};
     jumpHintTimer_.cancel();
     frightTimer_.cancel();
-    if (handOver_.curtain) {
-        handOver_.curtain->hideContent(
-            {.delay = kCurtainDelayMs, .onComplete = life_.guard([this] { restartChase(); })});
-    }
+    jungle_.curtain->hideContent({.delay = kCurtainDelayMs, .onComplete = life_.guard([this] { restartChase(); })});
     jungle_.sounds.playSound("beating_funny", {.loops = PlayParams::kForever});
     for (Character* runner : {&girl(), &dufus()}) {
         const std::string doing = runner->getAnimId();
@@ -682,7 +679,7 @@ void Chase::restartChase() {
     resetRocks();
     if (!jumpLearned_) swipeHintShown_ = jumpHintShown_ = false;
     startChaseRun(true);
-    handOver_.curtain->showContent({.onComplete = life_.guard([this] {
+    jungle_.curtain->showContent({.onComplete = life_.guard([this] {
         if (!jungle_.sounds.isSoundPlaying("natives_chase"))
             jungle_.sounds.playSound("natives_chase", {.loops = PlayParams::kForever});
         playChaseSong();
@@ -838,7 +835,7 @@ void Chase::grannyCatchFrame() {
 
 void Chase::finishChase() {
     state_ = ChaseState::FadeOutAfterNativesAreCaught;
-    handOver_.curtain->hideContent({.onComplete = life_.guard([this] {
+    jungle_.curtain->hideContent({.onComplete = life_.guard([this] {
         JungleSounds& sounds = jungle_.sounds;
         sounds.stopSound("beating_funny", {.fadeOut = 500});
         sounds.stopSound("granny_chase");
@@ -873,8 +870,7 @@ void Chase::finishChase() {
         view_.toPoint(handOver_.cameraX, 0);
         view_.snapWhenFocused = false;
         frightTimer_.cancel();
-        handOver_.curtain->showContent(
-            {.delay = 500, .dur = 1200, .onComplete = life_.guard([this] { collectGem(); })});
+        jungle_.curtain->showContent({.delay = 500, .dur = 1200, .onComplete = life_.guard([this] { collectGem(); })});
     })});
 }
 
@@ -898,7 +894,7 @@ void Chase::collectGem() {
                                       .levelGr = level.levelGr,
                                       .onComplete = life_.guard([this] {
                                           state_ = ChaseState::Won;
-                                          const bool review = timesCaught_ <= 5;
+                                          const bool review = jungle_.missCount <= 36 && timesCaught_ <= 5;
                                           jungle_.level.scene.onPuzzleComplete({.del = 2000, .askForReview = review});
                                       })});
          }});

@@ -11,7 +11,6 @@
 #include "platform/display/Shapes.h"
 #include "platform/display/Sprite.h"
 #include "toolkit/controls/SwipeListener.h"
-#include "toolkit/widgets/Curtain.h"
 
 namespace romp::natives {
 
@@ -22,8 +21,6 @@ struct ChaseStart {
     Point dufusAt;
     double cameraX = 0;
     Ref<DisplayObject> gem;
-    /// Over the whole level.
-    Ref<Curtain> curtain;
 };
 
 enum class ChaseState {

@@ -123,6 +123,9 @@ void Door::buildWalls() {
         far->setPosition(centre_ + Point{0, kCaveBackBelowCentre});
         far->scale(kCaveBackScale);
         far->fill = Color::grey(kCaveBackShade);
+        // Unseen behind the closed door, it is not drawn until the door rises.
+        far->isVisible = false;
+        caveBack_.push_back(far);
     }
     door_ = addPicture("round_door.png", kDoorSize, centre_);
     ring_ = addPicture("centre_ring.png", kRingSize, centre_ + kRingOffset, {0.5, kRingPivot});
@@ -133,19 +136,20 @@ void Door::buildWalls() {
 }
 
 void Door::buildLocks() {
+    // Locks, edges and glows in runs of their own, which keeps the door to few draw calls; none of them overlaps
+    // another kind but a lock its edge, which lies in front.
     for (int i = 0; i < kGemCount; ++i) {
-        const LockPlace& place = kLocks[i];
         Lock& lock = locks_[i];
-        lock.group = group_->addGroup(centre_ + place.lock);
+        lock.group = group_->addGroup(centre_ + kLocks[i].lock);
         lock.group->myName = "lock";
         lock.group->add<Image>(kDoorDir + "lock_top.png", kLockTopSize.width, kLockTopSize.height);
         lock.bottom = lock.group->add<Image>(kDoorDir + "lock_bot.png", kLockBotSize.width, kLockBotSize.height);
         lock.bottom->setAnchor(kLockBotAnchor.x, kLockBotAnchor.y);
         lock.bottom->setPosition(kLockBotAt);
-
-        const auto edge = addPicture("lock_edge.png", kLockEdgeSize, centre_ + place.edge);
-        edge->rotation = place.edgeAngle;
-
+    }
+    for (const LockPlace& place : kLocks)
+        addPicture("lock_edge.png", kLockEdgeSize, centre_ + place.edge)->rotation = place.edgeAngle;
+    for (int i = 0; i < kGemCount; ++i) {
         Glow& glow = glows_[i];
         glow.obj = level_.graphics.getCommonGraphic(*group_, "glow_" + std::string(kSockets[i].colour), socket(i + 1));
         glow.obj->blendMode = BlendMode::Add;
@@ -302,6 +306,8 @@ void Door::raise(Callback onShrunk, Callback onRisen) {
                       .dur = 1000,
                       .transIndex = common::scTransIndex,
                       .func = [this, onShrunk, onRisen] {
+                          for (const Ref<DisplayObject>& far : caveBack_)
+                              far->isVisible = true;
                           call(onShrunk);
                           for (const Ref<DisplayObject>& part : {door_, ring_}) {
                               common::moveXY({.obj = part,
