@@ -1,5 +1,8 @@
+#include <map>
+
 #include "levels/natives/ChaseGame.h"
 #include "levels/worldChecks.h"
+#include "platform/physics/Body.h"
 #include "playtest/driver/Monkey.h"
 #include "shell/Navigation.h"
 
@@ -59,7 +62,20 @@ TEST(Chase, StandingStillGetsThePiratesCaughtAndSendsThemBackToTheStatueUntilThe
     player.wait(1000);
     EXPECT_LT(game.placeOf("girl"), caughtAt - 2000);
     EXPECT_EQ(game.chase().state(), ChaseState::Chase);
-    EXPECT_FALSE(player.findOnScreen("brawl_bone"));
+    // The brawl's things, each kind twice and never two alike in a row, are put away still.
+    std::map<std::string, int> kinds;
+    const std::vector<natives::FlyingItem>& items = game.chase().cloud().items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        ++kinds[items[i].id];
+        if (i > 0) {
+            EXPECT_NE(items[i].id, items[i - 1].id);
+        }
+        EXPECT_EQ(items[i].obj->alpha, 0);
+        EXPECT_FALSE(items[i].obj->body()->isActive());
+    }
+    EXPECT_EQ(kinds.size(), 7);
+    for (const auto& [kind, count] : kinds)
+        EXPECT_EQ(count, 2) << kind;
 
     game.runner.runToTheEnd();
     ASSERT_TRUE(player.waitUntil([&] { return game.won(); }, 60'000));
@@ -76,14 +92,30 @@ TEST(Chase, IsPlayedThroughByTheWalkthroughWithACatchAndATrip) {
 }
 
 TEST(ChaseRoughly, LeavingAtAnyMomentLeavesNothingBehind) {
+    const auto until = [](ChaseState state) {
+        return [state](ChaseGame& game) {
+            if (state >= ChaseState::RunToGranny) game.runner.runToTheEnd();
+            game.player().waitUntil([&] { return game.chase().state() == state; }, 90'000);
+        };
+    };
+    const std::pair<const char*, std::function<void(ChaseGame&)>> moments[] = {
+        {"as the natives come", [](ChaseGame&) {}},
+        {"in the brawl", until(ChaseState::CatchOnChase)},
+        {"as the granny beats them", until(ChaseState::GrannyCatch)},
+        {"behind the last curtain", until(ChaseState::FadeOutAfterNativesAreCaught)},
+        {"as the gem flies", until(ChaseState::CollectGem)},
+    };
     std::optional<std::array<int, 3>> first;
-    for (const double ms : {0.0, 2500.0, 8000.0, 11'000.0}) {
-        SCOPED_TRACE(ms);
+    for (const auto& [name, reach] : moments) {
+        SCOPED_TRACE(name);
         ChaseGame game;
-        game.player().wait(ms);
+        reach(game);
+        game.player().wait(300);
         const auto counts = test::leaveAndCount(game);
         if (!first) first = counts;
         EXPECT_EQ(counts, *first);
+        // Only the home screen's song.
+        EXPECT_THAT(game.player().sounds(), testing::ElementsAre("splash_song.mp3"));
     }
 }
 

@@ -64,6 +64,7 @@ public:
     ChaseState state() const { return state_; }
     int timesCaught() const { return timesCaught_; }
     const std::vector<ChaseObstacle>& obstacles() const { return obstacles_; }
+    const FightCloud& cloud() const { return *cloud_; }
     /// Counted from 1; one more than the rocks once all are behind her.
     int girlNextRock() const { return girlNext_; }
 
