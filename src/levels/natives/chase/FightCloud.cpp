@@ -49,6 +49,8 @@ constexpr double kLongestFlightMs = 1500;
 /// A falling thing lands once it is back this far above its group's origin.
 constexpr double kLandingY = -400;
 constexpr double kCloudRise = 100;
+/// Degrees a second for each unit of a feather's twist.
+constexpr double kFeatherTwirl = 1000;
 constexpr double kCloudSwellMs = 600;
 
 }  // namespace
@@ -144,12 +146,14 @@ void FightCloud::launch(FlyingItem& item, bool loop) {
     body->setAngularVelocity(0);
     if (isFeather(item.id)) {
         const double spin = halfSize ? random.between(-1, 1) * 0.03 : random.between(-15, 15) * 0.01;
-        body->setAngularVelocity(spin * 1000);
+        body->setAngularVelocity(spin * kFeatherTwirl);
     }
     item.prevY = item.obj->y;
     item.startTime = runtime_.nowMs();
     item.goingDown = false;
-    body->applyForce(force, Point{-random.between(0, 30) * 0.1, -random.between(0, 30) * 0.1});
+    // A little off its centre, so that it spins.
+    const Point offset{random.between(0, 30) * 0.1, random.between(0, 30) * 0.1};
+    body->applyForce(force, Point{item.obj->x - offset.x, item.obj->y - offset.y});
     item.timer = runtime_.timers().every(kWatchMs, [this, &item, loop] { watch(item, loop); });
 }
 
