@@ -248,41 +248,26 @@ void Chase::runGirl(RunCause cause, bool single) {
     }
 }
 
-void Chase::jumpHint() {
+void Chase::hintFromHand(HelpParams params) {
     HelpHand& hand = jungle_.level.helpHand;
     const Point at = hand.getHelpHandPosition();
-    hint_ = hand.startHelp({.x = at.x,
-                            .y = at.y,
-                            .type = HelpType::Swipe,
-                            .subType = HelpDirection::Up,
-                            .stayDur = 5000,
-                            .firstDelay = 0,
-                            .loops = 1,
-                            .group = view_.group().get()});
+    params.x = at.x;
+    params.y = at.y;
+    if (params.finX) params.finX = at.x + *params.finX;
+    params.type = HelpType::Swipe;
+    params.firstDelay = 0;
+    params.loops = 1;
+    params.group = view_.group().get();
+    hint_ = hand.startHelp(std::move(params));
+}
+
+void Chase::jumpHint() {
+    // Up, down, and off to the right, each from where the hand has got to.
+    hintFromHand({.subType = HelpDirection::Up, .stayDur = 5000});
     jumpHintTimer_ = runtime_.timers().after(500, [this] {
-        HelpHand& hand = jungle_.level.helpHand;
-        const Point down = hand.getHelpHandPosition();
-        hint_ = hand.startHelp({.x = down.x,
-                                .y = down.y,
-                                .type = HelpType::Swipe,
-                                .subType = HelpDirection::Down,
-                                .stayDur = 100,
-                                .firstDelay = 0,
-                                .loops = 1,
-                                .group = view_.group().get(),
-                                .onLoopsEnded = life_.guard([this] {
-                                    HelpHand& hand = jungle_.level.helpHand;
-                                    const Point last = hand.getHelpHandPosition();
-                                    hint_ = hand.startHelp({.x = last.x,
-                                                            .y = last.y,
-                                                            .type = HelpType::Swipe,
-                                                            .finX = last.x + 150,
-                                                            .spd = 20,
-                                                            .stayDur = 700,
-                                                            .firstDelay = 0,
-                                                            .loops = 1,
-                                                            .group = view_.group().get()});
-                                })});
+        hintFromHand({.subType = HelpDirection::Down, .stayDur = 100, .onLoopsEnded = life_.guard([this] {
+                          hintFromHand({.finX = 150, .spd = 20, .stayDur = 700});
+                      })});
     });
 }
 

@@ -93,6 +93,8 @@ private:
     void onChaseSwipe(const SwipeStateEvent& event);
     bool canControl(bool yAxis, std::optional<RunControl> type = {}, bool jumpCanStop = false) const;
     void runGirl(RunCause cause, bool single = false);
+    /// A swipe shown once from where the hand is now; `finX` counts from there.
+    void hintFromHand(HelpParams params);
     void jumpHint();
     void jumpRock(Character& runner);
     void onLanding(Character& runner, Posture& posture);
