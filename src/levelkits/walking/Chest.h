@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Level.h"
 #include "levelkits/walking/StationStage.h"
 #include "platform/display/Owned.h"
 
@@ -8,7 +9,8 @@ namespace romp {
 /// What a chest gives up.
 struct Prize {
     Ref<DisplayObject> obj;
-    double riseToY = 0;  ///< in the chest
+    CollectType type = CollectType::Inventory;  ///< a gem flies to the middle of the screen, and no further
+    double riseToY = 0;                         ///< in the chest
     std::string invName;
     double invRot = 0;
     bool popsAtOnce = false;  ///< its sound comes as it starts to rise, not at the top

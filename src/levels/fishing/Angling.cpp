@@ -53,7 +53,7 @@ Angling::Angling(FishingContext& context, AnglingParams params)
     : context_(context),
       scene_(std::move(params)),
       rod_(context, scene_.crew.girl.right(), [this] { castRod(); }),
-      girl_(context, scene_.crew.girl.right(), rod_.group) {}
+      girl_(context, scene_.crew.girl.right(), rod_.group.ref()) {}
 
 void Angling::castRod() {
     if (context_.fishingState != FishingState::Fishing) return;

@@ -36,19 +36,19 @@ void Bottle::startBottle() {
 
 void Bottle::drift() {
     obj->alpha = 1;
-    common::rotateLoop({.obj = obj, .v1 = -30, .v2 = -38, .dur = 2000, .transIndex = rotTransIndex});
-    common::moveYLoop({.obj = obj,
+    common::rotateLoop({.obj = *obj, .v1 = -30, .v2 = -38, .dur = 2000, .transIndex = rotTransIndex});
+    common::moveYLoop({.obj = *obj,
                        .v1 = kFloatY + kBobHeight,
                        .v2 = kFloatY - kBobHeight,
                        .dur = 1500,
                        .transIndex = moveYTransIndex});
     startCrossing(context_,
-                  {.obj = obj, .spd1 = 15, .spd2 = 25, .del1 = 5000, .del2 = 8000, .dir = common::Direction::Decr});
+                  {.obj = *obj, .spd1 = 15, .spd2 = 25, .del1 = 5000, .del2 = 8000, .dir = common::Direction::Decr});
 }
 
 void Bottle::hook() {
     state_ = State::Caught;
-    common::cancelAllTrans(obj);
+    common::cancelAllTrans(*obj);
 }
 
 void Bottle::dragTowards(double lineX) {
@@ -58,23 +58,26 @@ void Bottle::dragTowards(double lineX) {
 
 void Bottle::leaveWater() {
     common::scaleObj(
-        {.obj = obj, .sc = kScaleOutOfWater * obj->xScale, .dur = 200, .transIndex = common::scTransIndex});
+        {.obj = *obj, .sc = kScaleOutOfWater * obj->xScale, .dur = 200, .transIndex = common::scTransIndex});
 }
 
 void Bottle::flyTo(Posture& girl, Callback onArrival) {
     const Arm& arm = girl.arm(Limb::Right);
-    common::reorderGroup({.group = girl.bodyGr.obj, .objToInsert = obj, .objReference = arm.obj});
+    common::reorderGroup({.group = girl.bodyGr.obj, .objToInsert = *obj, .objReference = arm.obj});
 
     const auto land = [this, &arm, onArrival = std::move(onArrival)] {
         obj->rotation -= arm->rotation + arm.botGr->rotation;
-        common::reorderGroup({.group = arm.botGr.obj, .objToInsert = obj, .objReference = arm.handGr.obj});
+        common::reorderGroup({.group = arm.botGr.obj, .objToInsert = *obj, .objReference = arm.handGr.obj});
         call(onArrival);
     };
     // The way down is started last, so that it also ends last and `land` finds the bottle at rest.
     const auto descend = [this, land] {
-        common::moveXY(
-            {.obj = obj, .x = kInHand.x, .dur = kHalfFlightMs, .ease = easing::outSine, .transIndex = moveXTransIndex});
-        common::moveXY({.obj = obj,
+        common::moveXY({.obj = *obj,
+                        .x = kInHand.x,
+                        .dur = kHalfFlightMs,
+                        .ease = easing::outSine,
+                        .transIndex = moveXTransIndex});
+        common::moveXY({.obj = *obj,
                         .y = kInHand.y,
                         .dur = kHalfFlightMs,
                         .ease = easing::inSine,
@@ -83,8 +86,8 @@ void Bottle::flyTo(Posture& girl, Callback onArrival) {
     };
     const Point peak = obj->position() + kFlightPeak;
     common::rotateObj(
-        {.obj = obj, .v1 = 360, .dur = 2 * kHalfFlightMs, .ease = easing::outInQuad, .transIndex = rotTransIndex});
-    common::moveXY({.obj = obj,
+        {.obj = *obj, .v1 = 360, .dur = 2 * kHalfFlightMs, .ease = easing::outInQuad, .transIndex = rotTransIndex});
+    common::moveXY({.obj = *obj,
                     .x = peak.x,
                     .y = peak.y,
                     .dur = kHalfFlightMs,

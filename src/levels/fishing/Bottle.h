@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Group.h"
+#include "platform/display/Owned.h"
 
 namespace romp {
 class Posture;
@@ -15,7 +16,7 @@ class Bottle {
 public:
     Bottle(FishingContext& context, Group& water);
 
-    const Ref<DisplayObject> obj;
+    const Owned<DisplayObject> obj;
 
     /// Only the first call counts.
     void startBottle();

@@ -56,9 +56,9 @@ Rod::Rod(FishingContext& context, const Posture& girl, Callback onCast)
     : group(girl.bodyGr->addGroup(kRest)),
       context_(context),
       girl_(girl),
-      kalami_(context.rodSheet.createSprite(group)),
+      kalami_(context.rodSheet.createSprite(*group)),
       restingX_(point().x) {
-    girl.bodyGr->insert(girl.bodyGr->placeOf(*girl.arm(Limb::Right).obj), group);
+    girl.bodyGr->insert(girl.bodyGr->placeOf(*girl.arm(Limb::Right).obj), group.ref());
     clipTo(*group, kShownArea);
     kalami_->myName = "rod";
     kalami_->scale(2);
@@ -68,10 +68,10 @@ Rod::Rod(FishingContext& context, const Posture& girl, Callback onCast)
     const auto touchArea = group->add<Rectangle>(centre.x, centre.y, kTouchArea.width(), kTouchArea.height());
     touchArea->isVisible = false;
     touchArea->isHitTestable = true;
-    controls::addSimpleSwipeListener(group, {.action = [onCast = std::move(onCast)](double) { onCast(); },
-                                             .timeOut = std::nullopt,
-                                             .releaseOnMaxDist = true,
-                                             .tapEnabled = true});
+    controls::addSimpleSwipeListener(*group, {.action = [onCast = std::move(onCast)](double) { onCast(); },
+                                              .timeOut = std::nullopt,
+                                              .releaseOnMaxDist = true,
+                                              .tapEnabled = true});
 }
 
 Point Rod::point() const {
@@ -112,10 +112,10 @@ void Rod::splash(std::string_view emitterFile, Point at, std::string_view soundI
 }
 
 void Rod::throwAway(Group& world) {
-    common::reorderGroup({.group = world, .objToInsert = group});
+    common::reorderGroup({.group = world, .objToInsert = *group});
     group->rotation += girl_.bodyGr->rotation;
     fly(*group, kThrowUp, [this] { fly(*group, kThrowDown); });
-    common::gradualAlpha({.obj = group, .v1 = 0, .dur = 300, .del = 700, .transIndex = common::alphaTransIndex});
+    common::gradualAlpha({.obj = *group, .v1 = 0, .dur = 300, .del = 700, .transIndex = common::alphaTransIndex});
 }
 
 }  // namespace romp::fishing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Group.h"
+#include "platform/display/Owned.h"
 
 namespace romp {
 class Posture;
@@ -25,7 +26,7 @@ public:
     /// A tap on it calls `onCast` once, an upward swipe with every move of the finger.
     Rod(FishingContext& context, const Posture& girl, Callback onCast);
 
-    const Ref<Group> group;
+    const Owned<Group> group;
 
     /// Where the rod is in the world, leaving aside how girl and ship lean.
     Point point() const;

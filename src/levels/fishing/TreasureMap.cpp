@@ -37,7 +37,7 @@ TreasureMap::TreasureMap(FishingContext& context, Group& parent)
 
     const double paperHeight = common::hs(paper_);
     const auto addGrip = [&](std::string_view frame, double handY, double handAnchorX, double edgeAnchorX) {
-        Grip grip{sheet.createSingleObj(group_, frame, {0, handY}), container_->addGroup({0, -paperHeight / 2})};
+        Grip grip{sheet.createSingleObj(*group_, frame, {0, handY}), container_->addGroup({0, -paperHeight / 2})};
         grip.hand->anchorX = handAnchorX;
         grip.hand->scale(kHandScale);
 
@@ -74,7 +74,7 @@ void TreasureMap::setWidth(double width) {
 
 void TreasureMap::randomMove() {
     Random& random = context_.random;
-    common::moveYLoop({.obj = group_,
+    common::moveYLoop({.obj = *group_,
                        .v1 = kFinalY - random.upTo(4),
                        .v2 = kFinalY + random.upTo(4),
                        .dur = random.between(400, 700),
@@ -83,7 +83,7 @@ void TreasureMap::randomMove() {
                        .times = random.upTo(3),
                        .func = [this] { randomMove(); }});
     const double degrees = random.upTo(3) * 0.1;
-    common::rotateLoop({.obj = group_,
+    common::rotateLoop({.obj = *group_,
                         .v1 = -degrees,
                         .v2 = degrees,
                         .dur = random.between(400, 700),

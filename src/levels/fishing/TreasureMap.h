@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Group.h"
+#include "platform/display/Owned.h"
 
 namespace romp::fishing {
 
@@ -25,7 +26,7 @@ private:
     void randomMove();
 
     FishingContext& context_;
-    Ref<Group> group_;
+    Owned<Group> group_;
     /// Shows as much of the paper as is unrolled.
     Ref<Container> container_;
     Ref<DisplayObject> paper_;

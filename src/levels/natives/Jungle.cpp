@@ -1,5 +1,6 @@
 #include "levels/natives/Jungle.h"
 
+#include "graphics/CommonGraphics.h"
 #include "levels/natives/layout.h"
 #include "toolkit/Toolkit.h"
 
@@ -11,12 +12,33 @@ Jungle::Jungle(LevelContext& context)
       screen(context.toolkit.screen),
       plantsSheet(runtime, "s_plants"),
       rocksSheet(runtime, "s_digging_rocks_sprite"),
+      nativesSheet(runtime, "s_natives"),
       sounds(context),
       camera(context),
       actionLayer(camera.layer(Layer::Action)),
       backGroup(actionLayer.addGroup()),
       charGroup(actionLayer.addGroup()),
       frontGroup(actionLayer.addGroup()),
-      crew(context.characters(), *charGroup, kStationX.front() + kGirlStartFromFirstStation) {}
+      crew(context.characters(), *charGroup, kStationX.front() + kGirlStartFromFirstStation),
+      curtain(common::createHideCurtain(context.levelGr)),
+      stage{.level = context,
+            .charLayer = *charGroup,
+            .backGroup = *backGroup,
+            .frontGroup = *frontGroup,
+            .leader = crew.girl,
+            .dufus = crew.dufus,
+            .groundY = kDufusY,
+            .picture = [this](Group& parent, std::string_view frame,
+                              Point at) { return level.graphics.getCommonGraphic(parent, frame, at); },
+            .playSound = [this](std::string_view id) { sounds.playSound(id); }} {
+    curtain->myName = "curtain";
+}
+
+Ref<DisplayObject> Jungle::sandShadow(Group& parent, Point scale) const {
+    constexpr double kSandShadowScale = 1.6;
+    const auto shadow = level.graphics.createShadowGraphic(parent, {.alpha = 1});
+    shadow->scale(kSandShadowScale * scale.x, kSandShadowScale * scale.y);
+    return shadow;
+}
 
 }  // namespace romp::natives

@@ -41,9 +41,16 @@ void JungleCamera::jumpTo(const Posture& posture) {
     view_.snapWhenFocused = false;
 }
 
-void JungleCamera::catchUpWith(const Posture& walker) {
-    if (view_.getFocus() && view_.getFocus()->obj == walker.group) return;
-    if ((walker.group->localToContent().x - screen_.halfW) * walker.sign >= 0) view_.setFocus(walker.group);
+bool JungleCamera::catchUpWith(const Posture& walker) {
+    if (view_.getFocus() && view_.getFocus()->obj == walker.group) return true;
+    if ((walker.group->localToContent().x - screen_.halfW) * walker.sign < 0) return false;
+    view_.setFocus(walker.group);
+    return true;
+}
+
+void JungleCamera::aimAt(double x) {
+    view_.snapWhenFocused = false;
+    view_.toPoint(x, 0);
 }
 
 }  // namespace romp::natives

@@ -22,8 +22,14 @@ public:
 
     /// Shows the posture at once.
     void jumpTo(const Posture& posture);
-    /// Takes a walker up once he has reached the middle of the screen in the direction that he faces.
-    void catchUpWith(const Posture& walker);
+    /// Takes a walker up once he has reached the middle of the screen in the direction that he faces, and answers
+    /// whether it follows him now.
+    bool catchUpWith(const Posture& walker);
+    /// Glides over to frame the point of the action layer.
+    void aimAt(double x);
+    /// Until `stopShake`.
+    void shake() { view_.shake({.loops = ShakeParams::kEndless}); }
+    void stopShake() { view_.stopShake(); }
 
 private:
     const Screen& screen_;

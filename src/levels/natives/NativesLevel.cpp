@@ -5,6 +5,7 @@
 #include "levels/natives/Jungle.h"
 #include "levels/natives/crew/Steering.h"
 #include "levels/natives/scenery/Scenery.h"
+#include "levels/natives/stations/Stations.h"
 #include "shell/GameData.h"
 #include "toolkit/Toolkit.h"
 
@@ -12,8 +13,6 @@ namespace romp::natives {
 namespace {
 
 constexpr int kLastFrameCount = 50000;
-constexpr int kFramesBetweenChecks = 5;
-constexpr int kFramesBetweenIdleChecks = 50;
 
 class NativesLevel : public Level {
 public:
@@ -31,16 +30,13 @@ public:
 private:
     void onFrame() {
         jungle_.frameCount = jungle_.frameCount % kLastFrameCount + 1;
-        if (jungle_.frameCount % kFramesBetweenIdleChecks == 0) jungle_.crew.idleAway();
-        if (jungle_.frameCount % kFramesBetweenChecks != 0) return;
-        jungle_.crew.update();
-        const Walker& girl = jungle_.crew.girl;
-        if (girl.isLeading && girl.gait()) jungle_.camera.catchUpWith(girl.shown());
+        stations_.update();
     }
 
     Jungle jungle_;
     Steering steering_{jungle_};
     Scenery scenery_{jungle_};
+    Stations stations_{jungle_};
     Subscription frames_ = jungle_.runtime.enterFrame.connect([this] { onFrame(); });
 };
 

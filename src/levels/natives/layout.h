@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/physics/Body.h"
 #include "toolkit/common/folders.h"
 
 namespace romp::natives {
@@ -19,6 +20,19 @@ constexpr double kDufusY = 455;
 
 /// The centres of the stations, in the order in which the girl comes to them.
 constexpr std::array<double, 7> kStationX{35000, 30000, 25000, 20000, 15000, 10000, 5000};
+
+/// Where the stations' rocks and plants stand, in front of the pirates.
+constexpr double kStationRockY = 500;
+
+/// Each moving thing meets only what it must.
+namespace filters {
+constexpr Filter kGround{1, 65535};
+constexpr Filter kCoconut{2, 65535};
+constexpr Filter kNative{4, 2};
+constexpr Filter kStone{8, 65531};
+constexpr Filter kStatuePiece{16, 48};
+constexpr Filter kStatueBox{32, 16};
+}  // namespace filters
 
 /// The girl sets off this far to the right of the first station, with the dufus behind her.
 constexpr double kGirlStartFromFirstStation = 3600;

@@ -35,15 +35,27 @@ constexpr double kThrowMs = 1000;
 constexpr double kReleaseMs = kThrowMs * 21 / 27;
 constexpr double kFlightMs = 700;
 
+struct Span {
+    int low;
+    int high;
+};
 struct Difficulty {
     int households;
+    /// A cheat rise, just up to the water line and down again at once: so many chances in 32, and always once so
+    /// long has passed since the last.
+    int cheatIn32;
+    double cheatAfterMs;
     int shortStayOneIn;
-    struct {
-        int low;
-        int high;
-    } dive;
+    Span longStay;
+    Span dive;
+    /// Under water before the next rise: now and then a short wait.
+    Span shortWait;
 };
-constexpr Difficulty kDifficulty[] = {{8, 4, {1000, 1800}}, {8, 3, {700, 1100}}, {9, 2, {700, 900}}};
+constexpr Difficulty kDifficulty[] = {
+    {8, 0, 1e12, 4, {1800, 2300}, {1000, 1800}, {500, 2000}},
+    {8, 8, 12'000, 3, {1800, 2100}, {700, 1100}, {500, 900}},
+    {9, 10, 9000, 2, {1800, 2100}, {700, 900}, {300, 700}},
+};
 
 }  // namespace
 
@@ -104,6 +116,8 @@ void Octopus::reset() {
     hitTimes_ = 0;
     position_ = 0;
     households_.clear();
+    if (stars_) common::cleanUpDisplaySingleObject(stars_.get());
+    stars_ = {};
     moves_.play({.id = "neutral", .endFr = 1, .skipTransition = true});
 }
 
@@ -182,7 +196,10 @@ void Octopus::prepare() {
         context_.soundsTable.playSound("oct_hits_ship");
     });
     after(5750, [this] {
-        params_.ship.crew().randomAnim(ShipChar::Captain, 1, CaptainAnim::Sword);
+        Ship& shaken = params_.ship;
+        const bool sword = shaken.crew().curAnim() == CaptainAnim::Sword;
+        shaken.crew().randomAnim(ShipChar::Captain, 1, sword ? CaptainAnim::Binocular : CaptainAnim::Sword);
+        context_.shipSounds.playShipCharSoundGroup({.char_ = ShipChar::Captain, .id = "captain_avast"});
         if (Body* body = params_.ship.group().body()) body->setGravityScale(1);
     });
     after(6300, [this] {
@@ -199,6 +216,7 @@ void Octopus::startEncounter() {
         households_.push_back(i % 2 == 0 ? "bucket" : "barrel");
     if (context_.sea.random.between(0, 1) == 1) std::ranges::reverse(households_);
     status_ = Status::Play;
+    lastCheatTime_ = context_.level.runtime.nowMs();
     moves_.playNeutral();
     group_->alpha = 1;
     position_ = 1;
@@ -223,9 +241,18 @@ void Octopus::moveUp(bool first) {
     const Difficulty& level = kDifficulty[std::min(beaten_, 2)];
     context_.soundsTable.playSound("oct_up");
     params_.ship.crew().randomAnim(ShipChar::Captain, 600, CaptainAnim::Sword);
-    const double stay =
-        random.between(1, level.shortStayOneIn) == 1 ? random.between(1400, 1700) : random.between(1800, 2100);
-    const double targetY = context_.sea.seaBottomY - 140;
+    const double now = context_.level.runtime.nowMs();
+    cheating_ = position_ < 5 && level.cheatIn32 > 0 &&
+                (random.between(1, 32) <= level.cheatIn32 || now - lastCheatTime_ > level.cheatAfterMs);
+    double stay = random.between(1, level.shortStayOneIn) == 1
+                      ? random.between(1400, 1700)
+                      : random.between(level.longStay.low, level.longStay.high);
+    double targetY = context_.sea.seaBottomY - 140;
+    if (cheating_) {
+        stay = random.between(200, 400);
+        targetY = context_.sea.seaBottomY + 20;
+        lastCheatTime_ = now;
+    }
     const double rise = group_->y - targetY;
     common::moveXY({.obj = group_.ref(),
                     .y = targetY,
@@ -236,7 +263,7 @@ void Octopus::moveUp(bool first) {
     if (!first && static_cast<int>(households_.size() + flying_.size()) < kHitsToBeat - hitTimes_) position_ = 5;
     common::moveXY(
         {.obj = group_.ref(), .x = targetX(position_), .dur = 1500, .ease = easing::outSine, .transIndex = kMoveXSlot});
-    const double r = random.between(-10, 28);
+    const double r = cheating_ ? random.between(-10, 35) : random.between(-10, 28);
     common::rotateObj({.obj = group_.ref(), .v1 = r, .dur = 800, .transIndex = kRotSlot});
     after(1500 + stay, [this] { moveDown(false); });
 }
@@ -264,14 +291,16 @@ void Octopus::moveDown(bool hit) {
                      {.obj = group_.ref(), .x = targetX(position_), .dur = 0.8 * dive, .transIndex = kMoveXSlot});
              }});
     } else {
-        if (position_ < 6) ++position_;
+        if (position_ < 6 && !cheating_) ++position_;
         common::moveXY({.obj = group_.ref(), .x = targetX(position_), .dur = dive, .transIndex = kMoveXSlot});
     }
-    common::rotateObj({.obj = group_.ref(), .v1 = -20, .dur = 0.8 * dive, .transIndex = kRotSlot});
+    if (!cheating_) common::rotateObj({.obj = group_.ref(), .v1 = -20, .dur = 0.8 * dive, .transIndex = kRotSlot});
+    cheating_ = false;
     const double depth = context_.sea.seaBottomY + random.between(200, 700);
-    const double wait = position_ == 6 ? 0 : random.between(500, 2000);
-    common::moveXY({.obj = group_.ref(), .y = depth, .dur = dive, .transIndex = kMoveYSlot, .func = [this, wait] {
-                        after(wait, [this] { moveUp(false); });
+    const Span wait = random.between(1, 3) == 1 ? level.shortWait : Span{500, 2000};
+    const double waitMs = position_ == 6 ? 0 : random.between(wait.low, wait.high);
+    common::moveXY({.obj = group_.ref(), .y = depth, .dur = dive, .transIndex = kMoveYSlot, .func = [this, waitMs] {
+                        after(waitMs, [this] { moveUp(false); });
                     }});
 }
 
@@ -350,7 +379,7 @@ void Octopus::launch(const std::string& type) {
                                             const bool onTarget = status_ == Status::Play && !crashed_ &&
                                                                   std::abs(item->x - group_->x) < 260 &&
                                                                   group_->y < context_.sea.seaBottomY + 120;
-                                            if (onTarget) hit(type);
+                                            if (onTarget) hit(type, item->position());
                                             common::moveXY({.obj = item,
                                                             .x = item->x + (onTarget ? -200 : 100),
                                                             .y = context_.sea.seaBottomY + 200,
@@ -365,10 +394,15 @@ void Octopus::launch(const std::string& type) {
                     }});
 }
 
-void Octopus::hit(const std::string& type) {
+void Octopus::hit(const std::string& type, Point at) {
     context_.soundsTable.playSound(type == "bucket" ? "bucket_hit" : "barrel_hit");
     if (hitTimes_ >= kHitsToBeat) return;
     ++hitTimes_;
+    // Stars where it was hit; they stay until the next hit or until it leaves.
+    if (stars_) common::cleanUpDisplaySingleObject(stars_.get());
+    stars_ = Owned<Emitter>(group_->add<Emitter>("js_sleep_stars.json"));
+    stars_->setPosition(group_->contentToLocal(params_.layer.localToContent(at)) + Point{0, 60});
+    stars_->scale(2, 2);
     moves_.play({.id = context_.sea.random.between(1, 2) == 1 ? "gets_hit_1" : "gets_hit_2", .skipTransition = true});
     context_.soundsTable.stopSound("oct_up");
     if (hitTimes_ == kHitsToBeat) {

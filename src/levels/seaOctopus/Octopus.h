@@ -12,6 +12,7 @@
 
 namespace romp {
 class BombHandler;
+class Emitter;
 class Ship;
 }  // namespace romp
 
@@ -59,7 +60,7 @@ private:
     void moveUp(bool first);
     void moveDown(bool hit);
     void lunge();
-    void hit(const std::string& type);
+    void hit(const std::string& type, Point at);
     void die();
     double targetX(int position) const;
     void after(double ms, Callback step);
@@ -71,6 +72,7 @@ private:
     LegSegments legs_;
     OctopusMoves moves_;
     Ref<Sprite> thrower_;
+    Owned<Emitter> stars_;
     std::vector<Ref<DisplayObject>> flying_;
     std::vector<std::string> households_;
     Status status_ = Status::Hidden;
@@ -81,6 +83,7 @@ private:
     bool crashed_ = false;
     bool lunging_ = false;
     bool hasCrashedShipInSession_ = false;
+    double lastCheatTime_ = 0;
     double outX_;
     TimerSet steps_;
 };

@@ -21,18 +21,22 @@ constexpr double kMountainShare = 0.22;
 constexpr double kPlantSpacing = 1500;
 constexpr int kLeastMountains = 6;
 
-std::vector<Ref<DisplayObject>> plantSeaBottom(OctopusContext& context, OctopusCamera& camera, double length) {
+std::vector<Ref<DisplayObject>> plantSeaBottom(OctopusContext& context, OctopusCamera& camera, double from, double to,
+                                               std::optional<int> treasures) {
     SeaContext& sea = context.sea;
-    const double last = length * kSeaBottomShare;
-    const int plants = static_cast<int>(std::ceil(last / kPlantSpacing));
+    const double first = from * kSeaBottomShare;
+    const double last = to * kSeaBottomShare;
+    const int plants = static_cast<int>(std::ceil((last - first) / kPlantSpacing));
     sea.log.note("Creating " + std::to_string(plants) + " plants.");
+    const int start = static_cast<int>(first);
     const int end = static_cast<int>(last);
     return createSeaBottomObjects(sea, context.level.kit,
                                   {.insertTo = camera.layer(Layer::SeaBottom),
                                    .sheet = context.mainSheet,
                                    .itemsNum = plants,
-                                   .firstXRange = {0, 0},
-                                   .lastXRange = SeaDistRanges::Range{end, end}});
+                                   .firstXRange = {start, start},
+                                   .lastXRange = SeaDistRanges::Range{end, end},
+                                   .numTreasures = treasures});
 }
 
 /// The mountains reach from the top of the screen down to the sea line, piece after piece, every other one mirrored;
@@ -63,11 +67,14 @@ Ref<Group> raiseMountains(OctopusContext& context, OctopusCamera& camera, double
 
 }  // namespace
 
-Scenery::Scenery(OctopusContext& context, OctopusCamera& camera, double voyageLength)
-    : plants_(plantSeaBottom(context, camera, voyageLength)),
+Scenery::Scenery(OctopusContext& context, OctopusCamera& camera, double courseEnd, int octopuses)
+    : plants_(plantSeaBottom(context, camera, 0, courseEnd + octopuses * kScrollPerOctopus, std::nullopt)),
+      morePlants_(plantSeaBottom(context, camera, courseEnd + octopuses * kScrollPerOctopus + kPlantSpacing,
+                                 courseEnd + octopuses * kLongestScrollPerOctopus, 0)),
       fish_(context.sea, {.insertTo = camera.layer(Layer::SeaBottom), .sheet = context.mainSheet}),
-      mountains_(raiseMountains(context, camera, voyageLength)) {
+      mountains_(raiseMountains(context, camera, courseEnd + octopuses * kLongestScrollPerOctopus)) {
     SeaContext& sea = context.sea;
+    const double voyageLength = courseEnd + octopuses * kLongestScrollPerOctopus;
     createDecorativeRocks(sea, camera.layer(Layer::MidRocks), context.rocksSheet,
                           {.lastPieceX = voyageLength * kMidRocksShare, .distRange = {600, 3000}});
     createFog(sea, camera.layer(Layer::Fog), context.mainSheet, voyageLength * kFogShare);

@@ -13,18 +13,22 @@ namespace romp::seaOctopus {
 /// rocks on the horizon, the fog banks and the mountains behind, each row as long as its layer's share of the voyage.
 class Scenery {
 public:
-    /// `voyageLength` is the course's length with the distance that the sea scrolls on while octopuses are fought.
-    Scenery(OctopusContext& context, OctopusCamera& camera, double voyageLength);
+    /// The chests lie along the course and what the sea usually scrolls while the octopuses are fought; the rest of
+    /// the scenery goes on as far as the longest fights can take the sea.
+    Scenery(OctopusContext& context, OctopusCamera& camera, double courseEnd, int octopuses);
 
     FishSwarm& fish() { return fish_; }
 
-    /// The sea scrolls this far while an octopus is on stage and the course behind it waits.
+    /// The sea scrolls about this far while an octopus is on stage and the course behind it waits,
     static constexpr double kScrollPerOctopus = 13'400;
+    /// and at most about this far in a long fight.
+    static constexpr double kLongestScrollPerOctopus = 40'000;
     static constexpr double kMountainW = 1536;
     static constexpr double kMountainH = 607;
 
 private:
     std::vector<Ref<DisplayObject>> plants_;
+    std::vector<Ref<DisplayObject>> morePlants_;
     FishSwarm fish_;
     Owned<Group> mountains_;
 };

@@ -1,5 +1,7 @@
 #include "levels/seaOctopus/SeaOctopusLevel.h"
 
+#include <algorithm>
+
 #include "game/HelpHand.h"
 #include "game/LevelDescription.h"
 #include "game/kit/LevelKit.h"
@@ -83,7 +85,7 @@ private:
     void holdShipInBand();
     void shipRockCrash(Rock& rock);
     void levelRestart(RestartReason reason);
-    double voyageLength() const;
+    int octopuses() const;
     void watchBombsAtWreck();
     void scrollCourse(double scrolled);
     void octopusCrash();
@@ -107,7 +109,7 @@ private:
     Owned<Group> blackSmoke_;
     Ship ship_;
     Octopus octopus_;
-    Scenery scenery_{context_, camera_, voyageLength()};
+    Scenery scenery_{context_, camera_, course_.end(), octopuses()};
     SeaLimits walls_;
     Owned<Snapshot> waterView_;
     std::optional<Sea> water_;
@@ -177,7 +179,9 @@ SeaOctopusLevel::SeaOctopusLevel(LevelContext& level)
     ship_.init();
     // During a fight a tap on the ship has the dufus throw in place of firing.
     ship_.group().onTap([this](const TapEvent&) {
-        if (!octopus_.throwHousehold() && octopus_.status() != Octopus::Status::Play) ship_.fire();
+        // On the last stretch the bombs are kept for the wreck.
+        const bool lastStretch = ship_.reachedBombsBeforeFinalStructure() && !ship_.reachedStopCameraSensor();
+        if (!octopus_.throwHousehold() && octopus_.status() != Octopus::Status::Play && !lastStretch) ship_.fire();
         return true;
     });
     for (size_t i = 0; i < course_.objects().size(); ++i) {
@@ -196,11 +200,9 @@ SeaOctopusLevel::~SeaOctopusLevel() {
     if (water_) water_->clearAll();
 }
 
-double SeaOctopusLevel::voyageLength() const {
-    int octopuses = 0;
-    for (const auto& object : course_.objects())
-        octopuses += object->row().type == CourseType::OctopusSensor ? 1 : 0;
-    return course_.end() + octopuses * Scenery::kScrollPerOctopus;
+int SeaOctopusLevel::octopuses() const {
+    return static_cast<int>(std::ranges::count_if(
+        course_.objects(), [](const auto& object) { return object->row().type == CourseType::OctopusSensor; }));
 }
 
 void SeaOctopusLevel::onWillShow() {
@@ -241,6 +243,8 @@ void SeaOctopusLevel::onFrame() {
         ship_.initVelocityAdjusted = true;
     }
     camera_.step();
+    // From the last bombs on the ship stays on the water, so that it keeps its place before the wreck.
+    if (ship_.reachedBombsBeforeFinalStructure()) ship_.setJumpAllowed(false);
     holdShipInBand();
     scrollCourse(camera_.scrolled());
     octopus_.step();

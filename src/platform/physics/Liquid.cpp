@@ -107,6 +107,37 @@ void toNearPushes(float* __restrict pairs, size_t count, float nearReach, float 
     }
 }
 
+/// `std::max(v, 0.0f)` to the bit, without the branch that a compiler may make of it, which a pair that has just
+/// left its neighbour's reach would mislead.
+inline float atLeastZero(float v) {
+#if defined(__SSE2__)
+    return _mm_cvtss_f32(_mm_max_ss(_mm_setzero_ps(), _mm_set_ss(v)));
+#else
+    return std::max(v, 0.0f);
+#endif
+}
+
+#if defined(__SSE2__)
+/// The first `count` lanes all ones, the rest zero.
+inline __m128 firstLanes(std::uint32_t count) {
+    return _mm_castsi128_ps(_mm_cmplt_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(static_cast<int>(count))));
+}
+
+/// Two particles' places, side by side: x, y, x, y.
+inline __m128 twoPlaces(const float* place, std::uint32_t a, std::uint32_t b) {
+    return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(place + 2 * a)),
+                        reinterpret_cast<const __m64*>(place + 2 * b));
+}
+
+inline __m128 gatherX(const float* place, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    return _mm_shuffle_ps(twoPlaces(place, a, b), twoPlaces(place, c, d), _MM_SHUFFLE(2, 0, 2, 0));
+}
+
+inline __m128 gatherY(const float* place, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    return _mm_shuffle_ps(twoPlaces(place, a, b), twoPlaces(place, c, d), _MM_SHUFFLE(3, 1, 3, 1));
+}
+#endif
+
 }  // namespace
 
 /// A solid prepared for the tests of one step.
@@ -280,12 +311,14 @@ void Liquid::sortIntoCells() {
     rows_ = std::clamp(static_cast<int>((maxY - minY) / cell) + 1, 1, kMostCells);
 
     cellOf_.resize(n);
+    placeInGrid_.resize(n);
     cellStart_.assign(static_cast<size_t>(columns_) * rows_ + 2, 0);
     for (size_t i = 0; i < n; ++i) {
         const int column = std::clamp(static_cast<int>((x_[i] - minX) / cell), 0, columns_ - 1);
         const int row = std::clamp(static_cast<int>((y_[i] - minY) / cell), 0, rows_ - 1);
         cellOf_[i] = row * columns_ + column;
         ++cellStart_[cellOf_[i] + 1];
+        placeInGrid_[i] = static_cast<std::uint32_t>(row) << 16 | static_cast<std::uint32_t>(column);
     }
     std::partial_sum(cellStart_.begin(), cellStart_.end(), cellStart_.begin());
 
@@ -305,6 +338,7 @@ void Liquid::sortIntoCells() {
     permute(vx_, swapVx_);
     permute(vy_, swapVy_);
     permute(group_, swapGroup_);
+    permute(placeInGrid_, swapPlaceInGrid_);
 }
 
 void Liquid::findPairs() {
@@ -315,99 +349,124 @@ void Liquid::findPairs() {
     const float reach2 = reach * reach;
     const float toCloseness = 1 / reach2;
     const auto viscosity = static_cast<float>(0.5 * kViscosity);
+    // The candidates are read four at a time past the end of a run, so the places are copied with room to spare;
+    // what lies past a run's end is never kept.
+    paddedX_.resize(n + 4);
+    paddedY_.resize(n + 4);
+    std::copy(x_.begin(), x_.end(), paddedX_.begin());
+    std::copy(y_.begin(), y_.end(), paddedY_.begin());
+    std::fill(paddedX_.begin() + static_cast<std::ptrdiff_t>(n), paddedX_.end(), 0.0f);
+    std::fill(paddedY_.begin() + static_cast<std::ptrdiff_t>(n), paddedY_.end(), 0.0f);
     neighbour_.resize(std::max<size_t>(neighbour_.size(), 8 * n + 64));
     pairQ_.resize(neighbour_.size());
+    const float* __restrict px = paddedX_.data();
+    const float* __restrict py = paddedY_.data();
+    std::uint32_t* __restrict neighbour = neighbour_.data();
+    float* __restrict closeness = pairQ_.data();
+    float* __restrict vx = vx_.data();
+    float* __restrict vy = vy_.data();
+    std::uint8_t* __restrict open = open_.data();
     size_t made = 0;
-    // Every particle of the range is written down and kept only when near, which spares the guesses of a branch.
+    // Every candidate of the run is written down and kept only when near, which spares the guesses of a branch.
     const auto meet = [&](int i, int from, int to) {
-        if (made + static_cast<size_t>(to - from) > neighbour_.size()) {
-            neighbour_.resize(2 * neighbour_.size() + static_cast<size_t>(to - from));
+        if (made + static_cast<size_t>(to - from) + 4 > neighbour_.size()) {
+            neighbour_.resize(2 * neighbour_.size() + static_cast<size_t>(to - from) + 4);
             pairQ_.resize(neighbour_.size());
+            neighbour = neighbour_.data();
+            closeness = pairQ_.data();
         }
-        const float xi = x_[i];
-        const float yi = y_[i];
-        int j = from;
+        const float xi = px[i];
+        const float yi = py[i];
 #if defined(__SSE2__)
-        // Four candidates at a time, to the same bits as one at a time, each then written down in turn.
+        // Four candidates at a time, to the same bits as one at a time, each then written down in turn; the last
+        // four may run past the end of the run, and those past it are not kept.
         const __m128 x4 = _mm_set1_ps(xi);
         const __m128 y4 = _mm_set1_ps(yi);
         alignas(16) float q[4];
-        for (; j + 4 <= to; j += 4) {
-            const __m128 ex = _mm_sub_ps(_mm_loadu_ps(x_.data() + j), x4);
-            const __m128 ey = _mm_sub_ps(_mm_loadu_ps(y_.data() + j), y4);
+        for (int j = from; j < to; j += 4) {
+            const __m128 ex = _mm_sub_ps(_mm_loadu_ps(px + j), x4);
+            const __m128 ey = _mm_sub_ps(_mm_loadu_ps(py + j), y4);
             const __m128 r2 = _mm_add_ps(_mm_mul_ps(ex, ex), _mm_mul_ps(ey, ey));
             _mm_store_ps(q, _mm_sub_ps(_mm_set1_ps(1), _mm_mul_ps(r2, _mm_set1_ps(toCloseness))));
-            const int near = _mm_movemask_ps(_mm_cmplt_ps(r2, _mm_set1_ps(reach2)));
+            const int left = to - j;
+            const int inRun = left >= 4 ? 15 : (1 << left) - 1;
+            const int near = _mm_movemask_ps(_mm_cmplt_ps(r2, _mm_set1_ps(reach2))) & inRun;
             for (int l = 0; l < 4; ++l) {
-                neighbour_[made] = static_cast<std::uint32_t>(j + l);
-                pairQ_[made] = q[l];
+                neighbour[made] = static_cast<std::uint32_t>(j + l);
+                closeness[made] = q[l];
                 made += (near >> l) & 1;
             }
         }
-#endif
-        for (; j < to; ++j) {
-            const float ex = x_[j] - xi;
-            const float ey = y_[j] - yi;
+#else
+        for (int j = from; j < to; ++j) {
+            const float ex = px[j] - xi;
+            const float ey = py[j] - yi;
             const float r2 = ex * ex + ey * ey;
-            neighbour_[made] = static_cast<std::uint32_t>(j);
-            pairQ_[made] = 1 - r2 * toCloseness;
+            neighbour[made] = static_cast<std::uint32_t>(j);
+            closeness[made] = 1 - r2 * toCloseness;
             made += r2 < reach2 ? 1 : 0;
         }
+#endif
     };
-    // Neighbours even out their velocities, which is the liquid's viscosity.
     // Neighbours even out their velocities, which is the liquid's viscosity; and a near neighbour above a particle
     // covers it, so that what stays open is the surface.
     std::ranges::fill(open_, 1);
     const float coverCloseness = 1 - kCoverSpacings * kCoverSpacings * restSpacing() * restSpacing() / reach2;
     const auto smooth = [&](int i) {
-        const float vxi = vx_[i];
-        const float vyi = vy_[i];
-        const float yi = y_[i];
+        const float vxi = vx[i];
+        const float vyi = vy[i];
+        const float yi = py[i];
         float lostX = 0;
         float lostY = 0;
+        std::uint8_t openI = open[i];
         for (size_t k = pairStart_[i]; k < made; ++k) {
-            const std::uint32_t j = neighbour_[k];
-            const float share = viscosity * pairQ_[k];
-            const float ux = (vxi - vx_[j]) * share;
-            const float uy = (vyi - vy_[j]) * share;
+            const std::uint32_t j = neighbour[k];
+            const float q = closeness[k];
+            const float share = viscosity * q;
+            const float ux = (vxi - vx[j]) * share;
+            const float uy = (vyi - vy[j]) * share;
             lostX += ux;
             lostY += uy;
-            vx_[j] += ux;
-            vy_[j] += uy;
-            const float ey = y_[j] - yi;
-            const bool covers = pairQ_[k] > coverCloseness && 4 * ey * ey > (1 - pairQ_[k]) * reach2;
-            open_[i] &= !(covers && ey < 0);
-            open_[j] &= !(covers && ey > 0);
+            vx[j] += ux;
+            vy[j] += uy;
+            const float ey = py[j] - yi;
+            // Worked out without a branch, since which way each goes is hard to guess.
+            const int covers = int{q > coverCloseness} & int{4 * ey * ey > (1 - q) * reach2};
+            openI &= static_cast<std::uint8_t>(~(covers & int{ey < 0}));
+            open[j] &= static_cast<std::uint8_t>(~(covers & int{ey > 0}));
         }
-        vx_[i] -= lostX;
-        vy_[i] -= lostY;
+        open[i] = openI;
+        vx[i] -= lostX;
+        vy[i] -= lostY;
     };
     // Cells are half the reach, so a particle looks at the rest of its own cell and the next two in its row, and at
-    // five cells in each of the two rows below; each of those is one run of particles.
-    int i = 0;
-    for (int row = 0; row < rows_; ++row) {
-        for (int column = 0; column < columns_; ++column) {
-            const int cell = row * columns_ + column;
-            const int to = cellStart_[cell + 1];
-            const int rowEnd = cellStart_[row * columns_ + std::min(column + 2, columns_ - 1) + 1];
-            const auto run = [&](int below) {
-                if (row + below >= rows_) return std::pair{0, 0};
-                const int first = (row + below) * columns_;
-                return std::pair{cellStart_[first + std::max(column - 2, 0)],
-                                 cellStart_[first + std::min(column + 2, columns_ - 1) + 1]};
-            };
-            const auto [next0, next1] = run(1);
-            const auto [far0, far1] = run(2);
-            for (; i < to; ++i) {
-                pairStart_[i] = static_cast<std::uint32_t>(made);
-                meet(i, i + 1, rowEnd);
-                meet(i, next0, next1);
-                meet(i, far0, far1);
-                smooth(i);
-            }
-        }
+    // five cells in each of the two rows below; each of those is one run of particles. Each particle works out its
+    // own runs from its cell, which spares a walk over the empty cells and its guesses.
+    const int* __restrict cellStart = cellStart_.data();
+    const std::uint32_t* __restrict placeInGrid = placeInGrid_.data();
+    for (int i = 0; i < static_cast<int>(n); ++i) {
+        const int row = static_cast<int>(placeInGrid[i] >> 16);
+        const int column = static_cast<int>(placeInGrid[i] & 0xffff);
+        const int left = std::max(column - 2, 0);
+        const int right = std::min(column + 2, columns_ - 1) + 1;
+        const int rowEnd = cellStart[row * columns_ + right];
+        const auto run = [&](int below) {
+            if (row + below >= rows_) return std::pair{0, 0};
+            const int first = (row + below) * columns_;
+            return std::pair{cellStart[first + left], cellStart[first + right]};
+        };
+        const auto [next0, next1] = run(1);
+        const auto [far0, far1] = run(2);
+        pairStart_[i] = static_cast<std::uint32_t>(made);
+        meet(i, i + 1, rowEnd);
+        meet(i, next0, next1);
+        meet(i, far0, far1);
+        smooth(i);
     }
     pairStart_[n] = static_cast<std::uint32_t>(made);
+    // The relaxation reads the pairs four at a time, past the last one too; there is room for four more, which must
+    // name a particle.
+    std::fill_n(neighbour_.begin() + static_cast<std::ptrdiff_t>(made), 4, 0);
 }
 
 void Liquid::relax() {
@@ -426,7 +485,7 @@ void Liquid::relax() {
     densities_.assign(n, 0);
     pressures_.resize(n);
     pushes_.assign(2 * n, 0);
-    nearPushes_.resize(pairStart_[n]);
+    nearPushes_.resize(pairStart_[n] + 4);
     // The lists never overlap; saying so lets the compiler keep values in registers across the writes.
     float* __restrict place = places_.data();
     float* __restrict closeness = pairQ_.data();
@@ -442,7 +501,34 @@ void Liquid::relax() {
         const float xi = place[2 * i];
         const float yi = place[2 * i + 1];
         float sum = 0;
-        for (std::uint32_t k = start[i]; k < start[i + 1]; ++k) {
+        std::uint32_t k = start[i];
+#if defined(__SSE2__)
+        // Four pairs at a time, to the same bits as one at a time: the sums take the pairs' shares in their order,
+        // and those past the particle's last pair add nothing.
+        const __m128 x4 = _mm_set1_ps(xi);
+        const __m128 y4 = _mm_set1_ps(yi);
+        for (; k < start[i + 1]; k += 4) {
+            const std::uint32_t j0 = neighbour[k], j1 = neighbour[k + 1], j2 = neighbour[k + 2], j3 = neighbour[k + 3];
+            const __m128 ex = _mm_sub_ps(gatherX(place, j0, j1, j2, j3), x4);
+            const __m128 ey = _mm_sub_ps(gatherY(place, j0, j1, j2, j3), y4);
+            const __m128 r2 = _mm_add_ps(_mm_mul_ps(ex, ex), _mm_mul_ps(ey, ey));
+            const __m128 s4 =
+                _mm_max_ps(_mm_setzero_ps(), _mm_sub_ps(_mm_set1_ps(1), _mm_mul_ps(r2, _mm_set1_ps(toCloseness))));
+            _mm_storeu_ps(closeness + k, s4);
+            _mm_storeu_ps(near + k, r2);
+            alignas(16) float shares[4];
+            _mm_store_ps(shares, _mm_and_ps(_mm_mul_ps(s4, s4), firstLanes(start[i + 1] - k)));
+            sum += shares[0];
+            density[j0] += shares[0];
+            sum += shares[1];
+            density[j1] += shares[1];
+            sum += shares[2];
+            density[j2] += shares[2];
+            sum += shares[3];
+            density[j3] += shares[3];
+        }
+#else
+        for (; k < start[i + 1]; ++k) {
             const std::uint32_t j = neighbour[k];
             const float ex = place[2 * j] - xi;
             const float ey = place[2 * j + 1] - yi;
@@ -453,6 +539,7 @@ void Liquid::relax() {
             sum += s * s;
             density[j] += s * s;
         }
+#endif
         density[i] += sum;
     }
     // Pairs nearer than the near reach also push each other straight apart, hardest at no distance, so that no two
@@ -469,30 +556,76 @@ void Liquid::relax() {
         const float squares = slopeSquares * density[i];
         pressure[i] = error / (squares + softness) * slope;
     }
+    // One pair as it stands, and the same for two on one spot, which part along a way of their own.
+    const auto pushPair = [&](std::uint32_t k, std::uint32_t j, float xi, float yi, float pi, float& dxi, float& dyi) {
+        if (near[k] < 0) [[unlikely]] {
+            push[2 * j] += nearPush;
+            dxi -= nearPush;
+            return;
+        }
+        const float amount = (pi + pressure[j]) * closeness[k] + near[k];
+        const float px = amount * (place[2 * j] - xi);
+        const float py = amount * (place[2 * j + 1] - yi);
+        dxi -= px;
+        dyi -= py;
+        push[2 * j] += px;
+        push[2 * j + 1] += py;
+    };
     for (size_t i = 0; i < n; ++i) {
         const float xi = place[2 * i];
         const float yi = place[2 * i + 1];
         const float pi = pressure[i];
         float dxi = 0, dyi = 0;
-        for (std::uint32_t k = start[i]; k < start[i + 1]; ++k) {
-            const float s = closeness[k];
-            const std::uint32_t j = neighbour[k];
-            const float ex = place[2 * j] - xi;
-            const float ey = place[2 * j + 1] - yi;
-            if (near[k] < 0) [[unlikely]] {
-                // Two on one spot part along a way of their own, the same each time.
-                push[2 * j] += nearPush;
-                dxi -= nearPush;
+        std::uint32_t k = start[i];
+#if defined(__SSE2__)
+        // Four pairs at a time, to the same bits as one at a time: those past the particle's last pair push by
+        // nothing, and no push is ever -0, to which adding +0 would make a difference.
+        const __m128 x4 = _mm_set1_ps(xi);
+        const __m128 y4 = _mm_set1_ps(yi);
+        const __m128 p4 = _mm_set1_ps(pi);
+        // The particle's own push, x and y, in the first two lanes; a neighbour's x and y are side by side too, so
+        // that each takes its push in one fetch.
+        __m128 own = _mm_setzero_ps();
+        const auto give = [&](std::uint32_t j, __m128 pair) {
+            own = _mm_sub_ps(own, pair);
+            auto* to = reinterpret_cast<__m64*>(push + 2 * j);
+            _mm_storel_pi(to, _mm_add_ps(_mm_loadl_pi(_mm_setzero_ps(), to), pair));
+        };
+        for (; k < start[i + 1]; k += 4) {
+            const std::uint32_t j0 = neighbour[k], j1 = neighbour[k + 1], j2 = neighbour[k + 2], j3 = neighbour[k + 3];
+            const __m128 inList = firstLanes(start[i + 1] - k);
+            const __m128 nearPush4 = _mm_loadu_ps(near + k);
+            if (_mm_movemask_ps(_mm_and_ps(_mm_cmplt_ps(nearPush4, _mm_setzero_ps()), inList)) != 0) [[unlikely]] {
+                alignas(16) float sums[4];
+                _mm_store_ps(sums, own);
+                dxi = sums[0];
+                dyi = sums[1];
+                for (std::uint32_t l = k; l < std::min(k + 4, start[i + 1]); ++l)
+                    pushPair(l, neighbour[l], xi, yi, pi, dxi, dyi);
+                own = _mm_setr_ps(dxi, dyi, 0, 0);
                 continue;
             }
-            const float amount = (pi + pressure[j]) * s + near[k];
-            const float px = amount * ex;
-            const float py = amount * ey;
-            dxi -= px;
-            dyi -= py;
-            push[2 * j] += px;
-            push[2 * j + 1] += py;
+            const __m128 ex = _mm_sub_ps(gatherX(place, j0, j1, j2, j3), x4);
+            const __m128 ey = _mm_sub_ps(gatherY(place, j0, j1, j2, j3), y4);
+            const __m128 pj = _mm_setr_ps(pressure[j0], pressure[j1], pressure[j2], pressure[j3]);
+            const __m128 amount = _mm_add_ps(_mm_mul_ps(_mm_add_ps(p4, pj), _mm_loadu_ps(closeness + k)), nearPush4);
+            const __m128 px = _mm_and_ps(_mm_mul_ps(amount, ex), inList);
+            const __m128 py = _mm_and_ps(_mm_mul_ps(amount, ey), inList);
+            const __m128 first = _mm_unpacklo_ps(px, py);
+            const __m128 second = _mm_unpackhi_ps(px, py);
+            give(j0, first);
+            give(j1, _mm_movehl_ps(first, first));
+            give(j2, second);
+            give(j3, _mm_movehl_ps(second, second));
         }
+        alignas(16) float sums[4];
+        _mm_store_ps(sums, own);
+        dxi = sums[0];
+        dyi = sums[1];
+#else
+        for (; k < start[i + 1]; ++k)
+            pushPair(k, neighbour[k], xi, yi, pi, dxi, dyi);
+#endif
         push[2 * i] += dxi;
         push[2 * i + 1] += dyi;
     }

@@ -124,7 +124,11 @@ private:
     /// One number a pair: its squared distance, then its near push.
     std::vector<float> nearPushes_;
     std::vector<int> cellOf_, cellStart_, order_, fill_;
+    /// Each particle's row in the grid, times 65536, and column.
+    std::vector<std::uint32_t> placeInGrid_, swapPlaceInGrid_;
     std::vector<float> swapX_, swapY_, swapVx_, swapVy_;
+    /// The places as sorted, with a little room after the last.
+    std::vector<float> paddedX_, paddedY_;
     std::vector<std::uint16_t> swapGroup_;
     std::vector<Shape> shapes_;
     double restDensity_ = 0;

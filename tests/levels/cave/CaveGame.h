@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/Runtime.h"
 #include "platform/display/Display.h"
+#include "platform/display/Group.h"
+#include "platform/physics/Body.h"
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/cave.h"
+#include "toolkit/common/bodies.h"
 
 namespace romp::test {
 
@@ -21,6 +25,33 @@ public:
     ~CaveGame() { EXPECT_THAT(player().errors(), testing::IsEmpty()); }
 
     walkthrough::MazeClimber climber;
+    walkthrough::LavaRunner runner{player()};
+
+    /// Through the maze and behind the curtain, until the run has opened.
+    void reachTheRun() {
+        climber.climb();
+        ASSERT_TRUE(player().waitUntil([&] { return !player().find("floor_piece1").empty(); }, 180'000));
+        player().waitUntil([&] { return curtainAlpha() == 0; });
+    }
+
+    double curtainAlpha() {
+        const auto curtain = player().findOnScreen("cave_curtain");
+        return curtain ? curtain->alpha : 0;
+    }
+
+    /// The shown posture of the granny that has a body: the one that runs.
+    const DisplayObject* runningGranny() {
+        const DisplayObject* found = nullptr;
+        const std::function<void(const DisplayObject&)> visit = [&](const DisplayObject& object) {
+            if (object.myName == "granny" && object.isVisible && object.body()) found = &object;
+            if (const Group* group = const_cast<DisplayObject&>(object).asGroup()) {
+                for (const auto& child : group->children())
+                    visit(*child);
+            }
+        };
+        visit(runtime().stage());
+        return found;
+    }
 
     /// The feet of the character, in content units.
     double feetOf(std::string_view name) {

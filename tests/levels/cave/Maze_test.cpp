@@ -1,6 +1,7 @@
 #include <set>
 
 #include "levels/cave/CaveGame.h"
+#include "levels/worldChecks.h"
 #include "platform/Runtime.h"
 #include "platform/display/Display.h"
 #include "shell/Navigation.h"
@@ -62,6 +63,10 @@ TEST(CaveMaze, LeadsAllThreeOutThroughTheFinishAndShakesOnTheWay) {
         quakes += quaking && !wasQuaking;
         wasQuaking = quaking;
     });
+    std::vector<double> quakeStarts;
+    const Subscription timing = game.runtime().enterFrame.connect([&] {
+        if (quakes > static_cast<int>(quakeStarts.size())) quakeStarts.push_back(player.nowMs());
+    });
     game.climber.climb();
     EXPECT_GE(game.climber.wrongDoors, 1);
     // Once the last of them is through, the curtain closes.
@@ -72,6 +77,24 @@ TEST(CaveMaze, LeadsAllThreeOutThroughTheFinishAndShakesOnTheWay) {
         },
         20'000));
     EXPECT_GE(quakes, 1);
+    // One quake comes 15 to 25 seconds after the one before, whatever happens in between.
+    for (size_t i = 1; i < quakeStarts.size(); ++i)
+        EXPECT_THAT(quakeStarts[i] - quakeStarts[i - 1], testing::AllOf(testing::Ge(15'000), testing::Le(25'100)));
+}
+
+TEST(CaveMaze, NeitherPartShowsAGapOnAnyScreen) {
+    for (const PixelSize screen : {PixelSize{640, 480}, {640, 360}, {840, 360}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        CaveGame game(screen.width, screen);
+        game.player().wait(3000);
+        EXPECT_EQ(test::backgroundGaps(game.runtime().display()), 0);
+        game.climber.takeDoor(0);
+        EXPECT_EQ(test::backgroundGaps(game.runtime().display()), 0);
+        game.reachTheRun();
+        EXPECT_EQ(test::backgroundGaps(game.runtime().display()), 0);
+        game.runner.runOn();
+        EXPECT_EQ(test::backgroundGaps(game.runtime().display()), 0);
+    }
 }
 
 TEST(CaveMaze, LeavesNothingBehind) {

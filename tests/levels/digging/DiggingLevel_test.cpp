@@ -1,4 +1,5 @@
 #include "levels/digging/BeachGame.h"
+#include "levels/worldChecks.h"
 
 namespace romp {
 namespace {
@@ -113,19 +114,7 @@ TEST(Beach, NeitherTheCaptainNorTheViewLeavesTheWorld) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
         BeachGame game(1, screen);
         Display& display = game.runtime().display();
-        const auto expectNoGap = [&] {
-            // Whatever lets the background through changes with it.
-            display.background = {1, 0, 1};
-            const Bitmap onPink = display.capture();
-            display.background = {0, 1, 0};
-            const Bitmap onGreen = display.capture();
-            int gaps = 0;
-            for (int y = 0; y < screen.height; ++y) {
-                for (int x = 0; x < screen.width; ++x)
-                    gaps += onGreen.at(x, y).g - onPink.at(x, y).g > 25;
-            }
-            EXPECT_EQ(gaps, 0);
-        };
+        const auto expectNoGap = [&] { EXPECT_EQ(test::backgroundGaps(display), 0); };
         for (const double swipe : {-400, 400}) {
             game.swipe(swipe, 45'000);
             game.player().wait(3000);

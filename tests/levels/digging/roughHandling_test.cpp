@@ -1,4 +1,5 @@
 #include "levels/digging/BeachGame.h"
+#include "levels/worldChecks.h"
 #include "platform/physics/Physics.h"
 #include "playtest/driver/Monkey.h"
 
@@ -42,16 +43,8 @@ TEST_P(BeachRoughly, StaysWinnableUnderRandomTouching) {
 
 TEST_P(BeachRoughly, LeavesNothingBehindWheneverThePlayerLeaves) {
     BeachGame game;
-    Runtime& runtime = game.runtime();
     Player& player = game.player();
-    const auto leaveAndCount = [&] {
-        game.app().navigation().backToHome();
-        player.waitForScene("navHome");
-        player.wait(3000);
-        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
-                          runtime.display().textureCount()};
-    };
-    const auto atFirst = leaveAndCount();
+    const auto atFirst = test::leaveAndCount(game);
 
     bool wasUnderWay = true;
     for (double ms = 100; wasUnderWay; ms = nextMoment(ms)) {
@@ -61,7 +54,7 @@ TEST_P(BeachRoughly, LeavesNothingBehindWheneverThePlayerLeaves) {
         player.waitForScene("game");
         game.reach(GetParam());
         wasUnderWay = game.breakOff(GetParam(), ms);
-        EXPECT_EQ(leaveAndCount(), atFirst);
+        EXPECT_EQ(test::leaveAndCount(game), atFirst);
         EXPECT_FALSE(player.hears("beach_song.mp3") || player.hears("crab_walk.mp3"));
     }
 }

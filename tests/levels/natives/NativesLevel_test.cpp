@@ -1,4 +1,5 @@
 #include "levels/natives/JungleGame.h"
+#include "levels/worldChecks.h"
 #include "platform/display/Display.h"
 #include "platform/physics/Physics.h"
 
@@ -13,18 +14,24 @@ using testing::Lt;
 constexpr double kRunSwipe = -300;
 
 TEST(Jungle, TheLengthOfTheSwipePicksThePaceAndTheDufusKeepsUp) {
+    // All on the stretch before the first station, which stops the pirates when they come near it.
     const struct {
         double swipe;
+        double ms;
         double least;
         double most;
-    } cases[] = {{-40, -100, 100}, {-150, -1200, -400}, {-300, -3600, -2000}, {150, 400, 1200}, {-40, -100, 100}};
+    } cases[] = {{-40, 3000, -100, 100},
+                 {-150, 3000, -1200, -400},
+                 {150, 3000, 400, 1200},
+                 {-300, 1500, -2000, -700},
+                 {-40, 3000, -100, 100}};
 
     JungleGame game;
     game.player().wait(2000);
-    for (const auto& [swipe, least, most] : cases) {
+    for (const auto& [swipe, ms, least, most] : cases) {
         SCOPED_TRACE(swipe);
         const double start = game.placeOf("girl");
-        game.swipe(swipe, 3000);
+        game.swipe(swipe, ms);
         game.player().wait(2000);
         EXPECT_THAT(game.placeOf("girl") - start, AllOf(Gt(least), Lt(most)));
         EXPECT_LT(std::abs(game.placeOf("girl") - game.placeOf("dufus")), 700);
@@ -32,30 +39,27 @@ TEST(Jungle, TheLengthOfTheSwipePicksThePaceAndTheDufusKeepsUp) {
     }
 }
 
-TEST(Jungle, RunningTheWholeWayReachesEachPouch) {
-    for (const PixelSize screen : {PixelSize{1024, 768}, {1280, 720}, {1680, 720}}) {
+TEST(Jungle, APouchLiesBeyondEachStationButTheFirstUnlessItWasFoundBefore) {
+    constexpr double kGirlStart = 35000 + 3600;
+    constexpr double kPouchX[] = {30000 + 2140, 25000 + 1670, 20000 + 2280, 15000 + 2830, 10000 + 2780, 5000 + 1905};
+    for (const PixelSize screen : {PixelSize{1024, 768}, {1680, 720}}) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
-        JungleGame game(screen.width, screen);
-        Player& player = game.player();
-        const Bounds view = player.screen();
-        const auto pouchAhead = [&]() -> std::optional<Sighting> {
-            for (const Sighting& pouch : player.find("tres_pouch")) {
-                if (pouch.alpha > 0.9 && pouch.x > view.xMin + 300 && pouch.x < view.xMax - 300) return pouch;
-            }
-            return std::nullopt;
-        };
-        const double endMs = player.nowMs() + 120'000;
-        while (game.app().gameData().getLevelProgress().earned < 6 && player.nowMs() < endMs) {
-            const Point end = JungleGame::kSwipeStart + Point{kRunSwipe, 0};
-            player.down(JungleGame::kSwipeStart);
-            player.slide(JungleGame::kSwipeStart, end, 100);
-            player.waitUntil([&] { return pouchAhead().has_value(); }, 10'000);
-            player.up(end);
-            player.wait(1500);
-            if (const auto pouch = pouchAhead()) player.tap(pouch->centre());
-            player.wait(1500);
-        }
-        EXPECT_EQ(game.app().gameData().getLevelProgress().earned, 6);
+        JungleGame game(1, screen);
+        std::vector<double> found;
+        for (const Sighting& pouch : game.player().find("tres_pouch"))
+            found.push_back(pouch.x - game.player().find("sand").at(0).x);
+        std::ranges::sort(found, std::greater());
+        ASSERT_EQ(found.size(), std::size(kPouchX));
+        const double girl = game.placeOf("girl");
+        for (size_t i = 0; i < found.size(); ++i)
+            EXPECT_NEAR(found[i] - girl, kPouchX[i] - kGirlStart, 60) << i;
+
+        game.app().gameData().setLevelProgress(6, 4);
+        game.app().navigation().backToHome();
+        game.player().waitForScene("navHome");
+        game.app().navigation().onLoading();
+        game.player().waitForScene("game");
+        EXPECT_THAT(game.player().find("tres_pouch"), testing::IsEmpty());
     }
 }
 
@@ -93,20 +97,8 @@ TEST(Jungle, NeitherTheGirlNorTheViewLeavesTheJungle) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
         JungleGame game(1, screen);
         Display& display = game.runtime().display();
-        const auto expectNoGap = [&] {
-            // Whatever lets the background through changes with it.
-            display.background = {1, 0, 1};
-            const Bitmap onPink = display.capture();
-            display.background = {0, 1, 0};
-            const Bitmap onGreen = display.capture();
-            int gaps = 0;
-            for (int y = 0; y < screen.height; ++y) {
-                for (int x = 0; x < screen.width; ++x)
-                    gaps += onGreen.at(x, y).g - onPink.at(x, y).g > 25;
-            }
-            // A few pixels may show through between the blades of grass where the ground meets the undergrowth.
-            EXPECT_LT(gaps, 40);
-        };
+        // A few pixels may show through between the blades of grass where the ground meets the undergrowth.
+        const auto expectNoGap = [&] { EXPECT_LT(test::backgroundGaps(display), 40); };
         expectNoGap();
         for (const double swipe : {400, -400, 400}) {
             game.swipe(swipe, swipe < 0 ? 50'000 : 3000);
@@ -119,16 +111,8 @@ TEST(Jungle, NeitherTheGirlNorTheViewLeavesTheJungle) {
 
 TEST(Jungle, LeavesNothingBehind) {
     JungleGame game;
-    Runtime& runtime = game.runtime();
     Player& player = game.player();
-    const auto leaveAndCount = [&] {
-        game.app().navigation().backToHome();
-        player.waitForScene("navHome");
-        player.wait(3000);
-        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
-                          runtime.display().textureCount()};
-    };
-    const auto atFirst = leaveAndCount();
+    const auto atFirst = test::leaveAndCount(game);
     for (const double ms : {100.0, 4000.0, 15'000.0}) {
         SCOPED_TRACE(ms);
         game.app().gameData().setCurrentLevel(4);
@@ -137,7 +121,7 @@ TEST(Jungle, LeavesNothingBehind) {
         player.down(JungleGame::kSwipeStart);
         player.slide(JungleGame::kSwipeStart, JungleGame::kSwipeStart + Point{kRunSwipe, 0}, 100);
         player.wait(ms);
-        EXPECT_EQ(leaveAndCount(), atFirst);
+        EXPECT_EQ(test::leaveAndCount(game), atFirst);
         player.up(JungleGame::kSwipeStart);
         for (const std::string& name : player.sounds())
             EXPECT_FALSE(name.starts_with("forest_") || name.starts_with("run_")) << name;

@@ -4,6 +4,7 @@
 #include "platform/display/Display.h"
 #include "platform/physics/Physics.h"
 #include "playtest/Game.h"
+#include "playtest/walkthroughs/seaOctopus.h"
 #include "shell/GameData.h"
 #include "shell/Navigation.h"
 
@@ -31,105 +32,7 @@ public:
     }
 };
 
-/// Sails by touch as a child would: jumps the low rocks, fires at the high ones, and at the octopus taps the ship
-/// while it is up, if `fight`.
-class Helmsman {
-public:
-    explicit Helmsman(Player& player) : player_(player) {}
-
-    bool fight = true;
-
-    /// Sails until the condition holds, for at most that long.
-    bool sailUntil(const std::function<bool()>& done, double ms) {
-        for (double sailed = 0; sailed < ms; sailed += kStepMs) {
-            if (done()) return true;
-            player_.wait(kStepMs);
-            steer();
-        }
-        return done();
-    }
-
-    int heldBombs() const {
-        std::optional<Sighting> ones;
-        std::vector<std::pair<Sighting, int>> digits;
-        for (int digit = 0; digit <= 9; ++digit) {
-            for (const Sighting& seen : player_.find(std::to_string(digit))) {
-                if (seen.y > kCounterBelow && seen.alpha > 0.5) digits.emplace_back(seen, digit);
-            }
-        }
-        int count = 0;
-        double onesX = -1e9;
-        for (const auto& [seen, digit] : digits)
-            onesX = std::max(onesX, seen.x);
-        for (const auto& [seen, digit] : digits)
-            count += seen.x == onesX ? digit : 10 * digit;
-        return count;
-    }
-    std::optional<Sighting> octopus() const {
-        for (const Sighting& seen : player_.find("octopus_body_no_eyes")) {
-            if (seen.alpha > 0.5) return seen;
-        }
-        return std::nullopt;
-    }
-
-private:
-    static constexpr double kStepMs = 100;
-    static constexpr double kCounterBelow = 1300;
-
-    void steer() {
-        const auto ships = player_.find("ship_mid");
-        const auto ship = std::ranges::find_if(ships, [](const Sighting& s) { return s.alpha > 0.5 && s.y < 2000; });
-        if (ship == ships.end()) return;
-        const double now = now_ += kStepMs;
-        std::vector<double> highs;
-        std::vector<double> lows;
-        for (int kind = 1; kind <= 3; ++kind) {
-            for (const Sighting& piece : player_.find("rock" + std::to_string(kind) + "_p1")) {
-                const double ahead = piece.x - ship->x;
-                if (piece.alpha < 0.5 || piece.y > 2000 || ahead < 50) continue;
-                (piece.y < kHighRockTop ? highs : lows).push_back(ahead);
-            }
-        }
-        std::ranges::sort(highs);
-        std::ranges::sort(lows);
-        const Point deck{ship->x, ship->y - 50};
-        if (const std::optional<Sighting> foe = octopus()) {
-            if (fight && foe->y < 1000 && foe->x > ship->x && now - lastTap_ > 2600) tap(deck);
-            return;
-        }
-        if (!highs.empty() && highs[0] > 330 && highs[0] < 900 && (highs[0] < 600 || highs[0] > 650) &&
-            now - lastTap_ > 900 && heldBombs() > 0) {
-            tap(deck);
-        }
-        std::vector<double> highBombs;
-        for (const Sighting& bomb : player_.find("bomb")) {
-            const double ahead = bomb.x - ship->x;
-            if (bomb.alpha > 0.5 && bomb.y > 300 && bomb.y < 700 && ahead > 180 && ahead < 380)
-                highBombs.push_back(ahead);
-        }
-        const bool highRockNear = !highs.empty() && highs[0] < 700;
-        const bool lowRockNext =
-            !lows.empty() && lows[0] > 450 && lows[0] < 650 && (highs.empty() || highs[0] > lows[0]);
-        if (now - lastJump_ > 1500 && ((!highBombs.empty() && !highRockNear) || lowRockNext)) jump();
-    }
-    void tap(Point at) {
-        player_.tap(at);
-        lastTap_ = now_;
-    }
-    void jump() {
-        player_.down({1000, 1300});
-        player_.move({1000, 1100});
-        player_.move({1000, 900});
-        player_.up({1000, 900});
-        lastJump_ = now_;
-    }
-
-    static constexpr double kHighRockTop = 600;
-    Player& player_;
-    double now_ = 0;
-    double lastTap_ = -1e9;
-    double lastJump_ = -1e9;
-};
+using walkthrough::Helmsman;
 
 TEST(SeaOctopusLevel, TheOctopusShakesTheBombsOffTheShipAndFiveThrowsBeatIt) {
     OctopusGame game(1, {1280, 720});

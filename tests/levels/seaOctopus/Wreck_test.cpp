@@ -118,7 +118,9 @@ TEST_F(WreckTest, AFallenPieceIgnoresFurtherBombsAndARestartPutsTheWreckBackWhol
     }));
     step(500);
     EXPECT_NE(sixth.display()->position(), place) << "it is blown off";
+    const int shown = layer->numChildren() + stage.numChildren();
     sixth.hitByBomb({});
+    EXPECT_EQ(layer->numChildren() + stage.numChildren(), shown) << "no second smoke or wave for a fallen piece";
     wreck->piece(5).hitByBomb({});
     wreck->piece(5).hitByBomb({});
     rock(5).hitByBomb({});

@@ -17,6 +17,7 @@ int otherThan(int a, int b = 0) {
 
 TEST(TreasureDoor, AGemGoesOnlyIntoItsOwnSocketAndComesBackWhenMissed) {
     TreasureGame game;
+    game.reachOffering();
     const Point own = game.look(TreasureGame::socketOf(1)).centre();
     const struct {
         const char* where;
@@ -45,6 +46,7 @@ TEST(TreasureDoor, AGemGoesOnlyIntoItsOwnSocketAndComesBackWhenMissed) {
 
 TEST(TreasureDoor, ANoteThatEndsAfterAFailedCopyDoesNotSpoilTheNextCopy) {
     TreasureGame game;
+    game.reachOffering();
     game.placeAll();
     const std::vector<int> tune = game.listen();
     // A wrong tap and, quickly after it, the right one: the first fails the copy before the second's pulse ends.
@@ -61,6 +63,7 @@ TEST(TreasureDoor, ANoteThatEndsAfterAFailedCopyDoesNotSpoilTheNextCopy) {
 
 TEST(TreasureDoor, ATapThatOverlapsTheLastNoteOfACopyIsNotJudgedAgainstTheNextStage) {
     TreasureGame game;
+    game.reachOffering();
     game.placeAll();
     const std::vector<int> tune = game.listen();
     game.tapGems({tune.begin(), tune.end() - 1});
@@ -84,6 +87,7 @@ TEST(TreasureDoor, ATapThatOverlapsTheLastNoteOfACopyIsNotJudgedAgainstTheNextSt
 TEST(TreasureDoor, OpensWithNoSoundAtAll) {
     TreasureGame game;
     game.mute();
+    game.reachOffering();
     game.placeAll();
     game.openLocks();
     EXPECT_TRUE(game.player().waitUntil([&] { return game.savedProgress().getIsGameComplete(); }, 5000));
@@ -91,6 +95,7 @@ TEST(TreasureDoor, OpensWithNoSoundAtAll) {
 
 TEST(TreasureDoor, IsWonAsSoonAsTheDoorBeginsToRise) {
     TreasureGame game;
+    game.reachOffering();
     game.placeAll();
     game.openLocks();
     const double skullAtRest = game.look("skull.png").y;

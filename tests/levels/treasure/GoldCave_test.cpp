@@ -17,6 +17,7 @@ constexpr Point kAboveMiddlePile{900, 700};  ///< inside the boxes round two are
 /// Opens the door and waits in the gold cave, with the pool that it is to pay from.
 void enterWithPool(TreasureGame& game, int pool) {
     game.app().gameData().setCoinsToGiveAtFinalCave(pool);
+    game.reachOffering();
     game.placeAll();
     game.openLocks();
     game.enterGoldCave();
@@ -25,7 +26,7 @@ void enterWithPool(TreasureGame& game, int pool) {
 TEST(GoldCave, PaysFromThePoolUntilItIsEmptyAndThenOnlyClinks) {
     TreasureGame game;
     GameData& progress = game.app().gameData();
-    enterWithPool(game, 130);
+    enterWithPool(game, 60);
     const int before = progress.getCoinsEarned();
     game.player().tap(kOnMiddlePile);
     // The whole draw is paid, though the pool held less.

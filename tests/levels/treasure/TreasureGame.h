@@ -20,6 +20,12 @@ public:
           DoorOpener(player()) {
         player().waitForScene("game");
     }
+
+    /// The chest is dug up and opened, and the girl offers the first gem.
+    void reachOffering() {
+        digUpGem();
+        waitForOffer(1);
+    }
     ~TreasureGame() {
         std::vector<std::string> errors = player().errors();
         // The cast warns of each voice that a muted game cannot start.

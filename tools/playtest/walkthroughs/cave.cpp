@@ -139,6 +139,13 @@ double LavaRunner::place() const {
     return granny().x - rock.front().x;
 }
 
+bool LavaRunner::pouchInView() const {
+    const Bounds view = player_.screen();
+    return std::ranges::any_of(player_.find("tres_pouch"), [&](const Sighting& pouch) {
+        return pouch.alpha > 0.9 && pouch.x > view.xMin + 100 && pouch.x < view.xMax - 100;
+    });
+}
+
 bool LavaRunner::isBurning() const {
     return !player_.find("js_bikouti.json").empty();
 }
@@ -187,8 +194,21 @@ void LavaRunner::runOn() {
             player_.up(held);
             player_.waitUntil([&] { return !fireballAhead(kFireballReach); }, 8000);
             press();
+            pass(300);
+            before = place();
+            stillMs = 0;
+            continue;
         }
-        collectPouches();
+        if (pouchInView()) {
+            // She stops for it, since the finger that steers her taps it.
+            player_.up(held);
+            collectPouches();
+            press();
+            pass(300);
+            before = place();
+            stillMs = 0;
+            continue;
+        }
         const double now = place();
         stillMs = std::abs(now - before) < 2 ? stillMs + 100 : 0;
         before = now;

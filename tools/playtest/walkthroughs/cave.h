@@ -58,6 +58,7 @@ public:
 
 private:
     bool isBurning() const;
+    bool pouchInView() const;
     /// A fireball falls between just behind her and that far ahead.
     bool fireballAhead(double reach) const;
     /// Waits, watching the lava ahead.

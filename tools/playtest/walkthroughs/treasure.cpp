@@ -33,6 +33,35 @@ Sighting DoorOpener::look(std::string_view name) const {
     return found.back();
 }
 
+void DoorOpener::digUpGem() {
+    digUpChest();
+    openChest();
+}
+
+void DoorOpener::digUpChest() {
+    const auto markOrHole = [&]() -> std::optional<Sighting> {
+        for (const char* name : {"xmark", "hole_1", "hole_2", "hole_3"}) {
+            if (const auto found = player_.findOnScreen(name); found && found->alpha > 0) return found;
+        }
+        return std::nullopt;
+    };
+    for (int tries = 0; !player_.findOnScreen("hole_4"); ++tries) {
+        if (tries == kMostTries) throw PlayerStuck("the dufus did not dig up the chest");
+        if (const auto mark = markOrHole()) player_.tap(mark->centre());
+        player_.wait(1000);
+    }
+    player_.wait(1500);
+}
+
+void DoorOpener::openChest() {
+    for (int tries = 0; player_.findOnScreen("chest_top_closed") && player_.findOnScreen("chest_top_closed")->alpha > 0;
+         ++tries) {
+        if (tries == kMostTries) throw PlayerStuck("the chest did not open");
+        player_.tap(look("chest").centre());
+        player_.wait(1000);
+    }
+}
+
 Sighting DoorOpener::waitForOffer(int gem) {
     const std::string name = gemOf(gem);
     const auto isHeldOut = [&] {
@@ -54,11 +83,12 @@ void DoorOpener::carry(int gem, Point to) {
 void DoorOpener::placeAll() {
     for (int gem = 1; gem <= 7; ++gem) {
         const Point socket = look(socketOf(gem)).centre();
-        carry(gem, socket);
         const auto isPlaced = [&] {
             const std::vector<Sighting> found = player_.find(gemOf(gem));
             return !found.empty() && distance(found.back().centre(), socket) < 5;
         };
+        // Another finger may have put it there already.
+        if (!isPlaced()) carry(gem, socket);
         if (!player_.waitUntil(isPlaced, 2000)) throw PlayerStuck(gemOf(gem) + " did not go into its socket");
         player_.wait(300);
         restWidths_[gem - 1] = look(gemOf(gem)).width;
@@ -170,6 +200,8 @@ void DoorOpener::leave() {
 
 void playTreasure(Player& player) {
     DoorOpener opener(player);
+    player.wait(3000);
+    opener.digUpGem();
     // The first gem is dropped on the sand once, and comes back.
     opener.carry(1, player.screen().centre() + Point{0, 500});
     player.wait(2000);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ public:
     static std::string gemOf(int gem) { return std::string("gem_") + kColours.at(gem - 1); }
     static std::string socketOf(int gem) { return std::string("glow_") + kColours.at(gem - 1); }
 
+    /// Taps the X mark until the chest is out, and the chest until it opens.
+    void digUpGem();
+    void digUpChest();
+    void openChest();
     /// The gem as the girl holds it out, once she does.
     Sighting waitForOffer(int gem);
     /// Drags the offered gem to that point and lets go.

@@ -63,6 +63,21 @@ double rightEnd(const Group& group) {
 
 }  // namespace
 
+int floorReached(const std::array<double, kRunFloors>& marks, const std::array<Gap, kGaps>& gaps, double x) {
+    for (int k = 2; k <= kRunFloors; ++k) {
+        if (marks[k - 1] > x) return k == 2 ? 1 : (gaps[k - 3].state == GapState::Passed ? k - 1 : k - 2);
+    }
+    return kRunFloors;
+}
+
+int checkpointFor(int floor) {
+    int checkpoint = 1;
+    for (const int each : {1, 4, 7}) {
+        if (each <= floor) checkpoint = each;
+    }
+    return checkpoint;
+}
+
 LavaStrip::LavaStrip(Group& parent, const Sheet& elements, const Screen& screen)
     : screen_(screen), group_(parent.addGroup()) {
     const double halfScreen = screen.screenW / 2;

@@ -30,6 +30,12 @@ struct Gap {
     GapState state = GapState::None;
 };
 
+/// The floor, counted from 1, that counts as reached at x: the floor before a mark not yet passed, or the one before
+/// that while the gap between them has not been passed.
+int floorReached(const std::array<double, kRunFloors>& marks, const std::array<Gap, kGaps>& gaps, double x);
+/// The last checkpoint floor, 1, 4 or 7, that is not above the floor reached.
+int checkpointFor(int floor);
+
 /// The lava along the bottom of the screen, whose sprites move on from the left end to the right as the camera goes.
 class LavaStrip {
 public:

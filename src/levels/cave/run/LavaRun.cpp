@@ -34,7 +34,6 @@ constexpr int kLastFrameCount = 100000;
 constexpr double kFocusOffX = 650;
 constexpr double kGrannyWalkSpeed = 11;
 constexpr double kGrannyRunSpeed = 38;
-constexpr int kCheckpoints[] = {1, 4, 7};
 
 constexpr double kColumnRest = 650;
 constexpr double kColumnTop = 50;
@@ -378,6 +377,8 @@ void LavaRun::gapProgress() {
 // The hazards.
 
 void LavaRun::triggerHazards() {
+    // The gap progress may just have left the last gap behind.
+    if (!currentGap_) return;
     const int index = *currentGap_;
     LavaColumn& column = columns_[index];
     if (course_.gaps[index].state != GapState::Passed && !column.isActive && !column.movedOnce) {
@@ -607,18 +608,8 @@ void LavaRun::burnGranny(bool byLava) {
 }
 
 void LavaRun::restartFromCheckpoint() {
-    const double x = runnerX();
-    int reached = kRunFloors;
-    for (int k = 2; k <= kRunFloors; ++k) {
-        if (course_.floorMarks[k - 1] > x) {
-            reached = k == 2 ? 1 : (course_.gaps[k - 3].state == GapState::Passed ? k - 1 : k - 2);
-            break;
-        }
-    }
-    int checkpoint = 1;
-    for (const int floor : kCheckpoints) {
-        if (floor <= reached) checkpoint = floor;
-    }
+    const int reached = floorReached(course_.floorMarks, course_.gaps, runnerX());
+    const int checkpoint = checkpointFor(reached);
     handOver_.curtain.hideContent({.onComplete = [this, reached, checkpoint] {
         for (const Ref<Emitter>& flames : flames_)
             flames->removeSelf();

@@ -27,12 +27,12 @@ Barrel::Barrel(Beach& beach, double x, Callback onTouch)
       group_(beach.charLayer.addGroup({x, 0})),
       picture_(beach.props.picture(*group_, "barrel")),
       shadow_({.shadow = beach.props.createShadow(beach.charLayer),
-               .obj = group_,
+               .obj = group_.ref(),
                .groundY = kStandingY,
                .offX = -10,
                .sizeForShadow = common::ws(picture_)}) {
     group_->y = kStandingY - common::hs(picture_) / 2 - 2;
-    common::addPhBody({.obj = group_,
+    common::addPhBody({.obj = group_.ref(),
                        .isStatic = true,
                        .filter = filters::kBarrel,
                        .density = 1,

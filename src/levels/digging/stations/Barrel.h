@@ -2,6 +2,7 @@
 
 #include "graphics/Shadow.h"
 #include "levels/digging/Beach.h"
+#include "platform/display/Owned.h"
 
 namespace romp::digging {
 
@@ -30,7 +31,7 @@ private:
 
     Beach& beach_;
     Ref<DisplayObject> ground_;
-    Ref<Group> group_;
+    Owned<Group> group_;
     Ref<DisplayObject> picture_;
     Shadow shadow_;
     Ref<DisplayObject> hitArea_;

@@ -58,8 +58,8 @@ void BarrelStation::createKey() {
     keyItem_->scale(1 / Chest::kScale);
     const auto key = beach_.props.picture(*keyItem_, "key");
     addHitArea(*keyItem_, {}, {2.1 * common::ws(key), 5.4 * common::hs(key)});
-    keyItem_->y = -common::hs(keyItem_) / 2 - 10;
-    site_.chest().hold({.obj = keyItem_, .riseToY = -400, .invName = "key", .invRot = -45, .popsAtOnce = true});
+    keyItem_->y = -common::hs(*keyItem_) / 2 - 10;
+    site_.chest().hold({.obj = keyItem_.ref(), .riseToY = -400, .invName = "key", .invRot = -45, .popsAtOnce = true});
 }
 
 void BarrelStation::onPuzzleTap() {

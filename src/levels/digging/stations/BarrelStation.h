@@ -3,6 +3,7 @@
 #include "levelkits/walking/DigSite.h"
 #include "levels/digging/stations/Barrel.h"
 #include "levels/digging/stations/Station.h"
+#include "platform/display/Owned.h"
 
 namespace romp::digging {
 
@@ -12,7 +13,7 @@ public:
     explicit BarrelStation(Beach& beach);
 
     /// A group whose first child is the key's picture.
-    const Ref<Group>& keyItem() const { return keyItem_; }
+    const Ref<Group>& keyItem() const { return keyItem_.ref(); }
 
     bool isCompleted() const override { return state_ == State::Completed; }
     void checkFrame() override;
@@ -31,8 +32,8 @@ private:
 
     Barrel barrel_;
     DigSite site_;
-    Ref<Group> keyItem_;
-    Ref<DisplayObject> chestHitArea_;
+    Owned<Group> keyItem_;
+    Owned<DisplayObject> chestHitArea_;
     State state_ = State::Init;
 };
 

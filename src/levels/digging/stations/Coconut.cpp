@@ -23,7 +23,9 @@ Coconut::Coconut(Beach& beach, Point at, double rotation, double groundY)
       groundY_(groundY),
       group_(beach.backGroup->addGroup(at)),
       picture_(beach.props.picture(*group_, "coconut")),
-      shadow_({.shadow = beach.props.createShadow(*beach.backGroup, {0.55, 0.8}), .obj = group_, .groundY = groundY}) {
+      shadow_({.shadow = beach.props.createShadow(*beach.backGroup, {0.55, 0.8}),
+               .obj = group_.ref(),
+               .groundY = groundY}) {
     group_->myName = kName;
     size_ = {common::ws(picture_), common::hs(picture_)};
     shadow_.sizeForShadow = 2 * bodyRadius();
@@ -69,7 +71,7 @@ void Coconut::collect() {
     watch_.cancel();
     shadow_.hideShadow();
     beach_.level.kit.collectObject(
-        {.obj = group_, .invName = std::string(kName), .invRot = 20, .onComplete = [this] {
+        {.obj = group_.ref(), .invName = std::string(kName), .invRot = 20, .onComplete = [this] {
              enter(State::Collected);
              // A larger grip, for when the captain holds it out.
              addHitArea(*group_, {}, {4 * kNormalScale * size_.width, 3 * kNormalScale * size_.height});

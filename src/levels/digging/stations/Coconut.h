@@ -2,6 +2,7 @@
 
 #include "graphics/Shadow.h"
 #include "levels/digging/Beach.h"
+#include "platform/display/Owned.h"
 
 namespace romp::digging {
 
@@ -17,7 +18,7 @@ public:
     Coconut(const Coconut&) = delete;
     Coconut& operator=(const Coconut&) = delete;
 
-    const Ref<Group>& group() const { return group_; }
+    const Ref<Group>& group() const { return group_.ref(); }
     Shadow& shadow() { return shadow_; }
     double bodyRadius() const { return size_.width / 2 * kNormalScale; }
     State state() const { return state_; }
@@ -40,7 +41,7 @@ private:
 
     Beach& beach_;
     const double groundY_;
-    Ref<Group> group_;
+    Owned<Group> group_;
     Ref<DisplayObject> picture_;
     Size size_;
     Shadow shadow_;

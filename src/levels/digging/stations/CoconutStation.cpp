@@ -45,7 +45,8 @@ CoconutStation::CoconutStation(Beach& beach, const Station& slingshotStation)
     createBarriers();
     createCoconuts();
     createStone();
-    onTapped(*addHitArea(*beach.backGroup, kTapArea, {500, 700}), [this] { onPuzzleTap(); });
+    tapArea_ = addHitArea(*beach.backGroup, kTapArea, {500, 700});
+    onTapped(*tapArea_, [this] { onPuzzleTap(); });
     star().toFront();
     startHighlight();
 }

@@ -6,6 +6,7 @@
 #include "levels/digging/stations/Coconut.h"
 #include "levels/digging/stations/PuzzledReaction.h"
 #include "levels/digging/stations/Station.h"
+#include "platform/display/Owned.h"
 
 namespace romp::digging {
 
@@ -41,6 +42,7 @@ private:
 
     const Station& slingshotStation_;
     PuzzledReaction puzzled_;
+    Owned<DisplayObject> tapArea_;
     std::deque<Coconut> coconuts_;
     std::optional<Shadow> stoneShadow_;
     Ref<DisplayObject> stoneWall_;

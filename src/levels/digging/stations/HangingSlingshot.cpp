@@ -24,7 +24,7 @@ HangingSlingshot::HangingSlingshot(Beach& beach, Point at)
           addBarrier(*beach.backGroup, {kRopeX, kLandingY}, {4 * beach.screen.screenW, 100}, filters::kWithSlingshot)),
       group_(beach.charLayer.addGroup(at)),
       shadow_({.shadow = beach.props.createShadow(beach.charLayer, {0.8, 0.5}),
-               .obj = group_,
+               .obj = group_.ref(),
                .groundY = kLandingY,
                .offY = -15}) {
     group_->myName = "slingshotItem";
@@ -32,7 +32,7 @@ HangingSlingshot::HangingSlingshot(Beach& beach, Point at)
     tautBand_ = beach.props.picture(*group_, "slingshot_rope", {4, -173});
     slackBand_ = beach.props.picture(*group_, "slingshot_rope2", {56, -16});
     slackBand_->isVisible = false;
-    common::addPhBody({.obj = group_,
+    common::addPhBody({.obj = group_.ref(),
                        .bodyShape = Vertices{10.5, 101.5, -62.5, -93.5, 64.5, -102.5},
                        .isStatic = true,
                        .filter = filters::kSlingshot,
@@ -62,7 +62,7 @@ void HangingSlingshot::onCollision(DisplayObject& other) {
     hasLanded_ = &other == ground_.get();
     if (!beach_.crew.isDufus(other) || std::exchange(hasHitDufus_, true)) return;
     hitOnHeadDufus(beach_.crew.dufus.character, {.type = 2, .hitBy = HitBy::Sling});
-    group_->body()->applyLinearImpulse(kBounceOffHead, group_->position() - Point{0.2 * common::ws(group_), 0});
+    group_->body()->applyLinearImpulse(kBounceOffHead, group_->position() - Point{0.2 * common::ws(*group_), 0});
 }
 
 void HangingSlingshot::watchFall() {
@@ -73,10 +73,11 @@ void HangingSlingshot::watchFall() {
 
 void HangingSlingshot::collect() {
     watch_.cancel();
-    common::removeAndClearPhBody(group_);
+    common::removeAndClearPhBody(*group_);
     ground_->removeSelf();
     shadow_.hideShadow();
-    beach_.level.kit.collectObject({.obj = group_, .invName = "slingshot", .invRot = 0, .onComplete = onCollected_});
+    beach_.level.kit.collectObject(
+        {.obj = group_.ref(), .invName = "slingshot", .invRot = 0, .onComplete = onCollected_});
 }
 
 }  // namespace romp::digging

@@ -2,6 +2,7 @@
 
 #include "graphics/Shadow.h"
 #include "levels/digging/Beach.h"
+#include "platform/display/Owned.h"
 
 namespace romp::digging {
 
@@ -20,7 +21,7 @@ private:
 
     Beach& beach_;
     Ref<DisplayObject> ground_;
-    Ref<Group> group_;
+    Owned<Group> group_;
     Ref<DisplayObject> tautBand_;
     Ref<DisplayObject> slackBand_;
     Shadow shadow_;

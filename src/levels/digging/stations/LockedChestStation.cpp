@@ -28,7 +28,7 @@ LockedChestStation::LockedChestStation(Beach& beach, const BarrelStation& keySta
     handleItem_->myName = "handleItem";
     handleItem_->y = -150;
     handleItem_->scale(1.5);
-    site_.chest().hold({.obj = handleItem_, .riseToY = -410, .invName = "handle"});
+    site_.chest().hold({.obj = handleItem_.ref(), .riseToY = -410, .invName = "handle"});
 
     const Size box = site_.chest().boxSize();
     chestHitArea_ = addHitArea(chest(), {}, {box.width, box.height + 150});

@@ -4,6 +4,7 @@
 #include "levels/digging/stations/BarrelStation.h"
 #include "levels/digging/stations/Padlock.h"
 #include "levels/digging/stations/PuzzledReaction.h"
+#include "platform/display/Owned.h"
 
 namespace romp::digging {
 
@@ -12,7 +13,7 @@ class LockedChestStation : public Station {
 public:
     LockedChestStation(Beach& beach, const BarrelStation& keyStation);
 
-    const Ref<Group>& handleItem() const { return handleItem_; }
+    const Ref<Group>& handleItem() const { return handleItem_.ref(); }
 
     bool isCompleted() const override { return state_ == State::Completed; }
     void checkFrame() override;
@@ -36,8 +37,8 @@ private:
     Padlock padlock_;
     ItemOffer offer_;
     PuzzledReaction puzzled_;
-    Ref<Group> handleItem_;
-    Ref<DisplayObject> chestHitArea_;
+    Owned<Group> handleItem_;
+    Owned<DisplayObject> chestHitArea_;
     State state_ = State::Init;
 };
 

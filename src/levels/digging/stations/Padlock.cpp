@@ -27,7 +27,7 @@ Padlock::Padlock(Beach& beach, const Chest& chest)
 }
 
 void Padlock::rattle() {
-    rotateLoop({.obj = group_, .v1 = 7, .v2 = -7, .dur = 80, .transIndex = rotTransIndex, .decr = 2});
+    rotateLoop({.obj = *group_, .v1 = 7, .v2 = -7, .dur = 80, .transIndex = rotTransIndex, .decr = 2});
     beach_.sounds.playSound("lock_error");
 }
 
@@ -38,7 +38,9 @@ void Padlock::unlockWith(const Ref<Group>& key, Callback onOpen) {
     const Point atLock = chest_.position() + kKeyAtLock;
     rotateObj({.obj = key, .v1 = 6, .dur = 150, .transIndex = rotTransIndex});
     moveXY({.obj = key, .x = atLock.x, .y = atLock.y, .dur = 200, .transIndex = moveTransIndex});
-    scaleObj({.obj = key, .sc = 0.6, .dur = 200, .transIndex = scTransIndex, .func = [this] { slideKeyIn(); }});
+    scaleObj({.obj = key, .sc = 0.6, .dur = 200, .transIndex = scTransIndex, .func = lifetime_.guard([this] {
+                  slideKeyIn();
+              })});
 }
 
 void Padlock::slideKeyIn() {
@@ -60,7 +62,7 @@ void Padlock::slideKeyIn() {
             .dur = 250,
             .ease = easing::inQuad,
             .transIndex = moveTransIndex,
-            .func = [this] { turnKey(); }});
+            .func = lifetime_.guard([this] { turnKey(); })});
 }
 
 void Padlock::turnKey() {

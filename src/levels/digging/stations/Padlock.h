@@ -2,10 +2,12 @@
 
 #include "levelkits/walking/Chest.h"
 #include "levels/digging/Beach.h"
+#include "platform/core/Lifetime.h"
+#include "platform/display/Owned.h"
 
 namespace romp::digging {
 
-/// The padlock on a chest.
+/// The padlock on a chest. It goes with its station, and what it starts on the key calls back only while it lives.
 class Padlock {
 public:
     Padlock(Beach& beach, const Chest& chest);
@@ -20,10 +22,11 @@ private:
 
     Beach& beach_;
     Group& chest_;
-    Ref<Group> group_;
+    Owned<Group> group_;
     Ref<Group> pivot_;
     Ref<Group> key_;
     Callback onOpen_;
+    Lifetime lifetime_;
 };
 
 }  // namespace romp::digging

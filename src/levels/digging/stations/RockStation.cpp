@@ -34,8 +34,8 @@ RockStation::RockStation(Beach& beach, CoconutStation& coconutStation, Ship& shi
           beach, kRock, coconutStation.coconuts(), [this] { onRowTouched(); }, [this] { onRowReleased(); }),
       offer_(beach.stage, beach.crew.captain, kRockX, kDropGroundY, filters::kWithCoconuts, offerHooks()),
       puzzled_(beach) {
-    onTapped(*addHitArea(*beach.backGroup, kRock + Point{0, 285}, {500, 850}),
-             [this] { onPuzzleTap(kPuzzledByTapPauseMs); });
+    tapArea_ = addHitArea(*beach.backGroup, kRock + Point{0, 285}, {500, 850});
+    onTapped(*tapArea_, [this] { onPuzzleTap(kPuzzledByTapPauseMs); });
     startHighlight();
 }
 

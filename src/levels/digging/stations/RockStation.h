@@ -4,6 +4,7 @@
 #include "levels/digging/scenery/Ship.h"
 #include "levels/digging/stations/CoconutStation.h"
 #include "levels/digging/stations/RotatingRock.h"
+#include "platform/display/Owned.h"
 
 namespace romp::digging {
 
@@ -41,6 +42,7 @@ private:
     RotatingRock rock_;
     ItemOffer offer_;
     PuzzledReaction puzzled_;
+    Owned<DisplayObject> tapArea_;
     Coconut* offeringCoc_ = nullptr;
     State state_ = State::Init;
 };

@@ -76,7 +76,7 @@ void RotatingRock::addEmitter(const std::string& file, Point at, double yScale) 
 
 void RotatingRock::starGlowBurst(const DisplayObject& obj) {
     Emitter& glow = *group_->add<Emitter>("js_star_glow.json", Emitter::Space::Parent);
-    glow.setPosition(XYLocalToGroup(obj, group_));
+    glow.setPosition(XYLocalToGroup(obj, *group_));
     glow.after(kGlowMs, [&glow] { glow.removeSelf(); });
 }
 
@@ -85,7 +85,7 @@ bool RotatingRock::isCorrectHoleVisible(const Coconut& coconut) const {
 }
 
 bool RotatingRock::takes(const Coconut& coconut) const {
-    const Point at = XYLocalToGroup(coconut.group(), group_);
+    const Point at = XYLocalToGroup(coconut.group(), *group_);
     return std::ranges::any_of(rows_,
                                [&](const RockRow& row) { return row.covers(at) && row.awaits(coconut.symbol()); });
 }
@@ -111,11 +111,11 @@ void RotatingRock::swallow(Coconut& coconut, Callback onSettled) {
             .dur = kSlideMs,
             .ease = isAbove ? easing::inQuad : easing::outQuad,
             .transIndex = moveYTransIndex,
-            .func = [this, &hole, onSettled] {
+            .func = lifetime_.guard([this, &hole, onSettled] {
                 starGlowBurst(*hole.group);
                 hole.symbol->alpha = 0;
                 onSettled();
-            }});
+            })});
 }
 
 void RotatingRock::updateRockHoleScale() {
@@ -139,7 +139,7 @@ void RotatingRock::shake(double restX, int legsSoFar) {
     Random& random = beach_.runtime.random();
     const int reach = random.upTo(4);
     const int legs = random.between(2, 10);
-    moveXLoop({.obj = group_,
+    moveXLoop({.obj = *group_,
                .v1 = restX - reach,
                .v2 = restX + reach,
                .dur = kShakeLegMs,
@@ -161,8 +161,8 @@ void RotatingRock::vanishCoconuts() {
                       .dur = kVanishMs / 2,
                       .del = kVanishDelaysMs[i] + kVanishMs / 2,
                       .transIndex = alphaTransIndex,
-                      .start = [this, &coconut] { starGlowBurst(coconut); },
-                      .func = i == kCoconutCount - 1 ? [this] { showGem(); } : Callback()});
+                      .start = lifetime_.guard([this, &coconut] { starGlowBurst(coconut); }),
+                      .func = i == kCoconutCount - 1 ? lifetime_.guard([this] { showGem(); }) : Callback()});
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "levels/digging/stations/Coconut.h"
 #include "levels/digging/stations/RockRow.h"
+#include "platform/core/Lifetime.h"
+#include "platform/display/Owned.h"
 
 namespace romp::digging {
 
@@ -36,11 +38,13 @@ private:
 
     Beach& beach_;
     std::deque<Coconut>& coconuts_;
-    Ref<Group> group_;
+    Owned<Group> group_;
     std::deque<RockRow> rows_;
     Ref<DisplayObject> gem_;
     std::function<void(const Ref<DisplayObject>&)> onGemShown_;
     size_t rowsLinedUp_ = 0;
+    /// Of what it starts on the coconuts, which are not its own.
+    Lifetime lifetime_;
 };
 
 }  // namespace romp::digging

@@ -73,8 +73,9 @@ void SwordStation::holdHandleOut() {
         handle, 1,
         {.holdParams = captain_.side() == Side::Left ? kHoldFacingLeft : kHoldFacingRight,
          .touchParams =
-             OfferTouchParams{.group = beach_.charLayer,
-                              .valRegs = {{.x1 = -240, .y1 = -170, .x2 = 130, .y2 = 330, .relativeGr = swordItem_}}},
+             OfferTouchParams{
+                 .group = beach_.charLayer,
+                 .valRegs = {{.x1 = -240, .y1 = -170, .x2 = 130, .y2 = 330, .relativeGr = swordItem_.ref()}}},
          .bodyParams = common::BodyParams{.bodyData = handleShapes(),
                                           .filter = filters::kHandle,
                                           .density = 0.5,
@@ -90,7 +91,7 @@ void SwordStation::holdHandleOut() {
 void SwordStation::placeHandle() {
     hitArea_->removeSelf();
     const Ref<Group>& handle = handleStation_.handleItem();
-    common::reorderGroup({.group = swordItem_, .objToInsert = handle});
+    common::reorderGroup({.group = swordItem_.ref(), .objToInsert = handle});
     common::rotateObj({.obj = handle, .v1 = 0, .dur = 150, .transIndex = common::rotTransIndex});
     common::moveXY({.obj = handle,
                     .x = kHandleOnBlade.x,
@@ -103,11 +104,15 @@ void SwordStation::placeHandle() {
 }
 
 void SwordStation::collectSword() {
-    beach_.level.kit.collectObject(
-        {.obj = swordItem_, .invName = "sword", .invRot = 180, .rotDur = 600, .rotOffset = -180, .onComplete = [this] {
-             state_ = State::Completed;
-             offer_.finish();
-         }});
+    beach_.level.kit.collectObject({.obj = swordItem_.ref(),
+                                    .invName = "sword",
+                                    .invRot = 180,
+                                    .rotDur = 600,
+                                    .rotOffset = -180,
+                                    .onComplete = [this] {
+                                        state_ = State::Completed;
+                                        offer_.finish();
+                                    }});
 }
 
 WalkAnswer SwordStation::onTouchWalk() {

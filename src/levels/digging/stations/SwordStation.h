@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/digging/stations/LockedChestStation.h"
+#include "platform/display/Owned.h"
 
 namespace romp::digging {
 
@@ -9,7 +10,7 @@ class SwordStation : public Station {
 public:
     SwordStation(Beach& beach, const LockedChestStation& handleStation);
 
-    const Ref<Group>& swordItem() const { return swordItem_; }
+    const Ref<Group>& swordItem() const { return swordItem_.ref(); }
 
     bool isCompleted() const override { return state_ == State::Completed; }
     void checkFrame() override;
@@ -29,7 +30,7 @@ private:
     const LockedChestStation& handleStation_;
     ItemOffer offer_;
     PuzzledReaction puzzled_;
-    Ref<Group> swordItem_;
+    Owned<Group> swordItem_;
     Ref<DisplayObject> hitArea_;
     State state_ = State::Init;
 };

@@ -36,9 +36,9 @@ Crew::Crew(Characters& cast, Group& layer, double girlX)
     }
 }
 
-void Crew::update() {
+void Crew::update(bool mayFollow) {
     if (girl.isLeading) {
-        follow(dufus, girl);
+        if (mayFollow) follow(dufus, girl);
     } else if (prevLeading_ && dufus.gait() && !dufus.shown().curAnim->toPoint) {
         dufus.stopCharacter();
     }

@@ -17,10 +17,12 @@ public:
     Walker dufus;
     Walker girl;
 
-    /// Every few frames.
-    void update();
+    /// Every few frames. The dufus follows the girl's swipes only when he may.
+    void update(bool mayFollow = true);
     /// Now and then, away from the stations, the dufus grins or the idle girl points ahead.
     void idleAway();
+    /// So that the first pause away from a station is short.
+    void resetIdlePoint() { nextIdlePointDelay_ = 1; }
 
 private:
     Runtime& runtime_;

@@ -2,6 +2,7 @@
 
 #include "characters/actions/moving.h"
 #include "characters/screenLimits.h"
+#include "levels/natives/stations/Station.h"
 #include "toolkit/widgets/buttons.h"
 
 namespace romp::natives {
@@ -11,6 +12,8 @@ constexpr double kSensitivity = 450;
 constexpr double kWalkRatio = 0.13;
 constexpr double kRunRatio = 0.6;
 constexpr int kFramesBetweenLimitChecks = 10;
+/// At a station a finger must move this far before it walks the girl away.
+constexpr double kStationSlack = 10;
 /// The walk surface reaches this far above and below the screen.
 constexpr double kExtraHeight = 30;
 
@@ -45,6 +48,10 @@ void Steering::onSwipeStateChange(const SwipeStateEvent& event) {
         return;
     }
     if (event.changeType != Change::Moved || !jungle_.walkEnabled) return;
+    if (Station* station = jungle_.curStation) {
+        if (std::abs(event.movedX) < kStationSlack) return;
+        station->onTouchWalk();
+    }
     steer(event.stepX);
 }
 

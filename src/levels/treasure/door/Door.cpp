@@ -10,6 +10,10 @@ namespace romp::treasure {
 namespace {
 
 constexpr Size kDoorSize{1053, 1053};
+constexpr Size kCaveBackSize{850, 714};
+constexpr double kCaveBackScale = 1.7;
+constexpr double kCaveBackBelowCentre = 60;
+constexpr double kCaveBackShade = 0.75;
 constexpr Size kWallSize{1700, 1088};
 constexpr Size kWallExtraSize{250, 1088};
 constexpr double kLeftWallFromDoor = 1652;
@@ -112,6 +116,14 @@ void Door::buildWalls() {
     if (rightWallX + kWallSize.width < screen.rightEdge)
         wall("cave_right_extra.png", kWallExtraSize, {rightWallX + kWallSize.width - 1, 0}, {0, 0});
 
+    // Through the hole, as the door rises, the gold cave shows in the dark.
+    for (const auto& [file, anchorX] : {std::pair{"back_left.jpg", 1.0}, {"back_right.jpg", 0.0}}) {
+        const auto far = group_->add<Image>(kCaveDir + file, kCaveBackSize.width, kCaveBackSize.height);
+        far->setAnchor(anchorX, 0.5);
+        far->setPosition(centre_ + Point{0, kCaveBackBelowCentre});
+        far->scale(kCaveBackScale);
+        far->fill = Color::grey(kCaveBackShade);
+    }
     door_ = addPicture("round_door.png", kDoorSize, centre_);
     ring_ = addPicture("centre_ring.png", kRingSize, centre_ + kRingOffset, {0.5, kRingPivot});
     skull_ = addPicture("skull.png", kSkullSize, ring_->position());
@@ -121,19 +133,20 @@ void Door::buildWalls() {
 }
 
 void Door::buildLocks() {
+    // Locks, edges and glows in runs of their own, which keeps the door to few draw calls; none of them overlaps
+    // another kind but a lock its edge, which lies in front.
     for (int i = 0; i < kGemCount; ++i) {
-        const LockPlace& place = kLocks[i];
         Lock& lock = locks_[i];
-        lock.group = group_->addGroup(centre_ + place.lock);
+        lock.group = group_->addGroup(centre_ + kLocks[i].lock);
         lock.group->myName = "lock";
         lock.group->add<Image>(kDoorDir + "lock_top.png", kLockTopSize.width, kLockTopSize.height);
         lock.bottom = lock.group->add<Image>(kDoorDir + "lock_bot.png", kLockBotSize.width, kLockBotSize.height);
         lock.bottom->setAnchor(kLockBotAnchor.x, kLockBotAnchor.y);
         lock.bottom->setPosition(kLockBotAt);
-
-        const auto edge = addPicture("lock_edge.png", kLockEdgeSize, centre_ + place.edge);
-        edge->rotation = place.edgeAngle;
-
+    }
+    for (const LockPlace& place : kLocks)
+        addPicture("lock_edge.png", kLockEdgeSize, centre_ + place.edge)->rotation = place.edgeAngle;
+    for (int i = 0; i < kGemCount; ++i) {
         Glow& glow = glows_[i];
         glow.obj = level_.graphics.getCommonGraphic(*group_, "glow_" + std::string(kSockets[i].colour), socket(i + 1));
         glow.obj->blendMode = BlendMode::Add;

@@ -39,7 +39,8 @@ DoorPart::DoorPart(LevelContext& level, Callback onDoorOpen)
       door_(level, backGr_, sounds_),
       gems_(level, door_, sounds_, crew_, state_, backGr_, charsGr_, frontGr_),
       scenery_(level, backGr_, frontGr_),
-      crew_(level, charsGr_, xMarkOf(level.toolkit.screen, kXMarkOffset), state_),
+      crew_(level, charsGr_, xMarkOf(level.toolkit.screen, SeventhGem::kMarkOffset), state_),
+      seventhGem_(level, view_.layer(1), backGr_, charsGr_, frontGr_, crew_, sounds_, state_, gems_.objects().back()),
       noteGame_(level, door_, sounds_, crew_, state_, frontGr_, gems_.objects(), [this] { raiseDoor(); }) {
     view_.damping = kDamping;
     gems_.hooks = {.onHeard = [this](int gem) { noteGame_.makeGemTappable(gem); },
@@ -55,11 +56,9 @@ DoorPart::~DoorPart() {
 
 void DoorPart::startLevel() {
     state_ = DoorState::Start;
-    crew_.walkIn([this] {
-        crew_.scheduleGirlPoint(1);
-        state_ = DoorState::GemCollected;
-        gems_.offerGem(1);
-    });
+    seventhGem_.onRoomMade = [this] { gems_.offerGem(1); };
+    seventhGem_.start();
+    crew_.walkIn([this] { crew_.scheduleGirlPoint(1); });
 }
 
 void DoorPart::raiseDoor() {

@@ -10,6 +10,7 @@
 #include "levels/treasure/door/Gems.h"
 #include "levels/treasure/door/NoteGame.h"
 #include "levels/treasure/door/Scenery.h"
+#include "levels/treasure/door/SeventhGem.h"
 #include "levels/treasure/door/state.h"
 #include "platform/display/Owned.h"
 
@@ -27,8 +28,6 @@ public:
     DoorState state() const { return state_; }
 
 private:
-    static constexpr Point kXMarkOffset{30, -90};  ///< from the middle of the content's lower edge
-
     void startLevel();
     void raiseDoor();
     void shakeCave();
@@ -47,6 +46,7 @@ private:
     Gems gems_;
     Scenery scenery_;
     Crew crew_;
+    SeventhGem seventhGem_;
     NoteGame noteGame_;
     Timer caveShake_;
 };

@@ -36,14 +36,14 @@ NoteGame::NoteGame(LevelContext& level, Door& door, DoorSounds& sounds, Crew& cr
       frontGr_(frontGr),
       onAllOpen_(std::move(onAllOpen)),
       chosenTunes_(chooseTunes(level.runtime.random())) {
-    for (int i = 0; i < kGemCount; ++i) {
+    for (int i = 0; i < kGemCount; ++i)
         gems_[i].obj = gems[i];
-        gems_[i].normalSc = gems[i]->xScale;
-    }
 }
 
 void NoteGame::makeGemTappable(int gemId) {
     Gem& gem = gems_.at(gemId - 1);
+    // It rests in its socket at the size at which every pulse ends.
+    gem.normalSc = gem.obj->xScale;
     gem.obj->onTap([this, gemId](const TapEvent&) {
         onTap(gemId);
         return true;

@@ -1,0 +1,151 @@
+#include "levels/natives/JungleGame.h"
+#include "platform/physics/Physics.h"
+#include "playtest/walkthroughs/natives.h"
+
+namespace romp {
+namespace {
+
+using test::JungleGame;
+using walkthrough::Trailblazer;
+
+/// The first and the last slingshot stations' centres along the jungle, from where the girl sets off.
+constexpr double kFirstStationFromStart = -3600;
+constexpr double kLastStationFromStart = kFirstStationFromStart - 4 * 5000;
+
+TEST(SlingStations, WalkingPastAWakeGuardGetsThePiratesCaughtAndSentBackUntilTheyWinTheStation) {
+    JungleGame game;
+    Player& player = game.player();
+    Trailblazer trailblazer(player);
+    const double start = game.placeOf("girl");
+    trailblazer.walkToSlingStation();
+    ASSERT_TRUE(player.findOnScreen("p1_1"));
+
+    // On past the seated guard.
+    trailblazer.swipe(-300, 3000);
+    player.wait(6000);
+    const double screenW = player.screen().xMax - player.screen().xMin;
+    EXPECT_NEAR(game.placeOf("girl") - start, kFirstStationFromStart + screenW, 100);
+    EXPECT_NEAR(game.placeOf("dufus") - game.placeOf("girl"), 400, 100);
+    EXPECT_TRUE(player.findOnScreen("girl"));
+
+    // Back to the station, which takes taps again, and is won.
+    trailblazer.walkToSlingStation();
+    trailblazer.winSlingStation();
+    EXPECT_TRUE(player.hears("native_sleeps.mp3"));
+    trailblazer.swipe(-300, 3000);
+    player.wait(3000);
+    EXPECT_LT(game.placeOf("girl") - start, kFirstStationFromStart - 500);
+}
+
+TEST(SlingStations, AreAllWonByTouchesOnEveryScreen) {
+    for (const auto& [seed, screen] : {std::pair{1, PixelSize{1024, 768}}, {2, PixelSize{1680, 720}}}) {
+        SCOPED_TRACE(seed);
+        JungleGame game(seed, screen);
+        const double start = game.placeOf("girl");
+        walkthrough::playSlingStations(game.player());
+        // No native keeps the pirates from walking on.
+        Trailblazer(game.player()).swipe(-300, 6000);
+        game.player().wait(3000);
+        EXPECT_LT(game.placeOf("girl") - start, kLastStationFromStart - 1000);
+    }
+}
+
+}  // namespace
+}  // namespace romp
+
+namespace romp {
+namespace {
+
+TEST(DigStation, FourTapsDigOutTheChestAndItsStoneGemGoesIntoTheInventory) {
+    test::JungleGame game(3, {1280, 720});
+    Player& player = game.player();
+    walkthrough::playUpToTheStatue(player);
+    // The statue's song has taken over from the forest's.
+    EXPECT_TRUE(player.hears("forest_song2.mp3")) << testing::PrintToString(player.sounds());
+    EXPECT_FALSE(player.hears("forest_song.mp3"));
+    EXPECT_TRUE(walkthrough::Trailblazer(player).holds("stonegem"));
+}
+
+}  // namespace
+}  // namespace romp
+
+namespace romp {
+namespace {
+
+TEST(StatueStation, TakesItsPiecesAndTheStoneGemAndOpensItsJawsOnTheYellowGemWhateverWasDroppedWrongFirst) {
+    test::JungleGame game(4, {2048, 1536});
+    Player& player = game.player();
+    walkthrough::playUpToTheStatue(player);
+    walkthrough::Trailblazer trailblazer(player);
+    trailblazer.runLeftTo("statue_trace");
+
+    // Each of these into another's place: none sticks, and all fall back into the box.
+    const Sighting trace = *player.findOnScreen("statue_trace");
+    const Point foot{trace.x, trace.y + trace.height / 2};
+    const std::pair<const char*, Point> wrongDrops[] = {
+        {"statue_headtop", {152, -230}}, {"statue_torso", {0, -940}}, {"statue_feetleft", {272, -375}}};
+    for (const auto& [piece, place] : wrongDrops) {
+        player.drag(player.findOnScreen(piece)->centre(), foot + place, 600);
+        player.wait(3000);
+        EXPECT_GT(distance(player.findOnScreen(piece)->centre(), foot + place), 150) << piece;
+    }
+    trailblazer.buildStatue();
+    // The stone let go of beside the statue falls, and the dufus holds it out again.
+    ASSERT_TRUE(player.waitUntil([&] { return player.findOnScreen("stoneGem").has_value(); }, 15'000));
+    player.wait(1500);
+    player.drag(player.findOnScreen("stoneGem")->centre(), foot + Point{-700, -300}, 600);
+    player.wait(4000);
+    EXPECT_FALSE(player.findOnScreen("gem_yellow").value_or(Sighting{.alpha = 0}).alpha == 1);
+    trailblazer.offerStoneGem();
+    EXPECT_FALSE(trailblazer.holds("stonegem"));
+    player.wait(2000);
+    EXPECT_TRUE(player.hears("natives_chase.mp3"));
+}
+
+}  // namespace
+}  // namespace romp
+
+namespace romp {
+namespace {
+
+/// Leaves for the home screen at moments when the stations have the most going on, and finds no more left than after
+/// a visit that did nothing.
+TEST(Stations, LeaveNothingBehindWhenTheyAreLeftInTheMiddleOfThings) {
+    test::JungleGame game;
+    Runtime& runtime = game.runtime();
+    Player& player = game.player();
+    const auto leaveAndCount = [&] {
+        game.app().navigation().backToHome();
+        player.waitForScene("navHome");
+        player.wait(3000);
+        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
+                          runtime.display().textureCount(), runtime.timers().count()};
+    };
+    const auto comeBack = [&] {
+        game.app().gameData().setCurrentLevel(4);
+        game.app().navigation().onLoading();
+        player.waitForScene("game");
+        player.wait(1000);
+    };
+    const auto atFirst = leaveAndCount();
+
+    comeBack();
+    Trailblazer trailblazer(player);
+    trailblazer.walkToSlingStation();
+    trailblazer.raiseSlingshot(player.find("hangingCoconut").front().centre());
+    trailblazer.shoot(150);
+    player.wait(600);
+    EXPECT_EQ(leaveAndCount(), atFirst) << "with a stone in flight";
+
+    comeBack();
+    trailblazer.walkToSlingStation();
+    trailblazer.swipe(-300, 2500);
+    EXPECT_EQ(leaveAndCount(), atFirst) << "during a catch";
+
+    comeBack();
+    walkthrough::playUpToTheChase(player);
+    EXPECT_EQ(leaveAndCount(), atFirst) << "with the statue open";
+}
+
+}  // namespace
+}  // namespace romp

@@ -1,0 +1,357 @@
+#include "playtest/walkthroughs/natives.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace romp::walkthrough {
+namespace {
+
+/// Bare sand, where a swipe touches nothing else.
+constexpr Point kSwipeStart{1024, 1300};
+constexpr double kRunSwipe = 400;
+constexpr int kMostAttempts = 80;
+constexpr double kFramedFromEdge = 300;
+
+/// From the girl's centre to where a finger starts to aim.
+constexpr Point kAimStart{0, -250};
+constexpr double kWholeAngleDrag = 300;
+constexpr double kWholePullDrag = 220;
+constexpr double kAngleStep = 25;
+
+/// Long enough for a coconut that missed to have come back to its crown.
+constexpr double kComeBackMs = 6000;
+
+enum class End { Left, Right };
+
+/// What the player has seen a native do lately.
+struct Watch {
+    double x = 0;
+    double minX = 1e9;
+    double maxX = -1e9;
+    double stillSince = 0;
+    double awaySince = -1;  ///< off the screen's left edge since then
+    double speed = 0;       ///< per second, positive to the right
+    double lastMs = 0;
+
+    void see(const std::optional<Sighting>& sighting, double nowMs, double screenLeft) {
+        if (!sighting) return;
+        const double dt = (nowMs - lastMs) / 1000;
+        if (lastMs > 0 && dt > 0) speed = (sighting->x - x) / dt;
+        if (lastMs == 0 || std::abs(sighting->x - x) > 1) stillSince = nowMs;
+        const bool isAway = sighting->x < screenLeft - 60;
+        if (!isAway) awaySince = -1;
+        if (isAway && awaySince < 0) awaySince = nowMs;
+        x = sighting->x;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        lastMs = nowMs;
+    }
+    /// Standing at that end of his walk, for a short while now.
+    bool isStillAt(End end, double nowMs, double forMostMs) const {
+        const bool isAtEnd = end == End::Right ? x > maxX - 20 : x < minX + 20;
+        return maxX - minX > 50 && isAtEnd && nowMs - stillSince > 200 && nowMs - stillSince < forMostMs;
+    }
+    bool hasJustGone(double nowMs, double forMostMs) const { return awaySince >= 0 && nowMs - awaySince < forMostMs; }
+};
+
+}  // namespace
+
+std::optional<Sighting> Trailblazer::native(std::string_view id) const {
+    const std::vector<Sighting> found = player_.find(id);
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+int Trailblazer::coconutsHanging() const {
+    // Once it has faded out, one whose native is asleep does not come back.
+    return static_cast<int>(std::ranges::count_if(player_.find("hangingCoconut"),
+                                                  [](const Sighting& coconut) { return coconut.alpha > 0.5; }));
+}
+
+void Trailblazer::swipe(double dx, double ms) {
+    const Point end = kSwipeStart + Point{dx, 0};
+    player_.down(kSwipeStart);
+    player_.slide(kSwipeStart, end, 100);
+    player_.wait(ms);
+    player_.up(end);
+}
+
+namespace {
+
+std::optional<Sighting> hangingOnScreen(const Player& player) {
+    const Bounds view = player.screen();
+    std::optional<Sighting> rightmost;
+    for (const Sighting& coconut : player.find("hangingCoconut")) {
+        if (coconut.alpha < 0.5 || coconut.x < view.xMin || coconut.x > view.xMax) continue;
+        if (!rightmost || coconut.x > rightmost->x) rightmost = coconut;
+    }
+    return rightmost;
+}
+
+}  // namespace
+
+void Trailblazer::walkToSlingStation() {
+    for (int attempts = 0;; ++attempts) {
+        if (attempts == kMostAttempts) throw PlayerStuck("could not reach a slingshot station");
+        const Bounds view = player_.screen();
+        // The camera glides over to frame the station once the pirates have come near enough, and the coconut comes
+        // in from the left edge.
+        const auto isThere = [&] {
+            const auto coconut = hangingOnScreen(player_);
+            return coconut && coconut->x > view.xMin + kFramedFromEdge;
+        };
+        if (isThere()) break;
+        const Point end = kSwipeStart + Point{-kRunSwipe, 0};
+        player_.down(kSwipeStart);
+        player_.slide(kSwipeStart, end, 100);
+        player_.waitUntil(isThere, 8000);
+        player_.up(end);
+        player_.wait(500);
+    }
+    // The pirates walk to their places.
+    player_.wait(3000);
+}
+
+void Trailblazer::raiseSlingshot(Point coconut) {
+    for (int attempts = 0; player_.find("aimLine").empty(); ++attempts) {
+        if (attempts == kMostAttempts) throw PlayerStuck("could not raise the slingshot");
+        player_.tap(coconut);
+        player_.waitUntil([&] { return !player_.find("aimLine").empty(); }, 4000);
+    }
+    player_.wait(800);
+}
+
+void Trailblazer::shoot(double lowering) {
+    const std::vector<Sighting> girls = player_.find("girl");
+    if (girls.empty()) throw PlayerStuck("the girl is gone");
+    const Point start = girls.front().centre() + kAimStart;
+    const Point top = start + Point{kWholePullDrag, -kWholeAngleDrag};
+    const Point end = top + Point{0, lowering};
+    player_.down(start);
+    player_.slide(start, top, 300);
+    player_.slide(top, end, 200);
+    player_.wait(200);
+    player_.up(end);
+}
+
+void Trailblazer::knockOut(const std::function<bool()>& isReady) {
+    const int hanging = coconutsHanging();
+    for (int attempts = 0;; ++attempts) {
+        if (attempts == kMostAttempts) throw PlayerStuck("could not knock a native out");
+        if (!hangingOnScreen(player_)) walkToSlingStation();
+        const auto target = hangingOnScreen(player_);
+        if (!target) throw PlayerStuck("the station has no coconut left");
+        raiseSlingshot(target->centre());
+        player_.waitUntil(isReady, 30'000);
+        shoot(lowering_);
+        const auto hasFallen = [&] {
+            const auto coconut = hangingOnScreen(player_);
+            return !coconut || std::abs(coconut->x - target->x) > 1;
+        };
+        // Another coconut than the one aimed at counts as a miss too.
+        const int before = coconutsHanging();
+        if (!player_.waitUntil(hasFallen, 2500) || coconutsHanging() < before - 1) {
+            lowering_ = std::fmod(lowering_ + kAngleStep, kWholeAngleDrag);
+            player_.wait(kComeBackMs);
+            continue;
+        }
+        // It comes back unless it put its native to sleep, and after a catch the station starts again.
+        bool isCaught = false;
+        player_.waitUntil(
+            [&] {
+                const auto curtain = player_.findOnScreen("curtain");
+                isCaught = isCaught || (curtain && curtain->alpha > 0.5);
+                return false;
+            },
+            kComeBackMs);
+        if (!isCaught && coconutsHanging() < hanging) return;
+    }
+}
+
+void Trailblazer::winSlingStation() {
+    std::map<std::string, Watch> watches;
+    const auto look = [&] {
+        const double left = player_.screen().xMin;
+        for (const char* id : {"p3_2", "p4_1", "p5_1", "p5_2"})
+            watches[id].see(native(id), player_.nowMs(), left);
+    };
+    const auto coconutX = [&] { return hangingOnScreen(player_).value_or(Sighting{}).x; };
+
+    // Which station it is, by the natives on the screen.
+    const auto sees = [&](std::string_view id) { return player_.findOnScreen(id).has_value(); };
+    if (sees("p3_1")) {
+        // The guard under the palm, while the walker is off beyond the left edge.
+        return knockOut([&] {
+            look();
+            return watches["p3_2"].hasJustGone(player_.nowMs(), 2500);
+        });
+    }
+    if (sees("p4_1")) {
+        // The walker, a moment before he passes under the coconut.
+        int tries = 0;
+        return knockOut([&, lead = 0.0]() mutable {
+            look();
+            const Watch& walker = watches["p4_1"];
+            if (std::abs(walker.speed) < 100) return false;
+            if (lead == 0) lead = 0.9 + 0.15 * (tries++ % 5);
+            const double arrivesIn = (coconutX() - walker.x) / walker.speed;
+            if (std::abs(arrivesIn - lead) > 0.05) return false;
+            lead = 0;
+            return true;
+        });
+    }
+    if (sees("p5_2")) {
+        // The near walker while he waits under his coconut and the far one is away; then the far one under his.
+        knockOut([&] {
+            look();
+            const double now = player_.nowMs();
+            return watches["p5_2"].isStillAt(End::Right, now, 1200) && watches["p5_1"].hasJustGone(now, 3000) &&
+                   watches["p5_1"].isStillAt(End::Left, now, 1500);
+        });
+        return knockOut([&] {
+            look();
+            return watches["p5_1"].isStillAt(End::Right, player_.nowMs(), 1200);
+        });
+    }
+    knockOut([] { return true; });
+}
+
+bool Trailblazer::holds(std::string_view item) const {
+    const auto slot = player_.findOnScreen("square");
+    return slot && std::ranges::any_of(player_.find(item), [&](const Sighting& icon) {
+               return icon.alpha == 1 && std::abs(icon.x - slot->x) < slot->width / 4 &&
+                      std::abs(icon.y - slot->y) < slot->height / 4;
+           });
+}
+
+void Trailblazer::digUpStoneGem() {
+    const auto markInView = [&] {
+        const auto mark = player_.findOnScreen("xmark");
+        return mark && mark->x > player_.screen().xMin + kFramedFromEdge;
+    };
+    for (int attempts = 0; !markInView(); ++attempts) {
+        if (attempts == kMostAttempts) throw PlayerStuck("could not reach the dig station");
+        const Point end = kSwipeStart + Point{-kRunSwipe, 0};
+        player_.down(kSwipeStart);
+        player_.slide(kSwipeStart, end, 100);
+        player_.waitUntil(markInView, 8000);
+        player_.up(end);
+        player_.wait(500);
+    }
+    player_.wait(3000);
+    const Point mark = player_.findOnScreen("xmark")->centre();
+    const auto chestAtRest = [&]() -> std::optional<Sighting> {
+        const auto chest = player_.findOnScreen("chest");
+        if (chest && chest->y < mark.y + 100) return chest;
+        return std::nullopt;
+    };
+    for (int attempts = 0; !chestAtRest(); ++attempts) {
+        if (attempts == kMostAttempts) throw PlayerStuck("could not dig the chest out");
+        player_.tap(mark);
+        player_.wait(4000);
+    }
+    player_.wait(1000);
+    for (int attempts = 0; !holds("stonegem"); ++attempts) {
+        if (attempts == kMostAttempts) throw PlayerStuck("could not take the stone gem");
+        player_.tap(chestAtRest()->centre());
+        player_.waitUntil([&] { return holds("stonegem"); }, 4000);
+    }
+}
+
+void Trailblazer::runLeftTo(std::string_view name) {
+    const auto isInView = [&] {
+        const auto thing = player_.findOnScreen(name);
+        return thing && thing->x > player_.screen().xMin + kFramedFromEdge;
+    };
+    for (int attempts = 0; !isInView(); ++attempts) {
+        if (attempts == kMostAttempts) throw PlayerStuck("could not reach the " + std::string(name));
+        const Point end = kSwipeStart + Point{-kRunSwipe, 0};
+        player_.down(kSwipeStart);
+        player_.slide(kSwipeStart, end, 100);
+        player_.waitUntil(isInView, 8000);
+        player_.up(end);
+        player_.wait(500);
+    }
+    player_.wait(3000);
+}
+
+namespace {
+
+struct PiecePlace {
+    const char* id;
+    Point place;  ///< from the statue's foot
+};
+
+constexpr PiecePlace kStatuePieces[] = {
+    {"statue_feetright", {152, -230}}, {"statue_feetleft", {-134, -230}}, {"statue_armright", {272, -375}},
+    {"statue_armleft", {-275, -375}},  {"statue_torso", {0, -532}},       {"statue_headtop", {0, -940}},
+    {"statue_headbot", {0, -718}},
+};
+constexpr double kPlacedWithin = 40;
+
+}  // namespace
+
+void Trailblazer::buildStatue() {
+    runLeftTo("statue_trace");
+    const Sighting trace = *player_.findOnScreen("statue_trace");
+    const Point foot{trace.x, trace.y + trace.height / 2};
+    const auto isPlaced = [&](const PiecePlace& piece) {
+        const auto seen = player_.findOnScreen(piece.id);
+        return seen && distance(seen->centre(), foot + piece.place) < kPlacedWithin + seen->width / 4;
+    };
+    for (int attempts = 0; !std::ranges::all_of(kStatuePieces, isPlaced); ++attempts) {
+        if (attempts == kMostAttempts) throw PlayerStuck("could not build the statue");
+        for (const PiecePlace& piece : kStatuePieces) {
+            const auto seen = player_.findOnScreen(piece.id);
+            if (!seen || isPlaced(piece)) continue;
+            player_.drag(seen->centre(), foot + piece.place, 600);
+            player_.wait(1500);
+        }
+    }
+}
+
+void Trailblazer::offerStoneGem() {
+    const Sighting trace = *player_.findOnScreen("statue_trace");
+    const Point chest{trace.x, trace.y + trace.height / 2 - 500};
+    for (int attempts = 0;; ++attempts) {
+        if (attempts == kMostAttempts) throw PlayerStuck("could not offer the stone gem");
+        const auto isOpen = [&] {
+            const auto gem = player_.findOnScreen("gem_yellow");
+            return gem && gem->alpha == 1;
+        };
+        if (isOpen()) return;
+        const auto inHand = [&]() -> std::optional<Sighting> {
+            const auto stone = player_.findOnScreen("stoneGem");
+            if (stone && stone->alpha == 1) return stone;
+            return std::nullopt;
+        };
+        if (!player_.waitUntil([&] { return inHand().has_value() || isOpen(); }, 15'000)) continue;
+        if (isOpen()) return;
+        player_.drag(inHand()->centre(), chest, 600);
+        player_.waitUntil(isOpen, 4000);
+    }
+}
+
+void playUpToTheChase(Player& player) {
+    playUpToTheStatue(player);
+    Trailblazer trailblazer(player);
+    trailblazer.buildStatue();
+    trailblazer.offerStoneGem();
+}
+
+void playUpToTheStatue(Player& player) {
+    playSlingStations(player);
+    Trailblazer(player).digUpStoneGem();
+}
+
+void playSlingStations(Player& player) {
+    Trailblazer trailblazer(player);
+    player.wait(2000);
+    for (int station = 1; station <= 5; ++station) {
+        trailblazer.walkToSlingStation();
+        trailblazer.winSlingStation();
+    }
+}
+
+}  // namespace romp::walkthrough

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "playtest/driver/Player.h"
+
+namespace romp::walkthrough {
+
+/// Sails the octopus sea by touch as a child would: jumps the low rocks and up to the high bombs, fires at the high
+/// rocks while the ship holds bombs, taps the ship at the octopus while it is up, opens the chests on the sea floor,
+/// and at the wreck keeps firing.
+class Helmsman {
+public:
+    explicit Helmsman(Player& player) : player_(player) {}
+
+    /// Throws at the octopus; when off, the octopus is left to reach the ship.
+    bool fight = true;
+
+    /// Sails until the condition holds, for at most that long.
+    bool sailUntil(const std::function<bool()>& done, double ms);
+    /// As the counter in the corner shows them.
+    int heldBombs() const;
+    std::optional<Sighting> octopus() const;
+
+private:
+    void steer();
+    void tap(Point at);
+    void jump();
+
+    Player& player_;
+    double now_ = 0;
+    double lastTap_ = -1e9;
+    double lastJump_ = -1e9;
+    double lastChest_ = -1e9;
+    std::optional<double> lastRockX_;
+};
+
+/// Sails the whole course, lets the first octopus wreck the ship once and beats it after the restart, beats the other
+/// two, opens chests on the way, and breaks the wreck for the purple gem.
+void playSeaOctopus(Player& player);
+
+}  // namespace romp::walkthrough
