@@ -19,7 +19,7 @@ Crab::Crab(Beach& beach, const Sheet& sheet, const CrabBeat& beat, double offset
     group_->scale(beat.sc);
     if (beat.inFrontOfCaptain) placeInFrontOf(*group_, *beach.crew.captain.character.getFrontDepthObj().group);
     beach.props.create(*group_, kShadow);
-    sprite_ = sheet.createSprite(group_, "crab");
+    sprite_ = sheet.createSprite(*group_, "crab");
     sprite_->anchorY = 1;
     sprite_->spriteListener = [this](const SpriteEvent&) { soundWhenSeen(); };
     onTapped(*group_, [this] {
@@ -29,7 +29,7 @@ Crab::Crab(Beach& beach, const Sheet& sheet, const CrabBeat& beat, double offset
 }
 
 void Crab::crabWalk(double delayMs) {
-    common::moveXY({.obj = group_,
+    common::moveXY({.obj = *group_,
                     .x = std::abs(group_->x - x1_) < kAtEndDistance ? x2_ : x1_,
                     .spd = kSpeed,
                     .del = delayMs,

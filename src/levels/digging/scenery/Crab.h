@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/digging/Beach.h"
+#include "platform/display/Owned.h"
 
 namespace romp::digging {
 
@@ -27,7 +28,7 @@ private:
     Beach& beach_;
     const double x1_;
     const double x2_;
-    Ref<Group> group_;
+    Owned<Group> group_;
     Ref<Sprite> sprite_;
     ChannelInfo sound_;
 };

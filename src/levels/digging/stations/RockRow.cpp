@@ -26,23 +26,23 @@ double measurePageStep(const Props& props, Group& parent) {
 RockRow::RockRow(Beach& beach, Group& rock, const Look& look, std::span<const std::string> symbols, Callback onTouch,
                  Callback onEnd)
     : beach_(beach), look_(look), pageStep_(measurePageStep(beach.props, rock)) {
-    const auto row = rock.addGroup({0, look.y});
-    row->myName = "rockRow";
-    row->setMask(std::make_shared<Mask>(beach.runtime, kLevelDir + look.mask));
-    row->maskScaleX = row->maskScaleY = kMaskScale;
+    row_ = rock.addGroup({0, look.y});
+    row_->myName = "rockRow";
+    row_->setMask(std::make_shared<Mask>(beach.runtime, kLevelDir + look.mask));
+    row_->maskScaleX = row_->maskScaleY = kMaskScale;
 
-    movable_ = common::createScrollablePage(row, {.totalPages = kPages,
-                                                  .scrollStep = pageStep_,
-                                                  .scrollDur = kRockScrollDur,
-                                                  .ease = easing::linear,
-                                                  .isCarousel = true,
-                                                  .minDragDist = 50,
-                                                  .maxDragDist = pageStep_ / 10,
-                                                  .blockTouchesBelow = true,
-                                                  .skipDummyArea = true,
-                                                  .touchBeganCustom = std::move(onTouch),
-                                                  .touchMoveCustom = [this] { grind(); },
-                                                  .touchEndCustom = std::move(onEnd)});
+    movable_ = common::createScrollablePage(*row_, {.totalPages = kPages,
+                                                    .scrollStep = pageStep_,
+                                                    .scrollDur = kRockScrollDur,
+                                                    .ease = easing::linear,
+                                                    .isCarousel = true,
+                                                    .minDragDist = 50,
+                                                    .maxDragDist = pageStep_ / 10,
+                                                    .blockTouchesBelow = true,
+                                                    .skipDummyArea = true,
+                                                    .touchBeganCustom = std::move(onTouch),
+                                                    .touchMoveCustom = [this] { grind(); },
+                                                    .touchEndCustom = std::move(onEnd)});
     movable_->myName = "movable";
     common::addTouchListener(movable_);
 

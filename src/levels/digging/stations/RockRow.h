@@ -3,6 +3,7 @@
 #include <array>
 
 #include "levels/digging/Beach.h"
+#include "platform/display/Owned.h"
 #include "toolkit/widgets/ScrollablePage.h"
 
 namespace romp::digging {
@@ -50,6 +51,7 @@ private:
     Beach& beach_;
     const Look look_;
     double pageStep_ = 0;
+    Owned<Group> row_;
     Ref<ScrollablePage> movable_;
     std::array<RockHole, kPages> holes_;
     std::optional<int> filledIndex_;  ///< the page at which the filled hole last showed
