@@ -6,7 +6,7 @@ from soundkit.instruments import BASSOON, GLOCKENSPIEL, MARIMBA, PIZZICATO, XYLO
 from soundkit.output import sound
 from soundkit.score import riff
 
-TICK_LUFS = -20
+TICK_LUFS = -20  # a peg is a small sound, and pegs come several in a row
 
 
 @sound("level_tick.mp3")
