@@ -37,7 +37,7 @@ def high_tick():
 @sound("tick3-low.mp3", lufs=TICK_LUFS)
 def low_tick():
     """A larger wooden peg."""
-    return reverb(mix(at(0, knock(560, 0.15)), at(0, riff(MARIMBA, "d5", 60), -4)), 0.3)
+    return reverb(mix(at(0, knock(560, 0.15)), at(0, riff(MARIMBA, "a4", 60), -4)), 0.3)
 
 
 @sound("map_flag.mp3")
