@@ -34,6 +34,9 @@ SIGNAL_DB = -50.0
 LONGEST_LEAD_SECONDS = 0.01
 END_SAMPLE_LIMIT = 0.01  # -40 dBFS: a step from silence to this is heard as a click
 SEAM_SAMPLES = 64
+# Two files whose waveforms correlate this well sound alike to a child: the closest pair of the game, two of the
+# captain's hums, correlate by 0.44.
+NEARLY_ALIKE = 0.7
 SEAM_STEP_RATIO = 1.5  # a loop's last step may be no bigger than this times the largest step around it
 SEAM_STEP_FLOOR = 0.02  # smaller steps are the codec's own noise ahead of a hit that opens a loop, and are not heard
 
@@ -114,8 +117,8 @@ class SoundLevelsTest(unittest.TestCase):
                  if (reasons := faults(signal, *self.declared[name]))}
         self.assertEqual(found, {})
 
-    def test_no_two_sounds_are_the_same_sound(self):
-        self.assertEqual(checks.copies(self.sounds), [])
+    def test_no_two_sounds_are_the_same_sound_or_nearly(self):
+        self.assertEqual(checks.copies(self.sounds, NEARLY_ALIKE), [])
 
 
 class FaultsTest(unittest.TestCase):
