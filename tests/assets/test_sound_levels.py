@@ -34,11 +34,11 @@ SIGNAL_DB = -50.0
 LONGEST_LEAD_SECONDS = 0.01
 END_SAMPLE_LIMIT = 0.01  # -40 dBFS: a step from silence to this is heard as a click
 SEAM_SAMPLES = 64
+SEAM_STEP_RATIO = 1.5  # a loop's last step may be no bigger than this times the largest step around it
+SEAM_STEP_FLOOR = 0.02  # smaller steps are the codec's own noise ahead of a hit that opens a loop, and are not heard
 # Two files whose waveforms correlate this well sound alike to a child: the closest pair of the game, two of the
 # captain's hums, correlate by 0.44.
 NEARLY_ALIKE = 0.7
-SEAM_STEP_RATIO = 1.5  # a loop's last step may be no bigger than this times the largest step around it
-SEAM_STEP_FLOOR = 0.02  # smaller steps are the codec's own noise ahead of a hit that opens a loop, and are not heard
 
 
 def declared_files():
@@ -73,8 +73,10 @@ def seam_step(signal):
 def faults(signal, sound_file, is_song):
     """What is wrong with a decoded file, as a list of reasons."""
     found = []
-    lowest, highest = SONG_TARGETS if is_song else BACKGROUND_TARGETS if sound_file.lufs < EFFECT_TARGETS[0] \
-        else EFFECT_TARGETS
+    if is_song:
+        lowest, highest = SONG_TARGETS
+    else:
+        lowest, highest = BACKGROUND_TARGETS if sound_file.lufs < EFFECT_TARGETS[0] else EFFECT_TARGETS
     if not lowest <= sound_file.lufs <= highest:
         found.append(f"is mastered to {sound_file.lufs} LUFS, outside {lowest} to {highest}")
     measured = loudness.lufs(signal)
