@@ -5,9 +5,11 @@
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/bridge.h"
 #include "playtest/walkthroughs/cave.h"
+#include "playtest/walkthroughs/chase.h"
 #include "playtest/walkthroughs/digging.h"
 #include "playtest/walkthroughs/fishing.h"
 #include "playtest/walkthroughs/seaOctopus.h"
+#include "playtest/walkthroughs/seaRocks.h"
 #include "playtest/walkthroughs/treasure.h"
 
 namespace romp {
@@ -32,6 +34,7 @@ std::vector<Walkthrough> walkthroughs() {
     // A row for each level; its function has a file of its own in this folder.
     return {
         {"a_fishing", walkthrough::playFishing},       {"a_digging", walkthrough::playDigging},
+        {"a_seaRocks", walkthrough::playSeaRocks},     {"a_natives", walkthrough::playNatives},
         {"a_bridge", walkthrough::playBridge},         {"a_cave", walkthrough::playCave},
         {"a_seaOctopus", walkthrough::playSeaOctopus}, {"a_treasure", walkthrough::playTreasure},
     };
