@@ -13,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/display/Shapes.h"
 #include "platform/particles/Emitter.h"
+#include "platform/time/Clock.h"
 #include "toolkit/Screen.h"
 #include "toolkit/common/bodies.h"
 #include "toolkit/common/cleanUp.h"
@@ -202,6 +203,11 @@ void Ship::jump(double ratio) {
                                         {.obj = group(), .v1 = tilt + 10, .dur = 2 * riseMs, .transIndex = kRotSlot});
                                 }});
                        }});
+    // The rise alone moves it: what gravity and the water would add meanwhile shows as a lag behind the tween, which
+    // the top would take back at once in a hop.
+    poll_ = sea_.runtime.timers().every(kTickMs, [this] {
+        if (Body* rising = group().body()) rising->setLinearVelocity({});
+    });
     figure_.crew().jump(0.1 * riseMs, mapped(rise, 200, kHighestJump, 0, 1));
     common::moveXY({.obj = ship,
                     .y = target,
@@ -306,6 +312,8 @@ void Ship::reset() {
     figure_.progress.atFinalObject = false;
     reachedBombs_ = false;
     jumpAllowed_ = true;
+    // Back on the course it fires as slowly as it did there; only at the final object does it fire fast.
+    minIntervalBetweenFire_ = params_.minIntervalBetweenFire;
     ship.alpha = 1;
     ship.setPosition(init_);
     ship.rotation = 0;

@@ -72,7 +72,7 @@ public:
     void jump(double ratio);
     /// Breaks apart on the rock, and the level restarts once the pieces have faded.
     void crash();
-    /// Whole again at its start, at rest.
+    /// Whole again at its start, at rest, and firing no faster than it did on the course.
     void reset();
     /// Drops a swipe that is being drawn.
     void cancelSwipe();

@@ -2,6 +2,7 @@
 
 #include "game/HelpHand.h"
 #include "game/LevelDescription.h"
+#include "game/kit/LevelKit.h"
 #include "levels/natives/Jungle.h"
 #include "levels/natives/crew/Steering.h"
 #include "levels/natives/scenery/Scenery.h"
@@ -26,6 +27,19 @@ public:
     ~NativesLevel() override { jungle_.level.helpHand.stopHelp({.reset = true}); }
 
     void onWillShow() override { jungle_.sounds.playSong(); }
+    Ref<DisplayObject> curtain() const override { return jungle_.curtain; }
+
+    void levelOnCollectObject(const CollectEvent& event) override {
+        constexpr double kTreasuresApartMs = 2000;
+        switch (event.type) {
+            case CollectType::Gem: break;
+            case CollectType::Treasure:
+                if (jungle_.runtime.nowMs() - jungle_.level.kit.lastCollectObjectTime() > kTreasuresApartMs)
+                    jungle_.crew.smile();
+                break;
+            case CollectType::Inventory: jungle_.crew.cheer(); break;
+        }
+    }
 
 private:
     void onFrame() {
@@ -36,7 +50,8 @@ private:
     Jungle jungle_;
     Steering steering_{jungle_};
     Scenery scenery_{jungle_};
-    Stations stations_{jungle_};
+    // The chase takes over once the statue's alarm has gone off.
+    Stations stations_{jungle_, {}};
     Subscription frames_ = jungle_.runtime.enterFrame.connect([this] { onFrame(); });
 };
 

@@ -1,5 +1,7 @@
 #include "levels/seaRocks/SeaRocksContext.h"
 
+#include "platform/Runtime.h"
+#include "platform/physics/Physics.h"
 #include "toolkit/Toolkit.h"
 #include "toolkit/common/folders.h"
 
@@ -16,6 +18,11 @@ constexpr SeaFilters kFilters{
     .bombsWithRocks = {32, 72},
     .withWater = {512, 0},
 };
+
+// The sea kit's impulses, forces, buoyancy and joints, and the structure's, are measured in this world, whose metre is
+// far shorter than the one the game scene sets up for the walking levels.
+constexpr Point kSeaGravity{0, 10};
+constexpr double kSeaUnitsPerMetre = 30;
 
 SoundsInit levelSounds() {
     return {
@@ -39,6 +46,9 @@ SeaRocksContext::SeaRocksContext(LevelContext& level)
       soundsTable(level.toolkit.sounds, common::levelsDir + "seaRocks/mySounds/", levelSounds()),
       shipSounds(level.toolkit, false),
       sea(level.toolkit, level.graphics, shipSounds.soundsTable(), SeaLevel::Rocks, seaBottomY(level.toolkit.screen),
-          kFilters) {}
+          kFilters) {
+    level.runtime.physics().setGravity(kSeaGravity);
+    level.runtime.physics().setScale(kSeaUnitsPerMetre);
+}
 
 }  // namespace romp::seaRocks

@@ -9,7 +9,7 @@
 namespace romp::seaRocks {
 
 /// What all things of the level share: its sheets, its sounds and the sea kit's context. The level owns it, and it
-/// outlives them.
+/// outlives them. It sets the physics world to the sea's gravity and scale before anything has a body.
 struct SeaRocksContext {
     explicit SeaRocksContext(LevelContext& level);
 

@@ -19,6 +19,7 @@
 #include "platform/physics/Physics.h"
 #include "shell/GameData.h"
 #include "toolkit/Toolkit.h"
+#include "toolkit/common/cleanUp.h"
 #include "toolkit/common/folders.h"
 #include "toolkit/common/maths.h"
 #include "toolkit/widgets/Curtain.h"
@@ -72,6 +73,7 @@ private:
     void shipRockCrash(Rock& rock);
     void levelRestart(RestartReason reason);
     void createFinalStructure(Group& group);
+    void onBarrelExplosion(DisplayObject& barrel);
     void collectGem(DisplayObject& gem);
 
     LevelContext& level_;
@@ -239,10 +241,25 @@ void SeaRocksLevel::createFinalStructure(Group& group) {
                              .seaBottomY = context_.sea.seaBottomY,
                              .levelRestart = [this](const char*) { levelRestart(RestartReason::BombsUsed); },
                              .onFinalStructureDown = [this](DisplayObject& gem) { collectGem(gem); },
-                             .onBarrelExplosion = nullptr});
+                             .onBarrelExplosion = [this](DisplayObject& barrel) { onBarrelExplosion(barrel); }});
     bombHandler_.structure = {.group = &group,
                               .isPlaying = [this] { return structure_->status() == StructureStatus::Play; },
                               .startStatusTimer = [this] { structure_->startStatusTimer(); }};
+}
+
+void SeaRocksLevel::onBarrelExplosion(DisplayObject& barrel) {
+    context_.soundsTable.playSound("barrel_explosion");
+    Group& layer = camera_.layer(Layer::Objects);
+    const Point at = layer.contentToLocal(barrel.localToContent());
+    // Smoke that lingers, over a flash of flame and the burst itself.
+    for (const auto& [file, lifeMs] :
+         {std::pair{"js_barrel_smoke.json", 3500.0}, std::pair{"js_barrel_flame.json", 2000.0},
+          std::pair{"js_barrel_explode.json", 2000.0}}) {
+        const auto emitter = layer.add<Emitter>(file);
+        emitter->setPosition(at);
+        emitter->myTimer = level_.runtime.timers().after(
+            lifeMs, [emitter = emitter.get()] { common::cleanUpDisplaySingleObject(emitter); });
+    }
 }
 
 void SeaRocksLevel::collectGem(DisplayObject& gem) {

@@ -6,6 +6,7 @@
 #include "levelkits/sea/BombHandler.h"
 #include "levelkits/sea/SeaCourse.h"
 #include "levelkits/sea/SeaTest.h"
+#include "levelkits/sea/Sensor.h"
 #include "levelkits/sea/checkpoints.h"
 #include "levelkits/sea/scenery.h"
 #include "sheets/Sheet.h"
@@ -79,12 +80,21 @@ TEST_F(ShipTest, JumpsAsHighAsTheSwipeAsksAndLandsOnTheWater) {
     ship.jump(1);
     EXPECT_TRUE(ship.isJumping());
     double highest = rest;
+    std::vector<double> heights{rest};
     EXPECT_TRUE(waitFor(
         [&] {
             highest = std::min(highest, ship.group().y);
+            heights.push_back(ship.group().y);
             return !ship.isJumping();
         },
         5000));
+    for (size_t i = 2; i < heights.size(); ++i) {
+        const double step = heights[i] - heights[i - 1];
+        const double before = heights[i - 1] - heights[i - 2];
+        if (std::abs(step) < 15 && heights[i] < rest - 300) {
+            EXPECT_LT(std::abs(step - before), 4) << "no hop as it slows at the top, tick " << i;
+        }
+    }
     EXPECT_GT(rest - highest, 400) << "a full swipe lifts it high above the rocks";
     EXPECT_TRUE(waitFor([&] { return std::abs(ship.group().y - rest) < 60; }, 4000)) << "back on the water";
 }
@@ -96,8 +106,14 @@ TEST_F(ShipTest, BreaksApartOnARockAndIsWholeAgainAfterTheReset) {
     EXPECT_EQ(crashedOn, &rock);
     ship.jump(1);
     EXPECT_FALSE(ship.isJumping()) << "a wrecked ship does not jump";
+    std::vector<std::pair<const DisplayObject*, Point>> before;
+    for (const auto& part : ship.group().children())
+        before.emplace_back(part.get(), part->localToContent());
     ship.crash();
-    player.wait(1700);
+    player.wait(1000);
+    for (const auto& [part, at] : before)
+        EXPECT_GT(distance(part->localToContent(), at), 150) << "every part flies off in the first second";
+    player.wait(700);
     EXPECT_TRUE(restarts.empty());
     player.wait(300);
     EXPECT_THAT(restarts, testing::ElementsAre("restart"));
@@ -107,6 +123,39 @@ TEST_F(ShipTest, BreaksApartOnARockAndIsWholeAgainAfterTheReset) {
     EXPECT_EQ(ship.group().alpha, 1);
     for (const auto& child : ship.group().children())
         EXPECT_EQ(child->body(), nullptr) << "every piece back in place";
+}
+
+TEST_F(ShipTest, FiresFastOnlyOnceItHasReachedTheFinalObjectAndSlowlyAgainAfterARestart) {
+    SeaCourse hold{sea,
+                   {.insertTo = *layer,
+                    .data = {{.type = T::BombL, .num = 5}},
+                    .placing = {.startRange = {20'000, 20'000}},
+                    .rocks = seaRocksLook(rocksSheet),
+                    .bombHandler = handler}};
+    for (const auto& bomb : hold.objects())
+        dynamic_cast<Bomb&>(*bomb).collect();
+    ASSERT_EQ(handler.bombCount(), 6);
+    const auto firedOfTwoTaps = [&] {
+        const int before = handler.bombCount();
+        player.tap(ship.group().localToContent());
+        player.wait(200);
+        player.tap(ship.group().localToContent());
+        const int fired = before - handler.bombCount();
+        player.wait(700);
+        return fired;
+    };
+    EXPECT_EQ(firedOfTwoTaps(), 1) << "on the course";
+
+    std::optional<Sensor> stop;
+    stop.emplace(sea, CourseRow{.type = T::CustomSensor}, ship.group().x - 250, *layer, SensorRole::StopCamera);
+    ASSERT_TRUE(waitFor([&] { return ship.reachedStopCameraSensor(); }, 500));
+    EXPECT_EQ(firedOfTwoTaps(), 2) << "at the final object";
+
+    stop.reset();
+    ship.reset();
+    player.wait(1000);
+    EXPECT_EQ(firedOfTwoTaps(), 1) << "sailing again from a checkpoint";
+    EXPECT_TRUE(restarts.empty());
 }
 
 TEST_F(ShipTest, ARestartGoesBackToTheLastCheckpointPassedAndSetsBackWhatLiesNear) {

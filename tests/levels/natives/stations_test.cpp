@@ -98,8 +98,13 @@ TEST(StatueStation, TakesItsPiecesAndTheStoneGemAndOpensItsJawsOnTheYellowGemWha
     EXPECT_FALSE(player.findOnScreen("gem_yellow").value_or(Sighting{.alpha = 0}).alpha == 1);
     trailblazer.offerStoneGem();
     EXPECT_FALSE(trailblazer.holds("stonegem"));
-    player.wait(2000);
+    EXPECT_EQ(game.app().gameData().getLevelProgress().earned, 6);
+    // The jaws are open a second after the gem shows, and the alarm goes off a second after that.
+    player.wait(3000);
     EXPECT_TRUE(player.hears("natives_chase.mp3"));
+    // The natives of the stations have left their places for the chase.
+    for (const char* native : {"p1_1", "p2_1", "p3_1", "p4_1", "p5_1", "p5_2"})
+        EXPECT_THAT(player.find(native), testing::IsEmpty()) << native;
 }
 
 }  // namespace

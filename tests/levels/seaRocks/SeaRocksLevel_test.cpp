@@ -4,6 +4,8 @@
 #include "platform/display/Display.h"
 #include "platform/physics/Physics.h"
 #include "playtest/Game.h"
+#include "playtest/driver/Monkey.h"
+#include "playtest/walkthroughs/seaRocks.h"
 #include "shell/GameData.h"
 #include "shell/Navigation.h"
 
@@ -52,7 +54,7 @@ TEST(SeaRocksLevel, TheCourseScrollsPastTheShipWithTheLevelsTreasuresOnTheSeaFlo
         ASSERT_TRUE(rockX);
         player.wait(1000);
         EXPECT_NEAR(*rockX - *game.firstRockX(), 600, 30) << "the sea goes by at twenty units a frame";
-        EXPECT_NEAR(player.waitFor("ship_mid").x, shipX, 40) << "while the ship keeps its place";
+        EXPECT_NEAR(player.waitFor("ship_mid").x, shipX, 150) << "while the water rocks the ship about its place";
         EXPECT_GE(game.fishSwimming(), 6u);
         EXPECT_LE(game.fishSwimming(), 10u);
     }
@@ -84,11 +86,79 @@ TEST(SeaRocksLevel, AShipThatRunsIntoARockBreaksUpAndSailsAgainFromTheStart) {
         return x >= 250 && x <= 550;
     };
     ASSERT_TRUE(player.waitUntil([&] { return player.hears("ship_crash.mp3"); }, 15'000)) << "no crash";
-    player.wait(4000);
+    const char* const parts[] = {"sail_top", "ship_front", "ship_bot", "ship_rear", "ropes"};
+    std::vector<Point> before;
+    for (const char* part : parts)
+        before.push_back(player.waitFor(part).centre());
+    player.wait(1000);
+    for (size_t i = 0; i < std::size(parts); ++i) {
+        const std::vector<Sighting> flying = player.find(parts[i]);
+        EXPECT_TRUE(flying.empty() || distance(flying[0].centre(), before[i]) > 150)
+            << parts[i] << " flies off in the first second";
+    }
+    player.wait(3000);
     EXPECT_TRUE(inBand()) << "the ship is back whole at its place";
     EXPECT_GT(*game.firstRockX(), player.waitFor("ship_mid").x + 800) << "with the course set back to its start";
     EXPECT_TRUE(player.waitUntil([&] { return !player.hears("ship_crash.mp3"); }, 5000));
     EXPECT_TRUE(player.waitUntil([&] { return player.hears("ship_crash.mp3"); }, 15'000)) << "and sailing on";
+}
+
+/// Sails with the pilot until the last rock is behind and only the last bombs lie ahead.
+void sailToTheLastBombs(Player& player, walkthrough::RockPilot& pilot) {
+    const auto isLastStretch = [&] {
+        const std::optional<Sighting> ship = pilot.ship();
+        return ship && !pilot.rockAhead(ship->centre()) && pilot.seesBombAhead(ship->centre());
+    };
+    ASSERT_TRUE(player.waitUntil(
+        [&] {
+            pilot.step();
+            return isLastStretch();
+        },
+        5 * 60'000));
+}
+
+/// Waits for the curtain to take the ship back along the course, away from the structure.
+bool sailsTheLastBombsAgain(Player& player, walkthrough::RockPilot& pilot) {
+    if (!player.waitUntil([&] { return !player.findOnScreen("chest_top"); }, 10'000)) return false;
+    player.wait(1000);
+    const std::optional<Sighting> ship = pilot.ship();
+    return ship && pilot.seesBombAhead(ship->centre()) && pilot.bombsHeld() == 0;
+}
+
+TEST(SeaRocksLevel, AShipThatArrivesWithoutABombOrSpendsThemAllInVainSailsTheLastBombsAgainAndCanStillWin) {
+    SeaRocksGame game(7);
+    Player& player = game.player();
+    walkthrough::RockPilot pilot(player);
+
+    // Every bomb fired as soon as it is taken up flies into the structure before the ship is there.
+    sailToTheLastBombs(player, pilot);
+    ASSERT_TRUE(player.waitUntil(
+        [&] {
+            if (pilot.bombsHeld() > 0) player.tap(pilot.ship()->centre());
+            return pilot.isAtStructure();
+        },
+        60'000));
+    EXPECT_EQ(pilot.bombsHeld(), 0);
+    EXPECT_TRUE(sailsTheLastBombsAgain(player, pilot)) << "arrived without a bomb";
+
+    // From the water every bomb meets the rock under the structure.
+    ASSERT_TRUE(player.waitUntil(
+        [&] {
+            pilot.step();
+            return pilot.isAtStructure();
+        },
+        60'000));
+    ASSERT_GT(pilot.bombsHeld(), 0) << "armed with the last bombs this time";
+    while (pilot.bombsHeld() > 0) {
+        player.tap(pilot.ship()->centre());
+        player.wait(150);
+    }
+    EXPECT_TRUE(sailsTheLastBombsAgain(player, pilot)) << "spent every bomb";
+    EXPECT_EQ(player.scene(), "game");
+
+    pilot.sailToTheGem();
+    player.waitForScene("navMap");
+    EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 4);
 }
 
 TEST(SeaRocksLevel, LeavesNothingBehind) {
@@ -111,6 +181,75 @@ TEST(SeaRocksLevel, LeavesNothingBehind) {
         EXPECT_EQ(leaveAndCount(), atFirst) << ms;
         EXPECT_FALSE(player.hears("sea_song.mp3"));
     }
+}
+
+TEST(SeaRocksLevel, LeftByTheBackButtonAtAnyMomentOfTheVoyageLeavesNothingBehind) {
+    SeaRocksGame game;
+    Runtime& runtime = game.runtime();
+    Player& player = game.player();
+    const auto leaveAndCount = [&] {
+        // The arrow in the corner, twice, unless a win takes the game to the map first; then home, to count alike.
+        const Point arrow = player.waitFor("backButton").centre();
+        player.tap(arrow);
+        player.wait(300);
+        if (player.scene() == "game") player.tap(arrow);
+        EXPECT_TRUE(player.waitUntil([&] { return player.scene() != "game"; }, 5000));
+        player.waitUntil([&] { return !game.app().navigation().isChanging(); });
+        game.app().navigation().backToHome();
+        player.waitForScene("navHome");
+        player.wait(3000);
+        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
+                          runtime.display().textureCount(), runtime.timers().count()};
+    };
+    const auto atFirst = leaveAndCount();
+
+    using Moment = std::function<bool(walkthrough::RockPilot&)>;
+    const std::pair<const char*, Moment> moments[] = {
+        {"high in a jump",
+         [](walkthrough::RockPilot& pilot) {
+             const std::optional<Sighting> ship = pilot.ship();
+             return ship && pilot.isAirborne(ship->centre());
+         }},
+        {"breaking up on a rock", [&](walkthrough::RockPilot&) { return player.hears("ship_crash.mp3"); }},
+        {"behind the curtain",
+         [&](walkthrough::RockPilot& pilot) {
+             return pilot.crashes() > 0 && !player.hears("ship_crash.mp3") && !pilot.ship();
+         }},
+        {"with bombs in the structure",
+         [&](walkthrough::RockPilot& pilot) { return pilot.attacks() > 0 && !player.find("ball").empty(); }},
+        {"as the gem flies", [&](walkthrough::RockPilot&) { return game.app().hasWon("a_seaRocks"); }},
+    };
+    for (const auto& [moment, hasCome] : moments) {
+        SCOPED_TRACE(moment);
+        game.app().gameData().setCurrentLevel(3);
+        game.app().navigation().onLoading();
+        walkthrough::RockPilot pilot(player);
+        pilot.wantsToCrash = true;
+        ASSERT_TRUE(player.waitUntil(
+            [&] {
+                pilot.step();
+                return hasCome(pilot);
+            },
+            5 * 60'000));
+        EXPECT_EQ(leaveAndCount(), atFirst);
+        EXPECT_FALSE(player.hears("sea_song.mp3"));
+    }
+}
+
+TEST(SeaRocksLevel, CanStillBeWonAfterRandomTouching) {
+    SeaRocksGame game(3);
+    Player& player = game.player();
+    Monkey(game.runtime(), player, 3).play(60'000);
+    // The monkey may have left by the arrow in the corner; a child would come back.
+    if (player.scene() != "game") {
+        player.waitUntil([&] { return !game.app().navigation().isChanging(); });
+        game.app().gameData().setCurrentLevel(3);
+        game.app().navigation().onLoading();
+    }
+    walkthrough::RockPilot pilot(player);
+    pilot.sailToTheGem();
+    player.waitForScene("navMap");
+    EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 4);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ constexpr Point kSwipeStart{1024, 1300};
 constexpr double kRunSwipe = 400;
 constexpr int kMostAttempts = 80;
 constexpr double kFramedFromEdge = 300;
+constexpr double kPouchFromEdge = 300;
 
 /// From the girl's centre to where a finger starts to aim.
 constexpr Point kAimStart{0, -250};
@@ -21,6 +22,8 @@ constexpr double kAngleStep = 25;
 
 /// Long enough for a coconut that missed to have come back to its crown.
 constexpr double kComeBackMs = 6000;
+
+constexpr double kSpeedSmoothing = 0.25;
 
 enum class End { Left, Right };
 
@@ -37,7 +40,8 @@ struct Watch {
     void see(const std::optional<Sighting>& sighting, double nowMs, double screenLeft) {
         if (!sighting) return;
         const double dt = (nowMs - lastMs) / 1000;
-        if (lastMs > 0 && dt > 0) speed = (sighting->x - x) / dt;
+        // A walker's outline shifts with his stride, so the speed is smoothed over a few frames.
+        if (lastMs > 0 && dt > 0) speed += kSpeedSmoothing * ((sighting->x - x) / dt - speed);
         if (lastMs == 0 || std::abs(sighting->x - x) > 1) stillSince = nowMs;
         const bool isAway = sighting->x < screenLeft - 60;
         if (!isAway) awaySince = -1;
@@ -91,26 +95,42 @@ std::optional<Sighting> hangingOnScreen(const Player& player) {
 
 }  // namespace
 
-void Trailblazer::walkToSlingStation() {
-    for (int attempts = 0;; ++attempts) {
-        if (attempts == kMostAttempts) throw PlayerStuck("could not reach a slingshot station");
+void Trailblazer::runLeftUntil(const std::function<bool()>& isThere, const std::string& goal) {
+    const auto pouchInView = [&]() -> std::optional<Sighting> {
         const Bounds view = player_.screen();
-        // The camera glides over to frame the station once the pirates have come near enough, and the coconut comes
-        // in from the left edge.
-        const auto isThere = [&] {
-            const auto coconut = hangingOnScreen(player_);
-            return coconut && coconut->x > view.xMin + kFramedFromEdge;
-        };
-        if (isThere()) break;
+        for (const Sighting& pouch : player_.find("tres_pouch")) {
+            if (pouch.alpha > 0.9 && pouch.x > view.xMin + kPouchFromEdge && pouch.x < view.xMax - kPouchFromEdge)
+                return pouch;
+        }
+        return std::nullopt;
+    };
+    for (int attempts = 0; !isThere(); ++attempts) {
+        if (attempts == kMostAttempts) throw PlayerStuck("could not reach " + goal);
         const Point end = kSwipeStart + Point{-kRunSwipe, 0};
         player_.down(kSwipeStart);
         player_.slide(kSwipeStart, end, 100);
-        player_.waitUntil(isThere, 8000);
+        player_.waitUntil([&] { return isThere() || pouchInView(); }, 8000);
         player_.up(end);
         player_.wait(500);
+        // The pouches lie along the way.
+        if (const auto pouch = pouchInView()) {
+            player_.tap(pouch->centre());
+            player_.wait(1500);
+        }
     }
     // The pirates walk to their places.
     player_.wait(3000);
+}
+
+void Trailblazer::walkToSlingStation() {
+    // The camera glides over to frame the station once the pirates have come near enough, and the coconut comes in
+    // from the left edge.
+    runLeftUntil(
+        [&] {
+            const auto coconut = hangingOnScreen(player_);
+            return coconut && coconut->x > player_.screen().xMin + kFramedFromEdge;
+        },
+        "a slingshot station");
 }
 
 void Trailblazer::raiseSlingshot(Point coconut) {
@@ -226,20 +246,7 @@ bool Trailblazer::holds(std::string_view item) const {
 }
 
 void Trailblazer::digUpStoneGem() {
-    const auto markInView = [&] {
-        const auto mark = player_.findOnScreen("xmark");
-        return mark && mark->x > player_.screen().xMin + kFramedFromEdge;
-    };
-    for (int attempts = 0; !markInView(); ++attempts) {
-        if (attempts == kMostAttempts) throw PlayerStuck("could not reach the dig station");
-        const Point end = kSwipeStart + Point{-kRunSwipe, 0};
-        player_.down(kSwipeStart);
-        player_.slide(kSwipeStart, end, 100);
-        player_.waitUntil(markInView, 8000);
-        player_.up(end);
-        player_.wait(500);
-    }
-    player_.wait(3000);
+    runLeftTo("xmark");
     const Point mark = player_.findOnScreen("xmark")->centre();
     const auto chestAtRest = [&]() -> std::optional<Sighting> {
         const auto chest = player_.findOnScreen("chest");
@@ -260,20 +267,12 @@ void Trailblazer::digUpStoneGem() {
 }
 
 void Trailblazer::runLeftTo(std::string_view name) {
-    const auto isInView = [&] {
-        const auto thing = player_.findOnScreen(name);
-        return thing && thing->x > player_.screen().xMin + kFramedFromEdge;
-    };
-    for (int attempts = 0; !isInView(); ++attempts) {
-        if (attempts == kMostAttempts) throw PlayerStuck("could not reach the " + std::string(name));
-        const Point end = kSwipeStart + Point{-kRunSwipe, 0};
-        player_.down(kSwipeStart);
-        player_.slide(kSwipeStart, end, 100);
-        player_.waitUntil(isInView, 8000);
-        player_.up(end);
-        player_.wait(500);
-    }
-    player_.wait(3000);
+    runLeftUntil(
+        [&] {
+            const auto thing = player_.findOnScreen(name);
+            return thing && thing->x > player_.screen().xMin + kFramedFromEdge;
+        },
+        "the " + std::string(name));
 }
 
 namespace {

@@ -10,7 +10,7 @@ class Trailblazer {
 public:
     explicit Trailblazer(Player& player) : player_(player) {}
 
-    /// Runs left until the pirates stop at the next station that holds coconuts.
+    /// Runs left until the pirates stop at the next station that holds coconuts, taking the pouches on the way.
     void walkToSlingStation();
     /// Shoots the natives of the slingshot station that the pirates have come to, until its coconuts are gone.
     void winSlingStation();
@@ -38,6 +38,8 @@ public:
     void runLeftTo(std::string_view name);
 
 private:
+    /// Runs left, taking the pouches that come into view, until `isThere`.
+    void runLeftUntil(const std::function<bool()>& isThere, const std::string& goal);
     /// Shoots at the rightmost hanging coconut, each time `isReady` says so, until one comes down onto a head.
     void knockOut(const std::function<bool()>& isReady);
 

@@ -8,6 +8,7 @@
 #include "playtest/walkthroughs/digging.h"
 #include "playtest/walkthroughs/fishing.h"
 #include "playtest/walkthroughs/seaOctopus.h"
+#include "playtest/walkthroughs/seaRocks.h"
 #include "playtest/walkthroughs/treasure.h"
 
 namespace romp {
@@ -31,9 +32,10 @@ void seeWinThrough(Game& game, const std::string& levelId) {
 std::vector<Walkthrough> walkthroughs() {
     // A row for each level; its function has a file of its own in this folder.
     return {
-        {"a_fishing", walkthrough::playFishing},       {"a_digging", walkthrough::playDigging},
-        {"a_bridge", walkthrough::playBridge},         {"a_cave", walkthrough::playCave},
-        {"a_seaOctopus", walkthrough::playSeaOctopus}, {"a_treasure", walkthrough::playTreasure},
+        {"a_fishing", walkthrough::playFishing},   {"a_digging", walkthrough::playDigging},
+        {"a_seaRocks", walkthrough::playSeaRocks}, {"a_bridge", walkthrough::playBridge},
+        {"a_cave", walkthrough::playCave},         {"a_seaOctopus", walkthrough::playSeaOctopus},
+        {"a_treasure", walkthrough::playTreasure},
     };
 }
 

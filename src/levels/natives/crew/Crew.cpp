@@ -1,6 +1,7 @@
 #include "levels/natives/crew/Crew.h"
 
 #include "characters/Characters.h"
+#include "characters/actions/cheers.h"
 #include "characters/actions/pointing.h"
 #include "levelkits/walking/following.h"
 #include "levels/natives/layout.h"
@@ -14,6 +15,16 @@ namespace {
 constexpr double kGrinEarliestDelay = 1000;
 constexpr int kIdlePointShortestMs = 10000;
 constexpr int kIdlePointLongestMs = 20000;
+constexpr double kSmileLagMs = 800;
+constexpr double kCheerLagMs = 700;
+
+/// How much of a character is free to react.
+enum class Readiness { None, Face, All };
+
+Readiness canReact(const Character& character) {
+    if (character.curAnimIsIdle()) return Readiness::All;
+    return character.isMoving() || character.getAnimId(true) == "dig_dufus" ? Readiness::Face : Readiness::None;
+}
 
 Character& land(Characters& cast, CharacterType type, Group& layer, Point at) {
     const auto posture = [&](Side side) {
@@ -45,6 +56,32 @@ void Crew::update(bool mayFollow) {
     prevLeading_ = girl.isLeading;
     girl.resumeErrand();
     dufus.resumeErrand();
+}
+
+void Crew::smile() {
+    if (canReact(girl.character) != Readiness::None) {
+        girl.character.setExpression(runtime_.random().upTo(2) == 1 ? Expression::Hooray : Expression::Happy);
+    }
+    if (canReact(dufus.character) != Readiness::None) {
+        dufus.character.setExpression(Expression::Happy, {.delay = kSmileLagMs});
+    }
+}
+
+void Crew::cheer() {
+    switch (canReact(girl.character)) {
+        case Readiness::All: cheerBig(girl.character); break;
+        case Readiness::Face: girl.character.setExpression(Expression::Victory); break;
+        case Readiness::None: break;
+    }
+    switch (canReact(dufus.character)) {
+        case Readiness::All:
+            dufusCheer_ = runtime_.timers().after(kCheerLagMs, [this] {
+                if (canReact(dufus.character) == Readiness::All) cheerSmall(dufus.character);
+            });
+            break;
+        case Readiness::Face: dufus.character.setExpression(Expression::Victory); break;
+        case Readiness::None: break;
+    }
 }
 
 void Crew::idleAway() {

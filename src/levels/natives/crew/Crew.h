@@ -21,11 +21,16 @@ public:
     void update(bool mayFollow = true);
     /// Now and then, away from the stations, the dufus grins or the idle girl points ahead.
     void idleAway();
+    /// At a treasure.
+    void smile();
+    /// At an item for the inventory.
+    void cheer();
     /// So that the first pause away from a station is short.
     void resetIdlePoint() { nextIdlePointDelay_ = 1; }
 
 private:
     Runtime& runtime_;
+    Timer dufusCheer_;
     bool prevLeading_ = false;
     double lastIdlePointTime_ = -10000;
     double nextIdlePointDelay_ = 1;

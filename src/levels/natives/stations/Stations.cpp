@@ -16,13 +16,21 @@ constexpr double kSleepFadeMs = 3000;
 
 }  // namespace
 
-Stations::Stations(Jungle& jungle)
+Stations::Stations(Jungle& jungle, Callback onChase)
     : jungle_(jungle),
       natives_(jungle.level.characters(), *jungle.backGroup),
       shooting_(jungle),
       slingStations_(makeSlingStations()),
       digStation_(jungle),
-      statueStation_(jungle, digStation_.stoneGem(), {}) {
+      statueStation_(jungle, digStation_.stoneGem(),
+                     [this] {
+                         isChasing_ = true;
+                         for (Native& native : natives_.all())
+                             for (const auto& posture : native.character.postures())
+                                 posture->group->isVisible = false;
+                         call(onChase_);
+                     }),
+      onChase_(std::move(onChase)) {
     for (SlingStation& station : slingStations_)
         list_.push_back(&station);
     list_.push_back(&digStation_);
@@ -37,6 +45,7 @@ std::deque<SlingStation> Stations::makeSlingStations() {
 }
 
 void Stations::update() {
+    if (isChasing_) return;
     const int frameCount = jungle_.frameCount;
     if (frameCount % kFramesBetweenChecks == 0) {
         const bool hasEntered = findStation();

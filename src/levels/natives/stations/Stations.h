@@ -16,10 +16,13 @@ namespace romp::natives {
 /// it the frames and the walk swipes.
 class Stations {
 public:
-    explicit Stations(Jungle& jungle);
+    /// `onChase` comes when the statue's alarm has gone off, and the natives of the stations are gone from their
+    /// places.
+    Stations(Jungle& jungle, Callback onChase);
 
-    /// Every frame.
+    /// Every frame, until the chase.
     void update();
+    const StatueStation& statue() const { return statueStation_; }
 
 private:
     /// Answers whether it entered a station.
@@ -35,6 +38,8 @@ private:
     DigStation digStation_;
     StatueStation statueStation_;
     std::vector<Station*> list_;
+    Callback onChase_;
+    bool isChasing_ = false;
 };
 
 }  // namespace romp::natives

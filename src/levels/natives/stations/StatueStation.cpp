@@ -237,6 +237,7 @@ void StatueStation::reactToPlacement() {
 
 void StatueStation::init() {
     state_ = State::Init;
+    if (!sparkles_) sparkles_.emplace(jungle_.runtime, *jungle_.backGroup, *statue_, kStatue);
     resetPointing();
 }
 
@@ -323,6 +324,9 @@ void StatueStation::acceptStone() {
 void StatueStation::openStatue() {
     offer_.finish();
     jungle_.sounds.playSound("totem_open");
+    constexpr Point kGrannyFromGirl{300, 200};
+    const Point girl = girl_.shown().group->position();
+    scene_ = StatueScene{.girl = girl, .dufus = dufus_.shown().group->position(), .granny = girl + kGrannyFromGirl};
     common::scaleObj(
         {.obj = stoneGem_, .sc = stoneGem_->xScale / 10, .dur = 200, .ease = easing::outQuad, .transIndex = 3});
     const double stoneY = stoneGem_->y;

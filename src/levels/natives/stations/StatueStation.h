@@ -5,6 +5,7 @@
 #include "graphics/Highlight.h"
 #include "levelkits/walking/ItemOffer.h"
 #include "levels/natives/stations/Station.h"
+#include "levels/natives/stations/StatueSparkles.h"
 #include "platform/display/Owned.h"
 #include "toolkit/controls/Drag.h"
 
@@ -18,6 +19,13 @@ struct PieceRow {
     double rotation;
     Point place;
     double x1, x2, y1, y2;
+};
+
+/// Where the pirates stood as the statue opened, in the action layer, and a place for the granny beside the girl.
+struct StatueScene {
+    Point girl;
+    Point dufus;
+    Point granny;
 };
 
 /// A statue's outline, and its seven pieces scattered in front of the pirates. Put together, the statue takes the
@@ -41,6 +49,8 @@ public:
 
     /// In the statue's mouth.
     const Ref<DisplayObject>& gem() const { return gem_; }
+    /// Once it has opened.
+    const std::optional<StatueScene>& scene() const { return scene_; }
 
 private:
     enum class State { None, Init, PositionCharacters, ActivateStatue, Completed };
@@ -78,9 +88,11 @@ private:
     Ref<DisplayObject> jawBot_;
     Ref<DisplayObject> gem_;
     std::deque<Piece> pieces_;
+    std::optional<StatueSparkles> sparkles_;
     Highlight highlight_;
     ItemOffer offer_;
     Timer steps_;
+    std::optional<StatueScene> scene_;
     State state_ = State::None;
     int placedCount_ = 0;
     bool hasPointed_ = false;

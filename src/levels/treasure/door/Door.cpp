@@ -123,6 +123,9 @@ void Door::buildWalls() {
         far->setPosition(centre_ + Point{0, kCaveBackBelowCentre});
         far->scale(kCaveBackScale);
         far->fill = Color::grey(kCaveBackShade);
+        // Unseen behind the closed door, it is not drawn until the door rises.
+        far->isVisible = false;
+        caveBack_.push_back(far);
     }
     door_ = addPicture("round_door.png", kDoorSize, centre_);
     ring_ = addPicture("centre_ring.png", kRingSize, centre_ + kRingOffset, {0.5, kRingPivot});
@@ -303,6 +306,8 @@ void Door::raise(Callback onShrunk, Callback onRisen) {
                       .dur = 1000,
                       .transIndex = common::scTransIndex,
                       .func = [this, onShrunk, onRisen] {
+                          for (const Ref<DisplayObject>& far : caveBack_)
+                              far->isVisible = true;
                           call(onShrunk);
                           for (const Ref<DisplayObject>& part : {door_, ring_}) {
                               common::moveXY({.obj = part,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "game/LevelContext.h"
 #include "levels/treasure/layout.h"
@@ -75,6 +76,7 @@ private:
     DoorSounds& sounds_;
     const Point centre_;
     Owned<Group> group_;
+    std::vector<Ref<DisplayObject>> caveBack_;
     Ref<DisplayObject> door_;
     Ref<DisplayObject> ring_;
     Ref<DisplayObject> skull_;
