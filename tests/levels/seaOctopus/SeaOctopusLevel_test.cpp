@@ -63,6 +63,27 @@ TEST(SeaOctopusLevel, AnOctopusThatReachesTheShipWrecksItAndIsFoughtAgainAfterTh
     ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_over.mp3"); }, 60'000)) << "and is beaten this time";
 }
 
+TEST(SeaOctopusLevel, BombsSpentInVainAtTheWreckSailTheLastBombsAgainAndTheGemIsStillWon) {
+    OctopusGame game(2, {1280, 720});
+    Player& player = game.player();
+    Helmsman helm(player);
+    helm.fireAtWreck = false;
+    const auto armedAtTheWreck = [&] { return helm.standsStill() && !helm.octopus() && helm.heldBombs() >= 9; };
+    ASSERT_TRUE(helm.sailUntil(armedAtTheWreck, 420'000)) << "never came to the wreck with its bombs";
+    // Fired as fast as the ship lets, they pile onto what the first has hit, and the sail stays up.
+    while (helm.heldBombs() > 0) {
+        player.tap(player.waitFor("ship_mid").centre());
+        player.wait(150);
+    }
+    // Back behind the curtain to the checkpoint before the last bombs, which the ship sails through again.
+    ASSERT_TRUE(helm.sailUntil([&] { return player.scene() == "game" && helm.heldBombs() > 0; }, 30'000))
+        << "the ship is left at the wreck with nothing to fire";
+    helm.fireAtWreck = true;
+    ASSERT_TRUE(helm.sailUntil([&] { return player.scene() != "game"; }, 120'000)) << "the gem is not won";
+    player.waitForScene("navMap");
+    EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 8);
+}
+
 TEST(SeaOctopusLevel, TheCourseScrollsPastTheShipUnderMountainsWithTheLevelsTreasuresOnTheSeaFloor) {
     for (const PixelSize screen : {PixelSize{1024, 768}, PixelSize{1920, 1080}, PixelSize{2520, 1080}}) {
         SCOPED_TRACE(screen.width);
