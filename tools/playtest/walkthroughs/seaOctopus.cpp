@@ -88,13 +88,14 @@ void Helmsman::steer() {
     const std::optional<double> nearest = all.empty() ? std::nullopt : std::optional(std::ranges::min(all) + ship->x);
     const bool stopped = nearest && lastRockX_ && std::abs(*nearest - *lastRockX_) < 3;
     lastRockX_ = nearest;
+    stopped_ = stopped;
 
     if (const std::optional<Sighting> foe = octopus()) {
         if (fight && foe->y < kOctopusUpAbove && foe->x > ship->x && now_ - lastTap_ > kThrowEveryMs) tap(deck);
         return;
     }
     // At the wreck the view stands still: fire at it until the gem comes.
-    if (stopped && now_ - lastTap_ > 400) tap(deck);
+    if (stopped && fireAtWreck && now_ - lastTap_ > 400) tap(deck);
     if (!highs.empty() && highs[0] > kFireFrom && highs[0] < kFireTo && now_ - lastTap_ > 700 && heldBombs() > 0)
         tap(deck);
 
