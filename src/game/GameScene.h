@@ -53,6 +53,8 @@ public:
     Ref<Group> getCoinGr() const override { return coinGr_; }
     Ref<Group> getInventoryGr() const override { return inventoryGr_; }
     Characters& characters() override;
+    /// The level of this visit, once it is made.
+    Level* level() const { return level_.get(); }
 
 private:
     void onShow(ScenePhase phase) override;

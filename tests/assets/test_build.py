@@ -148,6 +148,13 @@ class BuildTest(unittest.TestCase):
             self.assertIn(words, result.failures[name])
         self.assertTrue((self.out / "sea/good.mp3").is_file())
 
+    def test_a_picture_script_may_write_files_of_its_folder_beside_its_pictures(self):
+        writes = ('from pipeline.registry import register\n'
+                  'register("big/icon.svg", lambda path: path.write_text("<svg/>"))')
+        self.build({"pictures/icons/icon.py": script("small", (4, 4)) + writes})
+        self.assertEqual((self.out / "icons/big/icon.svg").read_text(), "<svg/>")
+        self.assertEqual(sorted(path.name for path in (self.out / "icons").glob("*.*")), ["small-x05.png", "small.png"])
+
     def test_only_what_depends_on_a_change_is_made_again(self):
         self.build({"shared/inks.py": 'COLOUR = "#f00"', "shared/crew.py": "from .inks import (\n    COLOUR)",
                     "pictures/a.py": script("a", (4, 4), "c.fill(c.box, crew.COLOUR)", "from shared import crew"),

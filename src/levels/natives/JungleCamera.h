@@ -17,6 +17,7 @@ public:
     explicit JungleCamera(LevelContext& level);
 
     Group& layer(Layer layer) const { return view_.layer(static_cast<int>(layer)); }
+    View& view() { return view_; }
     /// How wide the row of tiles must be for a layer to cover the jungle at every place of the camera.
     double rowWidth(Layer layer) const;
 

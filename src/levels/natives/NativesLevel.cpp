@@ -4,7 +4,9 @@
 #include "game/LevelDescription.h"
 #include "game/kit/LevelKit.h"
 #include "levels/natives/Jungle.h"
+#include "levels/natives/chase/Chase.h"
 #include "levels/natives/crew/Steering.h"
+#include "levels/natives/layout.h"
 #include "levels/natives/scenery/Scenery.h"
 #include "levels/natives/stations/Stations.h"
 #include "shell/GameData.h"
@@ -15,7 +17,7 @@ namespace {
 
 constexpr int kLastFrameCount = 50000;
 
-class NativesLevel : public Level {
+class NativesLevel : public Level, public ChaseEntry {
 public:
     explicit NativesLevel(LevelContext& context) : jungle_(context) {
         jungle_.camera.jumpTo(jungle_.crew.girl.shown());
@@ -28,6 +30,7 @@ public:
 
     void onWillShow() override { jungle_.sounds.playSong(); }
     Ref<DisplayObject> curtain() const override { return jungle_.curtain; }
+    const Chase& chase() const override { return chase_; }
 
     void levelOnCollectObject(const CollectEvent& event) override {
         constexpr double kTreasuresApartMs = 2000;
@@ -42,7 +45,22 @@ public:
     }
 
 private:
+    /// The statue's alarm hands the level over to the chase.
+    void startChase() {
+        const StatueStation& statue = stations_.statue();
+        const Walker& girl = jungle_.crew.girl;
+        const Walker& dufus = jungle_.crew.dufus;
+        chase_.start({.girlAt = statue.scene() ? statue.scene()->girl : girl.shown().group->position(),
+                      .dufusAt = statue.scene() ? statue.scene()->dufus : dufus.shown().group->position(),
+                      .cameraX = StatueStation::kCenterX,
+                      .gem = statue.gem()});
+    }
+
     void onFrame() {
+        if (chase_.isStarted()) {
+            chase_.update();
+            return;
+        }
         jungle_.frameCount = jungle_.frameCount % kLastFrameCount + 1;
         stations_.update();
     }
@@ -50,8 +68,8 @@ private:
     Jungle jungle_;
     Steering steering_{jungle_};
     Scenery scenery_{jungle_};
-    // The chase takes over once the statue's alarm has gone off.
-    Stations stations_{jungle_, {}};
+    Stations stations_{jungle_, [this] { startChase(); }};
+    Chase chase_{jungle_};
     Subscription frames_ = jungle_.runtime.enterFrame.connect([this] { onFrame(); });
 };
 

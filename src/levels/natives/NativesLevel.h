@@ -6,6 +6,15 @@
 
 namespace romp::natives {
 
+class Chase;
+
+/// The level's chase, for a look at how it goes.
+class ChaseEntry {
+public:
+    virtual ~ChaseEntry() = default;
+    virtual const Chase& chase() const = 0;
+};
+
 /// The fourth level: a long jungle that the girl walks from its right end to its left, with the dufus behind her.
 std::unique_ptr<Level> makeNativesLevel(LevelContext& context);
 

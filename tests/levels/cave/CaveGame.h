@@ -16,9 +16,9 @@ namespace romp::test {
 class CaveGame : public Game {
 public:
     /// Half-size art by default, which loads faster.
-    explicit CaveGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768})
+    explicit CaveGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768}, BuildSwitches switches = {})
         : Game({.machine = {.device = {.pixelWidth = screen.width, .pixelHeight = screen.height}, .seed = seed},
-                .app = {.startLevel = "a_cave"}}),
+                .app = {.startLevel = "a_cave", .switches = switches}}),
           climber(player()) {
         player().waitForScene("game");
     }
@@ -51,6 +51,20 @@ public:
         };
         visit(runtime().stage());
         return found;
+    }
+
+    /// The objects of that name in the display, shown or not.
+    int countAll(std::string_view name) {
+        int count = 0;
+        const std::function<void(const DisplayObject&)> visit = [&](const DisplayObject& object) {
+            count += object.myName == name;
+            if (const Group* group = const_cast<DisplayObject&>(object).asGroup()) {
+                for (const auto& child : group->children())
+                    visit(*child);
+            }
+        };
+        visit(runtime().stage());
+        return count;
     }
 
     /// The feet of the character, in content units.

@@ -39,6 +39,40 @@ TEST(CaveMaze, OnlyTheDoorsOfHerFloorTakeTheGrannyAndTheOthersFollowHerUp) {
     }
 }
 
+TEST(CaveMaze, TheCaptainPointsTheWayToTheDoorOnceHisWalkInHasStoppedHim) {
+    CaveGame game;
+    Player& player = game.player();
+    std::optional<Sighting> hand;
+    ASSERT_TRUE(player.waitUntil([&] { return (hand = player.findOnScreen("hand_right_point")).has_value(); }, 10'000));
+    // He points up and to the left, where floor 1's door is.
+    const Sighting captain = *player.findOnScreen("captain");
+    EXPECT_LT(hand->x, captain.x);
+    EXPECT_LT(game.climber.doorsOnHerFloor().at(0).x, captain.x);
+}
+
+TEST(CaveMaze, OnlyATestBuildGivesTheGrannyAFrontPostureAndItStaysHiddenIntoTheRun) {
+    for (const bool testMode : {false, true}) {
+        SCOPED_TRACE(testMode);
+        CaveGame game(5, {1024, 768}, {.testMode = testMode});
+        // A test build warns that it shows the promotion data that it comes with.
+        game.runtime().log().clearProblems();
+        Player& player = game.player();
+        const int postures = testMode ? 3 : 2;
+        const auto oneShows = [&] { return player.find("granny").size() == 1; };
+        EXPECT_EQ(game.countAll("granny"), postures);
+        player.wait(3000);
+        EXPECT_TRUE(oneShows());
+        game.climber.takeDoor(0);
+        EXPECT_TRUE(oneShows());
+        game.reachTheRun();
+        EXPECT_EQ(game.countAll("granny"), postures);
+        EXPECT_TRUE(oneShows());
+        game.runner.runOn();
+        EXPECT_TRUE(oneShows());
+        EXPECT_TRUE(game.runningGranny());
+    }
+}
+
 TEST(CaveMaze, PutsAPouchOnFourFloorsChosenAnewAtEachVisit) {
     std::set<std::set<int>> layouts;
     for (const std::uint64_t seed : {1, 2, 3}) {

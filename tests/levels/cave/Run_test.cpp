@@ -49,6 +49,42 @@ TEST(CaveRun, ABurnInMidJumpRestartsAtTheCheckpointWithHerStandingBody) {
     EXPECT_FALSE(isBurning());
 }
 
+TEST(CaveRun, EveryFloorEndsOnTheBlockWhoseRockRollsAwayIntoTheLava) {
+    CaveGame game(6);
+    game.reachTheRun();
+    struct Block {
+        double left;
+        double right;
+        int number;
+    };
+    std::vector<Block> blocks;
+    for (const int number : {1, 2, 3}) {
+        for (const Sighting& block : game.player().find("floor_piece" + std::to_string(number)))
+            blocks.push_back({block.x - block.width / 2, block.x + block.width / 2, number});
+    }
+    std::ranges::sort(blocks, {}, &Block::left);
+    // Within a floor each block reaches into the one before it; between floors lies a gap.
+    std::vector<std::vector<int>> floors{{}};
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        if (i > 0 && blocks[i].left > blocks[i - 1].right + 30) floors.emplace_back();
+        floors.back().push_back(blocks[i].number);
+    }
+    ASSERT_EQ(floors.size(), 9u);
+    for (const std::vector<int>& floor : floors) {
+        SCOPED_TRACE(testing::PrintToString(floor));
+        EXPECT_EQ(floor.front(), 1);
+        EXPECT_EQ(floor.back(), 3);
+        // Only block 1's straight left end hides the rolling end of a block 3 before it.
+        for (size_t i = 0; i + 1 < floor.size(); ++i) {
+            if (floor[i] == 3) {
+                EXPECT_EQ(floor[i + 1], 1);
+            }
+        }
+    }
+    EXPECT_EQ(floors[3].size(), 4u);
+    EXPECT_EQ(floors[4].size(), 7u);
+}
+
 TEST(CaveRun, IsWonWithEveryTreasureOfBothParts) {
     CaveGame game(4);
     game.reachTheRun();

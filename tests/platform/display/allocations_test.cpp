@@ -38,12 +38,18 @@ TEST_F(SmallDisplayTest, DrawingASteadyFrameAllocatesNothing) {
     stage.add<Container>(300, 300)->add<Image>("white.png")->wobble = 9;
     stage.add<Text>(TextParams{.text = "Ahoy"});
     stage.add<Polygon>(0, 0, std::vector<Point>{{0, 0}, {90, 0}, {0, 90}});
-    display.drawOffscreen();
-
-    const long before = allocations;
-    snapshot->invalidate();
-    display.drawOffscreen();
-    EXPECT_EQ(allocations - before, 0);
+    // The graphics driver compiles some of its own code over the first frames, and frames go through a ring of three
+    // vertex buffers, so the frames that count come after a round of the ring.
+    constexpr int kSettlingFrames = 4;
+    constexpr int kSteadyFrames = 3;
+    for (int frame = 0; frame < kSettlingFrames + kSteadyFrames; ++frame) {
+        const long before = allocations;
+        snapshot->invalidate();
+        display.drawOffscreen();
+        if (frame >= kSettlingFrames) {
+            EXPECT_EQ(allocations - before, 0) << "frame " << frame;
+        }
+    }
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ class Plan:
         for name in ("films", "songs", "sounds"):
             self._add_media(name)
         self._add_loose_pictures()
+        self._add_written_files(self._assets / "pictures", self._files["pictures"])
         for path in self._files["sheets"]:
             if path.name == "sheet.toml":
                 self._add_sheets(path)
@@ -75,12 +76,16 @@ class Plan:
     def _add_media(self, folder_name):
         root, files = self._assets / folder_name, self._files[folder_name]
         recorded = {path.relative_to(root): path for path in files if path.suffix in MEDIA_SUFFIXES}
+        self._add_written_files(root, files, recorded)
+        for output, path in recorded.items():
+            self._add_copy(path, str(output))
+
+    def _add_written_files(self, root, files, recorded=()):
+        """The files that scripts write themselves, but for those that a recording of the same name replaces."""
         for output, source in self._declared(root, files, "files"):
             if output not in recorded:
                 arguments = (self._assets, source.path, source.name, str(output))
                 self._add(source, "script", scripts.write_file, arguments, (str(output),))
-        for output, path in recorded.items():
-            self._add_copy(path, str(output))
 
     def _picture_sources(self, root, files):
         """{path below `root` with the suffix to be written: Source}. A picture file replaces a script's picture."""

@@ -5,6 +5,7 @@
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/bridge.h"
 #include "playtest/walkthroughs/cave.h"
+#include "playtest/walkthroughs/chase.h"
 #include "playtest/walkthroughs/digging.h"
 #include "playtest/walkthroughs/fishing.h"
 #include "playtest/walkthroughs/seaOctopus.h"
@@ -32,10 +33,10 @@ void seeWinThrough(Game& game, const std::string& levelId) {
 std::vector<Walkthrough> walkthroughs() {
     // A row for each level; its function has a file of its own in this folder.
     return {
-        {"a_fishing", walkthrough::playFishing},   {"a_digging", walkthrough::playDigging},
-        {"a_seaRocks", walkthrough::playSeaRocks}, {"a_bridge", walkthrough::playBridge},
-        {"a_cave", walkthrough::playCave},         {"a_seaOctopus", walkthrough::playSeaOctopus},
-        {"a_treasure", walkthrough::playTreasure},
+        {"a_fishing", walkthrough::playFishing},       {"a_digging", walkthrough::playDigging},
+        {"a_seaRocks", walkthrough::playSeaRocks},     {"a_natives", walkthrough::playNatives},
+        {"a_bridge", walkthrough::playBridge},         {"a_cave", walkthrough::playCave},
+        {"a_seaOctopus", walkthrough::playSeaOctopus}, {"a_treasure", walkthrough::playTreasure},
     };
 }
 

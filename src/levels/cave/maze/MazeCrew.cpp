@@ -11,6 +11,7 @@
 #include "levels/cave/layout.h"
 #include "levels/cave/maze/Cavern.h"
 #include "platform/Runtime.h"
+#include "toolkit/Toolkit.h"
 #include "toolkit/common/geometry.h"
 #include "toolkit/common/random.h"
 #include "toolkit/common/tweens.h"
@@ -53,13 +54,15 @@ struct Build {
     double walkInFromDoor;   ///< right of floor 1's door
     bool caveRight;
     bool caveLeft;
+    /// A test build also gives her a posture facing the player, built for the cave, that stays hidden in the maze.
+    bool frontWhenTesting = false;
 };
 
 constexpr Build kCaptain{CharacterType::Captain, 20, 1.8, 1.2, 1.2, 440, 850, false, false};
 constexpr Build kGirl{CharacterType::Girl, 25, 1.4, 1.3, 1.3, 320, 700, true, true};
-constexpr Build kGranny{CharacterType::Granny, 35, 1, 1.7, 1.3, 200, 460, true, false};
+constexpr Build kGranny{CharacterType::Granny, 35, 1, 1.7, 1.3, 200, 460, true, false, true};
 
-Caver land(Cavern& cavern, const Build& build) {
+Caver land(Cavern& cavern, const Build& build, PostureCallback onWalkedIn = {}) {
     Characters& cast = cavern.level.characters();
     const auto group = cavern.front().addGroup();
     const Point at{cavern.screen.screenW / 2 + build.startFromMiddle, cavern.floorLine(1) + build.feetY};
@@ -73,10 +76,12 @@ Caver land(Cavern& cavern, const Build& build) {
     };
     Character& character = cast.create(build.type, params(Side::Right, build.caveRight));
     character.create(params(Side::Left, build.caveLeft));
+    if (build.frontWhenTesting && cavern.level.toolkit.settings.getTestMode())
+        character.create(params(Side::Front, true));
     character.walkSpeed = build.walkRatio * kWalkSpeedDef;
     character.runSpeed = build.runRatio * kRunSpeedDef;
     character.setActive(Side::Left, {.doRandomAnim = true});
-    walk(character, {.toPoint = cavern.doorX({1, 1}) + build.walkInFromDoor});
+    walk(character, {.toPoint = cavern.doorX({1, 1}) + build.walkInFromDoor, .onComplete = std::move(onWalkedIn)});
     return Caver{.character = character, .group = group, .feetY = build.feetY, .exitRatio = build.exitRatio};
 }
 
@@ -87,7 +92,7 @@ Side other(Side side) {
 }  // namespace
 
 MazeCrew::MazeCrew(Cavern& cavern, Callback onAllFinished)
-    : captain(land(cavern, kCaptain)),
+    : captain(land(cavern, kCaptain, [this](Posture&) { pointAfterWalkIn(); })),
       girl(land(cavern, kGirl)),
       granny(land(cavern, kGranny)),
       cavern_(cavern),
@@ -100,6 +105,13 @@ MazeCrew::MazeCrew(Cavern& cavern, Callback onAllFinished)
         faceTimers_[1] =
             cavern_.runtime.timers().after(1000, [this] { girl.character.setExpression(Expression::Surprised); });
     });
+}
+
+void MazeCrew::pointAfterWalkIn() {
+    // Come to rest where the walk-in stopped him, and not yet called off to a door, he shows the way: in, and up.
+    if (captain.passage != Passage::None || captain.finished) return;
+    const Side towards = cavern_.image({1, 1}).x < captain.x() ? Side::Left : Side::Right;
+    point(captain.character, {.side = towards, .type = PointType::Up});
 }
 
 void MazeCrew::sendToCave(Caver& caver, DoorPlace place) {

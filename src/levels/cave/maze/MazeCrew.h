@@ -73,6 +73,7 @@ private:
     void shout();
     double insideDistance(const Caver& caver) const;
 
+    void pointAfterWalkIn();
     void faceSetOff(Caver& follower);
     void reactToFall(int entranceRow);
     void grannyExitFace(bool wentUp);

@@ -29,13 +29,22 @@ double randomSign(Random& random) {
     return random.upTo(2) == 1 ? 1 : -1;
 }
 
+/// Which of the three blocks lies at a place of a floor: 1, 2, 3 over and over, but every floor ends on block 3, whose
+/// top gives way before its right end and whose rock rolls away into the lava, so that each gap shows as one. A block 3
+/// just before it becomes a block 2, since only block 1's straight left end covers a rolling end.
+int blockAt(int piece, int pieces) {
+    if (piece == pieces) return 3;
+    const int block = (piece - 1) % 3 + 1;
+    return block == 3 && piece == pieces - 1 ? 2 : block;
+}
+
 /// Pieces side by side, each so far into the one before, anchored at their bottom-left corners at y 0.
 Ref<Group> createFloor(Group& parent, const Sheet& rocks1, int size) {
     const auto floor = parent.addGroup();
     const int pieces = std::clamp(size, 3, 9);
     double x = 0;
     for (int piece = 1; piece <= pieces; ++piece) {
-        const auto rock = rocks1.createSingleObj(floor, "floor_piece" + std::to_string((piece - 1) % 3 + 1), {x, 0});
+        const auto rock = rocks1.createSingleObj(floor, "floor_piece" + std::to_string(blockAt(piece, pieces)), {x, 0});
         rock->setAnchor(0, 1);
         const int next = piece + 1;
         x += common::ws(rock) - (next == 2 || next == 5 ? 210 : 160);

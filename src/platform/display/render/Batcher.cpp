@@ -1,6 +1,7 @@
 #include "platform/display/render/Batcher.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "platform/display/render/gl.h"
@@ -9,16 +10,32 @@ namespace romp {
 namespace {
 
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+/// Room for the frames of a busy level from the start.
+constexpr std::size_t kExpectedSteps = 256;
+
+/// Where a field of the frame's `first` quad lies in the vertex buffer.
+const void* at(std::size_t first, std::size_t field) {
+    return reinterpret_cast<const void*>(first * sizeof(Quad) + field);
+}
 
 }  // namespace
 
 Batcher::Batcher() {
     quads_.reserve(kCapacity);
-    indices_.reserve(kCapacity * std::size(kQuadIndices));
+    steps_.reserve(kExpectedSteps);
+    canvases_.reserve(kExpectedSteps);
+
+    // The indices are the same for every frame, so they are uploaded once.
+    std::vector<std::uint16_t> indices;
+    indices.reserve(kCapacity * std::size(kQuadIndices));
     for (std::size_t quad = 0; quad < kCapacity; ++quad) {
         for (const int corner : kQuadIndices)
-            indices_.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
+            indices.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
     }
+    glGenBuffers(1, &indices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(indices.front())),
+                 indices.data(), GL_STATIC_DRAW);
 
     glGenSamplers(1, &repeatingSampler_);
     glSamplerParameteri(repeatingSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -29,76 +46,125 @@ Batcher::Batcher() {
     }
 }
 
+Batcher::~Batcher() {
+    glDeleteSamplers(1, &repeatingSampler_);
+    glDeleteBuffers(1, &indices_);
+}
+
 void Batcher::setCanvas(const Canvas& canvas) {
     flush();
     canvas_ = canvas;
+    canvasRecorded_ = false;
 }
 
 void Batcher::clear(Tint colour) {
-    glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, colour.a / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    flush();
+    steps_.push_back({.kind = Step::Kind::Clear, .canvas = recordedCanvas(), .colour = colour});
+}
+
+std::uint32_t Batcher::recordedCanvas() {
+    if (!canvasRecorded_) {
+        canvases_.push_back(canvas_);
+        canvasRecorded_ = true;
+    }
+    return static_cast<std::uint32_t>(canvases_.size() - 1);
 }
 
 void Batcher::flush() {
-    draw(quads_);
-    quads_.clear();
+    const std::size_t count = quads_.size() - batchStart_;
+    if (count > 0) {
+        steps_.push_back({.canvas = recordedCanvas(),
+                          .material = material_,
+                          .tinted = tinted_,
+                          .first = static_cast<std::uint32_t>(batchStart_),
+                          .count = static_cast<std::uint32_t>(count)});
+        ++drawCalls_;
+    }
+    batchStart_ = quads_.size();
+    tinted_ = false;
 }
 
 void Batcher::drawAtOnce(const Material& material, std::span<const Quad> quads) {
     flush();
     material_ = material;
     tinted_ = true;
-    draw(quads.first(std::min(quads.size(), kCapacity)));
+    const auto taken = quads.first(std::min(quads.size(), kCapacity));
+    quads_.insert(quads_.end(), taken.begin(), taken.end());
+    flush();
 }
 
-void Batcher::draw(std::span<const Quad> quads) {
-    if (quads.empty()) return;
-    applyCanvas(shaders_.use({.textured = material_.texture != 0, .tinted = tinted_, .masks = canvas_.masks}));
-    applyMaterial();
+void Batcher::submit() {
+    flush();
+    if (!steps_.empty()) {
+        vertices_.upload(std::as_bytes(std::span(quads_)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+        for (const Step& step : steps_)
+            draw(step);
+        vertices_.fence();
+    }
+    quads_.clear();
+    steps_.clear();
+    canvases_.clear();
+    batchStart_ = 0;
+    canvasRecorded_ = false;
+}
 
-    const Vertex& first = quads.front().front();
-    glVertexAttribPointer(Shaders::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
-    glVertexAttribPointer(Shaders::kTexturePoint, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
-    glVertexAttribPointer(Shaders::kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.tint);
-    glDrawRangeElements(GL_TRIANGLES, 0, quads.size() * 4 - 1, quads.size() * std::size(kQuadIndices),
-                        GL_UNSIGNED_SHORT, indices_.data());
-    ++drawCalls_;
-    tinted_ = false;
+void Batcher::draw(const Step& step) {
+    const Canvas& canvas = canvases_[step.canvas];
+    if (step.kind == Step::Kind::Clear) {
+        const Tint colour = step.colour;
+        glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, colour.a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    const Material& material = step.material;
+    applyCanvas(canvas,
+                shaders_.use({.textured = material.texture != 0, .tinted = step.tinted, .masks = canvas.masks}));
+    applyMaterial(material);
+
+    glVertexAttribPointer(Shaders::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          at(step.first, offsetof(Vertex, x)));
+    glVertexAttribPointer(Shaders::kTexturePoint, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          at(step.first, offsetof(Vertex, u)));
+    glVertexAttribPointer(Shaders::kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          at(step.first, offsetof(Vertex, tint)));
+    glDrawRangeElements(GL_TRIANGLES, 0, step.count * 4 - 1, static_cast<GLsizei>(step.count * std::size(kQuadIndices)),
+                        GL_UNSIGNED_SHORT, nullptr);
 }
 
 int Batcher::takeDrawCalls() {
     return std::exchange(drawCalls_, 0);
 }
 
-void Batcher::applyCanvas(const Shaders::Program& program) {
-    const auto [width, height] = canvas_.size;
-    const PixelBox& box = canvas_.scissor;
+void Batcher::applyCanvas(const Canvas& canvas, const Shaders::Program& program) {
+    const auto [width, height] = canvas.size;
+    const PixelBox& box = canvas.scissor;
     // A window's rows run upwards. Our own surfaces are drawn top row first, like every other picture.
-    const bool upwards = canvas_.framebuffer == 0;
+    const bool upwards = canvas.framebuffer == 0;
     const float direction = upwards ? -1.0f : 1.0f;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
     glViewport(0, 0, width, height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.left, upwards ? height - box.bottom : box.top, box.right - box.left, box.bottom - box.top);
     glUniform4f(program.projection, 2.0f / width, direction * 2.0f / height, -1.0f, -direction);
 
-    if (canvas_.masks == 0) return;
-    glUniform3fv(program.maskRows, 2 * canvas_.masks, canvas_.maskRows.front().data());
-    for (int i = 0; i < canvas_.masks; ++i) {
+    if (canvas.masks == 0) return;
+    glUniform3fv(program.maskRows, 2 * canvas.masks, canvas.maskRows.front().data());
+    for (int i = 0; i < canvas.masks; ++i) {
         glActiveTexture(GL_TEXTURE1 + i);
-        glBindTexture(GL_TEXTURE_2D, canvas_.maskTextures[i]);
+        glBindTexture(GL_TEXTURE_2D, canvas.maskTextures[i]);
     }
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Batcher::applyMaterial() {
-    glBindTexture(GL_TEXTURE_2D, material_.texture);
-    glBindSampler(0, material_.repeats ? repeatingSampler_ : 0);
+void Batcher::applyMaterial(const Material& material) {
+    glBindTexture(GL_TEXTURE_2D, material.texture);
+    glBindSampler(0, material.repeats ? repeatingSampler_ : 0);
     // Shading and lighting change the colour of what is there, never how much of a snapshot is covered.
-    switch (material_.blend) {
+    switch (material.blend) {
         case Material::Blend::Over: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
         case Material::Blend::Multiply:
             glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);

@@ -7,6 +7,7 @@
 
 #include "platform/display/render/Bitmap.h"
 #include "platform/display/render/Shaders.h"
+#include "platform/display/render/StreamingBuffer.h"
 
 namespace romp {
 
@@ -54,13 +55,19 @@ struct Canvas {
     std::array<std::array<float, 6>, kMaxMasks> maskRows{};  ///< Two rows of three, from a pixel to a texture point.
 };
 
-/// Gathers quads and hands them to OpenGL in as few calls as their order allows. It allocates only when it is made.
+/// Gathers a frame's quads into as few draw calls as their order allows, and hands the frame to OpenGL in one go when
+/// it is submitted: all of its vertices in one upload, then its clears and draws in the order they were asked for.
+/// Until then nothing reaches the driver, so a framebuffer or texture that a frame names must live until it is
+/// submitted. It allocates only when it is made and when a frame is larger than any before it.
 class Batcher {
 public:
-    /// As many quads as 16-bit indices can reach.
+    /// As many quads as 16-bit indices can reach in one draw call.
     static constexpr std::size_t kCapacity = 16383;
 
     Batcher();
+    Batcher(const Batcher&) = delete;
+    Batcher& operator=(const Batcher&) = delete;
+    ~Batcher();
 
     const Canvas& canvas() const { return canvas_; }
     void setCanvas(const Canvas& canvas);
@@ -68,7 +75,7 @@ public:
     void clear(Tint colour);
 
     void add(const Material& material, const Quad& quad) {
-        if (material != material_ || quads_.size() == kCapacity) {
+        if (material != material_ || quads_.size() - batchStart_ == kCapacity) {
             flush();
             material_ = material;
         }
@@ -77,22 +84,43 @@ public:
         quads_.push_back(quad);
     }
 
+    /// Ends the batch at hand, so that what comes next is drawn in a call of its own.
     void flush();
     /// Draws quads that are ready as they are, at most `kCapacity`, in a call of their own.
     void drawAtOnce(const Material& material, std::span<const Quad> quads);
+    /// Uploads the frame's vertices and issues its clears and draws. It never waits for the frame before.
+    void submit();
 
     /// The number of draw calls since this was last asked.
     int takeDrawCalls();
 
 private:
-    void draw(std::span<const Quad> quads);
-    void applyCanvas(const Shaders::Program& program);
-    void applyMaterial();
+    /// A clear or a draw call of the frame, in the order asked for.
+    struct Step {
+        enum class Kind : std::uint8_t { Clear, Draw };
+
+        Kind kind = Kind::Draw;
+        std::uint32_t canvas = 0;  ///< In `canvases_`.
+        Material material;         ///< For a draw.
+        bool tinted = false;
+        Tint colour;                         ///< For a clear.
+        std::uint32_t first = 0, count = 0;  ///< Quads, for a draw.
+    };
+
+    std::uint32_t recordedCanvas();
+    void draw(const Step& step);
+    void applyCanvas(const Canvas& canvas, const Shaders::Program& program);
+    void applyMaterial(const Material& material);
 
     Shaders shaders_;
+    StreamingBuffer vertices_;
+    unsigned indices_ = 0;
     unsigned repeatingSampler_ = 0;
-    std::vector<std::uint16_t> indices_;
     std::vector<Quad> quads_;
+    std::vector<Step> steps_;
+    std::vector<Canvas> canvases_;
+    std::size_t batchStart_ = 0;
+    bool canvasRecorded_ = false;
     Canvas canvas_;
     Material material_;
     bool tinted_ = false;

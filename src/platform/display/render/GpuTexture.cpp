@@ -20,9 +20,4 @@ GpuTexture::~GpuTexture() {
     if (const auto retired = retired_.lock()) retired->push_back(name_);
 }
 
-void GpuTexture::upload(const Bitmap& pixels) {
-    glBindTexture(GL_TEXTURE_2D, name_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.width, size_.height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, pixels.bytes());
-}
-
 }  // namespace romp

@@ -23,9 +23,6 @@ public:
     unsigned name() const { return name_; }
     PixelSize size() const { return size_; }
 
-    /// The bitmap must have the texture's size.
-    void upload(const Bitmap& pixels);
-
 private:
     unsigned name_ = 0;
     PixelSize size_;

@@ -2,7 +2,6 @@
 
 #include "platform/display/Group.h"
 #include "platform/display/Mask.h"
-#include "platform/display/render/Framebuffer.h"
 #include "platform/display/render/Texture.h"
 #include "platform/display/render/gl.h"
 
@@ -11,6 +10,9 @@ namespace {
 
 constexpr Tint kBlack{0, 0, 0, 255};
 constexpr Tint kClear{0, 0, 0, 0};
+
+/// Snapshots drawn in one frame, for the room kept for their framebuffers.
+constexpr std::size_t kExpectedFramebuffers = 32;
 
 constexpr int kWobbleStrips = 16;
 constexpr double kWobblePeriodMs = 1100;
@@ -38,25 +40,30 @@ PixelBox pixelsIn(const Bounds& area, const PixelBox& limit) {
             edge(area.xMax, limit.left, limit.right), edge(area.yMax, limit.top, limit.bottom)};
 }
 
+const Bitmap& whitePixel() {
+    static const Bitmap pixel(1, 1, {255, 255, 255, 255});
+    return pixel;
+}
+
 Canvas wholeSurface(unsigned framebuffer, PixelSize size) {
     return {.framebuffer = framebuffer, .size = size, .scissor = {0, 0, size.width, size.height}};
 }
 
 }  // namespace
 
-Renderer::Renderer() : white_({1, 1}, retired_) {
-    white_.upload(Bitmap(1, 1, {255, 255, 255, 255}));
+Renderer::Renderer() : white_({1, 1}, retired_, &whitePixel()) {
+    framebuffers_.reserve(kExpectedFramebuffers);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    releaseFramebuffers();
+}
 
 void Renderer::drawFrame(const Frame& frame, const GpuTexture* target) {
     glDeleteTextures(static_cast<GLsizei>(retired_->size()), retired_->data());
     retired_->clear();
 
-    std::optional<Framebuffer> framebuffer;
-    if (target) framebuffer.emplace(*target);
-    Canvas canvas = wholeSurface(framebuffer ? framebuffer->name() : 0, frame.size);
+    Canvas canvas = wholeSurface(target ? framebufferFor(*target) : 0, frame.size);
     setCanvas(canvas);
     batcher_.clear(kBlack);
     canvas.scissor = pixelsIn(frame.view.apply(frame.visibleArea), canvas.scissor);
@@ -71,17 +78,36 @@ void Renderer::drawFrame(const Frame& frame, const GpuTexture* target) {
     for (const Overlay& overlay : overlays_)
         drawImage(*overlay.texture, overlay.box, overlay.state);
     overlays_.clear();
-    batcher_.flush();
+    submit();
     drawCalls_ = batcher_.takeDrawCalls();
 }
 
 void Renderer::warmUp(const GpuTexture& target) {
-    const Framebuffer framebuffer(target);
-    setCanvas(wholeSurface(framebuffer.name(), target.size()));
+    setCanvas(wholeSurface(framebufferFor(target), target.size()));
     drawImage(white_, {0, 0, 1, 1}, {});
-    batcher_.flush();
+    submit();
     batcher_.takeDrawCalls();
     finish();
+}
+
+void Renderer::submit() {
+    batcher_.submit();
+    // The driver keeps what a framebuffer drew into, and lets it go once the draws that name it are done.
+    releaseFramebuffers();
+}
+
+unsigned Renderer::framebufferFor(const GpuTexture& target) {
+    unsigned name = 0;
+    glGenFramebuffers(1, &name);
+    glBindFramebuffer(GL_FRAMEBUFFER, name);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.name(), 0);
+    framebuffers_.push_back(name);
+    return name;
+}
+
+void Renderer::releaseFramebuffers() {
+    glDeleteFramebuffers(static_cast<GLsizei>(framebuffers_.size()), framebuffers_.data());
+    framebuffers_.clear();
 }
 
 void Renderer::finish() {
@@ -136,9 +162,8 @@ bool Renderer::narrow(const Bounds& box, const Transform& toPixels, const GpuTex
 
 void Renderer::drawInto(const GpuTexture& target, const DisplayObject& object) {
     const Canvas outside = batcher_.canvas();
-    const Framebuffer framebuffer(target);
     const PixelSize size = target.size();
-    setCanvas(wholeSurface(framebuffer.name(), size));
+    setCanvas(wholeSurface(framebufferFor(target), size));
     batcher_.clear(kClear);
 
     ++snapshotDepth_;

@@ -90,6 +90,11 @@ private:
     };
 
     void setCanvas(const Canvas& canvas);
+    /// Hands the frame to the driver.
+    void submit();
+    /// A framebuffer that draws into the texture, which lives until the frame is submitted.
+    unsigned framebufferFor(const GpuTexture& target);
+    void releaseFramebuffers();
     void drawMasked(const DisplayObject& object, const DrawState& state);
     /// Narrows the canvas to a local rectangle and to the mask stretched over it, if any. Answers false, and changes
     /// nothing, when nothing would get through.
@@ -101,6 +106,7 @@ private:
     /// The mask of a rectangle that is not upright.
     GpuTexture white_;
     std::vector<Overlay> overlays_;
+    std::vector<unsigned> framebuffers_;
     Bounds visiblePixels_;
     double pixelsPerUnit_ = 1;
     int snapshotDepth_ = 0;

@@ -58,10 +58,10 @@ void Texture::decode() {
 
 void Texture::upload(const std::shared_ptr<RetiredTextures>& retired) {
     decode();
+    // New pixels go into a new texture, never into one that a frame still in the driver may be reading: writing
+    // into that would wait for the frame. The old one is retired.
     if (pixels_.empty()) {
         gpu_.reset();
-    } else if (gpu_ && gpu_->size() == size_) {
-        gpu_->upload(pixels_);
     } else {
         gpu_ = std::make_unique<GpuTexture>(size_, retired, &pixels_);
     }

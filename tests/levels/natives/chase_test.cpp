@@ -1,0 +1,134 @@
+#include <map>
+
+#include "levels/natives/ChaseGame.h"
+#include "levels/worldChecks.h"
+#include "platform/physics/Body.h"
+#include "playtest/driver/Monkey.h"
+#include "shell/Navigation.h"
+
+namespace romp {
+namespace {
+
+using natives::ChaseState;
+using test::ChaseGame;
+
+using walkthrough::ChaseRunner;
+
+TEST(Chase, IsWonByHoldingOnAndFlickingUpBeforeEachRockAndOpensTheNextLevel) {
+    for (const auto& [seed, screen] :
+         {std::pair{1, PixelSize{1024, 768}}, {2, PixelSize{1680, 720}}, {3, PixelSize{2048, 1536}}}) {
+        SCOPED_TRACE(seed);
+        ChaseGame game(seed, screen);
+        Player& player = game.player();
+        game.runner.runToTheEnd();
+        ASSERT_TRUE(game.past());
+        // The granny comes in from the right and beats the natives in a cloud.
+        ASSERT_TRUE(player.waitUntil([&] { return game.chase().state() == ChaseState::GrannyCatch; }, 60'000));
+        EXPECT_TRUE(player.findOnScreen("granny"));
+        EXPECT_TRUE(player.waitUntil([&] { return player.hears("beating_funny.mp3"); }, 5000));
+        ASSERT_TRUE(player.waitUntil([&] { return game.won(); }, 30'000));
+        EXPECT_EQ(game.chase().timesCaught(), 0);
+        for (const natives::ChaseObstacle& rock : game.chase().obstacles())
+            EXPECT_TRUE(rock.success);
+        EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 5);
+        player.waitForScene("navMap", 10'000);
+    }
+}
+
+TEST(Chase, AFlickClearsTheRockOnlyWithinItsWindowAndATooLateOneTripsTheGirl) {
+    const struct {
+        double jumpAt;
+        bool clears;
+    } cases[] = {{ChaseRunner::kGoodJump, true}, {ChaseRunner::kLateJump, false}, {1100, false}};
+    for (const auto& [jumpAt, clears] : cases) {
+        SCOPED_TRACE(jumpAt);
+        ChaseGame game;
+        // The first rock is jumped by herself, the second is the player's.
+        game.runner.runAndJump(jumpAt, 60'000, [&] { return game.chase().girlNextRock() > 2; });
+        ASSERT_GT(game.chase().girlNextRock(), 2);
+        EXPECT_EQ(game.chase().obstacles()[1].success, clears);
+    }
+}
+
+TEST(Chase, StandingStillGetsThePiratesCaughtAndSendsThemBackToTheStatueUntilTheyWin) {
+    ChaseGame game;
+    Player& player = game.player();
+    ASSERT_TRUE(player.waitUntil([&] { return game.chase().state() == ChaseState::CatchOnChase; }, 60'000));
+    const double caughtAt = game.placeOf("girl");
+    EXPECT_TRUE(player.waitUntil([&] { return player.hears("beating_funny.mp3"); }, 1000));
+    // Things fly out of the brawl.
+    EXPECT_TRUE(player.waitUntil([&] { return player.findOnScreen("brawl_bone").has_value(); }, 2500));
+    ASSERT_TRUE(player.waitUntil([&] { return game.chase().timesCaught() == 1; }, 5000));
+    player.wait(1000);
+    EXPECT_LT(game.placeOf("girl"), caughtAt - 2000);
+    EXPECT_EQ(game.chase().state(), ChaseState::Chase);
+    // The brawl's things, each kind twice and never two alike in a row, are put away still.
+    std::map<std::string, int> kinds;
+    const std::vector<natives::FlyingItem>& items = game.chase().cloud().items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        ++kinds[items[i].id];
+        if (i > 0) {
+            EXPECT_NE(items[i].id, items[i - 1].id);
+        }
+        EXPECT_EQ(items[i].obj->alpha, 0);
+        EXPECT_FALSE(items[i].obj->body()->isActive());
+    }
+    EXPECT_EQ(kinds.size(), 7);
+    for (const auto& [kind, count] : kinds)
+        EXPECT_EQ(count, 2) << kind;
+
+    game.runner.runToTheEnd();
+    ASSERT_TRUE(player.waitUntil([&] { return game.won(); }, 60'000));
+    EXPECT_EQ(game.chase().timesCaught(), 1);
+}
+
+TEST(Chase, IsPlayedThroughByTheWalkthroughWithACatchAndATrip) {
+    ChaseGame game(4, {1280, 720});
+    game.runner.play();
+    EXPECT_EQ(game.player().scene(), "navMap");
+    EXPECT_EQ(game.chase().timesCaught(), 1);
+    EXPECT_FALSE(game.chase().obstacles()[1].success);
+    EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 5);
+}
+
+TEST(ChaseRoughly, LeavingAtAnyMomentLeavesNothingBehind) {
+    const auto until = [](ChaseState state) {
+        return [state](ChaseGame& game) {
+            if (state >= ChaseState::RunToGranny) game.runner.runToTheEnd();
+            game.player().waitUntil([&] { return game.chase().state() == state; }, 90'000);
+        };
+    };
+    const std::pair<const char*, std::function<void(ChaseGame&)>> moments[] = {
+        {"as the natives come", [](ChaseGame&) {}},
+        {"in the brawl", until(ChaseState::CatchOnChase)},
+        {"as the granny beats them", until(ChaseState::GrannyCatch)},
+        {"behind the last curtain", until(ChaseState::FadeOutAfterNativesAreCaught)},
+        {"as the gem flies", until(ChaseState::CollectGem)},
+    };
+    std::optional<std::array<int, 3>> first;
+    for (const auto& [name, reach] : moments) {
+        SCOPED_TRACE(name);
+        ChaseGame game;
+        reach(game);
+        game.player().wait(300);
+        const auto counts = test::leaveAndCount(game);
+        if (!first) first = counts;
+        EXPECT_EQ(counts, *first);
+        // Only the home screen's song.
+        EXPECT_THAT(game.player().sounds(), testing::ElementsAre("splash_song.mp3"));
+    }
+}
+
+TEST(ChaseRoughly, StaysWinnableUnderRandomTouching) {
+    for (int seed = 1; seed <= 2; ++seed) {
+        SCOPED_TRACE(seed);
+        ChaseGame game(seed);
+        game.app().navigation().enableBackButton(false);
+        Monkey(game.runtime(), game.player(), seed).play(20'000);
+        game.runner.runToTheEnd();
+        EXPECT_TRUE(game.player().waitUntil([&] { return game.won(); }, 60'000));
+    }
+}
+
+}  // namespace
+}  // namespace romp
