@@ -37,6 +37,13 @@ constexpr double kFrameCountWrap = 100'000;
 
 constexpr double kBeamsAboveSea = 280;
 
+// The ship's band in x: from 300 on a screen as wide as the content, reaching up to 250 further left on the wider
+// screens, whose left edge lies beyond -100.
+constexpr double kBandLow = 300;
+constexpr double kBandPull = 250;
+constexpr double kBandWhileSailing = 200;
+constexpr double kBandAtTheStop = 50;
+
 // The structure's rows are laid out for a final rock at this place in its group.
 constexpr double kStructureOffsetX = -1350;
 constexpr double kStructureOffsetY = 70;
@@ -46,6 +53,12 @@ Ref<Group> makeSky(SeaRocksContext& context) {
     return createSkyBack(context.sea, *context.level.levelGr, context.mainSheet);
 }
 
+/// How far the ship's band is pulled left of `kBandLow` on this screen.
+double bandPull(const Screen& screen) {
+    const double overhang = -screen.leftEdge;
+    return overhang > 100 ? common::twoDistMatch(overhang, 100, 400, 0, kBandPull) : 0;
+}
+
 /// The first object lies about two screens ahead of the camera's start.
 CoursePlacing placing(SeaRocksContext& context, SeaCamera& camera) {
     const Screen& screen = context.screen;
@@ -53,7 +66,12 @@ CoursePlacing placing(SeaRocksContext& context, SeaCamera& camera) {
     const double average = neutral - screen.screenW / 2 + getSeaFirstObjAverageX(context.level.toolkit);
     const int low = static_cast<int>(average - getSeaFirstObjRangeX());
     const int high = static_cast<int>(average + getSeaFirstObjRangeX());
-    return {.startRange = {low, high}, .ranges = seaDistRanges(context.level.toolkit)};
+    SeaDistRanges ranges = seaDistRanges(context.level.toolkit);
+    // The sea stops once the ship's bow has sailed into the stop strip. Where the band is pulled less far left, the
+    // ship meets the strip later and the sea stops with the lookout further right: on a screen no wider than the
+    // content its right part stood beyond the edge. The lookout stands that much nearer the strip, as on the widest.
+    ranges.distStopCameraSensorFinalRock -= kBandPull - bandPull(screen);
+    return {.startRange = {low, high}, .ranges = ranges};
 }
 
 class SeaRocksLevel : public Level {
@@ -211,9 +229,8 @@ void SeaRocksLevel::holdShipInBand() {
     const Screen& screen = context_.screen;
     const bool moving = camera_.state == CameraState::Move;
     if ((!moving && !ship_.reachedStopCameraSensor()) || ship_.isJumping()) return;
-    const double overhang = -screen.leftEdge;
-    const double low = overhang > 100 ? 300 - common::twoDistMatch(overhang, 100, 400, 0, 250) : 300;
-    const double high = low + (ship_.reachedStopCameraSensor() ? 50 : 200);
+    const double low = kBandLow - bandPull(screen);
+    const double high = low + (ship_.reachedStopCameraSensor() ? kBandAtTheStop : kBandWhileSailing);
     Group& ship = ship_.group();
     Body* body = ship.body();
     if (!body) return;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/App.h"
+#include "levels/seaRocks/FinalStructure.h"
 #include "platform/display/Display.h"
 #include "platform/physics/Physics.h"
 #include "playtest/Game.h"
@@ -159,6 +160,39 @@ TEST(SeaRocksLevel, AShipThatArrivesWithoutABombOrSpendsThemAllInVainSailsTheLas
     pilot.sailToTheGem();
     player.waitForScene("navMap");
     EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 4);
+}
+
+TEST(SeaRocksLevel, TheWholeLookoutShowsBeforeTheStoppedShipOnEveryScreen) {
+    // 4:3 and 5:4 show no more than the content's width; the wide screens show more at either side.
+    for (const PixelSize screen :
+         {PixelSize{1024, 768}, PixelSize{1280, 1024}, PixelSize{1920, 1080}, PixelSize{2520, 1080}}) {
+        SCOPED_TRACE(screen.width);
+        SeaRocksGame game(1, screen);
+        Player& player = game.player();
+        walkthrough::RockPilot pilot(player);
+        ASSERT_TRUE(player.waitUntil(
+            [&] {
+                pilot.step();
+                return pilot.isAtStructure();
+            },
+            5 * 60'000));
+        Bounds lookout{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        const auto take = [&](const std::string& name) {
+            const std::vector<Sighting> pieces = player.find(name);
+            EXPECT_FALSE(pieces.empty()) << name << " stands in the lookout";
+            for (const Sighting& piece : pieces) {
+                lookout = lookout.united({piece.x - piece.width / 2, piece.y - piece.height / 2,
+                                          piece.x + piece.width / 2, piece.y + piece.height / 2});
+            }
+        };
+        for (const seaRocks::StructurePiece& row : seaRocks::structureLayout())
+            take(row.spriteId);
+        take("chest_top");
+        const Bounds visible = game.runtime().display().visibleArea();
+        const Sighting ship = *pilot.ship();
+        EXPECT_LE(lookout.xMax, visible.xMax) << "its right part lies beyond the screen";
+        EXPECT_GE(lookout.xMin, ship.x + ship.width / 2) << "and the ship does not hide its left part";
+    }
 }
 
 TEST(SeaRocksLevel, LeavesNothingBehind) {
