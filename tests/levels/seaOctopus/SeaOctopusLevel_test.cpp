@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/App.h"
+#include "levels/worldChecks.h"
 #include "platform/display/Display.h"
 #include "platform/physics/Physics.h"
 #include "playtest/Game.h"
@@ -122,22 +123,12 @@ TEST(SeaOctopusLevel, AShipThatRunsIntoARockBreaksUpAndSailsAgainFromTheStart) {
 
 TEST(SeaOctopusLevel, LeavesNothingBehind) {
     OctopusGame game;
-    Runtime& runtime = game.runtime();
     Player& player = game.player();
-    const auto leaveAndCount = [&] {
-        game.app().navigation().backToHome();
-        player.waitForScene("navHome");
-        player.wait(3000);
-        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
-                          runtime.display().textureCount(), runtime.timers().count()};
-    };
-    const auto atFirst = leaveAndCount();
+    const auto atFirst = leaveAndCountWithTimers(game);
     for (const double ms : {100.0, 9000.0}) {
-        game.app().gameData().setCurrentLevel(7);
-        game.app().navigation().onLoading();
-        player.waitForScene("game");
+        comeBackTo(game, 7);
         player.wait(ms);
-        EXPECT_EQ(leaveAndCount(), atFirst) << ms;
+        EXPECT_EQ(leaveAndCountWithTimers(game), atFirst) << ms;
         EXPECT_FALSE(player.hears("oct_song.mp3"));
     }
 }

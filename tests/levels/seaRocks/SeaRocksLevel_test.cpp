@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "levels/seaRocks/FinalStructure.h"
+#include "levels/worldChecks.h"
 #include "platform/display/Display.h"
 #include "platform/physics/Physics.h"
 #include "playtest/Game.h"
@@ -197,29 +198,18 @@ TEST(SeaRocksLevel, TheWholeLookoutShowsBeforeTheStoppedShipOnEveryScreen) {
 
 TEST(SeaRocksLevel, LeavesNothingBehind) {
     SeaRocksGame game;
-    Runtime& runtime = game.runtime();
     Player& player = game.player();
-    const auto leaveAndCount = [&] {
-        game.app().navigation().backToHome();
-        player.waitForScene("navHome");
-        player.wait(3000);
-        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
-                          runtime.display().textureCount(), runtime.timers().count()};
-    };
-    const auto atFirst = leaveAndCount();
+    const auto atFirst = leaveAndCountWithTimers(game);
     for (const double ms : {100.0, 9000.0}) {
-        game.app().gameData().setCurrentLevel(3);
-        game.app().navigation().onLoading();
-        player.waitForScene("game");
+        comeBackTo(game, 3);
         player.wait(ms);
-        EXPECT_EQ(leaveAndCount(), atFirst) << ms;
+        EXPECT_EQ(leaveAndCountWithTimers(game), atFirst) << ms;
         EXPECT_FALSE(player.hears("sea_song.mp3"));
     }
 }
 
 TEST(SeaRocksLevel, LeftByTheBackButtonAtAnyMomentOfTheVoyageLeavesNothingBehind) {
     SeaRocksGame game;
-    Runtime& runtime = game.runtime();
     Player& player = game.player();
     const auto leaveAndCount = [&] {
         // The arrow in the corner, twice, unless a win takes the game to the map first; then home, to count alike.
@@ -229,11 +219,7 @@ TEST(SeaRocksLevel, LeftByTheBackButtonAtAnyMomentOfTheVoyageLeavesNothingBehind
         if (player.scene() == "game") player.tap(arrow);
         EXPECT_TRUE(player.waitUntil([&] { return player.scene() != "game"; }, 5000));
         player.waitUntil([&] { return !game.app().navigation().isChanging(); });
-        game.app().navigation().backToHome();
-        player.waitForScene("navHome");
-        player.wait(3000);
-        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
-                          runtime.display().textureCount(), runtime.timers().count()};
+        return leaveAndCountWithTimers(game);
     };
     const auto atFirst = leaveAndCount();
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "playtest/walkthroughs/sighting.h"
+
 namespace romp::walkthrough {
 namespace {
 
@@ -51,10 +53,7 @@ int Helmsman::heldBombs() const {
 }
 
 std::optional<Sighting> Helmsman::octopus() const {
-    for (const Sighting& seen : player_.find("octopus_body_no_eyes")) {
-        if (seen.alpha > 0.5) return seen;
-    }
-    return std::nullopt;
+    return seen(player_, "octopus_body_no_eyes");
 }
 
 void Helmsman::steer() {
