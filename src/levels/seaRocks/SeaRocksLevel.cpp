@@ -27,6 +27,8 @@
 namespace romp::seaRocks {
 namespace {
 
+/// How softly the view follows the ship.
+constexpr double kCameraDamping = 25;
 constexpr Point kShipAt{500, -260};
 // The ship drops into the water at the start.
 constexpr double kShipStartsAbove = 180;
@@ -97,8 +99,8 @@ private:
     LevelContext& level_;
     SeaRocksContext context_{level_};
     Owned<Group> sky_{makeSky(context_)};
-    SeaCamera camera_{context_};
-    Owned<Group> beams_{createSeaSunbeams({.insertTo = camera_.layer(Layer::Beams),
+    SeaCamera camera_{*context_.level.levelGr, kCameraDamping};
+    Owned<Group> beams_{createSeaSunbeams({.insertTo = camera_.layer(SeaLayer::Beams),
                                            .y = context_.sea.seaBottomY - kBeamsAboveSea,
                                            .type = SunbeamType::Multiple,
                                            .sheet = context_.mainSheet})};
@@ -125,16 +127,16 @@ private:
 SeaRocksLevel::SeaRocksLevel(LevelContext& level)
     : level_(level),
       bubbles_(level.levelGr->add<Emitter>("js_bubbles.json")),
-      course_(context_.sea, {.insertTo = camera_.layer(Layer::Objects),
+      course_(context_.sea, {.insertTo = camera_.layer(SeaLayer::Objects),
                              .data = voyage(),
                              .placing = placing(context_, camera_),
                              .rocks = seaRocksLook(context_.rocksSheet),
                              .bombHandler = bombHandler_,
                              .actionOf = [this](std::string_view action) { return actionOf(action); },
                              .createFinalStructureInRockSea = [this](Group& group) { createFinalStructure(group); }}),
-      whiteSmoke_(camera_.layer(Layer::Objects).addGroup()),
-      blackSmoke_(camera_.layer(Layer::Objects).addGroup()),
-      ship_(context_.sea, {.insertTo = camera_.layer(Layer::Objects),
+      whiteSmoke_(camera_.layer(SeaLayer::Objects).addGroup()),
+      blackSmoke_(camera_.layer(SeaLayer::Objects).addGroup()),
+      ship_(context_.sea, {.insertTo = camera_.layer(SeaLayer::Objects),
                            .levelGr = *level.levelGr,
                            .mainSheet = context_.mainSheet,
                            .crewSheet = context_.crewSheet,
@@ -146,7 +148,7 @@ SeaRocksLevel::SeaRocksLevel(LevelContext& level)
                            .whiteSmokeGr = whiteSmoke_.get(),
                            .blackSmokeGr = blackSmoke_.get(),
                            .shipRockCrash = [this](Rock& rock) { shipRockCrash(rock); },
-                           .stopCamera = [this] { camera_.state = CameraState::Stop; },
+                           .stopCamera = [this] { camera_.state = SeaCameraState::Stop; },
                            .onReachedFinalStructure =
                                [this] {
                                    // Started once the physics has finished the step that reported the arrival.
@@ -161,14 +163,15 @@ SeaRocksLevel::SeaRocksLevel(LevelContext& level)
     whiteSmoke_->toFront();
     blackSmoke_->toFront();
     ship_.group().y -= kShipStartsAbove;
-    walls_ = createSeaBorders(context_.sea, camera_.layer(Layer::Objects), context_.sea.filters.withShip);
+    walls_ = createSeaBorders(context_.sea, camera_.layer(SeaLayer::Objects), context_.sea.filters.withShip);
     const Screen& screen = context_.screen;
-    waterView_ = Owned<Snapshot>(camera_.layer(Layer::Objects).add<Snapshot>(screen.screenW + 10, screen.screenH + 10));
+    waterView_ =
+        Owned<Snapshot>(camera_.layer(SeaLayer::Objects).add<Snapshot>(screen.screenW + 10, screen.screenH + 10));
     waterView_->setPosition(screen.centre());
     waterView_->alpha = kWaterAlpha;
     waterView_->group().setPosition({-screen.halfW, -screen.halfH});
     water_.emplace(context_.sea, waterView_->group(), common::levelsDir + "seaCommon/liquid_particle.png", walls_);
-    gradient_ = Owned<Group>(createSeaGradient(context_.sea, camera_.layer(Layer::Objects), context_.mainSheet));
+    gradient_ = Owned<Group>(createSeaGradient(context_.sea, camera_.layer(SeaLayer::Objects), context_.mainSheet));
     curtain_ = common::createHideCurtain(level.levelGr);
     ship_.init();
     if (level.toolkit.settings.instantUnlockNextLevel) level.gameData.stepUnlockedLevel(level.description.place.id);
@@ -222,12 +225,12 @@ void SeaRocksLevel::onFrame() {
     camera_.step();
     holdShipInBand();
     course_.scroll(camera_.scrolled());
-    scenery_.fish().step(frameCount_, camera_.state == CameraState::Move);
+    scenery_.fish().step(frameCount_, camera_.state == SeaCameraState::Move);
 }
 
 void SeaRocksLevel::holdShipInBand() {
     const Screen& screen = context_.screen;
-    const bool moving = camera_.state == CameraState::Move;
+    const bool moving = camera_.state == SeaCameraState::Move;
     if ((!moving && !ship_.reachedStopCameraSensor()) || ship_.isJumping()) return;
     const double low = kBandLow - bandPull(screen);
     const double high = low + (ship_.reachedStopCameraSensor() ? kBandAtTheStop : kBandWhileSailing);
@@ -240,8 +243,8 @@ void SeaRocksLevel::holdShipInBand() {
 
 void SeaRocksLevel::shipRockCrash(Rock& rock) {
     hint_.stop();
-    camera_.state = CameraState::Stop;
-    const Group& front = camera_.layer(Layer::Beams);
+    camera_.state = SeaCameraState::Stop;
+    const Group& front = camera_.layer(SeaLayer::Beams);
     camera_.camToPoint(camToObject(context_.screen, *rock.display(), CamPos::Center, front), false);
     // The ship breaks up once the physics has finished the step that reported the contact.
     ship_.group().myTimer = level_.runtime.timers().after(1, [this, &rock] {
@@ -266,7 +269,7 @@ void SeaRocksLevel::createFinalStructure(Group& group) {
 
 void SeaRocksLevel::onBarrelExplosion(DisplayObject& barrel) {
     context_.soundsTable.playSound("barrel_explosion");
-    Group& layer = camera_.layer(Layer::Objects);
+    Group& layer = camera_.layer(SeaLayer::Objects);
     const Point at = layer.contentToLocal(barrel.localToContent());
     // Smoke that lingers, over a flash of flame and the burst itself.
     for (const auto& [file, lifeMs] :
@@ -298,11 +301,11 @@ void SeaRocksLevel::levelRestart(RestartReason reason) {
                               .bombHandler = bombHandler_,
                               .objects = course_.objects(),
                               .curtain = *curtain_,
-                              .neutralLayer = camera_.layer(Layer::Beams),
+                              .neutralLayer = camera_.layer(SeaLayer::Beams),
                               .screen = context_.screen,
                               .camToPoint = [this](double x, bool snap) { camera_.camToPoint(x, snap); },
                               .fishReset = [this] { scenery_.fish().reset(); },
-                              .startCamera = [this] { camera_.state = CameraState::Move; },
+                              .startCamera = [this] { camera_.state = SeaCameraState::Move; },
                               .delay = reason == RestartReason::FinalStructureNoCollectedBombs ? kNoBombsWaitMs : 0,
                               .onHideCustom =
                                   [this] {
