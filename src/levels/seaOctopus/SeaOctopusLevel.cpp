@@ -34,7 +34,6 @@ constexpr Point kShipAt{500, -260};
 // The ship drops into the water at the start.
 constexpr double kShipStartsAbove = 180;
 constexpr double kWaterAlpha = 0.7;
-constexpr int kSettlingFrames = 35;
 constexpr double kFrameCountWrap = 120'000;
 constexpr double kBeamsAboveSea = 280;
 // With no bomb left to fire at the wreck, the voyage goes back to the last bombs after this long.
@@ -239,12 +238,7 @@ void SeaOctopusLevel::showTapHelp() {
 void SeaOctopusLevel::onFrame() {
     frameCount_ = frameCount_ >= kFrameCountWrap ? 1 : frameCount_ + 1;
     waterView_->invalidate();
-    Body* body = ship_.group().body();
-    if (body && frameCount_ < kSettlingFrames && !ship_.initVelocityAdjusted && body->linearVelocity().y < -50) {
-        // A ship that bounces off the water at the start is calmed down, once.
-        body->setLinearVelocity({0, 300});
-        ship_.initVelocityAdjusted = true;
-    }
+    ship_.calmFirstBounce(frameCount_);
     camera_.step();
     // From the last bombs on the ship stays on the water, so that it keeps its place before the wreck.
     if (ship_.reachedBombsBeforeFinalStructure()) ship_.setJumpAllowed(false);

@@ -33,7 +33,6 @@ constexpr Point kShipAt{500, -260};
 // The ship drops into the water at the start.
 constexpr double kShipStartsAbove = 180;
 constexpr double kWaterAlpha = 0.7;
-constexpr int kSettlingFrames = 35;
 constexpr double kNoBombsWaitMs = 3000;
 constexpr double kFrameCountWrap = 100'000;
 
@@ -216,12 +215,7 @@ void SeaRocksLevel::showTapHelp() {
 void SeaRocksLevel::onFrame() {
     frameCount_ = frameCount_ >= kFrameCountWrap ? 1 : frameCount_ + 1;
     waterView_->invalidate();
-    Body* body = ship_.group().body();
-    if (body && frameCount_ < kSettlingFrames && !ship_.initVelocityAdjusted && body->linearVelocity().y < -50) {
-        // A ship that bounces off the water at the start is calmed down, once.
-        body->setLinearVelocity({0, 300});
-        ship_.initVelocityAdjusted = true;
-    }
+    ship_.calmFirstBounce(frameCount_);
     camera_.step();
     holdShipInBand();
     course_.scroll(camera_.scrolled());
