@@ -10,6 +10,7 @@
 #include "levelkits/sea/SeaCourse.h"
 #include "levelkits/sea/Ship.h"
 #include "levelkits/sea/checkpoints.h"
+#include "levelkits/sea/hints.h"
 #include "levels/seaRocks/FinalStructure.h"
 #include "levels/seaRocks/Scenery.h"
 #include "levels/seaRocks/voyage.h"
@@ -196,19 +197,11 @@ Callback SeaRocksLevel::actionOf(std::string_view action) {
 }
 
 void SeaRocksLevel::showSwipeHelp() {
-    hint_ = level_.helpHand.startHelp({.x = context_.screen.halfW,
-                                       .y = context_.screen.botEdge - 400,
-                                       .type = HelpType::Swipe,
-                                       .subType = HelpDirection::Up,
-                                       .firstDelay = 0,
-                                       .loops = 1,
-                                       .group = camera_.view().group().get()});
+    hint_ = showJumpHint(level_.helpHand, context_.screen, camera_);
 }
 
 void SeaRocksLevel::showTapHelp() {
-    const Group& ship = ship_.group();
-    hint_ = level_.helpHand.startHelp(
-        {.x = ship.x, .y = ship.y, .firstDelay = 0, .delay = 700, .loops = 2, .group = camera_.view().group().get()});
+    hint_ = showFireHint(level_.helpHand, ship_, camera_);
     bombHandler_.setHelpActive([this] { hint_.stop(); });
 }
 
