@@ -158,16 +158,16 @@ inline __m128 firstLanes(std::uint32_t count) {
 }
 
 /// Two particles' places, side by side: x, y, x, y.
-inline __m128 twoPlaces(const float* place, std::uint32_t a, std::uint32_t b) {
+inline __m128 twoPlaces(const float* place, size_t a, size_t b) {
     return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(place + 2 * a)),
                         reinterpret_cast<const __m64*>(place + 2 * b));
 }
 
-inline __m128 gatherX(const float* place, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+inline __m128 gatherX(const float* place, size_t a, size_t b, size_t c, size_t d) {
     return _mm_shuffle_ps(twoPlaces(place, a, b), twoPlaces(place, c, d), _MM_SHUFFLE(2, 0, 2, 0));
 }
 
-inline __m128 gatherY(const float* place, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+inline __m128 gatherY(const float* place, size_t a, size_t b, size_t c, size_t d) {
     return _mm_shuffle_ps(twoPlaces(place, a, b), twoPlaces(place, c, d), _MM_SHUFFLE(3, 1, 3, 1));
 }
 #endif
@@ -547,15 +547,16 @@ LIQUID_LOOPS void Liquid::relax() {
             const float xi = place[2 * i];
             const float yi = place[2 * i + 1];
             float sum = 0;
-            std::uint32_t k = start[i];
+            // Indices as wide as addresses, which the machine can then use as they stand.
+            const size_t end = start[i + 1];
+            size_t k = start[i];
 #if defined(__SSE2__)
             // Four pairs at a time, to the same bits as one at a time: the sums take the pairs' shares in their order,
             // and those past the particle's last pair add nothing.
             const __m128 x4 = _mm_set1_ps(xi);
             const __m128 y4 = _mm_set1_ps(yi);
-            for (; k < start[i + 1]; k += 4) {
-                const std::uint32_t j0 = neighbour[k], j1 = neighbour[k + 1], j2 = neighbour[k + 2],
-                                    j3 = neighbour[k + 3];
+            for (; k < end; k += 4) {
+                const size_t j0 = neighbour[k], j1 = neighbour[k + 1], j2 = neighbour[k + 2], j3 = neighbour[k + 3];
                 const __m128 ex = _mm_sub_ps(gatherX(place, j0, j1, j2, j3), x4);
                 const __m128 ey = _mm_sub_ps(gatherY(place, j0, j1, j2, j3), y4);
                 const __m128 r2 = _mm_add_ps(_mm_mul_ps(ex, ex), _mm_mul_ps(ey, ey));
@@ -564,7 +565,7 @@ LIQUID_LOOPS void Liquid::relax() {
                 _mm_storeu_ps(closeness + k, s4);
                 _mm_storeu_ps(near + k, nearPushes.of(r2));
                 alignas(16) float shares[4];
-                _mm_store_ps(shares, _mm_and_ps(_mm_mul_ps(s4, s4), firstLanes(start[i + 1] - k)));
+                _mm_store_ps(shares, _mm_and_ps(_mm_mul_ps(s4, s4), firstLanes(static_cast<std::uint32_t>(end - k))));
                 sum += shares[0];
                 density[j0] += shares[0];
                 sum += shares[1];
@@ -575,8 +576,8 @@ LIQUID_LOOPS void Liquid::relax() {
                 density[j3] += shares[3];
             }
 #else
-            for (; k < start[i + 1]; ++k) {
-                const std::uint32_t j = neighbour[k];
+            for (; k < end; ++k) {
+                const size_t j = neighbour[k];
                 const float ex = place[2 * j] - xi;
                 const float ey = place[2 * j + 1] - yi;
                 const float r2 = ex * ex + ey * ey;
@@ -600,8 +601,7 @@ LIQUID_LOOPS void Liquid::relax() {
             pressure[i] = error / (squares + softness) * slope;
         }
         // One pair as it stands, and the same for two on one spot, which part along a way of their own.
-        const auto pushPair = [&](std::uint32_t k, std::uint32_t j, float xi, float yi, float pi, float& dxi,
-                                  float& dyi) {
+        const auto pushPair = [&](size_t k, size_t j, float xi, float yi, float pi, float& dxi, float& dyi) {
             if (near[k] < 0) [[unlikely]] {
                 push[2 * j] += nearPush;
                 dxi -= nearPush;
@@ -620,7 +620,8 @@ LIQUID_LOOPS void Liquid::relax() {
             const float yi = place[2 * i + 1];
             const float pi = pressure[i];
             float dxi = 0, dyi = 0;
-            std::uint32_t k = start[i];
+            const size_t end = start[i + 1];
+            size_t k = start[i];
 #if defined(__SSE2__)
             // Four pairs at a time, to the same bits as one at a time: those past the particle's last pair push by
             // nothing, and no push is ever -0, to which adding +0 would make a difference.
@@ -630,22 +631,21 @@ LIQUID_LOOPS void Liquid::relax() {
             // The particle's own push, x and y, in the first two lanes; a neighbour's x and y are side by side too, so
             // that each takes its push in one fetch.
             __m128 own = _mm_setzero_ps();
-            const auto give = [&](std::uint32_t j, __m128 pair) {
+            const auto give = [&](size_t j, __m128 pair) {
                 own = _mm_sub_ps(own, pair);
                 auto* to = reinterpret_cast<__m64*>(push + 2 * j);
                 _mm_storel_pi(to, _mm_add_ps(_mm_loadl_pi(_mm_setzero_ps(), to), pair));
             };
-            for (; k < start[i + 1]; k += 4) {
-                const std::uint32_t j0 = neighbour[k], j1 = neighbour[k + 1], j2 = neighbour[k + 2],
-                                    j3 = neighbour[k + 3];
-                const __m128 inList = firstLanes(start[i + 1] - k);
+            for (; k < end; k += 4) {
+                const size_t j0 = neighbour[k], j1 = neighbour[k + 1], j2 = neighbour[k + 2], j3 = neighbour[k + 3];
+                const __m128 inList = firstLanes(static_cast<std::uint32_t>(end - k));
                 const __m128 nearPush4 = _mm_loadu_ps(near + k);
                 if (_mm_movemask_ps(_mm_and_ps(_mm_cmplt_ps(nearPush4, _mm_setzero_ps()), inList)) != 0) [[unlikely]] {
                     alignas(16) float sums[4];
                     _mm_store_ps(sums, own);
                     dxi = sums[0];
                     dyi = sums[1];
-                    for (std::uint32_t l = k; l < std::min(k + 4, start[i + 1]); ++l)
+                    for (size_t l = k; l < std::min(k + 4, end); ++l)
                         pushPair(l, neighbour[l], xi, yi, pi, dxi, dyi);
                     own = _mm_setr_ps(dxi, dyi, 0, 0);
                     continue;
@@ -669,7 +669,7 @@ LIQUID_LOOPS void Liquid::relax() {
             dxi = sums[0];
             dyi = sums[1];
 #else
-            for (; k < start[i + 1]; ++k)
+            for (; k < end; ++k)
                 pushPair(k, neighbour[k], xi, yi, pi, dxi, dyi);
 #endif
             push[2 * i] += dxi;
