@@ -119,7 +119,7 @@ def _ledge(c):
                 c.fill(drip & rect(dl, dt, (dr - dl) * 0.4, db - dt), colours.light, 0.5)
         top_face = blob([(-410, LEDGE + 18), (-360, LEDGE - 6), (0, LEDGE), (360, LEDGE - 8), (430, LEDGE + 16),
                          (200, LEDGE + 22), (0, LEDGE + 26), (-200, LEDGE + 20)])
-        c.fill(top_face, mix(colours.light, "#fff0c8", 0.35), 0.9)
+        c.fill(top_face, mix(colours.light, "#fff0c8", 0.15), 0.85)
         c.fill(taper(spline([(-400, LEDGE + 22), (0, LEDGE + 28), (420, LEDGE + 20)]), 1, 4, 1),
                darker(colours.shade, 0.1), 0.6)
         for x in (-300, -140, 90, 260):  # pebbles along the brink
