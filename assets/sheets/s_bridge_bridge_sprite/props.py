@@ -98,10 +98,10 @@ def girl_white(c):
 
 @picture("granny_white")
 def granny_white(c):
-    """The granny: her white bun, her long lavender dress and her stick."""
-    stick = capsule((42, 24), (45, 66), 2.5) | capsule((38, 24), (45, 22), 2.5)
+    """The granny: her white bun, her long lavender dress and her rolling pin, held up."""
+    stick = capsule((36, 10), (46, 42), 3.5) | capsule((34.5, 5), (36.5, 11), 1.6) | capsule((45.5, 41), (47.5, 47), 1.6)
     dress = path("M10 26Q20 20 30 26L36 64H4Z").rounded(3)
-    arm = capsule((28, 30), (40, 28), 3.5)
+    arm = capsule((28, 30), (40, 26), 3.5)
     head = circle(20, 15, 9)
     hair = circle(20, 4, 5) | (circle(20, 13, 10) - rect(8, 14, 24, 12))
     _far_figure(c, ((stick, WOOD), (dress, granny.LAVENDER), (arm, granny.LAVENDER), (head, granny.COMPLEXION), (hair, granny.HAIR)),
