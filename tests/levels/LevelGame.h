@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "app/App.h"
+#include "platform/display/render/Bitmap.h"
 #include "playtest/Game.h"
+#include "toolkit/BuildSwitches.h"
 
 namespace romp::test {
 

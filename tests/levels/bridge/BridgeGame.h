@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/display/Display.h"
 #include "levels/LevelGame.h"
+#include "platform/display/Display.h"
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/bridge.h"
 

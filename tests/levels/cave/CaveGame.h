@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "levels/LevelGame.h"
 #include "platform/Runtime.h"
 #include "platform/display/Display.h"
 #include "platform/display/Group.h"
 #include "platform/physics/Body.h"
-#include "levels/LevelGame.h"
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/cave.h"
 #include "toolkit/common/bodies.h"

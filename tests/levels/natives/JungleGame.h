@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "levels/LevelGame.h"
 #include "platform/display/Display.h"
 #include "platform/input/Input.h"
-#include "levels/LevelGame.h"
 #include "playtest/Game.h"
 
 namespace romp::test {
@@ -16,7 +16,8 @@ public:
     static constexpr Point kSwipeStart{1024, 1300};
 
     /// Half-size art by default, which loads faster.
-    explicit JungleGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768}) : LevelGame("a_natives", seed, screen) {}
+    explicit JungleGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768})
+        : LevelGame("a_natives", seed, screen) {}
 
     /// Holds the finger that far from where it went down, for that long.
     void swipe(double dx, double ms) {

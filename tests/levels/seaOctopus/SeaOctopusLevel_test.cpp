@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "app/App.h"
+#include "levels/LevelGame.h"
 #include "levels/worldChecks.h"
 #include "platform/display/Display.h"
 #include "platform/physics/Physics.h"
-#include "levels/LevelGame.h"
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/seaOctopus.h"
 #include "shell/GameData.h"
@@ -16,7 +16,8 @@ namespace {
 /// The whole game, started on the octopus sea. It fails its test if it has logged an error by the time it ends.
 class OctopusGame : public LevelGame {
 public:
-    explicit OctopusGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768}) : LevelGame("a_seaOctopus", seed, screen) {}
+    explicit OctopusGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768})
+        : LevelGame("a_seaOctopus", seed, screen) {}
 
     /// The x of the rock piece nearest the start of the course.
     std::optional<double> firstRockX() {

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "app/App.h"
+#include "levels/LevelGame.h"
 #include "levels/worldChecks.h"
 #include "platform/display/Display.h"
 #include "platform/physics/Physics.h"
-#include "levels/LevelGame.h"
 #include "playtest/Game.h"
 #include "playtest/driver/Monkey.h"
 #include "playtest/walkthroughs/seaRocks.h"
@@ -17,7 +17,8 @@ namespace {
 /// The whole game, started at sea among the rocks. It fails its test if it has logged an error by the time it ends.
 class SeaRocksGame : public LevelGame {
 public:
-    explicit SeaRocksGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768}) : LevelGame("a_seaRocks", seed, screen) {}
+    explicit SeaRocksGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768})
+        : LevelGame("a_seaRocks", seed, screen) {}
 
     /// The x of the rock nearest the start of the course.
     std::optional<double> firstRockX() const {
