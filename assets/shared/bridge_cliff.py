@@ -167,9 +167,9 @@ def _gem_stone(c):
     and a ring of old carving round its face."""
     x, top = GEM_STONE
     c.fill(ellipse(x - 12, top + 66, 160, 24), with_alpha("#6a3428", 0.45), blur=6)
-    block = polygon([(x - 132, top + 70), (x - 138, top + 40), (x - 124, top + 14), (x - 96, top + 2), (x - 40, top - 4),
-                     (x - 24, top + 4), (x + 30, top - 2), (x + 92, top + 2), (x + 126, top + 12), (x + 134, top + 30),
-                     (x + 122, top + 52), (x + 128, top + 70)]).rounded(8, 3)
+    block = polygon([(x - 132, top + 70), (x - 138, top + 40), (x - 124, top + 14), (x - 96, top + 2),
+                     (x - 40, top - 4), (x - 24, top + 4), (x + 30, top - 2), (x + 92, top + 2), (x + 126, top + 12),
+                     (x + 134, top + 30), (x + 122, top + 52), (x + 128, top + 70)]).rounded(8, 3)
     with c.inside(block, WALL, outline=0, depth=18, rim=0.7) as area:
         strata(c, area, WALL, "gem stone", 18, 0, 0.5)
         # The top face, lit, with its hollow in shade.

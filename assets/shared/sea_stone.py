@@ -217,4 +217,5 @@ def far_crag(c, data, colours, seed, moss=0, moss_colours=None, haze=None, round
                         for mx in range(round(left), round(right), 34)) & shape
             c.solid(cap.rounded(8, 8), moss_colours, outline=0, depth=10)
         bottom = c.height
-        c.fill(shape, vertical(bottom - min(height * 0.6, 420), bottom, with_alpha(haze, 0), with_alpha(haze, haze_alpha)))
+        c.fill(shape, vertical(bottom - min(height * 0.6, 420), bottom, with_alpha(haze, 0),
+                               with_alpha(haze, haze_alpha)))

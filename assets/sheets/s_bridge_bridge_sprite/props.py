@@ -4,11 +4,11 @@ from drawkit import *
 from drawkit.materials.rope import rope
 from drawkit.materials.treasure import coin, gem, gem_outline, sparkle
 from drawkit.materials.wood import grain
+from shared.crew import captain, dufus, girl, granny
 from shared.gems import GEMS
 from shared.pouch import POUCH
 from shared.rope_bridge import BOARDS, CORD
 from shared.volcano import STONE
-from shared.crew import captain, dufus, girl, granny
 
 # The crew across the chasm: their own colours, with the haze of the distance over them.
 FAR_HAZE = "#fbe6d8"
@@ -62,8 +62,8 @@ def captain_white(c):
     head = circle(23, 21, 8.5)
     beard = ellipse(23, 31.5, 8.5, 7)
     hat = path("M0 16Q23 2 46 16Q38 8 23 6Q8 8 0 16Z").grown(2) | ellipse(23, 11, 11, 8)
-    _far_figure(c, ((legs, NAVY), (boots, WOOD), (coat, captain.COAT), (shirt, CREAM), (sleeves, captain.COAT), (head, SKIN),
-                    (beard, captain.BEARD), (hat, NAVY)), ((20, 22), (26, 22)))
+    _far_figure(c, ((legs, NAVY), (boots, WOOD), (coat, captain.COAT), (shirt, CREAM), (sleeves, captain.COAT),
+                    (head, SKIN), (beard, captain.BEARD), (hat, NAVY)), ((20, 22), (26, 22)))
 
 
 @picture("dufus_white")
@@ -74,8 +74,8 @@ def dufus_white(c):
     arms = union(capsule((8, 40), (3, 56), 5), capsule((56, 40), (61, 56), 5))
     head = circle(32, 17, 11)
     bandana = path("M20 14Q32 0 44 14Z").grown(1.5) | path("M44 12L52 8L50 18Z")
-    _far_figure(c, ((legs, dufus.TROUSERS), (arms, dufus.COMPLEXION), (body, dufus.GREEN), (head, dufus.COMPLEXION), (bandana, dufus.GREEN)),
-                ((28, 18), (36, 18)))
+    _far_figure(c, ((legs, dufus.TROUSERS), (arms, dufus.COMPLEXION), (body, dufus.GREEN), (head, dufus.COMPLEXION),
+                    (bandana, dufus.GREEN)), ((28, 18), (36, 18)))
     # The white stripes round his middle.
     with c.clip(ellipse(c.width / 2, c.height * 0.6, c.width * 0.36, c.height * 0.27)):
         for y in range(30, 60, 8):
@@ -99,13 +99,14 @@ def girl_white(c):
 @picture("granny_white")
 def granny_white(c):
     """The granny: her white bun, her long lavender dress and her rolling pin, held up."""
-    stick = capsule((36, 10), (46, 42), 3.5) | capsule((34.5, 5), (36.5, 11), 1.6) | capsule((45.5, 41), (47.5, 47), 1.6)
+    stick = union(capsule((36, 10), (46, 42), 3.5), capsule((34.5, 5), (36.5, 11), 1.6),
+                  capsule((45.5, 41), (47.5, 47), 1.6))
     dress = path("M10 26Q20 20 30 26L36 64H4Z").rounded(3)
     arm = capsule((28, 30), (40, 26), 3.5)
     head = circle(20, 15, 9)
     hair = circle(20, 4, 5) | (circle(20, 13, 10) - rect(8, 14, 24, 12))
-    _far_figure(c, ((stick, WOOD), (dress, granny.LAVENDER), (arm, granny.LAVENDER), (head, granny.COMPLEXION), (hair, granny.HAIR)),
-                ((17, 16), (23, 16)))
+    _far_figure(c, ((stick, WOOD), (dress, granny.LAVENDER), (arm, granny.LAVENDER), (head, granny.COMPLEXION),
+                    (hair, granny.HAIR)), ((17, 16), (23, 16)))
 
 
 @picture("coins_2")

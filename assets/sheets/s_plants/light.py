@@ -20,8 +20,9 @@ def sun_beams(c):
             shaft = polygon([(left, -10), (left + width, -10), (left + width + 62, c.height + 10),
                              (left + 62, c.height + 10)])
             with c.group(blur=7):
-                c.fill(shaft, vertical(0, c.height, (0, with_alpha(SUNLIGHT, 0.02)), (0.18, with_alpha(SUNLIGHT, alpha)),
-                                       (0.65, with_alpha(SUNLIGHT, alpha * 0.7)), (1, with_alpha(SUNLIGHT, 0))))
+                c.fill(shaft, vertical(0, c.height, (0, with_alpha(SUNLIGHT, 0.02)),
+                                       (0.18, with_alpha(SUNLIGHT, alpha)), (0.65, with_alpha(SUNLIGHT, alpha * 0.7)),
+                                       (1, with_alpha(SUNLIGHT, 0))))
 
 
 @picture("coconut")

@@ -89,7 +89,8 @@ def _columns(c, area, colours, left, right, top, bottom, count, seed):
              for k in range(count + 1)]
     for k, (a, b) in enumerate(zip(edges, edges[1:])):
         start = top + chance.uniform(10, 70)
-        spine = [(b, start), (b + chance.uniform(-8, 8), lerp(start, bottom, 0.5)), (b + chance.uniform(-10, 10), bottom)]
+        spine = [(b, start), (b + chance.uniform(-8, 8), lerp(start, bottom, 0.5)),
+                 (b + chance.uniform(-10, 10), bottom)]
         if k % 2:
             face = polygon([(a + 10, start), (b, start), (b, bottom), (a + 14, bottom)])
             c.fill(face, colours.shade, 0.22)
