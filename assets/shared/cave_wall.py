@@ -36,7 +36,7 @@ def _buttresses(c, chance):
         colours = tone(mix(DEEP.base, DEEP.light, chance.uniform(0.3, 0.5)), DEEP.shade, DEEP.light)
         for dx in (-PERIOD, 0, PERIOD):
             shape = rib.moved(dx, 0)
-            c.fill(shape.grown(26).moved(24, 0), with_alpha(SOOT, 0.45), blur=14)  # the cleft beside it
+            c.fill(shape.grown(26).moved(24, 0), with_alpha(SOOT, 0.6), blur=14)  # the cleft beside it
             with c.inside(shape, colours, outline=0, depth=width * 0.22, rim=0.5) as area:
                 for y in range(60, HEIGHT, 150):  # it is stacked of blocks
                     y += chance.uniform(-30, 30)
@@ -46,9 +46,9 @@ def _buttresses(c, chance):
                     c.fill(taper(edge.moved(0, 6), 3, 8, 3), darker(DEEP.shade, 0.1), 0.55)
                     c.fill(taper(edge, 2, 5, 2), colours.light, 0.45)
                 # Round, lit from the upper left: a bright edge on its left, its right side turning into shade.
-                c.fill(area - area.moved(-width * 0.35, 0), darker(DEEP.shade, 0.1), 0.5)
+                c.fill(area - area.moved(-width * 0.35, 0), darker(DEEP.shade, 0.1), 0.6)
                 c.fill(area - area.moved(-width * 0.18, 0), darker(DEEP.shade, 0.2), 0.35)
-                c.fill(area - area.moved(width * 0.12, 0), colours.light, 0.5)
+                c.fill(area - area.moved(width * 0.12, 0), mix(colours.light, EMBER, 0.25), 0.7)
                 c.fill((area - area.moved(width * 0.3, 0)) - (area - area.moved(width * 0.12, 0)), colours.light, 0.2)
 
 
