@@ -7,6 +7,7 @@
 #include "platform/Native.h"
 #include "platform/display/Display.h"
 #include "playtest/Game.h"
+#include "playtest/walkthroughs/treasure.h"
 #include "playtest/walkthroughs/wholeGame.h"
 
 namespace romp {
@@ -85,6 +86,15 @@ TEST_P(WholeGame, IsPlayedFromANewGameToTheGoldCaveByTouchesAlone) {
     // The first three levels ask for a review only in a game that is complete already, and the first visit to the gold
     // cave does not ask; the four in between ask when they were played well, as the walkthroughs play them.
     EXPECT_THAT(reviewsAfterEachWin, testing::ElementsAre(0, 0, 0, 1, 1, 1, 1, 0));
+
+    // A visit to the gold cave of a game that is complete already asks, once.
+    Player& player = game.player();
+    player.tapOn("levelMark8");
+    player.waitForScene("game", 60'000);
+    walkthrough::playTreasure(player);
+    countReviews("a_treasure");
+    EXPECT_EQ(reviewsAfterEachWin.back(), 1);
+    EXPECT_THAT(player.errors(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, WholeGame,
