@@ -37,8 +37,7 @@ public:
             // A number seen twice running has stopped rolling.
             if (reading && reading == previous_) {
                 const std::string level(game.app().gameData().getCurrentLevelName());
-                const auto [span, isNew] = spans_.try_emplace(level, Span{*reading, *reading});
-                span->second.last = *reading;
+                spans_.try_emplace(level, Span{*reading, *reading}).first->second.last = *reading;
             }
             previous_ = reading;
         });
