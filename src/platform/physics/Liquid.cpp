@@ -343,7 +343,7 @@ LIQUID_LOOPS void Liquid::sortIntoCells() {
     columns_ = std::clamp(static_cast<int>((maxX - minX) / cell) + 1, 1, kMostCells);
     rows_ = std::clamp(static_cast<int>((maxY - minY) / cell) + 1, 1, kMostCells);
 
-    // Each particle's cell first, in a loop of its own that the compiler does several particles at a time.
+    // Each particle's cell first, in a loop of its own with no sums in it, so that the compiler may do several at once.
     cellOf_.resize(n);
     placeInGrid_.resize(n);
     const int lastColumn = columns_ - 1;
