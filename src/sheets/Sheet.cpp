@@ -37,6 +37,7 @@ Sheet::Sheet(Runtime& runtime, std::string name)
 
 Ref<DisplayObject> Sheet::createSingleObj(const GroupRef& parent, std::string_view id, Point position) const {
     const auto index = getFrameIndex(id);
+    if (!index && isUnreadable()) return parent->addGroup(position);
     if (!index) {
         runtime_->log().note("ERROR: in sprite/createSingleObj called from " + name_ +
                              ". An empty group is created.---------------");
@@ -57,11 +58,6 @@ std::function<Ref<DisplayObject>(int)> Sheet::spriteData(std::string id) const {
 }
 
 Ref<Sprite> Sheet::createSprite(const GroupRef& parent, std::string_view key, Point position) const {
-    if (!imgSheet_) {
-        runtime_->log().note("ERROR: in sprite/createSprite called from " + name_ +
-                             ". imgSheet or sheetInfo or seqGroup are nil");
-        runtime_->log().note(kRule);
-    }
     const auto& groups = data_->groups;
     const auto group = groups.contains(key) ? groups.find(key) : groups.find(data_->defaultGroup);
     const auto sprite =
@@ -80,6 +76,7 @@ bool Sheet::hasFrame(std::string_view id) const {
 
 std::optional<int> Sheet::getFrameIndex(std::string_view id) const {
     if (const auto found = data_->frameIndex.find(id); found != data_->frameIndex.end()) return found->second;
+    if (isUnreadable()) return std::nullopt;
     runtime_->log().report("ERROR: In " + name_ + " there is no sprite frame named\t" + std::string(id));
     return std::nullopt;
 }
@@ -88,6 +85,7 @@ SizeInfo Sheet::getSizeInfo(std::string_view id) const {
     for (const SizeInfo& row : data_->sizeInfo) {
         if (row.id == id) return row;
     }
+    if (isUnreadable()) return {};
     runtime_->log().report("ERROR: In " + name_ + " there is no sizeInfo for \t" + std::string(id));
     return {};
 }

@@ -16,7 +16,8 @@ struct SheetData;
 /// share both, and sprites keep the picture alive after the Sheet has gone.
 ///
 /// Under half-size art a new sprite has half the width and a scale of 2: measure it with `ws` and `hs`, and resize it
-/// with `scale`. A missing or damaged data file logs an error and gives a sheet without frames.
+/// with `scale`. A missing or damaged data file logs one error and gives a sheet without frames, whose every still,
+/// sprite and layout is then the fallback, without a line more.
 class Sheet {
 public:
     /// Reads "sheets/<name>.json" of the resources, for a name such as "s_crab_sprite".
@@ -47,6 +48,9 @@ public:
     const Ref<ImageSheet>& imgSheet() const { return imgSheet_; }
 
 private:
+    /// Its data file was missing or damaged, which has been said already.
+    bool isUnreadable() const { return !imgSheet_; }
+
     Runtime* runtime_;
     std::string name_;
     Ref<const SheetData> data_;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <stdexcept>
 
+#include "platform/core/Log.h"
+#include "platform/files/Files.h"
 #include "platform/files/Json.h"
 #include "toolkit/Settings.h"
 
@@ -14,6 +17,16 @@ namespace {
 constexpr std::string_view kFileName = "progress.json";
 constexpr size_t kMaxFileBytes = 1 << 20;
 constexpr int kMostCoins = std::numeric_limits<int>::max();
+constexpr int kMostKeptInASecond = 100;
+
+/// Such as "20261229T034512Z".
+std::string utcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    return {text, std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts)};
+}
 
 bool isWholeWithin(const Json& value, int low, int high) {
     const auto number = value.integer();
@@ -42,8 +55,25 @@ void GameData::loadPersistentData() {
     if (saved && isValid(*saved)) {
         restore(*saved);
     } else {
+        if (files_.exists(kFileName, Folder::Documents)) keepRejected();
         savePersistentData();
     }
+}
+
+void GameData::keepRejected() {
+    const std::string stem = std::string(kFileName) + ".rejected-" + utcStamp();
+    std::string kept = stem;
+    // A file kept earlier in the same second keeps its name too.
+    for (int copy = 2; !files_.rename(kFileName, kept, Folder::Documents); ++copy) {
+        if (copy > kMostKeptInASecond || !files_.exists(kept, Folder::Documents)) {
+            return files_.log().report(
+                "WARNING: in gameData/loadPersistentData the saved progress failed its check and could not be kept. "
+                "The game starts afresh.");
+        }
+        kept = stem + "-" + std::to_string(copy);
+    }
+    files_.log().report("WARNING: in gameData/loadPersistentData the saved progress failed its check. It is kept as " +
+                        kept + " and the game starts afresh.");
 }
 
 bool GameData::isValid(const Json& saved) const {

@@ -37,7 +37,8 @@ public:
     /// One place for each number from 1 to `kLevelCount`, in any order; throws `std::invalid_argument` otherwise.
     GameData(Files& files, const Settings& settings, std::span<const LevelPlace> places);
 
-    /// Reads the file; one that is missing or fails any check is replaced by the present state.
+    /// Reads the file; one that is missing or fails any check is replaced by the present state. One that fails is first
+    /// kept beside it, as "progress.json.rejected-<UTC time>", with a warning line.
     void loadPersistentData();
     void savePersistentData();
 
@@ -100,6 +101,7 @@ private:
     void store(T& field, T value, bool noSave);
     bool isValid(const Json& saved) const;
     void restore(const Json& saved);
+    void keepRejected();
 
     Files& files_;
     const Settings& settings_;

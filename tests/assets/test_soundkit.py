@@ -55,6 +55,11 @@ class OutputTest(unittest.TestCase):
             self.assertAlmostEqual(dsp.length(decoded), 1, delta=0.05)
             self.assertAlmostEqual(loudness.lufs(decoded), loudness.EFFECT_LUFS, delta=0.5)
 
+    def test_a_bright_hit_that_must_be_limited_hard_still_reaches_its_loudness(self):
+        decoded = self.written(lambda: effects.clink(3400, 0.25))
+        self.assertAlmostEqual(loudness.lufs(decoded), loudness.EFFECT_LUFS, delta=0.2)
+        self.assertLess(loudness.peak_db(decoded), checks.PEAK_LIMIT_DB)
+
     def test_a_loop_decodes_to_its_exact_length(self):
         decoded = self.written(lambda: effects.step_loop("sand"), lufs=loudness.BACKGROUND_LUFS, loop=True)
         self.assertEqual(len(decoded), dsp.samples(1.6))

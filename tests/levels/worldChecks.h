@@ -1,10 +1,15 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <utility>
 
 #include "platform/display/Display.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "playtest/Game.h"
+#include "shell/GameData.h"
+#include "shell/Navigation.h"
 
 namespace romp::test {
 
@@ -31,6 +36,35 @@ inline std::array<int, 3> leaveAndCount(Game& game) {
     game.player().waitForScene("navHome");
     game.player().wait(3000);
     return {runtime.display().objectCount(), runtime.physics().bodyCount(), runtime.display().textureCount()};
+}
+
+/// As leaveAndCount, and the timers still waiting to fire as well: a level with timed moves must stop them all.
+inline std::array<int, 4> leaveAndCountWithTimers(Game& game) {
+    const auto [objects, bodies, textures] = leaveAndCount(game);
+    return {objects, bodies, textures, game.runtime().timers().count()};
+}
+
+/// Opens level `level` afresh from wherever the game is, as the map does, and waits for it to show.
+inline void comeBackTo(Game& game, int level) {
+    game.app().gameData().setCurrentLevel(level);
+    game.app().navigation().onLoading();
+    game.player().waitForScene("game");
+}
+
+/// Runs `play` for that long and lifts every finger; answers false if `play` was over sooner.
+inline bool playFor(Game& game, double ms, const std::function<void()>& play) {
+    struct TimeIsUp {};
+    Player& player = game.player();
+    const Subscription watch = player.ticked.connect([&player, endMs = player.nowMs() + ms, isUp = false]() mutable {
+        if (player.nowMs() >= endMs && !std::exchange(isUp, true)) throw TimeIsUp{};
+    });
+    try {
+        play();
+        return false;
+    } catch (TimeIsUp) {
+        game.runtime().input().cancelAllTouches();
+        return true;
+    }
 }
 
 }  // namespace romp::test

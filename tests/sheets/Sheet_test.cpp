@@ -84,16 +84,20 @@ TEST_F(SheetTest, ADamagedFileIsNamedOnceAndDrawsNothing) {
                                                            {"[2, 1]", "[2, 3]"},
                                                            {"\"time\": 100", "\"time\": 0"},
                                                            {"\"name\": \"crab\"", "\"name\": \"bird\""},
-                                                           {"Group\": \"crab\"", "Group\": \"fish\""}};
+                                                           {"Group\": \"crab\"", "Group\": \"fish\""},
+                                                           {kSheet.substr(kSheet.size() / 2), ""}};
     for (const auto& [good, bad] : damages) {
         SCOPED_TRACE(bad);
         addResource("sheets/s_bad.json", std::string(kSheet).replace(kSheet.find(good), good.size(), bad));
         rig.runtime.log().clearProblems();
         const Sheet sheet(rig.runtime, "s_bad");
-        EXPECT_THAT(rig.player.errors(), ElementsAre(HasSubstr("sheets/s_bad.json")));
+        // A level asks such a sheet for dozens of frames: none of them adds a line to the one that names the file.
         EXPECT_EQ(sheet.createSingleObj("bird")->width(), 0);
+        EXPECT_EQ(sheet.getFrameIndex("crab"), std::nullopt);
+        EXPECT_EQ(sheet.getSizeInfo("bird").id, "default");
         sheet.createSprite()->play();
         rig.player.wait(100);
+        EXPECT_THAT(rig.player.errors(), ElementsAre(HasSubstr("sheets/s_bad.json")));
     }
 }
 

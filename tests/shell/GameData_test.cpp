@@ -1,6 +1,6 @@
 #include "shell/GameData.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,10 +104,28 @@ TEST_F(GameDataTest, AFileThatFailsAnyCheckGivesWayToTheStartingState) {
           withMember("music", "null"), withMember("coinsEarned", "12.5"), withMember("coinsEarned", "1e300"),
           withMember("coinsToGiveAtFinalCave", "-1"), withMember("levelProgress", "[0, 6, 0, 0, 0, 0, 0, 0]"),
           withMember("levelProgress", "[0, 0, 0, 0, 0, 0, 0]")}) {
+        log.clearProblems();
         EXPECT_EQ(load(text).getUnlockedLevel(), 1) << text.substr(0, 200);
         EXPECT_EQ(onDisk(), startingState);
+        EXPECT_EQ(log.problems().size(), 1u);
     }
-    EXPECT_TRUE(log.problems().empty());
+}
+
+TEST_F(GameDataTest, ARejectedFileIsKeptBesideTheNewOneAndNeverOverwritten) {
+    reload();
+    const std::string rejected[] = {std::string(kFourthLevel.substr(0, 90)), withMember("unlockedLevel", "9")};
+    for (const std::string& text : rejected)
+        EXPECT_EQ(load(text).getUnlockedLevel(), 1);
+    reload();
+
+    std::vector<std::string> kept;
+    for (const auto& file : std::filesystem::directory_iterator(paths.documents)) {
+        const std::string name = file.path().filename();
+        if (name.starts_with("progress.json.rejected-")) kept.push_back(*files.read(name, Folder::Documents));
+    }
+    EXPECT_THAT(kept, testing::UnorderedElementsAreArray(rejected));
+    EXPECT_THAT(log.problems(), testing::ElementsAre(testing::HasSubstr("kept as progress.json.rejected-"),
+                                                     testing::HasSubstr("kept as progress.json.rejected-")));
 }
 
 TEST_F(GameDataTest, AMutatedFileGivesProgressThatLoadsAgain) {

@@ -7,7 +7,7 @@ from soundkit.output import sound
 STRETCH_SECONDS = 1.6
 
 
-@sound("s_stretch.mp3", lufs=-20, loop=True)
+@sound("s_stretch.mp3", lufs=-20, loop=True)  # softer: it goes on for as long as the child holds the sling
 def stretch():
     """Rubber under strain. Each squeak swells while the one before fades, so the loop has no joint."""
     rates = ((60, 100, 170), (85, 150, 190), (70, 95, 210), (100, 180, 150))
@@ -29,7 +29,7 @@ def release():
 @sound("coco_hit1.mp3")
 def square_hit():
     """One clean tock, and the fronds shiver."""
-    return reverb(mix(at(0, coconut(560)), at(0.03, rustle(0.45), -15)), 0.4, -10)
+    return reverb(mix(at(0, coconut(560)), at(0.03, rustle(0.45), -9)), 0.4, -10)
 
 
 @sound("coco_hit2.mp3")
@@ -42,13 +42,13 @@ def double_hit():
 def cracking_hit():
     """A high tock, and the stalk snaps."""
     snap = struck(grains(0.25, [900, 200], 900, 4500))
-    return reverb(mix(at(0, coconut(700)), at(0.06, snap, -7), at(0.05, boing(330, 0.25, 1.2), -11)), 0.4, -10)
+    return reverb(mix(at(0, coconut(700)), at(0.06, snap, -3), at(0.05, boing(330, 0.25, 1.2), -6)), 0.4, -10)
 
 
 @sound("coco_ground.mp3")
 def coconut_lands():
     """A nut drops on soft ground and hops once."""
     return mix(
-        at(0, thud(110)), at(0, coconut(330), -3), at(0, struck(grains(0.3, 3000, 700, 4500), 0.005), -10),
-        at(0.2, thud(130, 0.15), -8), at(0.2, coconut(350), -11),
+        at(0, thud(110)), at(0, coconut(330), -3), at(0, struck(grains(0.45, 3000, 700, 4500), 0.005), -5),
+        at(0.2, thud(130, 0.15), -2), at(0.2, coconut(350), -4),
     )

@@ -306,7 +306,7 @@ void Ship::crash() {
 void Ship::reset() {
     Group& ship = group();
     crashRock_ = nullptr;
-    initVelocityAdjusted = false;
+    initVelocityAdjusted_ = false;
     poll_.cancel();
     common::cancelAllTrans(ship);
     figure_.progress.atFinalObject = false;
@@ -371,6 +371,15 @@ void Ship::shipCharsNegativeSounds() {
         sounds.playShipCharSoundGroup({.char_ = ShipChar::Granny, .id = "granny_arg"});
     } else {
         say(ShipChar::Granny, {"randTableScaredGranny", "randTableAngryGranny"});
+    }
+}
+
+void Ship::calmFirstBounce(int frameOfAttempt) {
+    constexpr int kSettlingFrames = 35;
+    Body* body = group().body();
+    if (body && frameOfAttempt < kSettlingFrames && !initVelocityAdjusted_ && body->linearVelocity().y < -50) {
+        body->setLinearVelocity({0, 300});
+        initVelocityAdjusted_ = true;
     }
 }
 

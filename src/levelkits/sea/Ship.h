@@ -61,8 +61,8 @@ public:
     Rock* crashRock() const { return crashRock_; }
     bool reachedStopCameraSensor() const { return figure_.progress.atFinalObject; }
     bool reachedBombsBeforeFinalStructure() const { return reachedBombs_; }
-    /// Written by the level during the first frames of an attempt.
-    bool initVelocityAdjusted = false;
+    /// Calms a ship that bounces off the water in the first frames of an attempt, once an attempt.
+    void calmFirstBounce(int frameOfAttempt);
 
     /// Lets it fall into the water and take gestures, now or after the delay.
     void init(std::optional<double> delayMs = {});
@@ -98,6 +98,7 @@ private:
     bool jumping_ = false;
     bool reachedBombs_ = false;
     bool hasFiredSeaStructureJumping_ = false;
+    bool initVelocityAdjusted_ = false;
     Rock* crashRock_ = nullptr;
     Owned<DisplayObject> swipeRect_;
     Ref<SimpleSwipeListener> swipe_;

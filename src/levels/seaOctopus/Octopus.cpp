@@ -7,6 +7,7 @@
 #include "levelkits/sea/Bomb.h"
 #include "levelkits/sea/BombHandler.h"
 #include "levelkits/sea/Ship.h"
+#include "levels/seaOctopus/hitShapes.h"
 #include "platform/Runtime.h"
 #include "platform/core/Random.h"
 #include "platform/particles/Emitter.h"
@@ -34,6 +35,10 @@ constexpr double kPosAhead[] = {1100, 940, 830, 700, 500};
 constexpr double kThrowMs = 1000;
 constexpr double kReleaseMs = kThrowMs * 21 / 27;
 constexpr double kFlightMs = 700;
+constexpr double kLandAboveSea = 110;
+constexpr double kHouseholdRadius = 40;
+// The leftmost point of the octopus's outline, from its place.
+constexpr double kHitLeftEdge = -382;
 
 struct Span {
     int low;
@@ -361,7 +366,9 @@ void Octopus::launch(const std::string& type) {
     const Point from = params_.layer.contentToLocal(thrower_->localToContent()) + Point{0, -80};
     const auto item = context_.throwSheet.createSingleObj(params_.layer, type, from);
     flying_.push_back(item);
-    const Point to{std::max(group_->x, from.x + 300), std::min(group_->y, context_.sea.seaBottomY - 100)};
+    // How hard he throws depends on how far off the octopus is; it comes down just above the water.
+    const double shipX = params_.ship.group().x;
+    const Point to{shipX + throwReach(group_->x - shipX), context_.sea.seaBottomY - kLandAboveSea};
     common::moveXY({.obj = item, .x = to.x, .dur = kFlightMs});
     common::rotateObj({.obj = item, .v1 = 360, .dur = kFlightMs});
     common::moveXY({.obj = item,
@@ -370,27 +377,28 @@ void Octopus::launch(const std::string& type) {
                     .ease = easing::outQuad,
                     .transIndex = 3,
                     .func = [this, item, to, type] {
-                        common::moveXY({.obj = item,
-                                        .y = to.y,
-                                        .dur = kFlightMs / 2,
-                                        .ease = easing::inQuad,
-                                        .transIndex = 3,
-                                        .func = [this, item, type] {
-                                            const bool onTarget = status_ == Status::Play && !crashed_ &&
-                                                                  std::abs(item->x - group_->x) < 260 &&
-                                                                  group_->y < context_.sea.seaBottomY + 120;
-                                            if (onTarget) hit(type, item->position());
-                                            common::moveXY({.obj = item,
-                                                            .x = item->x + (onTarget ? -200 : 100),
-                                                            .y = context_.sea.seaBottomY + 200,
-                                                            .dur = 600,
-                                                            .ease = easing::inQuad});
-                                            common::gradualAlpha(
-                                                {.obj = item, .v1 = 0, .dur = 600, .func = [this, item] {
-                                                     std::erase(flying_, item);
-                                                     common::cleanUpDisplaySingleObject(item.get());
-                                                 }});
-                                        }});
+                        common::moveXY(
+                            {.obj = item,
+                             .y = to.y,
+                             .dur = kFlightMs / 2,
+                             .ease = easing::inQuad,
+                             .transIndex = 3,
+                             .func = [this, item, type] {
+                                 const bool onTarget = status_ == Status::Play && !crashed_ &&
+                                                       group_->x + kHitLeftEdge < context_.screen.rightEdge - 50 &&
+                                                       touchesOctopus(item->position(), kHouseholdRadius,
+                                                                      group_->position(), group_->rotation);
+                                 if (onTarget) hit(type, item->position());
+                                 common::moveXY({.obj = item,
+                                                 .x = item->x + (onTarget ? -200 : 100),
+                                                 .y = context_.sea.seaBottomY + 200,
+                                                 .dur = 600,
+                                                 .ease = easing::inQuad});
+                                 common::gradualAlpha({.obj = item, .v1 = 0, .dur = 600, .func = [this, item] {
+                                                           std::erase(flying_, item);
+                                                           common::cleanUpDisplaySingleObject(item.get());
+                                                       }});
+                             }});
                     }});
 }
 

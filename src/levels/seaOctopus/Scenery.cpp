@@ -21,7 +21,7 @@ constexpr double kMountainShare = 0.22;
 constexpr double kPlantSpacing = 1500;
 constexpr int kLeastMountains = 6;
 
-std::vector<Ref<DisplayObject>> plantSeaBottom(OctopusContext& context, OctopusCamera& camera, double from, double to,
+std::vector<Ref<DisplayObject>> plantSeaBottom(OctopusContext& context, SeaCamera& camera, double from, double to,
                                                std::optional<int> treasures) {
     SeaContext& sea = context.sea;
     const double first = from * kSeaBottomShare;
@@ -31,7 +31,7 @@ std::vector<Ref<DisplayObject>> plantSeaBottom(OctopusContext& context, OctopusC
     const int start = static_cast<int>(first);
     const int end = static_cast<int>(last);
     return createSeaBottomObjects(sea, context.level.kit,
-                                  {.insertTo = camera.layer(Layer::SeaBottom),
+                                  {.insertTo = camera.layer(SeaLayer::SeaBottom),
                                    .sheet = context.mainSheet,
                                    .itemsNum = plants,
                                    .firstXRange = {start, start},
@@ -41,12 +41,12 @@ std::vector<Ref<DisplayObject>> plantSeaBottom(OctopusContext& context, OctopusC
 
 /// The mountains reach from the top of the screen down to the sea line, piece after piece, every other one mirrored;
 /// each is mostly of its own kind, now and then of the other.
-Ref<Group> raiseMountains(OctopusContext& context, OctopusCamera& camera, double length) {
+Ref<Group> raiseMountains(OctopusContext& context, SeaCamera& camera, double length) {
     const Screen& screen = context.screen;
     Random& random = context.sea.random;
     const double neutral = camera.view().getNeutralAddX();
     const auto group =
-        camera.layer(Layer::Mountains).addGroup({screen.leftEdge - kMountainShare * neutral - 30, screen.topEdge});
+        camera.layer(SeaLayer::Back).addGroup({screen.leftEdge - kMountainShare * neutral - 30, screen.topEdge});
     const double height = context.sea.seaBottomY - screen.topEdge;
     const double scale = height > Scenery::kMountainH ? height / Scenery::kMountainH : 1;
     group->xScale = group->yScale = scale;
@@ -67,17 +67,17 @@ Ref<Group> raiseMountains(OctopusContext& context, OctopusCamera& camera, double
 
 }  // namespace
 
-Scenery::Scenery(OctopusContext& context, OctopusCamera& camera, double courseEnd, int octopuses)
+Scenery::Scenery(OctopusContext& context, SeaCamera& camera, double courseEnd, int octopuses)
     : plants_(plantSeaBottom(context, camera, 0, courseEnd + octopuses * kScrollPerOctopus, std::nullopt)),
       morePlants_(plantSeaBottom(context, camera, courseEnd + octopuses * kScrollPerOctopus + kPlantSpacing,
                                  courseEnd + octopuses * kLongestScrollPerOctopus, 0)),
-      fish_(context.sea, {.insertTo = camera.layer(Layer::SeaBottom), .sheet = context.mainSheet}),
+      fish_(context.sea, {.insertTo = camera.layer(SeaLayer::SeaBottom), .sheet = context.mainSheet}),
       mountains_(raiseMountains(context, camera, courseEnd + octopuses * kLongestScrollPerOctopus)) {
     SeaContext& sea = context.sea;
     const double voyageLength = courseEnd + octopuses * kLongestScrollPerOctopus;
-    createDecorativeRocks(sea, camera.layer(Layer::MidRocks), context.rocksSheet,
+    createDecorativeRocks(sea, camera.layer(SeaLayer::MidRocks), context.rocksSheet,
                           {.lastPieceX = voyageLength * kMidRocksShare, .distRange = {600, 3000}});
-    createFog(sea, camera.layer(Layer::Fog), context.mainSheet, voyageLength * kFogShare);
+    createFog(sea, camera.layer(SeaLayer::Fog), context.mainSheet, voyageLength * kFogShare);
 }
 
 }  // namespace romp::seaOctopus

@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "levelkits/sea/FishSwarm.h"
+#include "levelkits/sea/SeaCamera.h"
 #include "levelkits/sea/scenery.h"
-#include "levels/seaOctopus/OctopusCamera.h"
+#include "levels/seaOctopus/OctopusContext.h"
 #include "platform/display/Owned.h"
 
 namespace romp::seaOctopus {
@@ -15,7 +16,7 @@ class Scenery {
 public:
     /// The chests lie along the course and what the sea usually scrolls while the octopuses are fought; the rest of
     /// the scenery goes on as far as the longest fights can take the sea.
-    Scenery(OctopusContext& context, OctopusCamera& camera, double courseEnd, int octopuses);
+    Scenery(OctopusContext& context, SeaCamera& camera, double courseEnd, int octopuses);
 
     FishSwarm& fish() { return fish_; }
 

@@ -10,11 +10,12 @@
 #include "levelkits/sea/Bomb.h"
 #include "levelkits/sea/BombHandler.h"
 #include "levelkits/sea/Rock.h"
+#include "levelkits/sea/SeaCamera.h"
 #include "levelkits/sea/SeaCourse.h"
 #include "levelkits/sea/Ship.h"
 #include "levelkits/sea/checkpoints.h"
+#include "levelkits/sea/hints.h"
 #include "levels/seaOctopus/Octopus.h"
-#include "levels/seaOctopus/OctopusCamera.h"
 #include "levels/seaOctopus/Scenery.h"
 #include "levels/seaOctopus/Wreck.h"
 #include "levels/seaOctopus/voyage.h"
@@ -34,13 +35,14 @@ constexpr Point kShipAt{500, -260};
 // The ship drops into the water at the start.
 constexpr double kShipStartsAbove = 180;
 constexpr double kWaterAlpha = 0.7;
-constexpr int kSettlingFrames = 35;
 constexpr double kFrameCountWrap = 120'000;
 constexpr double kBeamsAboveSea = 280;
 // With no bomb left to fire at the wreck, the voyage goes back to the last bombs after this long.
 constexpr double kNoBombsWaitMs = 1500;
 constexpr double kSongFadeOutMs = 400;
 constexpr double kToMapMs = 2500;
+// The view follows the ship a little more softly than on the rocky sea.
+constexpr double kCameraDamping = 30;
 
 /// The six rocks round the wreck, by their number in the group.
 std::array<Rock*, kFinalRocks> finalRocks(const SeaCourse& course) {
@@ -58,7 +60,7 @@ Ref<Group> makeSky(OctopusContext& context) {
 }
 
 /// The first object lies about two screens ahead of the camera's start.
-CoursePlacing placing(OctopusContext& context, OctopusCamera& camera) {
+CoursePlacing placing(OctopusContext& context, SeaCamera& camera) {
     const Screen& screen = context.screen;
     const double neutral = camera.view().getNeutralAddX();
     const double average = neutral - screen.screenW / 2 + getSeaFirstObjAverageX(context.level.toolkit);
@@ -96,8 +98,8 @@ private:
     LevelContext& level_;
     OctopusContext context_{level_};
     Owned<Group> sky_{makeSky(context_)};
-    OctopusCamera camera_{context_};
-    Owned<Group> beams_{createSeaSunbeams({.insertTo = camera_.layer(Layer::Beams),
+    SeaCamera camera_{*level_.levelGr, kCameraDamping};
+    Owned<Group> beams_{createSeaSunbeams({.insertTo = camera_.layer(SeaLayer::Beams),
                                            .y = context_.sea.seaBottomY - kBeamsAboveSea,
                                            .type = SunbeamType::Multiple,
                                            .sheet = context_.mainSheet})};
@@ -132,17 +134,17 @@ private:
 SeaOctopusLevel::SeaOctopusLevel(LevelContext& level)
     : level_(level),
       bubbles_(level.levelGr->add<Emitter>("js_bubbles.json")),
-      course_(context_.sea, {.insertTo = camera_.layer(Layer::Objects),
+      course_(context_.sea, {.insertTo = camera_.layer(SeaLayer::Objects),
                              .data = completeVoyage(voyageRows(), context_.sea.seaBottomY, context_.sea.log),
                              .placing = placing(context_, camera_),
                              .rocks = octopusRocksLook(context_.rocksSheet),
                              .bombHandler = bombHandler_,
                              .actionOf = [this](std::string_view action) { return actionOf(action); }}),
-      wreck_(context_.sea, context_.rocksSheet, camera_.layer(Layer::Objects), finalRocks(course_),
+      wreck_(context_.sea, context_.rocksSheet, camera_.layer(SeaLayer::Objects), finalRocks(course_),
              [this](DisplayObject& gem) { collectGem(gem); }),
-      whiteSmoke_(camera_.layer(Layer::Objects).addGroup()),
-      blackSmoke_(camera_.layer(Layer::Objects).addGroup()),
-      ship_(context_.sea, {.insertTo = camera_.layer(Layer::Objects),
+      whiteSmoke_(camera_.layer(SeaLayer::Objects).addGroup()),
+      blackSmoke_(camera_.layer(SeaLayer::Objects).addGroup()),
+      ship_(context_.sea, {.insertTo = camera_.layer(SeaLayer::Objects),
                            .levelGr = *level.levelGr,
                            .mainSheet = context_.mainSheet,
                            .crewSheet = context_.crewSheet,
@@ -154,11 +156,11 @@ SeaOctopusLevel::SeaOctopusLevel(LevelContext& level)
                            .whiteSmokeGr = whiteSmoke_.get(),
                            .blackSmokeGr = blackSmoke_.get(),
                            .shipRockCrash = [this](Rock& rock) { shipRockCrash(rock); },
-                           .stopCamera = [this] { camera_.state = CameraState::Stop; },
+                           .stopCamera = [this] { camera_.state = SeaCameraState::Stop; },
                            .showSwipeHelp = [this] { showSwipeHelp(); },
                            .levelRestart = [this](RestartReason reason) { levelRestart(reason); },
                            .view = &camera_.view()}),
-      octopus_(context_, {.layer = camera_.layer(Layer::Objects),
+      octopus_(context_, {.layer = camera_.layer(SeaLayer::Objects),
                           .ship = ship_,
                           .bombHandler = bombHandler_,
                           .crashShip = [this] { octopusCrash(); },
@@ -167,14 +169,15 @@ SeaOctopusLevel::SeaOctopusLevel(LevelContext& level)
     whiteSmoke_->toFront();
     blackSmoke_->toFront();
     ship_.group().y -= kShipStartsAbove;
-    walls_ = createSeaBorders(context_.sea, camera_.layer(Layer::Objects), context_.sea.filters.withShip);
+    walls_ = createSeaBorders(context_.sea, camera_.layer(SeaLayer::Objects), context_.sea.filters.withShip);
     const Screen& screen = context_.screen;
-    waterView_ = Owned<Snapshot>(camera_.layer(Layer::Objects).add<Snapshot>(screen.screenW + 10, screen.screenH + 10));
+    waterView_ =
+        Owned<Snapshot>(camera_.layer(SeaLayer::Objects).add<Snapshot>(screen.screenW + 10, screen.screenH + 10));
     waterView_->setPosition(screen.centre());
     waterView_->alpha = kWaterAlpha;
     waterView_->group().setPosition({-screen.halfW, -screen.halfH});
     water_.emplace(context_.sea, waterView_->group(), common::levelsDir + "seaCommon/liquid_particle.png", walls_);
-    gradient_ = Owned<Group>(createSeaGradient(context_.sea, camera_.layer(Layer::Objects), context_.mainSheet));
+    gradient_ = Owned<Group>(createSeaGradient(context_.sea, camera_.layer(SeaLayer::Objects), context_.mainSheet));
     curtain_ = common::createHideCurtain(level.levelGr);
     ship_.init();
     // During a fight a tap on the ship has the dufus throw in place of firing.
@@ -217,31 +220,18 @@ Callback SeaOctopusLevel::actionOf(std::string_view action) {
 }
 
 void SeaOctopusLevel::showSwipeHelp() {
-    hint_ = level_.helpHand.startHelp({.x = context_.screen.halfW,
-                                       .y = context_.screen.botEdge - 400,
-                                       .type = HelpType::Swipe,
-                                       .subType = HelpDirection::Up,
-                                       .firstDelay = 0,
-                                       .loops = 1,
-                                       .group = camera_.view().group().get()});
+    hint_ = showJumpHint(level_.helpHand, context_.screen, camera_);
 }
 
 void SeaOctopusLevel::showTapHelp() {
-    const Group& ship = ship_.group();
-    hint_ = level_.helpHand.startHelp(
-        {.x = ship.x, .y = ship.y, .firstDelay = 0, .delay = 700, .loops = 2, .group = camera_.view().group().get()});
+    hint_ = showFireHint(level_.helpHand, ship_, camera_);
     bombHandler_.setHelpActive([this] { hint_.stop(); });
 }
 
 void SeaOctopusLevel::onFrame() {
     frameCount_ = frameCount_ >= kFrameCountWrap ? 1 : frameCount_ + 1;
     waterView_->invalidate();
-    Body* body = ship_.group().body();
-    if (body && frameCount_ < kSettlingFrames && !ship_.initVelocityAdjusted && body->linearVelocity().y < -50) {
-        // A ship that bounces off the water at the start is calmed down, once.
-        body->setLinearVelocity({0, 300});
-        ship_.initVelocityAdjusted = true;
-    }
+    ship_.calmFirstBounce(frameCount_);
     camera_.step();
     // From the last bombs on the ship stays on the water, so that it keeps its place before the wreck.
     if (ship_.reachedBombsBeforeFinalStructure()) ship_.setJumpAllowed(false);
@@ -249,12 +239,12 @@ void SeaOctopusLevel::onFrame() {
     scrollCourse(camera_.scrolled());
     octopus_.step();
     watchBombsAtWreck();
-    scenery_.fish().step(frameCount_, camera_.state == CameraState::Move);
+    scenery_.fish().step(frameCount_, camera_.state == SeaCameraState::Move);
 }
 
 void SeaOctopusLevel::holdShipInBand() {
     const Screen& screen = context_.screen;
-    const bool moving = camera_.state == CameraState::Move;
+    const bool moving = camera_.state == SeaCameraState::Move;
     if ((!moving && !ship_.reachedStopCameraSensor()) || ship_.isJumping()) return;
     const double overhang = -screen.leftEdge;
     const double low = overhang > 100 ? 300 - common::twoDistMatch(overhang, 100, 400, 0, 250) : 300;
@@ -268,8 +258,8 @@ void SeaOctopusLevel::holdShipInBand() {
 
 void SeaOctopusLevel::shipRockCrash(Rock& rock) {
     hint_.stop();
-    camera_.state = CameraState::Stop;
-    const Group& front = camera_.layer(Layer::Beams);
+    camera_.state = SeaCameraState::Stop;
+    const Group& front = camera_.layer(SeaLayer::Beams);
     camera_.camToPoint(camToObject(context_.screen, *rock.display(), CamPos::Center, front), false);
     // The ship breaks up once the physics has finished the step that reported the contact.
     ship_.group().myTimer = level_.runtime.timers().after(1, [this, &rock] {
@@ -313,8 +303,8 @@ void SeaOctopusLevel::resumeCourse() {
 
 void SeaOctopusLevel::octopusCrash() {
     hint_.stop();
-    camera_.state = CameraState::Stop;
-    camera_.camToPoint(camToObject(context_.screen, octopus_.group(), CamPos::Center, camera_.layer(Layer::Beams)),
+    camera_.state = SeaCameraState::Stop;
+    camera_.camToPoint(camToObject(context_.screen, octopus_.group(), CamPos::Center, camera_.layer(SeaLayer::Beams)),
                        false);
     ship_.crash();
 }
@@ -360,11 +350,11 @@ void SeaOctopusLevel::levelRestart(RestartReason reason) {
                               .bombHandler = bombHandler_,
                               .objects = course_.objects(),
                               .curtain = *curtain_,
-                              .neutralLayer = camera_.layer(Layer::Beams),
+                              .neutralLayer = camera_.layer(SeaLayer::Beams),
                               .screen = context_.screen,
                               .camToPoint = [this](double x, bool snap) { camera_.camToPoint(x, snap); },
                               .fishReset = [this] { scenery_.fish().reset(); },
-                              .startCamera = [this] { camera_.state = CameraState::Move; },
+                              .startCamera = [this] { camera_.state = SeaCameraState::Move; },
                               // Bombs may have knocked pieces off before: the wreck always stands whole again.
                               .onHideCustom = [this] { wreck_.reset(); },
                               .onShowCustom =

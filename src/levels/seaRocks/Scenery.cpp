@@ -25,7 +25,7 @@ std::vector<Ref<DisplayObject>> plantSeaBottom(SeaRocksContext& context, SeaCame
     sea.log.note("Creating " + std::to_string(plants) + " plants.");
     const int end = static_cast<int>(last);
     return createSeaBottomObjects(sea, context.level.kit,
-                                  {.insertTo = camera.layer(Layer::SeaBottom),
+                                  {.insertTo = camera.layer(SeaLayer::SeaBottom),
                                    .sheet = context.mainSheet,
                                    .itemsNum = plants,
                                    .firstXRange = {0, 0},
@@ -36,16 +36,17 @@ std::vector<Ref<DisplayObject>> plantSeaBottom(SeaRocksContext& context, SeaCame
 
 Scenery::Scenery(SeaRocksContext& context, SeaCamera& camera, double courseEnd)
     : plants_(plantSeaBottom(context, camera, courseEnd)),
-      fish_(context.sea, {.insertTo = camera.layer(Layer::SeaBottom), .sheet = context.mainSheet}) {
+      fish_(context.sea, {.insertTo = camera.layer(SeaLayer::SeaBottom), .sheet = context.mainSheet}) {
     SeaContext& sea = context.sea;
     Random& random = sea.random;
-    createDecorativeRocks(sea, camera.layer(Layer::MidRocks), context.rocksSheet,
+    createDecorativeRocks(sea, camera.layer(SeaLayer::MidRocks), context.rocksSheet,
                           {.lastPieceX = (courseEnd + random.between(800, 1500)) * kMidRocksShare});
-    createDecorativeRocks(sea, camera.layer(Layer::BackRocks), context.rocksSheet,
+    createDecorativeRocks(sea, camera.layer(SeaLayer::Back), context.rocksSheet,
                           {.lastPieceX = (courseEnd + random.between(800, 1500)) * kBackRocksShare,
                            .depth = RockDepth::Back,
                            .distRange = {1000, 2500}});
-    createFog(sea, camera.layer(Layer::Fog), context.mainSheet, (courseEnd + random.between(1000, 1500)) * kFogShare);
+    createFog(sea, camera.layer(SeaLayer::Fog), context.mainSheet,
+              (courseEnd + random.between(1000, 1500)) * kFogShare);
 }
 
 }  // namespace romp::seaRocks

@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "levelkits/sea/FishSwarm.h"
+#include "levelkits/sea/SeaCamera.h"
 #include "levelkits/sea/scenery.h"
-#include "levels/seaRocks/SeaCamera.h"
+#include "levels/seaRocks/SeaRocksContext.h"
 
 namespace romp::seaRocks {
 

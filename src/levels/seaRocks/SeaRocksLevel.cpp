@@ -10,6 +10,7 @@
 #include "levelkits/sea/SeaCourse.h"
 #include "levelkits/sea/Ship.h"
 #include "levelkits/sea/checkpoints.h"
+#include "levelkits/sea/hints.h"
 #include "levels/seaRocks/FinalStructure.h"
 #include "levels/seaRocks/Scenery.h"
 #include "levels/seaRocks/voyage.h"
@@ -27,15 +28,23 @@
 namespace romp::seaRocks {
 namespace {
 
+/// How softly the view follows the ship.
+constexpr double kCameraDamping = 25;
 constexpr Point kShipAt{500, -260};
 // The ship drops into the water at the start.
 constexpr double kShipStartsAbove = 180;
 constexpr double kWaterAlpha = 0.7;
-constexpr int kSettlingFrames = 35;
 constexpr double kNoBombsWaitMs = 3000;
 constexpr double kFrameCountWrap = 100'000;
 
 constexpr double kBeamsAboveSea = 280;
+
+// The ship's band in x: from 300 on a screen as wide as the content, reaching up to 250 further left on the wider
+// screens, whose left edge lies beyond -100.
+constexpr double kBandLow = 300;
+constexpr double kBandPull = 250;
+constexpr double kBandWhileSailing = 200;
+constexpr double kBandAtTheStop = 50;
 
 // The structure's rows are laid out for a final rock at this place in its group.
 constexpr double kStructureOffsetX = -1350;
@@ -46,6 +55,12 @@ Ref<Group> makeSky(SeaRocksContext& context) {
     return createSkyBack(context.sea, *context.level.levelGr, context.mainSheet);
 }
 
+/// How far the ship's band is pulled left of `kBandLow` on this screen.
+double bandPull(const Screen& screen) {
+    const double overhang = -screen.leftEdge;
+    return overhang > 100 ? common::twoDistMatch(overhang, 100, 400, 0, kBandPull) : 0;
+}
+
 /// The first object lies about two screens ahead of the camera's start.
 CoursePlacing placing(SeaRocksContext& context, SeaCamera& camera) {
     const Screen& screen = context.screen;
@@ -53,7 +68,12 @@ CoursePlacing placing(SeaRocksContext& context, SeaCamera& camera) {
     const double average = neutral - screen.screenW / 2 + getSeaFirstObjAverageX(context.level.toolkit);
     const int low = static_cast<int>(average - getSeaFirstObjRangeX());
     const int high = static_cast<int>(average + getSeaFirstObjRangeX());
-    return {.startRange = {low, high}, .ranges = seaDistRanges(context.level.toolkit)};
+    SeaDistRanges ranges = seaDistRanges(context.level.toolkit);
+    // The sea stops once the ship's bow has sailed into the stop strip. Where the band is pulled less far left, the
+    // ship meets the strip later and the sea stops with the lookout further right: on a screen no wider than the
+    // content its right part stood beyond the edge. The lookout stands that much nearer the strip, as on the widest.
+    ranges.distStopCameraSensorFinalRock -= kBandPull - bandPull(screen);
+    return {.startRange = {low, high}, .ranges = ranges};
 }
 
 class SeaRocksLevel : public Level {
@@ -79,8 +99,8 @@ private:
     LevelContext& level_;
     SeaRocksContext context_{level_};
     Owned<Group> sky_{makeSky(context_)};
-    SeaCamera camera_{context_};
-    Owned<Group> beams_{createSeaSunbeams({.insertTo = camera_.layer(Layer::Beams),
+    SeaCamera camera_{*context_.level.levelGr, kCameraDamping};
+    Owned<Group> beams_{createSeaSunbeams({.insertTo = camera_.layer(SeaLayer::Beams),
                                            .y = context_.sea.seaBottomY - kBeamsAboveSea,
                                            .type = SunbeamType::Multiple,
                                            .sheet = context_.mainSheet})};
@@ -107,16 +127,16 @@ private:
 SeaRocksLevel::SeaRocksLevel(LevelContext& level)
     : level_(level),
       bubbles_(level.levelGr->add<Emitter>("js_bubbles.json")),
-      course_(context_.sea, {.insertTo = camera_.layer(Layer::Objects),
+      course_(context_.sea, {.insertTo = camera_.layer(SeaLayer::Objects),
                              .data = voyage(),
                              .placing = placing(context_, camera_),
                              .rocks = seaRocksLook(context_.rocksSheet),
                              .bombHandler = bombHandler_,
                              .actionOf = [this](std::string_view action) { return actionOf(action); },
                              .createFinalStructureInRockSea = [this](Group& group) { createFinalStructure(group); }}),
-      whiteSmoke_(camera_.layer(Layer::Objects).addGroup()),
-      blackSmoke_(camera_.layer(Layer::Objects).addGroup()),
-      ship_(context_.sea, {.insertTo = camera_.layer(Layer::Objects),
+      whiteSmoke_(camera_.layer(SeaLayer::Objects).addGroup()),
+      blackSmoke_(camera_.layer(SeaLayer::Objects).addGroup()),
+      ship_(context_.sea, {.insertTo = camera_.layer(SeaLayer::Objects),
                            .levelGr = *level.levelGr,
                            .mainSheet = context_.mainSheet,
                            .crewSheet = context_.crewSheet,
@@ -128,7 +148,7 @@ SeaRocksLevel::SeaRocksLevel(LevelContext& level)
                            .whiteSmokeGr = whiteSmoke_.get(),
                            .blackSmokeGr = blackSmoke_.get(),
                            .shipRockCrash = [this](Rock& rock) { shipRockCrash(rock); },
-                           .stopCamera = [this] { camera_.state = CameraState::Stop; },
+                           .stopCamera = [this] { camera_.state = SeaCameraState::Stop; },
                            .onReachedFinalStructure =
                                [this] {
                                    // Started once the physics has finished the step that reported the arrival.
@@ -143,14 +163,15 @@ SeaRocksLevel::SeaRocksLevel(LevelContext& level)
     whiteSmoke_->toFront();
     blackSmoke_->toFront();
     ship_.group().y -= kShipStartsAbove;
-    walls_ = createSeaBorders(context_.sea, camera_.layer(Layer::Objects), context_.sea.filters.withShip);
+    walls_ = createSeaBorders(context_.sea, camera_.layer(SeaLayer::Objects), context_.sea.filters.withShip);
     const Screen& screen = context_.screen;
-    waterView_ = Owned<Snapshot>(camera_.layer(Layer::Objects).add<Snapshot>(screen.screenW + 10, screen.screenH + 10));
+    waterView_ =
+        Owned<Snapshot>(camera_.layer(SeaLayer::Objects).add<Snapshot>(screen.screenW + 10, screen.screenH + 10));
     waterView_->setPosition(screen.centre());
     waterView_->alpha = kWaterAlpha;
     waterView_->group().setPosition({-screen.halfW, -screen.halfH});
     water_.emplace(context_.sea, waterView_->group(), common::levelsDir + "seaCommon/liquid_particle.png", walls_);
-    gradient_ = Owned<Group>(createSeaGradient(context_.sea, camera_.layer(Layer::Objects), context_.mainSheet));
+    gradient_ = Owned<Group>(createSeaGradient(context_.sea, camera_.layer(SeaLayer::Objects), context_.mainSheet));
     curtain_ = common::createHideCurtain(level.levelGr);
     ship_.init();
     if (level.toolkit.settings.instantUnlockNextLevel) level.gameData.stepUnlockedLevel(level.description.place.id);
@@ -176,44 +197,30 @@ Callback SeaRocksLevel::actionOf(std::string_view action) {
 }
 
 void SeaRocksLevel::showSwipeHelp() {
-    hint_ = level_.helpHand.startHelp({.x = context_.screen.halfW,
-                                       .y = context_.screen.botEdge - 400,
-                                       .type = HelpType::Swipe,
-                                       .subType = HelpDirection::Up,
-                                       .firstDelay = 0,
-                                       .loops = 1,
-                                       .group = camera_.view().group().get()});
+    hint_ = showJumpHint(level_.helpHand, context_.screen, camera_);
 }
 
 void SeaRocksLevel::showTapHelp() {
-    const Group& ship = ship_.group();
-    hint_ = level_.helpHand.startHelp(
-        {.x = ship.x, .y = ship.y, .firstDelay = 0, .delay = 700, .loops = 2, .group = camera_.view().group().get()});
+    hint_ = showFireHint(level_.helpHand, ship_, camera_);
     bombHandler_.setHelpActive([this] { hint_.stop(); });
 }
 
 void SeaRocksLevel::onFrame() {
     frameCount_ = frameCount_ >= kFrameCountWrap ? 1 : frameCount_ + 1;
     waterView_->invalidate();
-    Body* body = ship_.group().body();
-    if (body && frameCount_ < kSettlingFrames && !ship_.initVelocityAdjusted && body->linearVelocity().y < -50) {
-        // A ship that bounces off the water at the start is calmed down, once.
-        body->setLinearVelocity({0, 300});
-        ship_.initVelocityAdjusted = true;
-    }
+    ship_.calmFirstBounce(frameCount_);
     camera_.step();
     holdShipInBand();
     course_.scroll(camera_.scrolled());
-    scenery_.fish().step(frameCount_, camera_.state == CameraState::Move);
+    scenery_.fish().step(frameCount_, camera_.state == SeaCameraState::Move);
 }
 
 void SeaRocksLevel::holdShipInBand() {
     const Screen& screen = context_.screen;
-    const bool moving = camera_.state == CameraState::Move;
+    const bool moving = camera_.state == SeaCameraState::Move;
     if ((!moving && !ship_.reachedStopCameraSensor()) || ship_.isJumping()) return;
-    const double overhang = -screen.leftEdge;
-    const double low = overhang > 100 ? 300 - common::twoDistMatch(overhang, 100, 400, 0, 250) : 300;
-    const double high = low + (ship_.reachedStopCameraSensor() ? 50 : 200);
+    const double low = kBandLow - bandPull(screen);
+    const double high = low + (ship_.reachedStopCameraSensor() ? kBandAtTheStop : kBandWhileSailing);
     Group& ship = ship_.group();
     Body* body = ship.body();
     if (!body) return;
@@ -223,8 +230,8 @@ void SeaRocksLevel::holdShipInBand() {
 
 void SeaRocksLevel::shipRockCrash(Rock& rock) {
     hint_.stop();
-    camera_.state = CameraState::Stop;
-    const Group& front = camera_.layer(Layer::Beams);
+    camera_.state = SeaCameraState::Stop;
+    const Group& front = camera_.layer(SeaLayer::Beams);
     camera_.camToPoint(camToObject(context_.screen, *rock.display(), CamPos::Center, front), false);
     // The ship breaks up once the physics has finished the step that reported the contact.
     ship_.group().myTimer = level_.runtime.timers().after(1, [this, &rock] {
@@ -249,7 +256,7 @@ void SeaRocksLevel::createFinalStructure(Group& group) {
 
 void SeaRocksLevel::onBarrelExplosion(DisplayObject& barrel) {
     context_.soundsTable.playSound("barrel_explosion");
-    Group& layer = camera_.layer(Layer::Objects);
+    Group& layer = camera_.layer(SeaLayer::Objects);
     const Point at = layer.contentToLocal(barrel.localToContent());
     // Smoke that lingers, over a flash of flame and the burst itself.
     for (const auto& [file, lifeMs] :
@@ -281,11 +288,11 @@ void SeaRocksLevel::levelRestart(RestartReason reason) {
                               .bombHandler = bombHandler_,
                               .objects = course_.objects(),
                               .curtain = *curtain_,
-                              .neutralLayer = camera_.layer(Layer::Beams),
+                              .neutralLayer = camera_.layer(SeaLayer::Beams),
                               .screen = context_.screen,
                               .camToPoint = [this](double x, bool snap) { camera_.camToPoint(x, snap); },
                               .fishReset = [this] { scenery_.fish().reset(); },
-                              .startCamera = [this] { camera_.state = CameraState::Move; },
+                              .startCamera = [this] { camera_.state = SeaCameraState::Move; },
                               .delay = reason == RestartReason::FinalStructureNoCollectedBombs ? kNoBombsWaitMs : 0,
                               .onHideCustom =
                                   [this] {

@@ -7,6 +7,7 @@
 #include "platform/display/render/Graphics.h"
 #include "platform/display/render/TextureCache.h"
 #include "platform/display/render/pictureFiles.h"
+#include "platform/particles/EmitterRecipes.h"
 
 namespace romp {
 namespace {
@@ -41,7 +42,8 @@ void keepPicturesOffTheHeap() {
 Display::Display(Runtime& runtime, int pixelWidth, int pixelHeight)
     : runtime_(runtime),
       size_{pixelWidth, pixelHeight},
-      textures_(std::make_unique<TextureCache>(runtime.files(), imageSuffix())) {
+      textures_(std::make_unique<TextureCache>(runtime.files(), imageSuffix())),
+      emitterRecipes_(std::make_unique<EmitterRecipes>(runtime.files())) {
     keepPicturesOffTheHeap();
 }
 

@@ -13,6 +13,7 @@ namespace romp {
 class Group;
 class Runtime;
 class Graphics;
+class EmitterRecipes;
 class TextureCache;
 
 /// The content area, which is fitted whole into the screen.
@@ -63,6 +64,8 @@ public:
     bool savePicture(const std::string& file);
 
     TextureCache& textures() const { return *textures_; }
+    /// The scene manager forgets them when it destroys a scene.
+    EmitterRecipes& emitterRecipes() const { return *emitterRecipes_; }
 
     /// Display objects that exist, removed or not.
     int objectCount() const { return static_cast<int>(census_.use_count()) - 1; }
@@ -79,6 +82,7 @@ private:
     PixelSize size_;
     Ref<const void> census_ = std::make_shared<char>();
     std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<EmitterRecipes> emitterRecipes_;
     std::unique_ptr<Graphics> graphics_;
     /// Made on first use, since every display object needs the display to exist.
     mutable Ref<Group> stage_;

@@ -23,7 +23,8 @@ Sprite::Sprite(Runtime& runtime, Ref<ImageSheet> sheet, std::vector<Sequence> se
 Sprite::Sprite(Runtime& runtime, Ref<ImageSheet> sheet, int position)
     : Sprite(runtime, std::move(sheet), std::vector<Sequence>{{.frames = {position}}}) {}
 
-/// Replaces the positions that the sheet lacks by 0, which shows nothing.
+/// Replaces the positions that the sheet lacks by 0, which shows nothing. Without a sheet every position is 0, and
+/// nothing is said: whoever could not load the sheet has said so once.
 void Sprite::checkSequences() {
     bool isWhole = true;
     for (Sequence& sequence : sequences_) {
@@ -34,7 +35,7 @@ void Sprite::checkSequences() {
             isWhole = false;
         }
     }
-    if (!isWhole) runtime().log().report("ERROR: a sprite names a frame that is not in " + sheetName());
+    if (!isWhole && sheet_) runtime().log().report("ERROR: a sprite names a frame that is not in " + sheetName());
 }
 
 std::string Sprite::sheetName() const {
@@ -45,6 +46,7 @@ void Sprite::setSequence(std::string_view name) {
     if (isRemoved()) return;
     const auto found = std::ranges::find(sequences_, name, &Sequence::name);
     if (found == sequences_.end()) {
+        if (!sheet_) return;
         return runtime().log().report("WARNING: a sprite of " + sheetName() + " has no sequence " + std::string(name));
     }
     pause();

@@ -26,7 +26,8 @@ struct SpriteEvent {
 };
 
 /// One frame of a sheet, still or playing a sequence. A trimmed frame has the size, anchor and bounds of its untrimmed
-/// image. It starts on the first frame of its first sequence, not playing.
+/// image. It starts on the first frame of its first sequence, not playing. Without a sheet, one that could not be read,
+/// it shows nothing and logs nothing.
 class Sprite : public DisplayObject {
 public:
     Sprite(Runtime& runtime, Ref<ImageSheet> sheet, std::vector<Sequence> sequences);

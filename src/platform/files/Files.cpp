@@ -114,4 +114,11 @@ bool Files::remove(std::string_view name, Folder folder) {
     return full && ::unlink(full->c_str()) == 0;
 }
 
+bool Files::rename(std::string_view name, std::string_view newName, Folder folder) {
+    const auto from = folder == Folder::Resources ? std::nullopt : path(name, folder);
+    const auto to = from ? path(newName, folder) : std::nullopt;
+    // A second link fails where the new name is taken; only then is the old one let go.
+    return to && ::link(from->c_str(), to->c_str()) == 0 && ::unlink(from->c_str()) == 0;
+}
+
 }  // namespace romp

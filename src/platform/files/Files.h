@@ -34,6 +34,9 @@ public:
     bool write(std::string_view name, Folder folder, std::string_view bytes);
     /// Answers whether a file was removed.
     bool remove(std::string_view name, Folder folder);
+    /// Gives a file another name in its folder, in one step; false, and nothing logged, when it cannot or when a file
+    /// has that name already, which is never replaced.
+    bool rename(std::string_view name, std::string_view newName, Folder folder);
 
     /// The file's full path, whether or not it exists; nothing for a name that would leave the folder.
     std::optional<std::string> path(std::string_view name, Folder folder = Folder::Resources) const;

@@ -4,7 +4,7 @@
 #include "platform/display/Display.h"
 #include "platform/display/render/Renderer.h"
 #include "platform/display/render/TextureCache.h"
-#include "platform/files/Json.h"
+#include "platform/particles/EmitterRecipes.h"
 #include "platform/particles/ParticleCloud.h"
 
 namespace romp {
@@ -12,24 +12,16 @@ namespace {
 
 constexpr int kSeeds = 1 << 30;
 
-std::optional<EmitterRecipe> loadRecipe(Runtime& runtime, const std::string& path) {
-    const auto json = Json::load(runtime.files(), path);
-    if (!json) return std::nullopt;
-    auto recipe = EmitterRecipe::from(*json);
-    if (!recipe) runtime.log().report("ERROR: the emitter " + path + " is damaged");
-    return recipe;
-}
-
 }  // namespace
 
 Emitter::Emitter(Runtime& runtime, const std::string& path, Space space)
     : DisplayObject(runtime), path_(path), space_(space) {
-    auto recipe = loadRecipe(runtime, path);
+    const EmitterRecipe* recipe = runtime.display().emitterRecipes().find(path);
     if (!recipe) return;
     blendMode = recipe->blendMode;
     texture_ = runtime.display().textures().load(recipe->picture).texture;
     // A source of its own, so that retouching an effect does not change the course of the game.
-    cloud_ = std::make_unique<ParticleCloud>(std::move(*recipe), runtime.random().upTo(kSeeds));
+    cloud_ = std::make_unique<ParticleCloud>(*recipe, runtime.random().upTo(kSeeds));
     animation_ = runtime.display().animate.connect([this] { advance(); });
     start();
 }

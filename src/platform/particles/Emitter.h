@@ -7,8 +7,8 @@ namespace romp {
 class ParticleCloud;
 class Texture;
 
-/// A particle emitter read from a JSON file of the resources. It starts emitting at once. A missing or damaged file
-/// logs one error line and emits nothing.
+/// A particle emitter read from a JSON file of the resources, which is read once while a scene lasts. It starts
+/// emitting at once. A missing or damaged file emits nothing, and logs one error line the first time a scene uses it.
 class Emitter : public DisplayObject {
 public:
     /// What the particles stay fixed to once they are out.

@@ -6,6 +6,7 @@
 #include "platform/display/Display.h"
 #include "platform/display/Group.h"
 #include "platform/display/Shapes.h"
+#include "platform/particles/EmitterRecipes.h"
 #include "platform/time/Tweens.h"
 
 namespace romp {
@@ -111,6 +112,7 @@ void SceneManager::removeAll() {
 void SceneManager::destroy(Entry& entry) {
     entry.scene.reset();
     if (const auto view = std::exchange(entry.view, nullptr)) view->removeSelf();
+    runtime_.display().emitterRecipes().clear();
 }
 
 }  // namespace romp

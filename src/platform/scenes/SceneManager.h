@@ -60,7 +60,8 @@ private:
 
     void runEffect(Group* from, Group& to, SceneEffect effect, double timeMs);
     void finishChange();
-    static void destroy(Entry& entry);
+    /// Also forgets the emitter files read so far, so that each visit reads them anew.
+    void destroy(Entry& entry);
 
     Runtime& runtime_;
     Ref<Group> root_;

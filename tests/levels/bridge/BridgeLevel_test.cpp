@@ -1,4 +1,5 @@
 #include "levels/bridge/BridgeGame.h"
+#include "levels/worldChecks.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "playtest/driver/Monkey.h"
@@ -86,42 +87,20 @@ double nextMoment(double ms) {
 
 /// Plays towards the gem for that long. Answers false if it was won sooner.
 bool breakOff(BridgeGame& game, double afterMs) {
-    struct TimeIsUp {};
-    Player& player = game.player();
-    const Subscription watch =
-        player.ticked.connect([&player, endMs = player.nowMs() + afterMs, isUp = false]() mutable {
-            if (player.nowMs() >= endMs && !std::exchange(isUp, true)) throw TimeIsUp{};
-        });
-    try {
-        walkthrough::playOn(player);
-        return false;
-    } catch (TimeIsUp) {
-        game.runtime().input().cancelAllTouches();
-        return true;
-    }
+    return test::playFor(game, afterMs, [&] { walkthrough::playOn(game.player()); });
 }
 
 TEST(BridgeRoughly, LeavesNothingBehindWheneverThePlayerLeaves) {
     BridgeGame game;
-    Runtime& runtime = game.runtime();
     Player& player = game.player();
-    const auto leaveAndCount = [&] {
-        game.app().navigation().backToHome();
-        player.waitForScene("navHome");
-        player.wait(3000);
-        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
-                          runtime.display().textureCount()};
-    };
-    const auto atFirst = leaveAndCount();
+    const auto atFirst = test::leaveAndCount(game);
 
     bool wasUnderWay = true;
     for (double ms = 100; wasUnderWay; ms = nextMoment(ms)) {
         SCOPED_TRACE(ms);
-        game.app().gameData().setCurrentLevel(5);
-        game.app().navigation().onLoading();
-        player.waitForScene("game");
+        test::comeBackTo(game, 5);
         wasUnderWay = breakOff(game, ms);
-        EXPECT_EQ(leaveAndCount(), atFirst);
+        EXPECT_EQ(test::leaveAndCount(game), atFirst);
         for (const char* song : {"bridge_song.mp3", "main_song.mp3", "volcano.mp3", "bird.mp3"})
             EXPECT_FALSE(player.hears(song)) << song;
     }

@@ -133,25 +133,16 @@ TEST(CaveMaze, NeitherPartShowsAGapOnAnyScreen) {
 
 TEST(CaveMaze, LeavesNothingBehind) {
     CaveGame game;
-    Runtime& runtime = game.runtime();
     Player& player = game.player();
-    const auto leaveAndCount = [&] {
-        game.app().navigation().backToHome();
-        player.waitForScene("navHome");
-        player.wait(3000);
-        return std::array{runtime.display().objectCount(), runtime.display().textureCount()};
-    };
-    const auto atFirst = leaveAndCount();
+    const auto atFirst = test::leaveAndCount(game);
     for (const double ms : {100.0, 2600.0, 25'000.0}) {
         SCOPED_TRACE(ms);
-        game.app().gameData().setCurrentLevel(6);
-        game.app().navigation().onLoading();
-        player.waitForScene("game");
+        test::comeBackTo(game, 6);
         player.wait(3000);
         game.climber.takeDoor(0);
         player.tap(game.climber.doorsOnHerFloor().at(1).centre());
         player.wait(ms);
-        EXPECT_EQ(leaveAndCount(), atFirst);
+        EXPECT_EQ(test::leaveAndCount(game), atFirst);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "levels/cave/CaveGame.h"
+#include "levels/worldChecks.h"
 #include "platform/Runtime.h"
 #include "platform/display/Display.h"
 #include "platform/physics/Physics.h"
@@ -96,16 +97,8 @@ TEST(CaveRun, IsWonWithEveryTreasureOfBothParts) {
 
 TEST(CaveRun, LeavingAtAnyMomentOfTheHandOverLeavesNothingBehind) {
     CaveGame game(3);
-    Runtime& runtime = game.runtime();
     Player& player = game.player();
-    const auto leaveAndCount = [&] {
-        game.app().navigation().backToHome();
-        player.waitForScene("navHome");
-        player.wait(3000);
-        return std::array{runtime.display().objectCount(), runtime.display().textureCount(),
-                          runtime.physics().bodyCount()};
-    };
-    const auto atFirst = leaveAndCount();
+    const auto atFirst = test::leaveAndCount(game);
     const std::function<bool()> moments[] = {
         [&] { return game.curtainAlpha() > 0.3; },
         [&] { return game.curtainAlpha() == 1; },
@@ -113,13 +106,11 @@ TEST(CaveRun, LeavingAtAnyMomentOfTheHandOverLeavesNothingBehind) {
         [&] { return !player.find("floor_piece1").empty() && game.curtainAlpha() < 0.5; },
     };
     for (const auto& moment : moments) {
-        game.app().gameData().setCurrentLevel(6);
-        game.app().navigation().onLoading();
-        player.waitForScene("game");
+        test::comeBackTo(game, 6);
         // Each visit builds its maze afresh.
         walkthrough::MazeClimber(player).climb();
         ASSERT_TRUE(player.waitUntil(moment, 180'000));
-        EXPECT_EQ(leaveAndCount(), atFirst);
+        EXPECT_EQ(test::leaveAndCount(game), atFirst);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "levels/natives/JungleGame.h"
+#include "levels/worldChecks.h"
 #include "platform/physics/Physics.h"
 #include "playtest/walkthroughs/natives.h"
 
@@ -117,19 +118,10 @@ namespace {
 /// a visit that did nothing.
 TEST(Stations, LeaveNothingBehindWhenTheyAreLeftInTheMiddleOfThings) {
     test::JungleGame game;
-    Runtime& runtime = game.runtime();
     Player& player = game.player();
-    const auto leaveAndCount = [&] {
-        game.app().navigation().backToHome();
-        player.waitForScene("navHome");
-        player.wait(3000);
-        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
-                          runtime.display().textureCount(), runtime.timers().count()};
-    };
+    const auto leaveAndCount = [&] { return test::leaveAndCountWithTimers(game); };
     const auto comeBack = [&] {
-        game.app().gameData().setCurrentLevel(4);
-        game.app().navigation().onLoading();
-        player.waitForScene("game");
+        test::comeBackTo(game, 4);
         player.wait(1000);
     };
     const auto atFirst = leaveAndCount();

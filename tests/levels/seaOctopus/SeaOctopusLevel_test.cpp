@@ -1,6 +1,9 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "app/App.h"
+#include "levels/worldChecks.h"
 #include "platform/display/Display.h"
 #include "platform/physics/Physics.h"
 #include "playtest/Game.h"
@@ -63,6 +66,27 @@ TEST(SeaOctopusLevel, AnOctopusThatReachesTheShipWrecksItAndIsFoughtAgainAfterTh
     ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_over.mp3"); }, 60'000)) << "and is beaten this time";
 }
 
+TEST(SeaOctopusLevel, BombsSpentInVainAtTheWreckSailTheLastBombsAgainAndTheGemIsStillWon) {
+    OctopusGame game(2, {1280, 720});
+    Player& player = game.player();
+    Helmsman helm(player);
+    helm.fireAtWreck = false;
+    const auto armedAtTheWreck = [&] { return helm.standsStill() && !helm.octopus() && helm.heldBombs() >= 9; };
+    ASSERT_TRUE(helm.sailUntil(armedAtTheWreck, 420'000)) << "never came to the wreck with its bombs";
+    // Fired as fast as the ship lets, they pile onto what the first has hit, and the sail stays up.
+    while (helm.heldBombs() > 0) {
+        player.tap(player.waitFor("ship_mid").centre());
+        player.wait(150);
+    }
+    // Back behind the curtain to the checkpoint before the last bombs, which the ship sails through again.
+    ASSERT_TRUE(helm.sailUntil([&] { return player.scene() == "game" && helm.heldBombs() > 0; }, 30'000))
+        << "the ship is left at the wreck with nothing to fire";
+    helm.fireAtWreck = true;
+    ASSERT_TRUE(helm.sailUntil([&] { return player.scene() != "game"; }, 120'000)) << "the gem is not won";
+    player.waitForScene("navMap");
+    EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 8);
+}
+
 TEST(SeaOctopusLevel, TheCourseScrollsPastTheShipUnderMountainsWithTheLevelsTreasuresOnTheSeaFloor) {
     for (const PixelSize screen : {PixelSize{1024, 768}, PixelSize{1920, 1080}, PixelSize{2520, 1080}}) {
         SCOPED_TRACE(screen.width);
@@ -99,9 +123,28 @@ TEST(SeaOctopusLevel, AShipThatRunsIntoARockBreaksUpAndSailsAgainFromTheStart) {
 
 TEST(SeaOctopusLevel, LeavesNothingBehind) {
     OctopusGame game;
+    Player& player = game.player();
+    const auto atFirst = leaveAndCountWithTimers(game);
+    for (const double ms : {100.0, 9000.0}) {
+        comeBackTo(game, 7);
+        player.wait(ms);
+        EXPECT_EQ(leaveAndCountWithTimers(game), atFirst) << ms;
+        EXPECT_FALSE(player.hears("oct_song.mp3"));
+    }
+}
+
+TEST(SeaOctopusLevel, LeftByTheBackButtonAtAnyMomentOfAnEncounterOrAtTheWreckLeavesNothingBehind) {
+    OctopusGame game;
     Runtime& runtime = game.runtime();
     Player& player = game.player();
     const auto leaveAndCount = [&] {
+        // The arrow in the corner, twice, unless a win takes the game to the map first; then home, to count alike.
+        const Point arrow = player.waitFor("backButton").centre();
+        player.tap(arrow);
+        player.wait(300);
+        if (player.scene() == "game") player.tap(arrow);
+        EXPECT_TRUE(player.waitUntil([&] { return player.scene() != "game"; }, 5000));
+        player.waitUntil([&] { return !game.app().navigation().isChanging(); });
         game.app().navigation().backToHome();
         player.waitForScene("navHome");
         player.wait(3000);
@@ -109,12 +152,37 @@ TEST(SeaOctopusLevel, LeavesNothingBehind) {
                           runtime.display().textureCount(), runtime.timers().count()};
     };
     const auto atFirst = leaveAndCount();
-    for (const double ms : {100.0, 9000.0}) {
+
+    struct Moment {
+        const char* name;
+        bool fight;
+        std::function<bool(Helmsman&)> hasCome;
+    };
+    const auto inTheAir = [&] {
+        for (const char* item : {"bucket", "barrel"}) {
+            for (const Sighting& seen : player.find(item))
+                if (seen.alpha > 0.5) return true;
+        }
+        return false;
+    };
+    const Moment moments[] = {
+        {"as it shakes the ship", true, [&](Helmsman&) { return player.hears("oct_hits_ship.mp3"); }},
+        {"with a bucket or barrel in the air", true, [&](Helmsman&) { return inTheAir(); }},
+        {"as it floats off beaten", true, [&](Helmsman&) { return player.hears("oct_over.mp3"); }},
+        {"as it wrecks the ship", false, [&](Helmsman&) { return player.hears("ship_crash.mp3"); }},
+        {"firing at the wreck", true,
+         [&](Helmsman& helm) { return helm.standsStill() && !helm.octopus() && !player.find("bomb").empty(); }},
+        {"as the gem flies", true, [&](Helmsman&) { return game.app().hasWon("a_seaOctopus"); }},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
         game.app().gameData().setCurrentLevel(7);
         game.app().navigation().onLoading();
         player.waitForScene("game");
-        player.wait(ms);
-        EXPECT_EQ(leaveAndCount(), atFirst) << ms;
+        Helmsman helm(player);
+        helm.fight = moment.fight;
+        ASSERT_TRUE(helm.sailUntil([&] { return moment.hasCome(helm); }, 420'000));
+        EXPECT_EQ(leaveAndCount(), atFirst);
         EXPECT_FALSE(player.hears("oct_song.mp3"));
     }
 }

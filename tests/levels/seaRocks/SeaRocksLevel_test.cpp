@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/App.h"
+#include "levels/seaRocks/FinalStructure.h"
+#include "levels/worldChecks.h"
 #include "platform/display/Display.h"
 #include "platform/physics/Physics.h"
 #include "playtest/Game.h"
@@ -161,31 +163,53 @@ TEST(SeaRocksLevel, AShipThatArrivesWithoutABombOrSpendsThemAllInVainSailsTheLas
     EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 4);
 }
 
+TEST(SeaRocksLevel, TheWholeLookoutShowsBeforeTheStoppedShipOnEveryScreen) {
+    // 4:3 and 5:4 show no more than the content's width; the wide screens show more at either side.
+    for (const PixelSize screen :
+         {PixelSize{1024, 768}, PixelSize{1280, 1024}, PixelSize{1920, 1080}, PixelSize{2520, 1080}}) {
+        SCOPED_TRACE(screen.width);
+        SeaRocksGame game(1, screen);
+        Player& player = game.player();
+        walkthrough::RockPilot pilot(player);
+        ASSERT_TRUE(player.waitUntil(
+            [&] {
+                pilot.step();
+                return pilot.isAtStructure();
+            },
+            5 * 60'000));
+        Bounds lookout{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        const auto take = [&](const std::string& name) {
+            const std::vector<Sighting> pieces = player.find(name);
+            EXPECT_FALSE(pieces.empty()) << name << " stands in the lookout";
+            for (const Sighting& piece : pieces) {
+                lookout = lookout.united({piece.x - piece.width / 2, piece.y - piece.height / 2,
+                                          piece.x + piece.width / 2, piece.y + piece.height / 2});
+            }
+        };
+        for (const seaRocks::StructurePiece& row : seaRocks::structureLayout())
+            take(row.spriteId);
+        take("chest_top");
+        const Bounds visible = game.runtime().display().visibleArea();
+        const Sighting ship = *pilot.ship();
+        EXPECT_LE(lookout.xMax, visible.xMax) << "its right part lies beyond the screen";
+        EXPECT_GE(lookout.xMin, ship.x + ship.width / 2) << "and the ship does not hide its left part";
+    }
+}
+
 TEST(SeaRocksLevel, LeavesNothingBehind) {
     SeaRocksGame game;
-    Runtime& runtime = game.runtime();
     Player& player = game.player();
-    const auto leaveAndCount = [&] {
-        game.app().navigation().backToHome();
-        player.waitForScene("navHome");
-        player.wait(3000);
-        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
-                          runtime.display().textureCount(), runtime.timers().count()};
-    };
-    const auto atFirst = leaveAndCount();
+    const auto atFirst = leaveAndCountWithTimers(game);
     for (const double ms : {100.0, 9000.0}) {
-        game.app().gameData().setCurrentLevel(3);
-        game.app().navigation().onLoading();
-        player.waitForScene("game");
+        comeBackTo(game, 3);
         player.wait(ms);
-        EXPECT_EQ(leaveAndCount(), atFirst) << ms;
+        EXPECT_EQ(leaveAndCountWithTimers(game), atFirst) << ms;
         EXPECT_FALSE(player.hears("sea_song.mp3"));
     }
 }
 
 TEST(SeaRocksLevel, LeftByTheBackButtonAtAnyMomentOfTheVoyageLeavesNothingBehind) {
     SeaRocksGame game;
-    Runtime& runtime = game.runtime();
     Player& player = game.player();
     const auto leaveAndCount = [&] {
         // The arrow in the corner, twice, unless a win takes the game to the map first; then home, to count alike.
@@ -195,11 +219,7 @@ TEST(SeaRocksLevel, LeftByTheBackButtonAtAnyMomentOfTheVoyageLeavesNothingBehind
         if (player.scene() == "game") player.tap(arrow);
         EXPECT_TRUE(player.waitUntil([&] { return player.scene() != "game"; }, 5000));
         player.waitUntil([&] { return !game.app().navigation().isChanging(); });
-        game.app().navigation().backToHome();
-        player.waitForScene("navHome");
-        player.wait(3000);
-        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
-                          runtime.display().textureCount(), runtime.timers().count()};
+        return leaveAndCountWithTimers(game);
     };
     const auto atFirst = leaveAndCount();
 

@@ -1,4 +1,5 @@
 #include "levels/treasure/TreasureGame.h"
+#include "levels/worldChecks.h"
 #include "platform/physics/Physics.h"
 #include "playtest/driver/Monkey.h"
 #include "shell/GameData.h"
@@ -21,44 +22,23 @@ void playOn(TreasureGame& game) {
 
 /// Plays for that long and lifts every finger; answers false if the whole level took no longer.
 bool playFor(TreasureGame& game, double ms) {
-    struct TimeIsUp {};
-    Player& player = game.player();
-    const Subscription watch = player.ticked.connect([&player, endMs = player.nowMs() + ms, isUp = false]() mutable {
-        if (player.nowMs() >= endMs && !std::exchange(isUp, true)) throw TimeIsUp{};
-    });
-    try {
-        playOn(game);
-        return false;
-    } catch (TimeIsUp) {
-        game.runtime().input().cancelAllTouches();
-        return true;
-    }
+    return test::playFor(game, ms, [&] { playOn(game); });
 }
 
 TEST(TreasureRoughly, LeavesNothingBehindWheneverThePlayerLeaves) {
     TreasureGame game;
-    Runtime& runtime = game.runtime();
     Player& player = game.player();
-    const auto leaveAndCount = [&] {
-        game.app().navigation().backToHome();
-        player.waitForScene("navHome");
-        player.wait(3000);
-        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
-                          runtime.display().textureCount()};
-    };
     // The home screen shows less once the game is won, which the first visit may do.
     game.app().gameData().setGameComplete(true);
-    const auto atFirst = leaveAndCount();
+    const auto atFirst = test::leaveAndCount(game);
 
     bool wasUnderWay = true;
     // Ever further apart, through the dig, the gems, the tunes, the rise and the gold cave.
     for (double ms = 100; wasUnderWay; ms += 700 + ms / 3) {
         SCOPED_TRACE(ms);
-        game.app().gameData().setCurrentLevel(8);
-        game.app().navigation().onLoading();
-        player.waitForScene("game");
+        test::comeBackTo(game, 8);
         wasUnderWay = playFor(game, ms);
-        EXPECT_EQ(leaveAndCount(), atFirst);
+        EXPECT_EQ(test::leaveAndCount(game), atFirst);
         // Only the home screen's own song plays on.
         EXPECT_THAT(player.sounds(), testing::Each(testing::Eq("splash_song.mp3")));
     }

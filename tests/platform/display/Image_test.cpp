@@ -111,6 +111,27 @@ TEST_F(ImageTest, AMissingOrDamagedFileGivesOneErrorLineAndDrawsNothing) {
     }
 }
 
+TEST_F(SmallDisplayTest, AnErrorNamesTheDamagedFileWithinTheResources) {
+    struct Case {
+        std::string picture, damaged, bytes, line;
+    };
+    addPicture("whole.png", 64, 64, noise);
+    const std::string cut = scratch.files.read("whole.png")->substr(0, 200);
+    const Case cases[] = {
+        {"levels/sea.png", "levels/sea-x05.png", cut, "ERROR: the picture levels/sea-x05.png is damaged"},
+        {"levels/sky.png", "levels/sky-x05.png", "not a picture",
+         "ERROR: the picture levels/sky-x05.png is missing or damaged"},
+        {"levels/sun.png", "levels/sun.png", cut, "ERROR: the picture levels/sun.png is damaged"}};
+    for (const Case& one : cases) {
+        runtime.log().clearProblems();
+        addPicture(one.picture, 64, 64, noise);
+        scratch.addResource(one.damaged, one.bytes);
+        stage.add<Image>(one.picture, 100, 100);
+        display.drawOffscreen();
+        EXPECT_THAT(problems(), ElementsAre(one.line));
+    }
+}
+
 TEST_F(ImageTest, ADownloadIsCheckedAtOnceAndReadAnewEachTime) {
     addPicture("whole.png", 64, 64, noise);
     const std::string bytes = *scratch.files.read("whole.png");

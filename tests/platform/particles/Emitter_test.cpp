@@ -2,6 +2,8 @@
 
 #include "platform/display/DisplayTest.h"
 #include "platform/files/Json.h"
+#include "platform/particles/EmitterRecipes.h"
+#include "platform/scenes/SceneManager.h"
 
 namespace romp::test {
 namespace {
@@ -19,8 +21,14 @@ protected:
         return json;
     }
 
+    /// Writes the file and forgets what was read of it, as a new visit would.
+    void rewrite(const std::string& name, const std::string& text) {
+        scratch.addResource(name, text);
+        display.emitterRecipes().clear();
+    }
+
     Ref<Emitter> addEmitter(const Json::Object& changes, Emitter::Space space = Emitter::Space::Emitter) {
-        scratch.addResource("effect.json", recipe(changes).dump());
+        rewrite("effect.json", recipe(changes).dump());
         auto emitter = layer->add<Emitter>("effect.json", space);
         emitter->setPosition({500, 500});
         return emitter;
@@ -113,7 +121,7 @@ TEST_F(EmitterTest, ADamagedFileGivesOneErrorLineAndNoParticles) {
     for (const std::string& text : {std::string("{"), std::string("[]"), recipe({{"maxParticles", 1e9}}).dump(),
                                     recipe({{"particleLifespan", 0}}).dump(), recipe({{"speed", "fast"}}).dump()}) {
         runtime.log().clearProblems();
-        scratch.addResource("bad.json", text);
+        rewrite("bad.json", text);
         auto emitter = layer->add<Emitter>("bad.json");
         emitter->start();
         tick(3);
@@ -121,6 +129,33 @@ TEST_F(EmitterTest, ADamagedFileGivesOneErrorLineAndNoParticles) {
         EXPECT_THAT(problems(), testing::ElementsAre(testing::HasSubstr("bad.json"))) << text;
     }
     display.drawOffscreen();
+}
+
+TEST_F(EmitterTest, AFileIsReadOnceAVisit) {
+    struct Visit : Scene {
+        explicit Visit(Ref<Group> view) : Scene(view) {
+            for (int spray = 0; spray < 3; ++spray)
+                sprays.push_back(view->add<Emitter>("spray.json"));
+        }
+        std::vector<Ref<Emitter>> sprays;
+    };
+    runtime.scenes().add("visit", [](Ref<Group> view) { return std::make_unique<Visit>(view); });
+    scratch.addResource("spray.json", "{\"maxParticles\": ");
+    runtime.scenes().gotoScene("visit", SceneEffect::Fade, 0);
+    tick(3);
+    // Mended while the visit lasts: its later sprays stay as the file was when it began.
+    scratch.addResource("spray.json", recipe().dump());
+    layer->add<Emitter>("spray.json");
+    tick(3);
+    EXPECT_THAT(problems(), testing::ElementsAre("ERROR: cannot read the JSON file spray.json"));
+
+    runtime.scenes().removeAll();
+    runtime.scenes().gotoScene("visit", SceneEffect::Fade, 0);
+    tick(3);
+    const auto& sprays = static_cast<Visit*>(runtime.scenes().getScene("visit"))->sprays;
+    EXPECT_TRUE(std::ranges::all_of(sprays, [](const auto& spray) { return spray->particleCount() > 0; }));
+    EXPECT_EQ(problems().size(), 1u);
+    runtime.scenes().removeAll();
 }
 
 TEST_F(EmitterTest, AMutatedFileGivesParticlesOrOneErrorLine) {
@@ -142,7 +177,7 @@ TEST_F(EmitterTest, AMutatedFileGivesParticlesOrOneErrorLine) {
             text.replace(random.between(0, static_cast<int>(text.size()) - 1), random.between(0, 2),
                          random.between(0, 2), random.pick(alphabet));
         runtime.log().clearProblems();
-        scratch.addResource("mutated.json", text);
+        rewrite("mutated.json", text);
         auto emitter = layer->add<Emitter>("mutated.json");
         emitter->start();
         tick(4);

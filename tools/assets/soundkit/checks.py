@@ -53,13 +53,15 @@ def _spectrum(signal):
     return fft.rfft(opening / max(np.linalg.norm(opening), 1e-10), 2 * _COMPARED_SAMPLES)
 
 
-def _alike(first, second):
+def _alike(first, second, likeness):
     # The magnitudes alone bound the correlation from above, which settles nearly every pair cheaply.
-    return (np.abs(first) @ np.abs(second) / _COMPARED_SAMPLES > _COPY_LIKENESS
-            and np.abs(fft.irfft(first * second.conj())).max() > _COPY_LIKENESS)
+    return (np.abs(first) @ np.abs(second) / _COMPARED_SAMPLES > likeness
+            and np.abs(fft.irfft(first * second.conj())).max() > likeness)
 
 
-def copies(sounds):
-    """The pairs of names in {name: signal} that are one sound, apart from level and a shift in time."""
+def copies(sounds, likeness=_COPY_LIKENESS):
+    """The pairs of names in {name: signal} that are one sound, apart from level and a shift in time: whose
+    waveforms, at their best alignment, correlate by more than `likeness`."""
     spectra = {name: _spectrum(signal) for name, signal in sounds.items()}
-    return [pair for pair in itertools.combinations(sorted(spectra), 2) if _alike(*map(spectra.get, pair))]
+    return [pair for pair in itertools.combinations(sorted(spectra), 2)
+            if _alike(*map(spectra.get, pair), likeness)]

@@ -11,6 +11,8 @@ BACKGROUND_LUFS = -25.0  # steps and other loops that run under everything else
 
 _HEADROOM_DB = -3.0  # leaves room for the overshoot of mp3 coding
 _MOST_LIMITING_DB = 11.0  # beyond this a hit loses its snap, so it stays a little quiet instead
+_MOST_PASSES = 6
+_CLOSE_ENOUGH_LU = 0.05
 _BLOCK_SECONDS = 0.4
 _K_WEIGHTING = [  # for 44.1 kHz: the head's shelf, then the low cut
     [1.53084123, -2.65097999, 1.16907908, 1.0, -1.66365511, 0.71259543],
@@ -48,6 +50,11 @@ def normalised(signal, target):
     signal = signal / np.abs(signal).max()
     most = _HEADROOM_DB + _MOST_LIMITING_DB
     level = min(target - lufs(signal), most)
-    # Limiting takes some loudness away; the second pass makes up for it.
-    level = min(level + target - lufs(_limited(signal * dsp.gain(level))), most)
+    # Limiting takes loudness away, and the harder it works the more it takes: a dense run of bright clinks can lose
+    # twice what a first guess makes up for. Each pass makes up for what the one before lost.
+    for _ in range(_MOST_PASSES):
+        shortfall = target - lufs(_limited(signal * dsp.gain(level)))
+        if abs(shortfall) < _CLOSE_ENOUGH_LU or (shortfall > 0 and level >= most):
+            break
+        level = min(level + shortfall, most)
     return _limited(signal * dsp.gain(level))

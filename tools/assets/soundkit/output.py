@@ -1,10 +1,16 @@
 """Turns functions that return a signal into resources of the build: mastered, encoded and checked."""
 
+from dataclasses import dataclass
+
 import numpy as np
 
 from pipeline.registry import AssetError, register
 
 from . import chance, checks, dsp, files, loudness
+
+# The codec smears a hard attack back over the few milliseconds before it. A sound that opens on a hit is given this
+# much quiet ahead of its first sample, so that the smear rises out of silence instead of starting with a step.
+_LEAD_SECONDS = 0.005
 
 
 def _trimmed(signal):
@@ -13,7 +19,7 @@ def _trimmed(signal):
     level = dsp.decibels(dsp.envelope(signal, 0.004))
     start = np.flatnonzero(level > level.max() - 36)[0]
     end = np.flatnonzero(level > level.max() - 48)[-1]
-    return dsp.faded(np.pad(signal[start:end], [(dsp.samples(0.002), 0)] + [(0, 0)] * (signal.ndim - 1)), 0.003)
+    return np.pad(dsp.faded(signal[start:end], 0.001), [(dsp.samples(_LEAD_SECONDS), 0)] + [(0, 0)] * (signal.ndim - 1))
 
 
 def write_sound(path, name, make, lufs=loudness.EFFECT_LUFS, loop=False):
@@ -31,9 +37,22 @@ def write_sound(path, name, make, lufs=loudness.EFFECT_LUFS, loop=False):
         raise AssetError(f"the sound {fault}")
 
 
+@dataclass(frozen=True)
+class SoundFile:
+    """How one file of a resource folder is made. The asset tests hold every built file to its `lufs` and `loop`."""
+
+    name: str
+    make: object
+    lufs: float
+    loop: bool
+
+    def __call__(self, path):
+        write_sound(path, self.name, self.make, self.lufs, self.loop)
+
+
 def add_sound(name, make, lufs=loudness.EFFECT_LUFS, loop=False):
     """Registers the file `name` in the calling script's resource folder. A loop keeps its exact length."""
-    register(name, lambda path: write_sound(path, name, make, lufs, loop))
+    register(name, SoundFile(name, make, lufs, loop))
 
 
 def sound(name, lufs=loudness.EFFECT_LUFS, loop=False):

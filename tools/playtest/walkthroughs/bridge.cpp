@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "playtest/walkthroughs/sighting.h"
+
 namespace romp::walkthrough {
 namespace {
 
@@ -22,13 +24,6 @@ constexpr double kLostBelow = 570;
 constexpr double kBackAbove = 260;
 /// The pirate is kept about this high.
 constexpr double kCruiseY = 250;
-
-std::optional<Sighting> seen(const Player& player, std::string_view name) {
-    for (const Sighting& s : player.find(name)) {
-        if (s.alpha > 0.5) return s;
-    }
-    return std::nullopt;
-}
 
 bool atEntrance(const Player& player) {
     return seen(player, "bridgeEntrance").has_value();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "playtest/walkthroughs/sling.h"
+
 namespace romp::walkthrough {
 namespace {
 
@@ -118,9 +120,6 @@ constexpr Point kSwipeStart{700, 900};
 constexpr double kRunSwipe = 200;
 /// From the girl's middle to where a finger starts to aim.
 constexpr Point kAimStart{0, -150};
-constexpr double kWholeAngleDrag = 300;
-constexpr double kWholePullDrag = 220;
-constexpr double kAngleStep = 25;
 constexpr int kMostMoves = 200;
 constexpr double kFireballReach = 900;
 constexpr double kJumpReach = 1100;
@@ -237,14 +236,7 @@ void LavaRunner::waitForLava(bool intoIt) {
 void LavaRunner::shoot(double lowering) {
     const auto girl = player_.findOnScreen("girl");
     if (!girl) throw PlayerStuck("the girl is not on the screen");
-    const Point start = girl->centre() + kAimStart;
-    const Point top = start + Point{kWholePullDrag, -kWholeAngleDrag};
-    const Point end = top + Point{0, lowering};
-    player_.down(start);
-    player_.slide(start, top, 300);
-    player_.slide(top, end, 200);
-    player_.wait(200);
-    player_.up(end);
+    pullSling(player_, girl->centre() + kAimStart, lowering);
 }
 
 void LavaRunner::play() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "playtest/walkthroughs/sling.h"
+
 namespace romp::walkthrough {
 namespace {
 
@@ -14,9 +16,6 @@ constexpr int kMostAttempts = 60;
 
 /// From the captain's head to where a finger starts to aim.
 constexpr Point kAimStart{0, -250};
-constexpr double kWholeAngleDrag = 300;
-constexpr double kWholePullDrag = 220;
-constexpr double kAngleStep = 25;
 
 constexpr int kSymbols = 9;
 
@@ -184,14 +183,7 @@ void Beachcomber::raiseSlingshot() {
 }
 
 void Beachcomber::shoot(double lowering) {
-    const Point start = look("captain").centre() + kAimStart;
-    const Point top = start + Point{kWholePullDrag, -kWholeAngleDrag};
-    const Point end = top + Point{0, lowering};
-    player_.down(start);
-    player_.slide(start, top, 300);
-    player_.slide(top, end, 200);
-    player_.wait(200);
-    player_.up(end);
+    pullSling(player_, look("captain").centre() + kAimStart, lowering);
 }
 
 void Beachcomber::knockCoconutLoose() {

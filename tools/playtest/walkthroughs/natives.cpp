@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "playtest/walkthroughs/sling.h"
+
 namespace romp::walkthrough {
 namespace {
 
@@ -16,9 +18,6 @@ constexpr double kPouchFromEdge = 300;
 
 /// From the girl's centre to where a finger starts to aim.
 constexpr Point kAimStart{0, -250};
-constexpr double kWholeAngleDrag = 300;
-constexpr double kWholePullDrag = 220;
-constexpr double kAngleStep = 25;
 
 /// Long enough for a coconut that missed to have come back to its crown.
 constexpr double kComeBackMs = 6000;
@@ -145,14 +144,7 @@ void Trailblazer::raiseSlingshot(Point coconut) {
 void Trailblazer::shoot(double lowering) {
     const std::vector<Sighting> girls = player_.find("girl");
     if (girls.empty()) throw PlayerStuck("the girl is gone");
-    const Point start = girls.front().centre() + kAimStart;
-    const Point top = start + Point{kWholePullDrag, -kWholeAngleDrag};
-    const Point end = top + Point{0, lowering};
-    player_.down(start);
-    player_.slide(start, top, 300);
-    player_.slide(top, end, 200);
-    player_.wait(200);
-    player_.up(end);
+    pullSling(player_, girls.front().centre() + kAimStart, lowering);
 }
 
 void Trailblazer::knockOut(const std::function<bool()>& isReady) {

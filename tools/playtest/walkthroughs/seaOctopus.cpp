@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "playtest/walkthroughs/sighting.h"
+
 namespace romp::walkthrough {
 namespace {
 
@@ -51,10 +53,7 @@ int Helmsman::heldBombs() const {
 }
 
 std::optional<Sighting> Helmsman::octopus() const {
-    for (const Sighting& seen : player_.find("octopus_body_no_eyes")) {
-        if (seen.alpha > 0.5) return seen;
-    }
-    return std::nullopt;
+    return seen(player_, "octopus_body_no_eyes");
 }
 
 void Helmsman::steer() {
@@ -88,13 +87,14 @@ void Helmsman::steer() {
     const std::optional<double> nearest = all.empty() ? std::nullopt : std::optional(std::ranges::min(all) + ship->x);
     const bool stopped = nearest && lastRockX_ && std::abs(*nearest - *lastRockX_) < 3;
     lastRockX_ = nearest;
+    stopped_ = stopped;
 
     if (const std::optional<Sighting> foe = octopus()) {
         if (fight && foe->y < kOctopusUpAbove && foe->x > ship->x && now_ - lastTap_ > kThrowEveryMs) tap(deck);
         return;
     }
     // At the wreck the view stands still: fire at it until the gem comes.
-    if (stopped && now_ - lastTap_ > 400) tap(deck);
+    if (stopped && fireAtWreck && now_ - lastTap_ > 400) tap(deck);
     if (!highs.empty() && highs[0] > kFireFrom && highs[0] < kFireTo && now_ - lastTap_ > 700 && heldBombs() > 0)
         tap(deck);
 

@@ -16,12 +16,16 @@ public:
 
     /// Throws at the octopus; when off, the octopus is left to reach the ship.
     bool fight = true;
+    /// Keeps firing once the view stands at the wreck; when off, it fires there only as a high rock comes into range.
+    bool fireAtWreck = true;
 
     /// Sails until the condition holds, for at most that long.
     bool sailUntil(const std::function<bool()>& done, double ms);
     /// As the counter in the corner shows them.
     int heldBombs() const;
     std::optional<Sighting> octopus() const;
+    /// The view stands still with no octopus up: the ship is at the wreck or has crashed.
+    bool standsStill() const { return stopped_; }
 
 private:
     void steer();
@@ -34,6 +38,7 @@ private:
     double lastJump_ = -1e9;
     double lastChest_ = -1e9;
     std::optional<double> lastRockX_;
+    bool stopped_ = false;
 };
 
 /// Sails the whole course, lets the first octopus wreck the ship once and beats it after the restart, beats the other

@@ -16,8 +16,17 @@ for number, pitch in FEET.items():
         add_sound(f"walk_{ground}{number}.mp3", partial(step_loop, ground, pitch), BACKGROUND_LUFS - 2, loop=True)
         add_sound(f"run_{ground}{number}.mp3", partial(step_loop, ground, pitch, True), BACKGROUND_LUFS, loop=True)
 
+
+
+def spadeful(pitch, throw_at):
+    """The spade bites and throws, and the thrown sand patters down."""
+    return mix(at(0, dig(pitch, throw_at)),
+               at(throw_at + 0.3, shaped(grains(0.3, [2500, 400], 900, 5500), [1, 0.5, 0]), -10))
+
+
 for number, (pitch, throw_at) in SPADES.items():
-    add_sound(f"dig{number}.mp3", partial(dig, pitch, throw_at), lufs=-18)
+    # Softer: a digger throws spadeful after spadeful, under the crew's words.
+    add_sound(f"dig{number}.mp3", partial(spadeful, pitch, throw_at), lufs=-18)
 
 
 @sound("scratching_short.mp3", lufs=BACKGROUND_LUFS)
@@ -32,8 +41,8 @@ def scratch():
 @sound("object_ground.mp3")
 def object_lands():
     """Something small is dropped."""
-    return mix(at(0, thud(135, 0.22)), at(0, knock(290, 0.14), -4), at(0, struck(grains(0.25, 2500, 600, 4000)), -10),
-               at(0.13, thud(160, 0.14), -7))
+    return mix(at(0, thud(135, 0.22)), at(0, knock(290, 0.14), -4), at(0, struck(grains(0.4, 2500, 600, 4000)), -4),
+               at(0.13, thud(160, 0.14), -3), at(0.24, knock(310, 0.1), -9))
 
 
 @sound("jumprun_bridge.mp3")
@@ -52,7 +61,7 @@ def grab_balloon():
                at(0.2, creak(0.24, (520, 820, 700), RUBBER, 6), -2))
 
 
-@sound("balloon_up.mp3", lufs=-19)
+@sound("balloon_up.mp3", lufs=-19)  # softer: the balloon floats up and away
 def balloon_rises():
     """A puff and a whistle going up."""
     return reverb(mix(at(0, whoosh(0.55, (450, 1100, 2100), 1.0)), at(0.03, slide_whistle(0.5, (440, 590, 880)), -2)))

@@ -52,15 +52,15 @@ def hit_by_bucket():
     """A bucket's hollow clang, wobbling away."""
     clang = modes(310, 0.9, [(1, 1, 1), (1.03, 0.7, 1), (2.3, 0.8, 0.7), (2.36, 0.5, 0.7), (3.9, 0.5, 0.4),
                              (6.1, 0.3, 0.25)])
-    return reverb(mix(at(0, clang), at(0, knock(210, 0.2), -1), at(0.13, clink(1300, 0.12), -10),
-                      at(0.22, clink(1150, 0.12), -14)))
+    return reverb(mix(at(0, clang), at(0, knock(210, 0.2), -1), at(0.13, clink(1300, 0.12), -5),
+                      at(0.22, clink(1150, 0.12), -8)))
 
 
 @sound("dufus_hit_sling.mp3")
 def hit_by_stone():
     """A pebble pings off his skull."""
     return reverb(mix(at(0, knock(820, 0.12)), at(0, thud(170, 0.1), -5),
-                      at(0.03, struck(slide_whistle(0.6, (2600, 1700, 1200))), -5)))
+                      at(0.03, struck(slide_whistle(0.6, (2600, 1700, 1200))), -1)))
 
 
 @sound("dufus_hit_coc.mp3")

@@ -6,7 +6,7 @@ from soundkit.instruments import BASSOON, GLOCKENSPIEL, MARIMBA, PIZZICATO, XYLO
 from soundkit.output import sound
 from soundkit.score import riff
 
-TICK_LUFS = -20
+TICK_LUFS = -20  # a peg is a small sound, and pegs come several in a row
 
 
 @sound("level_tick.mp3")
@@ -37,7 +37,7 @@ def high_tick():
 @sound("tick3-low.mp3", lufs=TICK_LUFS)
 def low_tick():
     """A larger wooden peg."""
-    return reverb(mix(at(0, knock(560, 0.15)), at(0, riff(MARIMBA, "d5", 60), -4)), 0.3)
+    return reverb(mix(at(0, knock(560, 0.15)), at(0, riff(MARIMBA, "a4", 60), -4)), 0.3)
 
 
 @sound("map_flag.mp3")

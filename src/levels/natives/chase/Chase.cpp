@@ -426,10 +426,11 @@ void Chase::girlFright(double delayMs) {
 void Chase::nativesSpeed() {
     if (afterTrip_ && frame_ - afterTrip_->fr >= 40) afterTrip_.reset();
     if (afterTrip_) {
-        const int trips = std::min(tripCount_, 3);
         static constexpr double kAfterRunTrip[] = {15, 27, 36};
         static constexpr double kAfterJumpTrip[] = {33, 36, 39};
-        nativesSpeed_ = (afterTrip_->fromJump ? kAfterJumpTrip : kAfterRunTrip)[std::max(trips, 1) - 1];
+        // The first trip and any before it take the first row; from the third on, the last.
+        const int row = tripCount_ <= 1 ? 0 : tripCount_ >= 3 ? 2 : 1;
+        nativesSpeed_ = afterTrip_->fromJump ? kAfterJumpTrip[row] : kAfterRunTrip[row];
         return;
     }
     const auto pullForward = [this] {

@@ -9,6 +9,7 @@ namespace romp {
 
 struct Texture::Source {
     std::string file;
+    std::string name;
     Log& log;
     std::future<std::optional<Bitmap>> prefetched;
 };
@@ -17,8 +18,8 @@ Texture::Texture(Bitmap pixels) : keepsPixels_(true) {
     replace(std::move(pixels));
 }
 
-Texture::Texture(std::string file, PixelSize size, Log& log)
-    : size_(size), source_(new Source{std::move(file), log, {}}) {}
+Texture::Texture(std::string file, std::string name, PixelSize size, Log& log)
+    : size_(size), source_(new Source{std::move(file), std::move(name), log, {}}) {}
 
 Texture::~Texture() = default;
 
@@ -51,7 +52,7 @@ void Texture::decode() {
     if (decoded && PixelSize{decoded->width(), decoded->height()} == size_) {
         pixels_ = std::move(*decoded);
     } else {
-        source_->log.report("ERROR: the picture " + source_->file + " is damaged");
+        source_->log.report("ERROR: the picture " + source_->name + " is damaged");
         source_.reset();
     }
 }

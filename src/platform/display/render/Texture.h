@@ -15,8 +15,9 @@ class Log;
 class Texture {
 public:
     explicit Texture(Bitmap pixels);
-    /// `size` comes from the file's header. The log must outlive all drawing and hit testing.
-    Texture(std::string file, PixelSize size, Log& log);
+    /// `size` comes from the file's header, and `name` is what its error line calls it, such as the name within the
+    /// resources. The log must outlive all drawing and hit testing.
+    Texture(std::string file, std::string name, PixelSize size, Log& log);
     ~Texture();
 
     int width() const { return size_.width; }

@@ -27,9 +27,11 @@ Picture TextureCache::load(const std::string& name, Folder folder) {
         if (auto texture = known->second.texture.lock()) return {std::move(texture), known->second.fullSize};
     }
 
-    const Picture picture = open(name, folder);
+    std::string tried = name;
+    const Picture picture = open(name, folder, tried);
     if (!picture.texture) {
-        if (reported_.insert(name).second) files_.log().report("ERROR: the picture " + name + " is missing or damaged");
+        if (reported_.insert(tried).second)
+            files_.log().report("ERROR: the picture " + tried + " is missing or damaged");
         return {};
     }
     // Whoever shows a download needs to know at once whether it is whole.
@@ -41,20 +43,21 @@ Picture TextureCache::load(const std::string& name, Folder folder) {
     return picture;
 }
 
-Picture TextureCache::open(const std::string& name, Folder folder) const {
+Picture TextureCache::open(const std::string& name, Folder folder, std::string& tried) const {
     const auto fullFile = files_.path(name, folder);
     if (!fullFile) return {};
     const auto fullSize = readPictureSize(*fullFile);
 
     if (const std::string halfName = withSuffix(name, suffix_); !suffix_.empty() && files_.exists(halfName, folder)) {
         const std::string halfFile = *files_.path(halfName, folder);
+        tried = halfName;
         const auto halfSize = readPictureSize(halfFile);
         if (!halfSize) return {};
-        return {std::make_shared<Texture>(halfFile, *halfSize, files_.log()),
+        return {std::make_shared<Texture>(halfFile, halfName, *halfSize, files_.log()),
                 fullSize ? scaled(*fullSize, 1) : scaled(*halfSize, 2)};
     }
     if (!fullSize) return {};
-    return {std::make_shared<Texture>(*fullFile, *fullSize, files_.log()), scaled(*fullSize, 1)};
+    return {std::make_shared<Texture>(*fullFile, name, *fullSize, files_.log()), scaled(*fullSize, 1)};
 }
 
 int TextureCache::count() const {

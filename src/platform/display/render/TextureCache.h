@@ -27,7 +27,8 @@ public:
     /// A file with `suffix` before its extension is preferred, and is taken to be half as large.
     TextureCache(const Files& files, std::string_view suffix) : files_(files), suffix_(suffix) {}
 
-    /// A file that cannot be read is reported the first time.
+    /// A file that cannot be read is reported the first time, by its name within its folder: the half-size file's, when
+    /// that is the one that is damaged.
     Picture load(const std::string& name, Folder folder = Folder::Resources);
 
     /// The pictures in use.
@@ -45,7 +46,8 @@ private:
         Size fullSize;
     };
 
-    Picture open(const std::string& name, Folder folder) const;
+    /// `tried` becomes the name of the file that was read, the half-size one when there is one.
+    Picture open(const std::string& name, Folder folder, std::string& tried) const;
 
     const Files& files_;
     std::string suffix_;

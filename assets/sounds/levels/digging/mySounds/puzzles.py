@@ -16,8 +16,8 @@ CRAB_LOOP_SECONDS = 1.6
 def unlock():
     """The key slides in, turns past three wards, and the shackle springs."""
     slide = resonate(grains(0.22, 1500, 1500, 7000), (2300, 3500, 5100), 14)
-    wards = [at(0.3 + 0.08 * number, clink(1500 + 250 * number, 0.06), -6) for number in range(3)]
-    return reverb(mix(at(0, struck(slide, 0.06), -7), *wards, at(0.6, clink(820, 0.3)), at(0.6, knock(330, 0.1), -2),
+    wards = [at(0.3 + 0.08 * number, clink(1500 + 250 * number, 0.06), -3) for number in range(3)]
+    return reverb(mix(at(0, struck(slide, 0.06), -4), *wards, at(0.6, clink(820, 0.3)), at(0.6, knock(330, 0.1), -2),
                       at(0.68, bell(hertz("g6"), 0.8), -7)))
 
 
@@ -58,7 +58,7 @@ def crab_walk():
     return wrapped(mix(*taps), CRAB_LOOP_SECONDS)
 
 
-@sound("rock_rotate.mp3", lufs=-18)
+@sound("rock_rotate.mp3", lufs=-18)  # softer: it grinds at every turn that the child gives a ring
 def rock_turns():
     """A ring of the rock grinds round for a second and a half, and seats itself."""
     return reverb(mix(at(0, grind(1.5, 190)), at(1.42, thud(105, 0.2), 1), at(1.42, knock(380, 0.07), -5)))

@@ -7,7 +7,7 @@ from soundkit.effects import bubbles, chain, creak, grind, splash, thud, whoosh
 from soundkit.output import sound
 
 
-@sound("chain_down.mp3", lufs=-18)
+@sound("chain_down.mp3", lufs=-18)  # softer: three seconds of chain at full level would bury the song
 def chain_down():
     """The chain runs out slowly, races, and slows again, as it does on the screen."""
     moments = np.cumsum(follow([0.2, 0.09, 0.04, 0.04, 0.08, 0.22], 30)) - 0.2
@@ -22,7 +22,7 @@ def anchor_splash():
                at(1.2, bubbles(0.9, 12, 170, 480), -12))
 
 
-@sound("pull_rope.mp3", lufs=-18)
+@sound("pull_rope.mp3", lufs=-18)  # softer: it runs on for a second and a half, longer than a hit
 def pull_rope():
     """Two tugs, and then the rope runs through a squeaky block."""
     rope = (300, 640, 1100, 1750)

@@ -13,7 +13,7 @@ def reel(clicks, gap):
     return mix(*(at(gap * number, knock(1700, 0.03), -0.5 * number) for number in range(clicks)))
 
 
-@sound("hook_in.mp3", lufs=-18)
+@sound("hook_in.mp3", lufs=-18)  # softer: the hook lands out in the sea, well away from the boat
 def hook_in():
     """Plop."""
     return reverb(mix(at(0, bubble(380)), at(0, splash(0.35), -7), at(0.14, bubble(720), -7)), 0.4)
@@ -50,5 +50,6 @@ def fish_on_deck():
         return mix(at(0, struck(band(noise(0.09), 600, 4500))), at(0, knock(pitch, 0.14), -2),
                    at(0.01, bubble(pitch * 4), -8))
 
-    return reverb(mix(at(0, slap(150)), at(0, thud(110, 0.18), -3), at(0.2, slap(190), -5), at(0.33, slap(215), -8),
-                      at(0.43, slap(240), -12)), 0.3)
+    # The flips stay nearly as strong as the slap, or the slap alone would carry the sound and leave it quiet.
+    return reverb(mix(at(0, slap(150)), at(0, splash(0.3), -5), at(0, thud(110, 0.18), -1), at(0.2, slap(190), -1),
+                      at(0.33, slap(215), -2), at(0.43, slap(240), -4)), 0.45)

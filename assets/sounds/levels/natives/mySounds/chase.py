@@ -27,7 +27,7 @@ def tumble(seconds, turns_per_second, pitch):
     return shaped(whoosh(seconds, (pitch * 0.6, pitch * 1.6, pitch), 2.2) * turns, [0.2, 1, 0.9, 0.3, 0])
 
 
-@sound("natives_chase.mp3", lufs=-19, loop=True)
+@sound("natives_chase.mp3", lufs=-19, loop=True)  # softer: it runs over the chase's song for the whole chase
 def war_cries():
     """The whole crowd whoops and trills as it runs, over the patter of bare feet and a war drum."""
     cries = [
@@ -52,7 +52,7 @@ def granny_charges():
                       at(1.05, slide_whistle(0.5, (700, 1400, 1800)), -16)), 0.9)
 
 
-@sound("beating_funny.mp3", lufs=-17, loop=True)
+@sound("beating_funny.mp3", lufs=-17, loop=True)  # a little softer: it loops for as long as the brawl lasts
 def brawl():
     """A tumbling cartoon fight: bonks, thumps, a spring, squeaks of pain, and the cloud's rustle all through."""
     blows = []

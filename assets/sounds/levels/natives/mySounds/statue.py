@@ -22,7 +22,7 @@ def piece_picked():
     scrape = shaped(grains(0.18, [900, 2600, 400], 700, 4200), [0.4, 1, 0.3, 0])
     return reverb(mix(
         at(0, scrape, -3), at(0, stone_knock(0.9, 0.1)), at(0.04, struck(band(noise(0.12), 120, 700), 0.01), -8),
-        at(0.08, whoosh(0.26, (500, 1600, 2600), 2), -10), at(0.1, riff(KALIMBA, "b4' e5'", 70), -8),
+        at(0.08, whoosh(0.26, (500, 1600, 2600), 2), -6), at(0.1, riff(KALIMBA, "b4' e5'", 70), -4),
     ), 0.4)
 
 

@@ -12,6 +12,7 @@ from soundkit.voice import add_lines
 HULL = (170, 310, 560, 940)  # where the ship's timbers ring
 
 
+# The three landings grow with the wave: the small and medium ones sit 2 dB and 1 dB under the large one.
 @sound("shipwave_small.mp3", lufs=-18)
 def small_landing():
     """The bow slaps a wave."""
@@ -59,7 +60,7 @@ def collect_bomb():
 def shoot_bomb():
     """The cannon's "foomp", and the ball whistling away."""
     return reverb(mix(at(0, explosion(0.5, 90)), at(0, pop(170), -3),
-                      at(0.1, slide_whistle(0.5, (1900, 1650, 1100)), -16)), 0.7)
+                      at(0.1, slide_whistle(0.5, (1900, 1650, 1100)), -9)), 0.7)
 
 
 @sound("rock_explode.mp3")

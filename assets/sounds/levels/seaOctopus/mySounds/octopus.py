@@ -100,7 +100,7 @@ def bucket_bonks():
                              (6.6, 0.25, 0.2)])
     spinning = clang * (1 - 0.3 * np.sin(2 * np.pi * 7 * times(0.9)) ** 2)
     return reverb(dispersed(mix(at(0, spinning), at(0, bonk(700, 0.3), -1), at(0, knock(330, 0.12), -8),
-                                at(0.01, squelch(0.22, 340), -5), at(0.16, clink(1500, 0.1), -14))), 0.5)
+                                at(0.01, squelch(0.22, 340), -2), at(0.16, clink(1500, 0.1), -8))), 0.5)
 
 
 @sound("barrel_hit.mp3")

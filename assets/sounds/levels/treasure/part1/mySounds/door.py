@@ -77,8 +77,8 @@ def lock_lands():
     crunch = grains(0.35, [5500, 2000, 300], 600, 4200)
     return reverb(mix(
         at(0, thud(105, 0.3)), at(0, struck(crunch, 0.01), -4), at(0.01, lowpass(clink(950, 0.2), 3000), -7),
-        at(0.09, lowpass(clink(1250, 0.12), 3000), -13),
-        at(0.05, shaped(grains(0.5, [1800, 500, 40], 1200, 6000), [1, 0.5, 0]), -14),
+        at(0.09, lowpass(clink(1250, 0.12), 3000), -8),
+        at(0.05, shaped(grains(0.5, [1800, 500, 40], 1200, 6000), [1, 0.5, 0]), -8),
     ), 0.4)
 
 

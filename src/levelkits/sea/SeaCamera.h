@@ -1,26 +1,26 @@
 #pragma once
 
 #include "game/View.h"
-#include "levels/seaRocks/SeaRocksContext.h"
 
-namespace romp::seaRocks {
+namespace romp {
 
-/// The view's layers, from front to back.
-enum class Layer { Beams = 1, SeaBottom, Objects, Fog, MidRocks, BackRocks };
+/// The sea view's layers, from front to back; the last holds the far shore, mountains or rocks.
+enum class SeaLayer { Beams = 1, SeaBottom, Objects, Fog, MidRocks, Back };
 
 /// "Move" while the view scrolls on; "Stop" during a crash and at the course's end.
-enum class CameraState { Move, Stop };
+enum class SeaCameraState { Move, Stop };
 
 /// The camera that scrolls the sea to the right at a steady speed. The object layer stays put: the level shifts the
 /// course's objects by the scroll itself, so that the ship can sail among them.
 class SeaCamera {
 public:
-    explicit SeaCamera(SeaRocksContext& context);
+    /// `damping` sets how softly the view follows its target.
+    SeaCamera(Group& levelGr, double damping);
 
-    Group& layer(Layer layer) const { return view_.layer(static_cast<int>(layer)); }
+    Group& layer(SeaLayer layer) const { return view_.layer(static_cast<int>(layer)); }
     View& view() { return view_; }
 
-    CameraState state = CameraState::Move;
+    SeaCameraState state = SeaCameraState::Move;
     /// One frame: the view moves on while the state is "Move".
     void step();
     /// How far the front layer has scrolled since the start.
@@ -35,4 +35,4 @@ private:
     double origin_;
 };
 
-}  // namespace romp::seaRocks
+}  // namespace romp
