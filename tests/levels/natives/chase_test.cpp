@@ -11,6 +11,7 @@ namespace {
 
 using natives::ChaseState;
 using test::ChaseGame;
+using test::JungleGame;
 
 using walkthrough::ChaseRunner;
 
@@ -89,6 +90,38 @@ TEST(Chase, IsPlayedThroughByTheWalkthroughWithACatchAndATrip) {
     EXPECT_EQ(game.chase().timesCaught(), 1);
     EXPECT_FALSE(game.chase().obstacles()[1].success);
     EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 5);
+}
+
+TEST(Chase, InATestBuildTheStatuePutsItselfTogetherAndTheRunStartsWithoutTheNativesComing) {
+    const BuildSwitches testBuild{.testMode = true};
+    const auto girlFromStatue = [](JungleGame& game) { return game.placeOf("girl") - game.placeOf("statue"); };
+    {
+        JungleGame game(1, {1024, 768}, testBuild);
+        // A test build warns that it shows the promotion data that it comes with.
+        game.runtime().log().clearProblems();
+        EXPECT_NEAR(girlFromStatue(game), 1100, 50);
+    }
+    ChaseGame game(2, {1024, 768}, testBuild);
+    game.runtime().log().clearProblems();
+    Player& player = game.player();
+    // Not a touch until here, and the pieces stand in their places in the statue.
+    const auto fromTorso = [&](std::string_view piece) {
+        const Sighting torso = player.find("statue_torso").at(0);
+        const Sighting other = player.find(piece).at(0);
+        return Point{other.x - torso.x, other.y - torso.y};
+    };
+    EXPECT_NEAR(fromTorso("statue_feetright").x, 152, 2);
+    EXPECT_NEAR(fromTorso("statue_feetright").y, 302, 2);
+    EXPECT_NEAR(fromTorso("statue_headtop").x, 0, 2);
+    EXPECT_NEAR(fromTorso("statue_headtop").y, -408, 2);
+    EXPECT_EQ(game.chase().state(), ChaseState::Chase);
+    EXPECT_EQ(game.chase().timesCaught(), 1);
+    // The natives start the run far behind, not on the screen beside the statue.
+    EXPECT_FALSE(player.findOnScreen("chase_natives"));
+    EXPECT_GT(game.placeOf("girl") - game.placeOf("chase_natives"), 2500);
+    game.runner.runToTheEnd();
+    ASSERT_TRUE(player.waitUntil([&] { return game.chase().state() == ChaseState::Won; }, 60'000));
+    EXPECT_EQ(game.chase().timesCaught(), 1);
 }
 
 TEST(ChaseRoughly, LeavingAtAnyMomentLeavesNothingBehind) {
