@@ -26,6 +26,7 @@ public:
     }
 
     const natives::Chase& chase() const { return entry_->chase(); }
+    int frameCount() const { return entry_->frameCount(); }
 
     walkthrough::ChaseRunner runner{player()};
 

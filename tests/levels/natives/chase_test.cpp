@@ -21,6 +21,7 @@ TEST(Chase, IsWonByHoldingOnAndFlickingUpBeforeEachRockAndOpensTheNextLevel) {
         SCOPED_TRACE(seed);
         ChaseGame game(seed, screen);
         Player& player = game.player();
+        const int framesBeforeTheChase = game.frameCount();
         game.runner.runToTheEnd();
         ASSERT_TRUE(game.past());
         // The granny comes in from the right and beats the natives in a cloud.
@@ -29,6 +30,11 @@ TEST(Chase, IsWonByHoldingOnAndFlickingUpBeforeEachRockAndOpensTheNextLevel) {
         EXPECT_TRUE(player.waitUntil([&] { return player.hears("beating_funny.mp3"); }, 5000));
         ASSERT_TRUE(player.waitUntil([&] { return game.won(); }, 30'000));
         EXPECT_EQ(game.chase().timesCaught(), 0);
+        // The jungle's frames stand still through the chase and the gem's flight, and count on from there after it.
+        ASSERT_TRUE(player.waitUntil([&] { return game.chase().state() == ChaseState::Won; }, 10'000));
+        EXPECT_LE(game.frameCount() - framesBeforeTheChase, 1);
+        player.wait(1000);
+        EXPECT_GT(game.frameCount() - framesBeforeTheChase, 20);
         for (const natives::ChaseObstacle& rock : game.chase().obstacles())
             EXPECT_TRUE(rock.success);
         EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 5);
