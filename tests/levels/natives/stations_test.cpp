@@ -1,5 +1,6 @@
 #include "levels/natives/JungleGame.h"
 #include "levels/worldChecks.h"
+#include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
 #include "playtest/walkthroughs/natives.h"
 
@@ -72,6 +73,29 @@ TEST(DigStation, FourTapsDigOutTheChestAndItsStoneGemGoesIntoTheInventory) {
 
 namespace romp {
 namespace {
+
+TEST(StatueStation, ThePiecesBodiesAreOfTheirStoneNotOfTheirPicturesBoxes) {
+    test::JungleGame game;
+    const double metre = game.runtime().physics().scale();
+    int pieces = 0;
+    const std::function<void(DisplayObject&)> visit = [&](DisplayObject& object) {
+        if (object.myName.starts_with("statue_") && object.body()) {
+            SCOPED_TRACE(object.myName);
+            ++pieces;
+            // Of density 1, the body weighs its area.
+            const double boxArea =
+                object.width() * std::abs(object.xScale) * object.height() * std::abs(object.yScale) / (metre * metre);
+            EXPECT_LT(object.body()->mass(), 0.9 * boxArea);
+            EXPECT_GT(object.body()->mass(), 0.55 * boxArea);
+        }
+        if (Group* group = object.asGroup()) {
+            for (const auto& child : group->children())
+                visit(*child);
+        }
+    };
+    visit(game.runtime().stage());
+    EXPECT_EQ(pieces, 7);
+}
 
 TEST(StatueStation, TakesItsPiecesAndTheStoneGemAndOpensItsJawsOnTheYellowGemWhateverWasDroppedWrongFirst) {
     test::JungleGame game(4, {2048, 1536});

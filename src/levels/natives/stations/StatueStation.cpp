@@ -7,6 +7,7 @@
 #include "graphics/CommonGraphics.h"
 #include "levelkits/walking/invisibles.h"
 #include "levels/natives/layout.h"
+#include "levels/natives/stations/statueShapes.h"
 #include "platform/particles/Emitter.h"
 #include "toolkit/Toolkit.h"
 #include "toolkit/common.h"
@@ -151,6 +152,7 @@ void StatueStation::createPiece(const PieceRow& row) {
     obj->setPosition(kStatue + row.start);
     obj->rotation = row.rotation;
     common::addPhBody({.obj = obj,
+                       .bodyData = statueBodyData(row.id),
                        .filter = filters::kStatuePiece,
                        .density = 1,
                        .friction = 1,
