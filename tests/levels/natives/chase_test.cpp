@@ -100,7 +100,7 @@ TEST(Chase, IsPlayedThroughByTheWalkthroughWithACatchAndATrip) {
     EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 5);
 }
 
-TEST(Chase, AfterATripTheNativesRunSlowerIfSheRanIntoTheRockAndFasterIfSheJumpedTooLateTheMoreTheOftenerSheTrips) {
+TEST(Chase, AfterATripTheNativesRunSlowerIfSheRanIntoTheRockAndFasterIfSheJumpedTooLateMoreSoWithEachTrip) {
     const struct {
         const char* how;
         double jumpAt;  ///< 0 never flicks
