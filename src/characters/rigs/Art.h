@@ -13,7 +13,7 @@ struct Art {
     Point at{};
     Point scale{1, 1};
     double rotation = 0;
-    Point size{};         ///< of a picture file; a frame has its own
+    Point size{};         ///< what it is shown at; none keeps a picture's own size
     bool shaded = false;  ///< darkened, as the far leg is
 
     Art placed(Point place) const { return with(&Art::at, place); }

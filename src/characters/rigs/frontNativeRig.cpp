@@ -148,7 +148,7 @@ RigLayout frontNativeRig(const RigRequest& request) {
     const RigUnits g = request.g;
     const FrontNative& native = kNatives[request.subType - 1];
     const LimbSet& limbs = native.secondLimbSet ? kSecondLimbs : kPlainLimbs;
-    return {.folder = "characters/native_front/",
+    return {.sheet = "s_char_native_front_sprite",
             .bodyGrOut = g(0, native.bodyY),
             .headNeckGr = g(0, -370),
             .headGr = g(0, -72),

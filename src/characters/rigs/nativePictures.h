@@ -4,13 +4,13 @@
 
 namespace romp {
 
-/// A picture file of the natives, with its size in rig units.
+/// A frame of a natives' sheet, with the size in rig units that it is shown at.
 struct NativePicture {
     const char* name;
     Point size;
     Point anchor{0.5, 0.5};
 
-    Art art(RigUnits g) const { return {.name = std::string(name) + ".png", .anchor = anchor, .size = g(size)}; }
+    Art art(RigUnits g) const { return {.name = name, .anchor = anchor, .size = g(size)}; }
 };
 
 inline NativeEyeLayout nativeEye(RigUnits g, Point at, double dizzyHeight) {

@@ -170,7 +170,7 @@ RigLayout sideNativeRig(const RigRequest& request) {
     using enum BodyLayer;
     const RigUnits g = request.g;
     const SideNative& native = kNatives[request.subType - 1];
-    return {.folder = "characters/native_side/",
+    return {.sheet = "s_char_native_side_sprite",
             .bodyGrOut = g(0, native.build.bodyY),
             .headNeckGr = g(0, native.build.neckY),
             .headGr = g(0, -25),

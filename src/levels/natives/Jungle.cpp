@@ -19,7 +19,8 @@ Jungle::Jungle(LevelContext& context)
       backGroup(actionLayer.addGroup()),
       charGroup(actionLayer.addGroup()),
       frontGroup(actionLayer.addGroup()),
-      crew(context.characters(), *charGroup, kStationX.front() + kGirlStartFromFirstStation),
+      crew(context.characters(), *charGroup,
+           isTestBuild() ? kStationX.back() + kGirlStartFromStatue : kStationX.front() + kGirlStartFromFirstStation),
       curtain(common::createHideCurtain(context.levelGr)),
       stage{.level = context,
             .charLayer = *charGroup,
@@ -32,6 +33,10 @@ Jungle::Jungle(LevelContext& context)
                               Point at) { return level.graphics.getCommonGraphic(parent, frame, at); },
             .playSound = [this](std::string_view id) { sounds.playSound(id); }} {
     curtain->myName = "curtain";
+}
+
+bool Jungle::isTestBuild() const {
+    return level.toolkit.settings.getTestMode();
 }
 
 Ref<DisplayObject> Jungle::sandShadow(Group& parent, Point scale) const {

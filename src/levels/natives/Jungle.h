@@ -50,6 +50,8 @@ public:
     /// Shots that missed, and coconuts that came down beside their native.
     int missCount = 0;
 
+    /// A test build starts at the statue, puts it together by itself and skips the chase's opening.
+    bool isTestBuild() const;
     /// A patch of sand's shade, scaled 1.6 times more than asked, in front in `parent`.
     Ref<DisplayObject> sandShadow(Group& parent, Point scale = {1, 1}) const;
 };

@@ -31,6 +31,7 @@ public:
     void onWillShow() override { jungle_.sounds.playSong(); }
     Ref<DisplayObject> curtain() const override { return jungle_.curtain; }
     const Chase& chase() const override { return chase_; }
+    int frameCount() const override { return jungle_.frameCount; }
 
     void levelOnCollectObject(const CollectEvent& event) override {
         constexpr double kTreasuresApartMs = 2000;
@@ -57,7 +58,9 @@ private:
     }
 
     void onFrame() {
-        if (chase_.isStarted()) {
+        // The chase has the frames to itself until the gem has flown; in the moments before the map, the jungle's
+        // own work takes up again where it stopped.
+        if (chase_.isStarted() && chase_.state() != ChaseState::Won) {
             chase_.update();
             return;
         }

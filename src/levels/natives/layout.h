@@ -36,5 +36,7 @@ constexpr Filter kStatueBox{32, 16};
 
 /// The girl sets off this far to the right of the first station, with the dufus behind her.
 constexpr double kGirlStartFromFirstStation = 3600;
+/// A test build starts her this far to the right of the statue instead.
+constexpr double kGirlStartFromStatue = 1100;
 
 }  // namespace romp::natives

@@ -149,6 +149,28 @@ TEST_F(RigTest, BodyShapesFollowScaleFacingAndJumpFrame) {
     EXPECT_EQ(firstVertex(31), (Point{-22.5, -74}));
 }
 
+TEST_F(RigTest, ANativesSheetFramesAreShownAtTheSizesItsRigAsksFor) {
+    // The sheets hold the parts at twice the size that the rigs show them at.
+    struct Case {
+        CharacterType type;
+        Side side;
+        int subType;
+        std::string_view part;
+        Point listed;
+    };
+    for (const Case& c : {Case{NativeFront, Side::Front, 1, "head1_front", {504, 430}},
+                          Case{NativeFront, Side::Front, 3, "body2_front", {360, 504}},
+                          Case{NativeSide, Side::Right, 3, "body3_right", {454, 468}},
+                          Case{NativeSide, Side::Left, 4, "head4_side_neutral", {434, 654}}}) {
+        SCOPED_TRACE(c.part);
+        const Posture& posture = add(c.type, {.side = c.side, .subType = c.subType}).posture(c.side);
+        const Ref<DisplayObject> part = findPicture(posture.group, c.part);
+        ASSERT_TRUE(part);
+        EXPECT_NEAR(common::ws(part), c.listed.x * kGraphicsScale, 1e-9);
+        EXPECT_NEAR(common::hs(part), c.listed.y * kGraphicsScale, 1e-9);
+    }
+}
+
 TEST_F(RigTest, ANativeThatDoesNotExistIsReportedAndStoodInFor) {
     const Posture& native = add(NativeSide, {.subType = 9}).right();
     EXPECT_TRUE(logged("there is no such rig"));

@@ -11,11 +11,13 @@
 
 namespace romp::test {
 
-/// The jungle from the statue's alarm on, reached by touch.
+/// The jungle from the statue's alarm on, reached by touch; a test build gets there by itself.
 class ChaseGame : public JungleGame {
 public:
-    explicit ChaseGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768}) : JungleGame(seed, screen) {
-        walkthrough::playUpToTheChase(player());
+    explicit ChaseGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768},
+                       BuildSwitches switches = compiledSwitches())
+        : JungleGame(seed, screen, switches) {
+        if (!switches.testMode) walkthrough::playUpToTheChase(player());
         auto* scene = dynamic_cast<GameScene*>(runtime().scenes().getScene("game"));
         entry_ = scene ? dynamic_cast<natives::ChaseEntry*>(scene->level()) : nullptr;
         if (!entry_) throw PlayerStuck("the jungle has no chase");
@@ -24,6 +26,7 @@ public:
     }
 
     const natives::Chase& chase() const { return entry_->chase(); }
+    int frameCount() const { return entry_->frameCount(); }
 
     walkthrough::ChaseRunner runner{player()};
 

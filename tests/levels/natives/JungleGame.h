@@ -16,8 +16,9 @@ public:
     static constexpr Point kSwipeStart{1024, 1300};
 
     /// Half-size art by default, which loads faster.
-    explicit JungleGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768})
-        : LevelGame("a_natives", seed, screen) {}
+    explicit JungleGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768},
+                        BuildSwitches switches = compiledSwitches())
+        : LevelGame("a_natives", seed, screen, switches) {}
 
     /// Holds the finger that far from where it went down, for that long.
     void swipe(double dx, double ms) {

@@ -1,5 +1,6 @@
 #include "levels/natives/JungleGame.h"
 #include "levels/worldChecks.h"
+#include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
 #include "playtest/walkthroughs/natives.h"
 
@@ -73,6 +74,29 @@ TEST(DigStation, FourTapsDigOutTheChestAndItsStoneGemGoesIntoTheInventory) {
 namespace romp {
 namespace {
 
+TEST(StatueStation, ThePiecesBodiesAreOfTheirStoneNotOfTheirPicturesBoxes) {
+    test::JungleGame game;
+    const double metre = game.runtime().physics().scale();
+    int pieces = 0;
+    const std::function<void(DisplayObject&)> visit = [&](DisplayObject& object) {
+        if (object.myName.starts_with("statue_") && object.body()) {
+            SCOPED_TRACE(object.myName);
+            ++pieces;
+            // Of density 1, the body weighs its area.
+            const double boxArea =
+                object.width() * std::abs(object.xScale) * object.height() * std::abs(object.yScale) / (metre * metre);
+            EXPECT_LT(object.body()->mass(), 0.9 * boxArea);
+            EXPECT_GT(object.body()->mass(), 0.55 * boxArea);
+        }
+        if (Group* group = object.asGroup()) {
+            for (const auto& child : group->children())
+                visit(*child);
+        }
+    };
+    visit(game.runtime().stage());
+    EXPECT_EQ(pieces, 7);
+}
+
 TEST(StatueStation, TakesItsPiecesAndTheStoneGemAndOpensItsJawsOnTheYellowGemWhateverWasDroppedWrongFirst) {
     test::JungleGame game(4, {2048, 1536});
     Player& player = game.player();
@@ -113,6 +137,59 @@ TEST(StatueStation, TakesItsPiecesAndTheStoneGemAndOpensItsJawsOnTheYellowGemWha
 
 namespace romp {
 namespace {
+
+TEST(Stations, WalkingAwayFromEachAtEverLaterMomentsLeavesItToBeWonAndNothingBehind) {
+    test::JungleGame game;
+    Player& player = game.player();
+    const auto atFirst = test::leaveAndCountWithTimers(game);
+    test::comeBackTo(game, 4);
+    player.wait(1000);
+    Trailblazer trailblazer(player);
+    const auto toSlingStation = [&] { trailblazer.walkToSlingStation(); };
+    const auto winSlingStation = [&] { trailblazer.winSlingStation(); };
+    const struct {
+        const char* name;
+        std::function<void()> reach;
+        std::function<void()> play;
+        int coconuts;  ///< that hang there
+    } stations[] = {
+        {"station 1", toSlingStation, winSlingStation, 1},
+        {"station 2", toSlingStation, winSlingStation, 1},
+        {"station 3", toSlingStation, winSlingStation, 1},
+        {"station 4", toSlingStation, winSlingStation, 1},
+        {"station 5", toSlingStation, winSlingStation, 2},
+        {"the dig", [&] { trailblazer.runLeftTo(player.find("xmark").empty() ? "holeStates" : "xmark"); },
+         [&] { trailblazer.digUpStoneGem(); }, 0},
+        {"the statue", [&] { trailblazer.runLeftTo("statue_trace"); },
+         [&] {
+             trailblazer.buildStatue();
+             trailblazer.offerStoneGem();
+         },
+         0},
+    };
+    const auto isAlarmOn = [&] { return player.hears("natives_chase.mp3"); };
+    for (const auto& [name, reach, play, coconuts] : stations) {
+        SCOPED_TRACE(name);
+        reach();
+        const int hangingOnceWon = trailblazer.coconutsHanging() - coconuts;
+        // Each time the girl runs off a little later, as far as the framed station lets her, and comes back to it,
+        // until it is won; a station whose coconuts came down as she ran off is won by then.
+        int walkAways = 0;
+        for (double ms = 400; test::playFor(game, ms, play) && !isAlarmOn(); ms *= 1.5) {
+            trailblazer.swipe(300, 2500);
+            player.wait(1500);
+            ++walkAways;
+            if (coconuts > 0 && trailblazer.coconutsHanging() <= hangingOnceWon) break;
+            reach();
+        }
+        EXPECT_GE(walkAways, 3);
+        if (coconuts > 0) {
+            EXPECT_EQ(trailblazer.coconutsHanging(), hangingOnceWon);
+        }
+    }
+    ASSERT_TRUE(player.waitUntil(isAlarmOn, 10'000));
+    EXPECT_EQ(test::leaveAndCountWithTimers(game), atFirst);
+}
 
 /// Leaves for the home screen at moments when the stations have the most going on, and finds no more left than after
 /// a visit that did nothing.

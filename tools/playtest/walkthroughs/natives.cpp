@@ -238,8 +238,11 @@ bool Trailblazer::holds(std::string_view item) const {
 }
 
 void Trailblazer::digUpStoneGem() {
-    runLeftTo("xmark");
-    const Point mark = player_.findOnScreen("xmark")->centre();
+    if (holds("stonegem")) return;
+    // Once dug into, the mark is a hole, which takes the taps.
+    const char* site = player_.find("xmark").empty() ? "holeStates" : "xmark";
+    runLeftTo(site);
+    const Point mark = player_.findOnScreen(site)->centre();
     const auto chestAtRest = [&]() -> std::optional<Sighting> {
         const auto chest = player_.findOnScreen("chest");
         if (chest && chest->y < mark.y + 100) return chest;

@@ -488,6 +488,8 @@ void Chase::startChase() {
     view_.snapWhenFocused = false;
     view_.damping = 15;
     view_.setFocus(focus_);
+    // A test build goes straight to the run, which counts as a catch.
+    if (jungle_.isTestBuild()) restartChase();
 }
 
 void Chase::startChaseRun(bool restart) {

@@ -67,6 +67,11 @@ public:
     const FightCloud& cloud() const { return *cloud_; }
     /// Counted from 1; one more than the rocks once all are behind her.
     int girlNextRock() const { return girlNext_; }
+    /// What the natives run at now, in units a frame.
+    double nativesPace() const { return nativesSpeed_; }
+    /// The girl's trips since the last restart, and whether the natives still take their pace from the last one.
+    int tripCount() const { return tripCount_; }
+    bool isAfterTrip() const { return afterTrip_.has_value(); }
 
 private:
     enum class RunControl { Run, Stop };

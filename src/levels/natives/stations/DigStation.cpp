@@ -120,6 +120,8 @@ void DigStation::init() {
     JungleSounds& sounds = jungle_.sounds;
     if (!sounds.isSoundPlaying("back_song")) return;
     sounds.stopSound("back_song", {.fadeOut = kSongFadeMs});
+    // A test build plays no song of its own here.
+    if (jungle_.isTestBuild()) return;
     sounds.playSound("statue_song", {.loops = PlayParams::kForever, .fadeIn = kSongFadeMs});
 }
 

@@ -24,7 +24,6 @@ Stations::Stations(Jungle& jungle, Callback onChase)
       digStation_(jungle),
       statueStation_(jungle, digStation_.stoneGem(),
                      [this] {
-                         isChasing_ = true;
                          for (Native& native : natives_.all())
                              for (const auto& posture : native.character.postures())
                                  posture->group->isVisible = false;
@@ -45,7 +44,6 @@ std::deque<SlingStation> Stations::makeSlingStations() {
 }
 
 void Stations::update() {
-    if (isChasing_) return;
     const int frameCount = jungle_.frameCount;
     if (frameCount % kFramesBetweenChecks == 0) {
         const bool hasEntered = findStation();

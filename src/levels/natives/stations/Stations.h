@@ -20,7 +20,7 @@ public:
     /// places.
     Stations(Jungle& jungle, Callback onChase);
 
-    /// Every frame, until the chase.
+    /// Every frame, but for those of the chase.
     void update();
     const StatueStation& statue() const { return statueStation_; }
 
@@ -39,7 +39,6 @@ private:
     StatueStation statueStation_;
     std::vector<Station*> list_;
     Callback onChase_;
-    bool isChasing_ = false;
 };
 
 }  // namespace romp::natives

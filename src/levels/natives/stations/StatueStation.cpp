@@ -7,6 +7,7 @@
 #include "graphics/CommonGraphics.h"
 #include "levelkits/walking/invisibles.h"
 #include "levels/natives/layout.h"
+#include "levels/natives/stations/statueShapes.h"
 #include "platform/particles/Emitter.h"
 #include "toolkit/Toolkit.h"
 #include "toolkit/common.h"
@@ -151,6 +152,7 @@ void StatueStation::createPiece(const PieceRow& row) {
     obj->setPosition(kStatue + row.start);
     obj->rotation = row.rotation;
     common::addPhBody({.obj = obj,
+                       .bodyData = statueBodyData(row.id),
                        .filter = filters::kStatuePiece,
                        .density = 1,
                        .friction = 1,
@@ -239,6 +241,13 @@ void StatueStation::init() {
     state_ = State::Init;
     if (!sparkles_) sparkles_.emplace(jungle_.runtime, *jungle_.backGroup, *statue_, kStatue);
     resetPointing();
+    // A test build, which starts here, puts the statue together at once.
+    if (!jungle_.isTestBuild()) return;
+    for (Piece& piece : pieces_) {
+        if (piece.isPlaced) continue;
+        if (Body* body = piece.obj->body()) body->setActive(false);
+        place(piece);
+    }
 }
 
 void StatueStation::onPuzzleTap() {
@@ -260,6 +269,7 @@ void StatueStation::onPuzzleTap() {
 }
 
 void StatueStation::positionCharacters() {
+    if (jungle_.isTestBuild()) return placeCharacters();
     girl_.moveCharacter({.xTarget = kStatue.x + kGirlFromStatue, .accuracy = kPositionAccuracy, .onComplete = [this] {
                              girl_.turn(Side::Left);
                          }});
@@ -270,6 +280,23 @@ void StatueStation::positionCharacters() {
                                   posture->bannedIdleAnims = {"idle2_side_dufus"};
                               offerStone();
                           }});
+}
+
+void StatueStation::placeCharacters() {
+    for (Walker* walker : {&girl_, &dufus_}) {
+        walker->dropErrand();
+        walker->shown().stopAnim();
+    }
+    girl_.character.setActive(Side::Left, {.doRandomAnim = true}).group->x = kStatue.x + kGirlFromStatue;
+    dufus_.character.setActive(Side::Right, {.doRandomAnim = true}).group->x = kStatue.x + kDufusFromStatue;
+    // The stone goes straight into the statue's chest, as if the player had dropped it there.
+    stoneGem_->isVisible = true;
+    stoneGem_->alpha = 1;
+    stoneGem_->rotation = 0;
+    stoneGem_->xScale = stoneGem_->yScale = 1;
+    jungle_.frontGroup->insert(stoneGem_);
+    stoneGem_->setPosition(kStatue + kStoneInChest);
+    acceptStone();
 }
 
 void StatueStation::offerStone() {

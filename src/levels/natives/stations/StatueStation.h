@@ -72,6 +72,8 @@ private:
     void reactToPlacement();
     void onPuzzleTap();
     void positionCharacters();
+    /// In a test build, at once and without the walk.
+    void placeCharacters();
     void offerStone();
     void acceptStone();
     void openStatue();
