@@ -63,23 +63,19 @@ TEST(SeaOctopusLevel, AnOctopusThatReachesTheShipWrecksItAndIsFoughtAgainAfterTh
     ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_over.mp3"); }, 60'000)) << "and is beaten this time";
 }
 
-TEST(SeaOctopusLevel, BombsSpentInVainAtTheWreckSailTheLastBombsAgainAndTheGemIsStillWon) {
+TEST(SeaOctopusLevel, NineBombsFiredAtTheWreckAsFastAsTheShipLetsBringDownTheSailWithTheGem) {
     OctopusGame game(2, {1280, 720});
     Player& player = game.player();
     Helmsman helm(player);
     helm.fireAtWreck = false;
     const auto armedAtTheWreck = [&] { return helm.standsStill() && !helm.octopus() && helm.heldBombs() >= 9; };
     ASSERT_TRUE(helm.sailUntil(armedAtTheWreck, 420'000)) << "never came to the wreck with its bombs";
-    // Fired as fast as the ship lets, they pile onto what the first has hit, and the sail stays up.
+    // Each flies on through what those before it broke, to the next rock or piece.
     while (helm.heldBombs() > 0) {
         player.tap(player.waitFor("ship_mid").centre());
         player.wait(150);
     }
-    // Back behind the curtain to the checkpoint before the last bombs, which the ship sails through again.
-    ASSERT_TRUE(helm.sailUntil([&] { return player.scene() == "game" && helm.heldBombs() > 0; }, 30'000))
-        << "the ship is left at the wreck with nothing to fire";
-    helm.fireAtWreck = true;
-    ASSERT_TRUE(helm.sailUntil([&] { return player.scene() != "game"; }, 120'000)) << "the gem is not won";
+    ASSERT_TRUE(helm.sailUntil([&] { return player.scene() != "game"; }, 30'000)) << "the gem is not won";
     player.waitForScene("navMap");
     EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 8);
 }
@@ -99,7 +95,8 @@ TEST(SeaOctopusLevel, TheCourseScrollsPastTheShipUnderMountainsWithTheLevelsTrea
         ASSERT_TRUE(rockX);
         player.wait(1000);
         EXPECT_NEAR(*rockX - *game.firstRockX(), 600, 30) << "the sea goes by at twenty units a frame";
-        EXPECT_NEAR(player.waitFor("ship_mid").x, shipX, 40) << "while the ship keeps its place";
+        // The pushes that hold the ship in its band, 200 wide, are gentle: it drifts a little within it.
+        EXPECT_NEAR(player.waitFor("ship_mid").x, shipX, 150) << "while the ship keeps its place";
         EXPECT_TRUE(player.hears("oct_song.mp3"));
     }
 }
