@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -48,6 +52,44 @@ TEST(SeaOctopusLevel, TheOctopusShakesTheBombsOffTheShipAndFiveThrowsBeatIt) {
     EXPECT_TRUE(helm.sailUntil([&] { return !helm.octopus(); }, 6000)) << "it goes";
     EXPECT_TRUE(helm.sailUntil([&] { return game.firstRockX() && *game.firstRockX() < 2500; }, 8000))
         << "and the course behind it comes on";
+}
+
+TEST(SeaOctopusLevel, AHitsStarsStayOnlyUntilTheBottomOfTheDiveAndTheBucketsAndBarrelsComeShuffled) {
+    OctopusGame game(3, {1280, 720});
+    Player& player = game.player();
+    Helmsman helm(player);
+    // The sea line, and the octopus's body as it lies at the bottom of its shallowest dive, 200 below that line.
+    const double seaY = player.screen().yMin + player.screen().height() / 2 + 260;
+    const double bodyDivedBelow = seaY + 200 + 90 - 30;
+    std::vector<std::string> thrown;
+    std::map<std::string, size_t> flying;
+    int hits = 0;
+    int starsGoneDeep = 0;
+    bool starsShown = false;
+    const auto watch = [&] {
+        for (const char* type : {"bucket", "barrel"}) {
+            const size_t now =
+                std::ranges::count_if(player.find(type), [](const Sighting& s) { return s.alpha > 0.5; });
+            if (now > flying[type]) thrown.emplace_back(type);
+            flying[type] = now;
+        }
+        const bool stars = !player.find("stars").empty();
+        if (stars && !starsShown) ++hits;
+        if (!stars && starsShown) {
+            const std::optional<Sighting> foe = helm.octopus();
+            EXPECT_TRUE(foe && foe->y > bodyDivedBelow) << "the stars went before the bottom of the dive";
+            ++starsGoneDeep;
+        }
+        starsShown = stars;
+        return player.hears("oct_over.mp3");
+    };
+    ASSERT_TRUE(helm.sailUntil(watch, 200'000)) << "the first octopus was not beaten";
+    EXPECT_GE(starsGoneDeep, 3) << "after each of the four hits before the last, once it had dived";
+    EXPECT_TRUE(starsShown) << "the last hit's stars stay as it floats off";
+    ASSERT_GE(thrown.size(), 5u);
+    EXPECT_LE(thrown.size(), 8u) << "eight are handed to the ship for the first octopus";
+    // Handed out from a shuffle of the nine, which take turns: two of a kind follow each other now and then.
+    EXPECT_TRUE(std::ranges::adjacent_find(thrown) != thrown.end()) << testing::PrintToString(thrown);
 }
 
 TEST(SeaOctopusLevel, AnOctopusThatReachesTheShipWrecksItAndIsFoughtAgainAfterTheRestart) {

@@ -112,8 +112,10 @@ void Helmsman::steer() {
         if (seen.alpha < 0.5 || seen.x - ship->x < 50 || !wholeSizes_.contains(sizeOf(seen))) continue;
         if (!rock || seen.x < rock->x) rock = seen;
     }
-    // Where it stands on the screen: it stays put only while the view stands, whatever the ship does.
-    const std::optional<double> nearest = rock ? std::optional(rock->x) : std::nullopt;
+    // Where it stands on the screen: it stays put only while the view stands, whatever the ship does. The course
+    // behind an octopus waits off screen, and stands still too.
+    const bool inSight = rock && rock->x < player_.screen().xMax;
+    const std::optional<double> nearest = inSight ? std::optional(rock->x) : std::nullopt;
     stopped_ = nearest && lastRockX_ && std::abs(*nearest - *lastRockX_) < 3;
     lastRockX_ = nearest;
 
