@@ -5,9 +5,11 @@
 namespace romp::seaOctopus {
 namespace {
 
-constexpr Point kHead[] = {{-8, 142}, {-217, 7}, {-65, -121}, {50, -194}, {145, 136}};
-constexpr Point kLowerHead[] = {{-150, 344}, {-257, 368}, {-332, 340}, {-360, 161}, {-312, 87}, {-217, 7}, {-8, 142}};
-constexpr Point kLowerTip[] = {{-360, 161}, {-332, 340}, {-382, 279}};
+// Traced round the head's picture, its outline included, as the octopus draws it at its place.
+constexpr Point kHead[] = {{-240, -3},  {-131, -98}, {-27, -176}, {27, -205}, {80, -215}, {133, -184},
+                           {167, -116}, {188, -24},  {199, 80},   {185, 154}, {114, 176}, {21, 168}};
+constexpr Point kLowerHead[] = {{-240, -3}, {21, 168}, {-143, 348}, {-235, 383}, {-317, 370}, {-327, 84}};
+constexpr Point kLowerTip[] = {{-327, 84}, {-317, 370}, {-373, 325}, {-390, 253}, {-375, 165}};
 constexpr std::array<std::span<const Point>, 3> kShapes{kHead, kLowerHead, kLowerTip};
 
 }  // namespace
