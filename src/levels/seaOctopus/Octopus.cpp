@@ -10,7 +10,9 @@
 #include "levels/seaOctopus/hitShapes.h"
 #include "platform/Runtime.h"
 #include "platform/core/Random.h"
+#include "platform/display/Shapes.h"
 #include "platform/particles/Emitter.h"
+#include "platform/physics/Physics.h"
 #include "toolkit/Screen.h"
 #include "toolkit/common/cleanUp.h"
 #include "toolkit/common/slots.h"
@@ -31,14 +33,13 @@ constexpr int kRotSlot = 4;
 constexpr int kSpareSlot = 5;
 constexpr double kShipStartX = 500;
 constexpr double kPosAhead[] = {1100, 940, 830, 700, 500};
-// The dufus lets go of the bucket or barrel on the 21st of the 27 frames of his second-long throw.
+// The dufus lets go of the bucket or barrel on the 21st of the 27 frames of his second-long throw, from his hands.
 constexpr double kThrowMs = 1000;
 constexpr double kReleaseMs = kThrowMs * 21 / 27;
-constexpr double kFlightMs = 700;
-constexpr double kLandAboveSea = 110;
-constexpr double kHouseholdRadius = 40;
-// The leftmost point of the octopus's outline, from its place.
-constexpr double kHitLeftEdge = -382;
+constexpr Point kReleaseFromShip{80, -15};
+// Five of one and four of the other, taking turns.
+constexpr int kHouseholds = 9;
+constexpr double kHitBodyRadius = 150;
 
 struct Span {
     int low;
@@ -89,14 +90,21 @@ Octopus::Octopus(OctopusContext& context, OctopusParams params)
     eyes->play();
     group.xScale = group.yScale = kGroupScale;
     outX_ = context.screen.rightEdge + group.width() * kGroupScale / 2;
-    households_ = {};
+    // The outline that the throws meet: unseen, and met by nothing else that counts.
+    hitBody_ = Owned<DisplayObject>(params_.layer.add<Circle>(outX_, group.y, kHitBodyRadius));
+    hitBody_->myName = "octopusHitBody";
+    hitBody_->alpha = 0;
+    addOctopusOutline(context.level.runtime.physics(), *hitBody_, context.sea.filters.rocks);
+    const int first = context.sea.random.between(0, 1);
+    for (int i = 0; i < kHouseholds; ++i) {
+        const char* type = (first + i) % 2 == 0 ? "bucket" : "barrel";
+        households_.push_back(std::make_unique<Household>(context, params_.layer, type, 100.0 * (i + 1)));
+    }
     reset();
 }
 
 Octopus::~Octopus() {
     steps_.clear();
-    for (const Ref<DisplayObject>& flying : flying_)
-        common::cleanUpDisplaySingleObject(flying.get());
     if (thrower_) common::cleanUpDisplaySingleObject(thrower_.get());
 }
 
@@ -106,6 +114,8 @@ void Octopus::after(double ms, Callback step) {
 
 void Octopus::step() {
     moves_.drawFrame(status_ != Status::Hidden);
+    hitBody_->setPosition(group_->position());
+    hitBody_->rotation = group_->rotation;
 }
 
 void Octopus::reset() {
@@ -120,9 +130,8 @@ void Octopus::reset() {
     cheating_ = lunging_ = crashed_ = false;
     hitTimes_ = 0;
     position_ = 0;
-    households_.clear();
-    if (stars_) common::cleanUpDisplaySingleObject(stars_.get());
-    stars_ = {};
+    resetHouseholds();
+    clearStars();
     moves_.play({.id = "neutral", .endFr = 1, .skipTransition = true});
 }
 
@@ -216,10 +225,17 @@ void Octopus::prepare() {
 void Octopus::startEncounter() {
     steps_.clear();
     const Difficulty& level = kDifficulty[std::min(beaten_, 2)];
-    households_.clear();
-    for (int i = 0; i < level.households; ++i)
-        households_.push_back(i % 2 == 0 ? "bucket" : "barrel");
-    if (context_.sea.random.between(0, 1) == 1) std::ranges::reverse(households_);
+    // The ship is handed a shuffled few of the nine.
+    std::vector<Household*> all;
+    for (const auto& household : households_)
+        all.push_back(household.get());
+    for (size_t i = all.size(); i > 1; --i)
+        std::swap(all[i - 1], all[context_.sea.random.between(0, static_cast<int>(i) - 1)]);
+    resetHouseholds();
+    pool_.assign(all.begin(), all.begin() + std::min<size_t>(level.households, all.size()));
+    for (Household* household : pool_)
+        household->collect();
+    held_ = pool_;
     status_ = Status::Play;
     lastCheatTime_ = context_.level.runtime.nowMs();
     moves_.playNeutral();
@@ -265,7 +281,10 @@ void Octopus::moveUp(bool first) {
                     .ease = rise <= 500 ? easing::outElastic : easing::outBack,
                     .transIndex = kMoveYSlot});
     // With too few buckets and barrels left to beat it, it makes for the ship after this rise.
-    if (!first && static_cast<int>(households_.size() + flying_.size()) < kHitsToBeat - hitTimes_) position_ = 5;
+    const auto left = std::ranges::count_if(pool_, [](const Household* household) {
+        return household->state() == Household::State::Collected || household->inTheAir();
+    });
+    if (!first && left < kHitsToBeat - hitTimes_) position_ = 5;
     common::moveXY(
         {.obj = group_.ref(), .x = targetX(position_), .dur = 1500, .ease = easing::outSine, .transIndex = kMoveXSlot});
     const double r = cheating_ ? random.between(-10, 35) : random.between(-10, 28);
@@ -305,6 +324,8 @@ void Octopus::moveDown(bool hit) {
     const Span wait = random.between(1, 3) == 1 ? level.shortWait : Span{500, 2000};
     const double waitMs = position_ == 6 ? 0 : random.between(wait.low, wait.high);
     common::moveXY({.obj = group_.ref(), .y = depth, .dur = dive, .transIndex = kMoveYSlot, .func = [this, waitMs] {
+                        // Deep down it shakes off the stars of the last hit.
+                        clearStars();
                         after(waitMs, [this] { moveUp(false); });
                     }});
 }
@@ -346,15 +367,17 @@ void Octopus::lunge() {
 }
 
 bool Octopus::throwHousehold() {
-    if (status_ != Status::Play || households_.empty() || thrower_ || crashed_) return false;
-    const std::string type = households_.back();
-    households_.pop_back();
+    if (status_ != Status::Play || held_.empty() || thrower_ || crashed_) return false;
+    Household& household = *held_.back();
+    held_.pop_back();
+    household.take();
     Sprite& dufus = params_.ship.crew().member(ShipChar::Dufus);
     thrower_ = context_.throwSheet.createSprite(*dufus.parent(), "throw", dufus.position());
-    thrower_->setSequence(type == "bucket" ? "throwBucket" : "throwBarrel");
+    thrower_->setSequence(household.type() == "bucket" ? "throwBucket" : "throwBarrel");
     thrower_->play();
     dufus.isVisible = false;
-    thrower_->myTimers.add(context_.level.runtime.timers().after(kReleaseMs, [this, type] { launch(type); }));
+    thrower_->myTimers.add(
+        context_.level.runtime.timers().after(kReleaseMs, [this, &household] { launch(household); }));
     thrower_->myTimers.add(context_.level.runtime.timers().after(kThrowMs, [this] {
         params_.ship.crew().member(ShipChar::Dufus).isVisible = true;
         common::cleanUpDisplaySingleObject(std::exchange(thrower_, nullptr).get());
@@ -362,53 +385,21 @@ bool Octopus::throwHousehold() {
     return true;
 }
 
-void Octopus::launch(const std::string& type) {
-    const Point from = params_.layer.contentToLocal(thrower_->localToContent()) + Point{0, -80};
-    const auto item = context_.throwSheet.createSingleObj(params_.layer, type, from);
-    flying_.push_back(item);
-    // How hard he throws depends on how far off the octopus is; it comes down just above the water.
-    const double shipX = params_.ship.group().x;
-    const Point to{shipX + throwReach(group_->x - shipX), context_.sea.seaBottomY - kLandAboveSea};
-    common::moveXY({.obj = item, .x = to.x, .dur = kFlightMs});
-    common::rotateObj({.obj = item, .v1 = 360, .dur = kFlightMs});
-    common::moveXY({.obj = item,
-                    .y = std::min(from.y, to.y) - 300,
-                    .dur = kFlightMs / 2,
-                    .ease = easing::outQuad,
-                    .transIndex = 3,
-                    .func = [this, item, to, type] {
-                        common::moveXY(
-                            {.obj = item,
-                             .y = to.y,
-                             .dur = kFlightMs / 2,
-                             .ease = easing::inQuad,
-                             .transIndex = 3,
-                             .func = [this, item, type] {
-                                 const bool onTarget = status_ == Status::Play && !crashed_ &&
-                                                       group_->x + kHitLeftEdge < context_.screen.rightEdge - 50 &&
-                                                       touchesOctopus(item->position(), kHouseholdRadius,
-                                                                      group_->position(), group_->rotation);
-                                 if (onTarget) hit(type, item->position());
-                                 common::moveXY({.obj = item,
-                                                 .x = item->x + (onTarget ? -200 : 100),
-                                                 .y = context_.sea.seaBottomY + 200,
-                                                 .dur = 600,
-                                                 .ease = easing::inQuad});
-                                 common::gradualAlpha({.obj = item, .v1 = 0, .dur = 600, .func = [this, item] {
-                                                           std::erase(flying_, item);
-                                                           common::cleanUpDisplaySingleObject(item.get());
-                                                       }});
-                             }});
-                    }});
+void Octopus::launch(Household& household) {
+    Group& ship = params_.ship.group();
+    // How hard he throws depends on how far off the octopus is.
+    household.launch(ship.position() + kReleaseFromShip, ship, group_->x - ship.x, *hitBody_,
+                     [this](Household& struck, Point at) { hit(struck, at); });
 }
 
-void Octopus::hit(const std::string& type, Point at) {
-    context_.soundsTable.playSound(type == "bucket" ? "bucket_hit" : "barrel_hit");
-    if (hitTimes_ >= kHitsToBeat) return;
+void Octopus::hit(Household& household, Point at) {
+    context_.soundsTable.playSound(household.type() == "bucket" ? "bucket_hit" : "barrel_hit");
+    if (status_ != Status::Play || crashed_ || hitTimes_ >= kHitsToBeat) return;
     ++hitTimes_;
-    // Stars where it was hit; they stay until the next hit or until it leaves.
-    if (stars_) common::cleanUpDisplaySingleObject(stars_.get());
+    // Stars where it was hit; they stay until it has dived, or until it leaves.
+    clearStars();
     stars_ = Owned<Emitter>(group_->add<Emitter>("js_sleep_stars.json"));
+    stars_->myName = "stars";
     stars_->setPosition(group_->contentToLocal(params_.layer.localToContent(at)) + Point{0, 60});
     stars_->scale(2, 2);
     moves_.play({.id = context_.sea.random.between(1, 2) == 1 ? "gets_hit_1" : "gets_hit_2", .skipTransition = true});
@@ -420,6 +411,18 @@ void Octopus::hit(const std::string& type, Point at) {
         context_.soundsTable.playSound("oct_hit");
         moveDown(true);
     }
+}
+
+void Octopus::clearStars() {
+    if (stars_) common::cleanUpDisplaySingleObject(stars_.get());
+    stars_ = {};
+}
+
+void Octopus::resetHouseholds() {
+    for (Household* household : pool_)
+        household->reset();
+    pool_.clear();
+    held_.clear();
 }
 
 void Octopus::die() {
@@ -448,7 +451,7 @@ void Octopus::die() {
              common::moveXY(
                  {.obj = group_.ref(), .x = group_->x + 7000, .dur = 8800, .del = 100, .transIndex = kSpareSlot});
              after(900, [this, seaY] {
-                 households_.clear();
+                 resetHouseholds();
                  common::moveXY({.obj = group_.ref(),
                                  .y = seaY + 320,
                                  .dur = 1500,

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "levels/seaOctopus/Household.h"
 #include "levels/seaOctopus/OctopusContext.h"
 #include "levels/seaOctopus/OctopusMoves.h"
 #include "platform/display/Owned.h"
@@ -54,17 +56,25 @@ public:
     void reset();
     /// A tap on the ship during a fight: the dufus throws what comes next, if anything is left.
     bool throwHousehold();
+    /// The nine buckets and barrels, made once for the whole voyage.
+    const std::vector<std::unique_ptr<Household>>& households() const { return households_; }
+    /// What the ship was handed at the start of this fight, thrown or not.
+    const std::vector<Household*>& pool() const { return pool_; }
+    /// The outline that buckets and barrels meet, which follows the octopus but does not turn over with it.
+    const DisplayObject& hitBody() const { return *hitBody_; }
 
 private:
     void startEncounter();
     void moveUp(bool first);
     void moveDown(bool hit);
     void lunge();
-    void hit(const std::string& type, Point at);
+    void hit(Household& household, Point at);
+    void resetHouseholds();
+    void clearStars();
     void die();
     double targetX(int position) const;
     void after(double ms, Callback step);
-    void launch(const std::string& type);
+    void launch(Household& household);
 
     OctopusContext& context_;
     OctopusParams params_;
@@ -73,8 +83,11 @@ private:
     OctopusMoves moves_;
     Ref<Sprite> thrower_;
     Owned<Emitter> stars_;
-    std::vector<Ref<DisplayObject>> flying_;
-    std::vector<std::string> households_;
+    Owned<DisplayObject> hitBody_;
+    std::vector<std::unique_ptr<Household>> households_;
+    std::vector<Household*> pool_;
+    /// Still on board, the last handed over thrown first.
+    std::vector<Household*> held_;
     Status status_ = Status::Hidden;
     int hitTimes_ = 0;
     int position_ = 0;

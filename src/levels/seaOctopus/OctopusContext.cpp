@@ -1,10 +1,17 @@
 #include "levels/seaOctopus/OctopusContext.h"
 
+#include "platform/Runtime.h"
+#include "platform/physics/Physics.h"
 #include "toolkit/Toolkit.h"
 #include "toolkit/common/folders.h"
 
 namespace romp::seaOctopus {
 namespace {
+
+// The sea's bodies were tuned in a world of their own: lighter gravity, and fewer units to the metre than the game
+// scene's.
+constexpr Point kSeaGravity{0, 10};
+constexpr double kSeaUnitsPerMetre = 30;
 
 // Who meets whom: the ship meets all but the water's own bodies; sensors and walls only the ship; rocks, wreck pieces
 // and the octopus's hit outline the ship and what flies; waiting bombs only the ship; bombs, buckets and barrels in
@@ -48,6 +55,10 @@ OctopusContext::OctopusContext(LevelContext& level)
       soundsTable(level.toolkit.sounds, common::levelsDir + "seaOctopus/mySounds/", levelSounds()),
       shipSounds(level.toolkit, true),
       sea(level.toolkit, level.graphics, shipSounds.soundsTable(), SeaLevel::Octopus, seaBottomY(level.toolkit.screen),
-          kFilters) {}
+          kFilters) {
+    // Before any body is made.
+    level.runtime.physics().setGravity(kSeaGravity);
+    level.runtime.physics().setScale(kSeaUnitsPerMetre);
+}
 
 }  // namespace romp::seaOctopus

@@ -16,6 +16,7 @@
 #include "levelkits/sea/checkpoints.h"
 #include "levelkits/sea/hints.h"
 #include "levels/seaOctopus/Octopus.h"
+#include "levels/seaOctopus/OutOfBombs.h"
 #include "levels/seaOctopus/Scenery.h"
 #include "levels/seaOctopus/Wreck.h"
 #include "levels/seaOctopus/voyage.h"
@@ -37,8 +38,6 @@ constexpr double kShipStartsAbove = 180;
 constexpr double kWaterAlpha = 0.7;
 constexpr double kFrameCountWrap = 120'000;
 constexpr double kBeamsAboveSea = 280;
-// With no bomb left to fire at the wreck, the voyage goes back to the last bombs after this long.
-constexpr double kNoBombsWaitMs = 1500;
 constexpr double kSongFadeOutMs = 400;
 constexpr double kToMapMs = 2500;
 // The view follows the ship a little more softly than on the rocky sea.
@@ -88,7 +87,6 @@ private:
     void shipRockCrash(Rock& rock);
     void levelRestart(RestartReason reason);
     int octopuses() const;
-    void watchBombsAtWreck();
     void scrollCourse(double scrolled);
     void octopusCrash();
     void resumeCourse();
@@ -118,7 +116,8 @@ private:
     Owned<Group> gradient_;
     Ref<Curtain> curtain_;
     Hint hint_;
-    Timer noBombs_;
+    OutOfBombs outOfBombs_{level_.runtime.timers(), bombHandler_, course_.objects(),
+                           [this] { levelRestart(RestartReason::BombsUsed); }};
     int frameCount_ = 0;
     bool curtainBusy_ = false;
     /// The course behind each octopus waits off screen until that octopus is beaten, then follows on shifted.
@@ -198,7 +197,7 @@ SeaOctopusLevel::SeaOctopusLevel(LevelContext& level)
 
 SeaOctopusLevel::~SeaOctopusLevel() {
     frames_ = {};
-    noBombs_.cancel();
+    outOfBombs_.cancel();
     level_.helpHand.stopHelp({.reset = true});
     if (water_) water_->clearAll();
 }
@@ -238,7 +237,7 @@ void SeaOctopusLevel::onFrame() {
     holdShipInBand();
     scrollCourse(camera_.scrolled());
     octopus_.step();
-    watchBombsAtWreck();
+    outOfBombs_.step(ship_.reachedStopCameraSensor() && !wreck_.gemFreed() && !ship_.crashRock() && !curtainBusy_);
     scenery_.fish().step(frameCount_, camera_.state == SeaCameraState::Move);
 }
 
@@ -309,25 +308,6 @@ void SeaOctopusLevel::octopusCrash() {
     ship_.crash();
 }
 
-void SeaOctopusLevel::watchBombsAtWreck() {
-    // At the wreck the camera stands and the ship cannot jump: a child whose bombs are all gone would be stuck, so the
-    // voyage goes back to the checkpoint before the last bombs once none is held or in the air.
-    bool stuck = ship_.reachedStopCameraSensor() && !wreck_.gemFreed() && bombHandler_.bombCount() == 0 &&
-                 !ship_.crashRock() && !curtainBusy_;
-    for (const auto& object : course_.objects()) {
-        if (!stuck) break;
-        if (object->kind() != SeaKind::Bomb || object->state() != SeaState::Launched) continue;
-        const Body* body = object->display() ? object->display()->body() : nullptr;
-        stuck = !(body && body->isActive());
-    }
-    if (!stuck) {
-        noBombs_.cancel();
-        return;
-    }
-    if (!noBombs_.isPending())
-        noBombs_ = level_.runtime.timers().after(kNoBombsWaitMs, [this] { levelRestart(RestartReason::BombsUsed); });
-}
-
 void SeaOctopusLevel::collectGem(DisplayObject& gem) {
     context_.shipSounds.playShipVictorySounds();
     // Saved now, so that a child who leaves during the gem's flight keeps the win.
@@ -341,7 +321,7 @@ void SeaOctopusLevel::collectGem(DisplayObject& gem) {
 
 void SeaOctopusLevel::levelRestart(RestartReason reason) {
     hint_.stop();
-    noBombs_.cancel();
+    outOfBombs_.cancel();
     curtainBusy_ = true;
     level_.helpHand.stopHelp();
     if (reason != RestartReason::Crash) ship_.shipCharsNegativeSounds();

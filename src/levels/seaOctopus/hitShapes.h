@@ -4,18 +4,21 @@
 #include <span>
 
 #include "platform/display/Geometry.h"
+#include "platform/physics/Body.h"
+
+namespace romp {
+class DisplayObject;
+class Physics;
+}  // namespace romp
 
 namespace romp::seaOctopus {
 
-/// The octopus's outline as the buckets and barrels meet it, in layer units about its place and unturned: its head,
-/// the mass of its legs below and the tip of the front leg. The outline does not turn over with a mirrored octopus.
+/// The octopus's outline as the buckets and barrels meet it, in layer units about its place and unturned: the upper
+/// part of its tilted head, the lower part that leans down to the left, and the tip of that. The outline does not turn
+/// over with a mirrored octopus.
 std::span<const std::span<const Point>> octopusHitShapes();
 
-/// Whether a ball of `radius` at `at` touches the outline of an octopus at `place`, turned by `rotation` degrees.
-bool touchesOctopus(Point at, double radius, Point place, double rotation);
-
-/// How far beyond the ship the dufus's throw comes down, by how far the octopus is ahead of the ship: a long throw at
-/// the first place, a middling one at the next two, a short lob once it is close.
-double throwReach(double octopusAhead);
+/// Gives `hitBody` the outline as a static sensor body that meets what the filter lets it.
+void addOctopusOutline(Physics& physics, DisplayObject& hitBody, Filter filter);
 
 }  // namespace romp::seaOctopus

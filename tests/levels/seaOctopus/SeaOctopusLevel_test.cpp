@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -50,6 +54,44 @@ TEST(SeaOctopusLevel, TheOctopusShakesTheBombsOffTheShipAndFiveThrowsBeatIt) {
         << "and the course behind it comes on";
 }
 
+TEST(SeaOctopusLevel, AHitsStarsStayOnlyUntilTheBottomOfTheDiveAndTheBucketsAndBarrelsComeShuffled) {
+    OctopusGame game(3, {1280, 720});
+    Player& player = game.player();
+    Helmsman helm(player);
+    // The sea line, and the octopus's body as it lies at the bottom of its shallowest dive, 200 below that line.
+    const double seaY = player.screen().yMin + player.screen().height() / 2 + 260;
+    const double bodyDivedBelow = seaY + 200 + 90 - 30;
+    std::vector<std::string> thrown;
+    std::map<std::string, size_t> flying;
+    int hits = 0;
+    int starsGoneDeep = 0;
+    bool starsShown = false;
+    const auto watch = [&] {
+        for (const char* type : {"bucket", "barrel"}) {
+            const size_t now =
+                std::ranges::count_if(player.find(type), [](const Sighting& s) { return s.alpha > 0.5; });
+            if (now > flying[type]) thrown.emplace_back(type);
+            flying[type] = now;
+        }
+        const bool stars = !player.find("stars").empty();
+        if (stars && !starsShown) ++hits;
+        if (!stars && starsShown) {
+            const std::optional<Sighting> foe = helm.octopus();
+            EXPECT_TRUE(foe && foe->y > bodyDivedBelow) << "the stars went before the bottom of the dive";
+            ++starsGoneDeep;
+        }
+        starsShown = stars;
+        return player.hears("oct_over.mp3");
+    };
+    ASSERT_TRUE(helm.sailUntil(watch, 200'000)) << "the first octopus was not beaten";
+    EXPECT_GE(starsGoneDeep, 3) << "after each of the four hits before the last, once it had dived";
+    EXPECT_TRUE(starsShown) << "the last hit's stars stay as it floats off";
+    ASSERT_GE(thrown.size(), 5u);
+    EXPECT_LE(thrown.size(), 8u) << "eight are handed to the ship for the first octopus";
+    // Handed out from a shuffle of the nine, which take turns: two of a kind follow each other now and then.
+    EXPECT_TRUE(std::ranges::adjacent_find(thrown) != thrown.end()) << testing::PrintToString(thrown);
+}
+
 TEST(SeaOctopusLevel, AnOctopusThatReachesTheShipWrecksItAndIsFoughtAgainAfterTheRestart) {
     OctopusGame game(1, {1280, 720});
     Player& player = game.player();
@@ -63,23 +105,19 @@ TEST(SeaOctopusLevel, AnOctopusThatReachesTheShipWrecksItAndIsFoughtAgainAfterTh
     ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_over.mp3"); }, 60'000)) << "and is beaten this time";
 }
 
-TEST(SeaOctopusLevel, BombsSpentInVainAtTheWreckSailTheLastBombsAgainAndTheGemIsStillWon) {
+TEST(SeaOctopusLevel, NineBombsFiredAtTheWreckAsFastAsTheShipLetsBringDownTheSailWithTheGem) {
     OctopusGame game(2, {1280, 720});
     Player& player = game.player();
     Helmsman helm(player);
     helm.fireAtWreck = false;
     const auto armedAtTheWreck = [&] { return helm.standsStill() && !helm.octopus() && helm.heldBombs() >= 9; };
     ASSERT_TRUE(helm.sailUntil(armedAtTheWreck, 420'000)) << "never came to the wreck with its bombs";
-    // Fired as fast as the ship lets, they pile onto what the first has hit, and the sail stays up.
+    // Each flies on through what those before it broke, to the next rock or piece.
     while (helm.heldBombs() > 0) {
         player.tap(player.waitFor("ship_mid").centre());
         player.wait(150);
     }
-    // Back behind the curtain to the checkpoint before the last bombs, which the ship sails through again.
-    ASSERT_TRUE(helm.sailUntil([&] { return player.scene() == "game" && helm.heldBombs() > 0; }, 30'000))
-        << "the ship is left at the wreck with nothing to fire";
-    helm.fireAtWreck = true;
-    ASSERT_TRUE(helm.sailUntil([&] { return player.scene() != "game"; }, 120'000)) << "the gem is not won";
+    ASSERT_TRUE(helm.sailUntil([&] { return player.scene() != "game"; }, 30'000)) << "the gem is not won";
     player.waitForScene("navMap");
     EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 8);
 }
@@ -99,7 +137,8 @@ TEST(SeaOctopusLevel, TheCourseScrollsPastTheShipUnderMountainsWithTheLevelsTrea
         ASSERT_TRUE(rockX);
         player.wait(1000);
         EXPECT_NEAR(*rockX - *game.firstRockX(), 600, 30) << "the sea goes by at twenty units a frame";
-        EXPECT_NEAR(player.waitFor("ship_mid").x, shipX, 40) << "while the ship keeps its place";
+        // The pushes that hold the ship in its band, 200 wide, are gentle: it drifts a little within it.
+        EXPECT_NEAR(player.waitFor("ship_mid").x, shipX, 150) << "while the ship keeps its place";
         EXPECT_TRUE(player.hears("oct_song.mp3"));
     }
 }

@@ -7,7 +7,9 @@
 #include "levelkits/sea/Rock.h"
 #include "levelkits/sea/SeaCourse.h"
 #include "levelkits/sea/SeaTest.h"
+#include "levels/seaOctopus/OutOfBombs.h"
 #include "levels/seaOctopus/voyage.h"
+#include "platform/physics/Body.h"
 #include "sheets/Sheet.h"
 
 namespace romp::seaOctopus {
@@ -138,6 +140,40 @@ TEST_F(WreckTest, AFallenPieceIgnoresFurtherBombsAndARestartPutsTheWreckBackWhol
     EXPECT_FALSE(wreck->gemFreed()) << "the gem is back in the sail";
     EXPECT_TRUE(gemInSight());
     EXPECT_EQ(gemsDown.size(), 1u) << "the gem that had reached the level stays counted once";
+}
+
+TEST_F(WreckTest, WithNoBombHeldOrInTheAirAtTheWreckTheVoyageGoesBackAMomentLater) {
+    int wentBack = 0;
+    OutOfBombs watch(runtime.timers(), handler, course->objects(), [&] { ++wentBack; });
+    const auto watchFor = [&](double ms, bool atWreck) {
+        for (double waited = 0; waited < ms; waited += 1000.0 / 30) {
+            watch.step(atWreck);
+            player.tick();
+        }
+    };
+    Bomb& bomb = dynamic_cast<Bomb&>(*course->objects().at(2));
+    bomb.collect();
+    watchFor(3000, true);
+    EXPECT_EQ(wentBack, 0) << "while a bomb is held";
+
+    // Fired high and far from the rocks, it is a while in the air before it sinks.
+    ASSERT_EQ(handler.useFireBomb(), &bomb);
+    bomb.fire({-3000, sea.seaBottomY - 600});
+    const auto inTheAir = [&] { return bomb.display()->body()->isActive(); };
+    watchFor(300, true);
+    ASSERT_TRUE(inTheAir());
+    EXPECT_EQ(wentBack, 0) << "while it flies";
+    for (int ticks = 0; inTheAir() && ticks < 300; ++ticks)
+        watchFor(1, true);
+    ASSERT_FALSE(inTheAir());
+
+    watchFor(1000, true);
+    watchFor(3000, false);
+    EXPECT_EQ(wentBack, 0) << "the gem came down, or the ship left the wreck, before the moment was up";
+    watchFor(1400, true);
+    EXPECT_EQ(wentBack, 0);
+    watchFor(200, true);
+    EXPECT_EQ(wentBack, 1);
 }
 
 }  // namespace

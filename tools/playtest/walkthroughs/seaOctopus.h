@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "playtest/driver/Player.h"
 
@@ -30,7 +32,10 @@ public:
 private:
     void steer();
     void tap(Point at);
-    void jump();
+    /// Whether it is the rock that the last jump was for, which passes under the ship.
+    bool isJumpedOver(const Sighting& rock) const;
+    /// A fast swipe up; 400 units or more make the highest jump.
+    void jump(double length);
 
     Player& player_;
     double now_ = 0;
@@ -38,6 +43,10 @@ private:
     double lastJump_ = -1e9;
     double lastChest_ = -1e9;
     std::optional<double> lastRockX_;
+    /// The sizes of the rocks as they are built.
+    std::set<std::pair<long, long>> wholeSizes_;
+    std::optional<double> restY_;
+    std::optional<double> jumpedRockX_;
     bool stopped_ = false;
 };
 

@@ -1,0 +1,127 @@
+#include "levels/seaOctopus/Household.h"
+
+#include "levels/seaOctopus/OctopusContext.h"
+#include "platform/Runtime.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Body.h"
+#include "toolkit/Screen.h"
+#include "toolkit/common/bodies.h"
+#include "toolkit/common/ordering.h"
+#include "toolkit/common/slots.h"
+#include "toolkit/common/tweens.h"
+
+namespace romp::seaOctopus {
+namespace {
+
+constexpr double kHiddenY = -500;
+constexpr double kRadius = 40;
+constexpr double kFlightGravity = 0.6;
+constexpr double kHitGravity = 10;
+// Thrown, it swells a little, as if it came nearer.
+constexpr double kBucketLaunchScale = 1.3;
+constexpr double kBarrelLaunchScale = 1.2;
+constexpr double kSwellMs = 200;
+constexpr int kScaleSlot = 2;
+constexpr double kMonitorMs = 150;
+// It counts while the octopus's hit circle, 150 across either way, has come this far inside the right edge, and while
+// it is itself this far above the sea line.
+constexpr double kHitCircleRadius = 150;
+constexpr double kHitInsideEdge = 50;
+constexpr double kHitAboveSea = 100;
+constexpr double kSunkBelowSea = 50;
+
+}  // namespace
+
+Point throwPush(double octopusAhead) {
+    if (octopusAhead > 1000) return {170, 2};
+    if (octopusAhead > 700) return {170, 10};
+    return {130, 16};
+}
+
+Household::Household(OctopusContext& context, Group& layer, std::string type, double x)
+    : context_(context),
+      layer_(layer),
+      type_(std::move(type)),
+      root_(context.throwSheet.createSingleObj(layer, type_, {x, kHiddenY})),
+      restScale_(root_->xScale),
+      rest_{x, kHiddenY} {
+    root_->alpha = 0;
+}
+
+bool Household::inTheAir() const {
+    const Body* body = root_->body();
+    return body && body->isActive();
+}
+
+void Household::launch(Point from, DisplayObject& after, double octopusAhead, const DisplayObject& target,
+                       std::function<void(Household&, Point)> hit) {
+    DisplayObject& item = *root_;
+    common::cancelAllTrans(root_.ref());
+    common::reorderGroup(
+        {.group = layer_, .objToInsert = root_.ref(), .type = common::Reorder::Aft, .objReference = after});
+    item.setPosition(from);
+    item.alpha = 1;
+    target_ = &target;
+    hit_ = std::move(hit);
+    Body* body = common::addPhBody({.obj = root_.ref(),
+                                    .bodyRadius = kRadius,
+                                    .isStatic = false,
+                                    .isSensor = true,
+                                    .filter = context_.sea.filters.bombsWithRocks,
+                                    .density = 0.4,
+                                    .linDamp = 0.5,
+                                    .fixRot = false});
+    if (!body) return;
+    body->setActive(true);
+    body->setGravityScale(kFlightGravity);
+    body->applyLinearImpulse(throwPush(octopusAhead), Point{from.x - 2, from.y - 2});
+    const double swell = restScale_ * (type_ == "bucket" ? kBucketLaunchScale : kBarrelLaunchScale);
+    common::scaleObj({.obj = root_.ref(), .sc = swell, .dur = kSwellMs, .transIndex = kScaleSlot});
+    item.onCollision([this](const CollisionEvent& event) { onCollision(event); });
+    item.myTimer = context_.level.runtime.timers().every(kMonitorMs, [this] { checkFlight(); });
+}
+
+void Household::onCollision(const CollisionEvent& event) {
+    if (state_ != State::Launched || event.other.get() != target_) return;
+    const Screen& screen = context_.screen;
+    const double leftSide = target_->localToContent().x - kHitCircleRadius;
+    const bool inReach =
+        leftSide < screen.rightEdge - kHitInsideEdge && root_->y < context_.sea.seaBottomY - kHitAboveSea;
+    if (!inReach) return;
+    state_ = State::HitObject;
+    // It bounces back off the octopus and falls away.
+    Random& random = context_.sea.random;
+    if (Body* body = root_->body()) {
+        body->setGravityScale(kHitGravity);
+        body->applyLinearImpulse({-1.0 * random.between(80, 100), -1.0 * random.between(80, 100)});
+    }
+    const Point struck = root_->position();
+    root_->myTimer = context_.level.runtime.timers().after(1, [this, struck] {
+        root_->myTimer = context_.level.runtime.timers().every(kMonitorMs, [this] { checkFlight(); });
+        if (hit_) hit_(*this, struck);
+    });
+}
+
+void Household::checkFlight() {
+    if (root_->localToContent().y <= context_.sea.seaBottomY + kSunkBelowSea) return;
+    root_->myTimer.cancel();
+    if (Body* body = root_->body()) body->setActive(false);
+    root_->alpha = 0;
+}
+
+void Household::reset() {
+    DisplayObject& item = *root_;
+    common::cancelAllTrans(root_.ref());
+    item.myTimer.cancel();
+    item.hasCL = false;
+    if (item.body()) common::removeAndClearPhBody(root_.ref());
+    item.setPosition(rest_);
+    item.rotation = 0;
+    item.xScale = item.yScale = restScale_;
+    item.alpha = 0;
+    state_ = State::Waiting;
+    target_ = nullptr;
+    hit_ = nullptr;
+}
+
+}  // namespace romp::seaOctopus
