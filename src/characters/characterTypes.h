@@ -36,6 +36,5 @@ enum class From { Anywhere, Fishing, Digging, Natives, Cave, Treasure };
 
 /// The art scale of a posture; rig layouts and reactions are written in units of twice the content's.
 inline constexpr double kGraphicsScale = 0.5;
-inline constexpr double kSmallGraphicsScale = 0.25;
 
 }  // namespace romp

@@ -3,7 +3,6 @@
 #include "sheets/Sheet.h"
 #include "toolkit/Toolkit.h"
 #include "toolkit/common.h"
-#include "toolkit/widgets/buttons.h"
 
 namespace romp {
 
@@ -18,15 +17,6 @@ CommonGraphics::~CommonGraphics() = default;
 
 Ref<DisplayObject> CommonGraphics::getCommonGraphic(Group& parent, std::string_view id, Point position) const {
     return sheet_->createSingleObj(parent, id, position);
-}
-
-Ref<Group> CommonGraphics::getCommonGraphicWithDummyArea(Group& parent, std::string_view id,
-                                                         const DummyArea& area) const {
-    return common::createObjectGroupWithDummyArea(parent, {.obj = getCommonGraphic(parent, id),
-                                                           .wRatio = area.dummyAreaWRatio,
-                                                           .hRatio = area.dummyAreaHRatio,
-                                                           .isCircle = area.dummyAreaIsCircle,
-                                                           .showArea = area.dummyAreaShow});
 }
 
 Ref<DisplayObject> CommonGraphics::createSlingRock(Group& parent) const {

@@ -15,14 +15,6 @@ enum class GroundType { Sand, Rock };
 /// "sand" or "rock", as in the names of the step sounds.
 std::string_view nameOf(GroundType ground);
 
-/// An invisible hit area round a picture; the ratios 1 make it twice as wide and high.
-struct DummyArea {
-    bool dummyAreaShow = false;
-    double dummyAreaWRatio = 1;
-    double dummyAreaHRatio = 1;
-    bool dummyAreaIsCircle = false;
-};
-
 enum class ShadowType { Sand, Grey };
 
 struct ShadowLook {
@@ -51,7 +43,6 @@ public:
     ~CommonGraphics();
 
     Ref<DisplayObject> getCommonGraphic(Group& parent, std::string_view id, Point position = {}) const;
-    Ref<Group> getCommonGraphicWithDummyArea(Group& parent, std::string_view id, const DummyArea& area = {}) const;
     Ref<DisplayObject> createSlingRock(Group& parent) const;
 
     /// A patch of shade at scale 1. `Shadow` makes one follow a moving object.

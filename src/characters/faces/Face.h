@@ -33,7 +33,6 @@ struct IrisPlace {
 struct LookParams {
     static constexpr IrisPlace kNeutral{0.0, 0.0};
     static constexpr IrisPlace kUp{0.0, -13.0};
-    static constexpr IrisPlace kDown{0.0, 13.0};
 
     double del = 1;
     std::optional<Expression> expr{};       ///< put on at the first look

@@ -29,7 +29,6 @@ public:
     ~Birds();
 
     bool isFlying() const { return flying_; }
-    int activeCount() const { return active_; }
     Sprite& bird(int index) const { return *birds_.at(index).sprite; }
 
     void start(const CrossingRow& crossing, const Target& target);

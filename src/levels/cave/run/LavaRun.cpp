@@ -42,7 +42,6 @@ constexpr double kOffScreenLeft = 200;
 constexpr double kFireballReach = 1700;
 
 constexpr double kJumpDistance = 900;
-constexpr double kJumpEdgeMargin = 300;
 constexpr double kJumpReach = 1200;
 constexpr int kJumpFrames[] = {6, 11, 12, 13, 17, 18, 19, 20, 21, 22};
 constexpr int kNormalBodyFrame = 31;
