@@ -8,6 +8,7 @@
 #include "playtest/Game.h"
 #include "playtest/driver/Monkey.h"
 #include "playtest/walkthroughs/seaRocks.h"
+#include "playtest/walkthroughs/walkthroughs.h"
 #include "shell/GameData.h"
 #include "shell/Navigation.h"
 
@@ -271,6 +272,18 @@ TEST(SeaRocksLevel, CanStillBeWonAfterRandomTouching) {
     player.waitForScene("navMap");
     EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 4);
 }
+
+/// Each seed lays out another course, with other rocks in the fixed rows: the lowest rocks, which a bomb fired from
+/// high in a jump flies over, come by in other places.
+class SeaRocksEverySeed : public testing::TestWithParam<int> {};
+
+TEST_P(SeaRocksEverySeed, IsWonByTouchesAloneOnAFourByThreeScreen) {
+    SeaRocksGame game(GetParam(), {2048, 1536});
+    EXPECT_THAT(playWalkthrough(game, "a_seaRocks"), testing::IsEmpty());
+    EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeaRocksEverySeed, testing::Range(1, 21));
 
 }  // namespace
 }  // namespace romp::test
