@@ -179,8 +179,8 @@ void GameData::setCoinsEarned(int coins, bool noSave) {
     store(coinsEarned_, std::max(coins, 0), noSave);
 }
 
-void GameData::addCoinsEarned(int amount) {
-    if (amount > 0) setCoinsEarned(coinsEarned_ + std::min(amount, kMostCoins - coinsEarned_));
+void GameData::addCoinsEarned(int amount, bool noSave) {
+    if (amount > 0) setCoinsEarned(coinsEarned_ + std::min(amount, kMostCoins - coinsEarned_), noSave);
 }
 
 void GameData::setCoinsToGiveAtFinalCave(int coins, bool noSave) {

@@ -73,7 +73,7 @@ public:
 
     int getCoinsEarned() const { return coinsEarned_; }
     void setCoinsEarned(int coins, bool noSave = false);
-    void addCoinsEarned(int amount);
+    void addCoinsEarned(int amount, bool noSave = false);
     int getCoinsToGiveAtFinalCave() const { return coinsToGiveAtFinalCave_; }
     void setCoinsToGiveAtFinalCave(int coins, bool noSave = false);
     static constexpr TreasureLimits getTreasureLimits(TreasureType type) {

@@ -6,8 +6,10 @@ The levels stretch the sky and the depths to the width of the screen, so both ch
 from drawkit import *
 
 # The sky is centred 210 below the ship's resting line (content y 978) and is not stretched upwards, so it is tall
-# enough to reach above the top of the screen. Below it the level fills the screen with this colour.
+# enough to reach above the top of the screen. Below it the level fills the screen with this colour, and above it, where
+# a taller screen reaches beyond the picture, with the sky's top colour.
 SEA_BELOW = "#43dbcc"
+SKY_TOP = "#2f97dd"
 _SKY_HEIGHT = 2040
 _HORIZON = 642  # content y 600, a little above the water's surface when it lies still
 DEEP = "#0d4f91"
@@ -17,7 +19,7 @@ DEEP = "#0d4f91"
 def sky_back(c):
     """Blue overhead, paling to a warm haze at the horizon, and the far sea below it, which grows greener as it nears."""
     h = _HORIZON
-    c.fill(rect(0, 0, c.width, h), vertical(0, h, (0, "#2f97dd"), (0.45, SKY), (0.8, SKY_PALE), (0.97, HORIZON),
+    c.fill(rect(0, 0, c.width, h), vertical(0, h, (0, SKY_TOP), (0.45, SKY), (0.8, SKY_PALE), (0.97, HORIZON),
                                             (1, "#fff8e0")))
     c.fill(rect(0, h, c.width, c.height - h),
            vertical(h, c.height, (0, "#5cc4dc"), (0.004, SEA.shade), (0.04, "#1a97c9"), (0.2, SEA.base),

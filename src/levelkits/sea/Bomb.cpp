@@ -142,11 +142,15 @@ void Bomb::fireIntoStructure(Point launch) {
     root_->myTimer = sea_.runtime.timers().every(kMonitorMs, [this] { checkStructureFlight(); });
 }
 
+Point Bomb::inLayer() const {
+    return layer_.contentToLocal(root_->localToContent());
+}
+
 void Bomb::checkStructureFlight() {
     Body* body = root_->body();
     if (!body) return endStructureFlight();
     const Point v = body->linearVelocity();
-    const Point at = root_->localToContent();
+    const Point at = inLayer();
     const bool playing = handler_.structure.isPlaying && handler_.structure.isPlaying();
     const bool sunk = at.y > sea_.seaBottomY + kSunkBelowSea;
     const bool resting = playing && std::abs(v.x) < kRestSpeed && std::abs(v.y) < kRestSpeed;
@@ -199,7 +203,7 @@ void Bomb::startFlightMonitor() {
 }
 
 void Bomb::checkFlight() {
-    if (root_->localToContent().y > sea_.seaBottomY + kSunkBelowSea) endFlight();
+    if (inLayer().y > sea_.seaBottomY + kSunkBelowSea) endFlight();
 }
 
 void Bomb::endFlight() {

@@ -39,6 +39,8 @@ private:
     void giveWaitingBody();
     void checkStructureFlight();
     void endStructureFlight();
+    /// Where it is in the object layer, whose sea floor lies at `seaBottomY` however the camera moves the layer.
+    Point inLayer() const;
 
     Group& layer_;
     BombHandler& handler_;

@@ -23,6 +23,16 @@ void SeaCamera::step() {
     focus_->x = target_;
 }
 
+void SeaCamera::lift(double by) {
+    for (int index = 1; index <= static_cast<int>(SeaLayer::Back); ++index) {
+        View::Layer& each = view_.layer(index);
+        const bool far = index > static_cast<int>(SeaLayer::Objects);
+        each.y = far ? by * each.xParallax : by;
+        // The view keeps it there as it moves the layers, from the next frame on.
+        each.setCameraOffset(std::nullopt, each.y);
+    }
+}
+
 void SeaCamera::camToPoint(double x, bool snap) {
     target_ = x;
     focus_->x = x;

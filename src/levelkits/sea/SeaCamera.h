@@ -27,6 +27,9 @@ public:
     double scrolled() const { return view_.getX(1) - origin_; }
     /// Sends the view there, gliding unless it is to `snap`.
     void camToPoint(double x, bool snap);
+    /// Lowers the sea by that much, so that what rises above the screen's top edge stays in view: the layers near the
+    /// ship go down the whole way, the far ones by their share of the scroll. The sky stays.
+    void lift(double by);
 
 private:
     View view_;

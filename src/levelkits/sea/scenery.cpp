@@ -21,6 +21,8 @@ constexpr double kMargin = 10;
 // The sky hangs just above the sea line.
 constexpr double kSkyAboveSea = 50;
 constexpr double kSeaColour[] = {67, 219, 204};
+// The colour at the top of the sky's picture, which carries it on up where a tall screen reaches beyond the picture.
+constexpr double kHighSkyColour[] = {47, 151, 221};
 
 constexpr double kWallThickness = 100;
 constexpr double kWallBeyondEdge = 50;
@@ -50,7 +52,9 @@ Ref<Group> createSkyBack(SeaContext& sea, Group& insertTo, const Sheet& sheet) {
 
     const double highTop = screen.topEdge - 6;
     const double highBottom = top + 2;
-    group->add<Rectangle>(0.0, (highTop + highBottom) / 2, width, highBottom - highTop)->toBack();
+    const auto above = group->add<Rectangle>(0.0, (highTop + highBottom) / 2, width, highBottom - highTop);
+    above->fill = common::convertColorFrom255(kHighSkyColour[0], kHighSkyColour[1], kHighSkyColour[2]);
+    above->toBack();
     const double lowTop = bottom - 2;
     const double lowBottom = screen.botEdge + 5;
     const auto below = group->add<Rectangle>(0.0, (lowTop + lowBottom) / 2, width, lowBottom - lowTop);

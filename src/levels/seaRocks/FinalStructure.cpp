@@ -379,7 +379,10 @@ void FinalStructure::checkMoving() {
         const DisplayObject& object = *piece.object;
         const Body* body = object.body();
         if (!body || body->type() != BodyType::Dynamic || !body->isActive() || body->isSensor()) continue;
-        if (object.localToContent().y > params_.seaBottomY) continue;
+        // Sunk below the sea floor, which lies at `seaBottomY` in the layer that holds the structure's group.
+        const Point at = object.localToContent();
+        const Group* layer = params_.group.parent();
+        if ((layer ? layer->contentToLocal(at) : at).y > params_.seaBottomY) continue;
         const Point v = body->linearVelocity();
         if (std::abs(v.x) > kMovingSpeed || std::abs(v.y) > kMovingSpeed) moving = true;
     }

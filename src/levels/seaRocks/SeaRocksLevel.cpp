@@ -38,6 +38,9 @@ constexpr double kNoBombsWaitMs = 3000;
 constexpr double kFrameCountWrap = 100'000;
 
 constexpr double kBeamsAboveSea = 280;
+// At the top of the highest jump the flag would rise beyond the top of the screen: the sea goes down with it instead,
+// keeping it this far inside.
+constexpr double kFlagInsideTop = 12;
 
 // The ship's band in x: from 300 on a screen as wide as the content, reaching up to 250 further left on the wider
 // screens, whose left edge lies beyond -100.
@@ -90,6 +93,7 @@ private:
     void showTapHelp();
     void onFrame();
     void holdShipInBand();
+    void keepFlagInView();
     void shipRockCrash(Rock& rock);
     void levelRestart(RestartReason reason);
     void createFinalStructure(Group& group);
@@ -211,6 +215,7 @@ void SeaRocksLevel::onFrame() {
     ship_.calmFirstBounce(frameCount_);
     camera_.step();
     holdShipInBand();
+    keepFlagInView();
     course_.scroll(camera_.scrolled());
     scenery_.fish().step(frameCount_, camera_.state == SeaCameraState::Move);
 }
@@ -226,6 +231,16 @@ void SeaRocksLevel::holdShipInBand() {
     if (!body) return;
     if (ship.x < low) body->applyLinearImpulse({10, 0});
     if (ship.x > high) body->applyLinearImpulse({-10, 0});
+}
+
+void SeaRocksLevel::keepFlagInView() {
+    // The pieces of a wrecked ship fly where they will, and the sea stays where it was until the restart.
+    const Group& ship = ship_.group();
+    if (ship_.crashRock() || !ship.parent()) return;
+    // Measured in the object layer, which the lift itself moves.
+    const Bounds drawn = ship.contentBounds();
+    const double top = ship.parent()->contentToLocal({drawn.xMin, drawn.yMin}).y;
+    camera_.lift(std::max(0.0, context_.screen.topEdge + kFlagInsideTop - top));
 }
 
 void SeaRocksLevel::shipRockCrash(Rock& rock) {

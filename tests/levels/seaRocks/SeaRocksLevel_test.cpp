@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include "app/App.h"
 #include "levels/LevelGame.h"
 #include "levels/seaRocks/FinalStructure.h"
@@ -9,6 +12,7 @@
 #include "playtest/Game.h"
 #include "playtest/driver/Monkey.h"
 #include "playtest/walkthroughs/seaRocks.h"
+#include "playtest/walkthroughs/walkthroughs.h"
 #include "shell/GameData.h"
 #include "shell/Navigation.h"
 
@@ -268,6 +272,59 @@ TEST(SeaRocksLevel, CanStillBeWonAfterRandomTouching) {
     player.waitForScene("navMap");
     EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 4);
 }
+
+/// The highest the flag's picture reaches on the screen, whichever of its frames shows.
+std::optional<double> flagTop(const Player& player) {
+    std::optional<double> top;
+    for (int frame = 1; frame <= 16; ++frame) {
+        char name[16];
+        std::snprintf(name, sizeof name, "flag%04d", frame);
+        for (const Sighting& flag : player.find(name))
+            top = std::min(top.value_or(flag.y - flag.height / 2), flag.y - flag.height / 2);
+    }
+    return top;
+}
+
+TEST(SeaRocksLevel, TheSkyFillsTheTopOfEveryScreenAndTheFlagStaysInViewAtTheTopOfTheHighestJump) {
+    for (const PixelSize screen :
+         {PixelSize{1280, 1024}, PixelSize{2048, 1536}, PixelSize{1920, 1080}, PixelSize{2560, 1080}}) {
+        SCOPED_TRACE(screen.width);
+        SeaRocksGame game(1, screen);
+        Player& player = game.player();
+        walkthrough::RockPilot pilot(player);
+        const Bitmap picture = game.runtime().display().capture();
+        for (int y = 0; y < 4; ++y) {
+            const Pixel pixel = picture.at(picture.width() / 2, y);
+            EXPECT_LT(pixel.r, 120) << "sky blue, not white, at the top of the screen, row " << y;
+            EXPECT_GT(pixel.b, 180) << "row " << y;
+        }
+
+        const double restY = pilot.ship()->y;
+        pilot.jump(900);
+        double highest = restY;
+        double flagHighest = INFINITY;
+        for (double until = player.nowMs() + 1500; player.nowMs() < until;) {
+            player.tick();
+            highest = std::min(highest, player.waitFor("ship_mid").y);
+            flagHighest = std::min(flagHighest, flagTop(player).value_or(INFINITY));
+        }
+        EXPECT_GT(restY - highest, 400) << "the ship rose high above the screen's middle";
+        EXPECT_GE(flagHighest, player.screen().yMin) << "the whole flag stayed on the screen";
+        EXPECT_LT(flagHighest, player.screen().yMin + 60) << "and came near the top";
+    }
+}
+
+/// Each seed lays out another course, with other rocks in the fixed rows: the lowest rocks, which a bomb fired from
+/// high in a jump flies over, come by in other places.
+class SeaRocksEverySeed : public testing::TestWithParam<int> {};
+
+TEST_P(SeaRocksEverySeed, IsWonByTouchesAloneOnAFourByThreeScreen) {
+    SeaRocksGame game(GetParam(), {2048, 1536});
+    EXPECT_THAT(playWalkthrough(game, "a_seaRocks"), testing::IsEmpty());
+    EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeaRocksEverySeed, testing::Range(1, 21));
 
 }  // namespace
 }  // namespace romp::test

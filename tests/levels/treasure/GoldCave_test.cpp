@@ -1,4 +1,8 @@
+#include <sys/stat.h>
+
 #include "levels/treasure/TreasureGame.h"
+#include "levels/treasure/cave/GoldCave.h"
+#include "platform/files/Files.h"
 #include "shell/GameData.h"
 
 namespace romp {
@@ -75,6 +79,41 @@ TEST(GoldCave, OnlyAPileItselfPaysAndTheRocksInFrontShieldIt) {
         game.player().tap(at);
         EXPECT_EQ(progress.getCoinsEarned() > before, pays);
     }
+}
+
+/// Each save writes a new file in place of the old one.
+ino_t progressFile(Game& game) {
+    struct stat file {};
+    const std::optional<std::string> path = game.runtime().files().path("progress.json", Folder::Documents);
+    return path && ::stat(path->c_str(), &file) == 0 ? file.st_ino : 0;
+}
+
+TEST(GoldCave, SavesWhatItPaysAFewSecondsLaterAndWhenLeftNotAtEveryTap) {
+    TreasureGame game;
+    const GameData& progress = game.app().gameData();
+    enterWithPool(game, 20000);
+    const auto expectSavedAsPlayed = [&] {
+        const GameData saved = game.savedProgress();
+        EXPECT_EQ(saved.getCoinsEarned(), progress.getCoinsEarned());
+        EXPECT_EQ(saved.getCoinsToGiveAtFinalCave(), progress.getCoinsToGiveAtFinalCave());
+    };
+
+    // Twelve paying taps in about seven seconds.
+    int saves = 0;
+    ino_t file = progressFile(game);
+    const Subscription watch =
+        game.player().ticked.connect([&] { saves += std::exchange(file, progressFile(game)) != file; });
+    for (int tap = 0; tap < 12; ++tap) {
+        game.player().tap(kOnMiddlePile);
+        game.player().wait(550);
+    }
+    EXPECT_THAT(saves, AllOf(Ge(1), Le(3)));
+    game.player().wait(treasure::GoldCave::kSaveAfterMs);
+    expectSavedAsPlayed();
+
+    game.player().tap(kOnMiddlePile);
+    game.leave();
+    expectSavedAsPlayed();
 }
 
 TEST(TreasureLevel, IsPlayedThroughByTouchAndLeftWithItsWinAndCoinsSaved) {

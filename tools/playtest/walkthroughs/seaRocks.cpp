@@ -16,6 +16,15 @@ constexpr double kJumpAhead = 640;
 constexpr double kJumpClearsFrom = 1250;
 constexpr double kLastJumpAhead = 520;
 constexpr double kDescending = 100;
+/// Jumps over a row of low rocks take a little longer than the sea takes to bring the next one, so a jump started from
+/// the way down later than this would come down on the rock after it: a bomb clears this one instead, and the ship is
+/// back on the water in time to jump the next from there.
+constexpr double kLateJumpAhead = 600;
+/// A bomb flies on at about the height it leaves the ship; fired from higher than this over the water, it passes over
+/// the lowest rocks.
+constexpr double kHighestLowRockShot = 265;
+/// Long enough for a bomb to reach a low rock near the ship; if the rock is still whole after that, it missed.
+constexpr double kLowRockShotMs = 500;
 /// A bomb fired when a rock is this near reaches it before the ship does.
 constexpr double kFireReach = 1100;
 constexpr double kFireEveryMs = 650;
@@ -70,16 +79,20 @@ bool RockPilot::isWhole(const Sighting& rock) const {
 std::optional<Sighting> RockPilot::rockAhead(Point ship) const {
     std::optional<Sighting> nearest;
     for (const Sighting& rock : player_.find("rock")) {
-        if (rock.x <= ship.x || !isWhole(rock) || isJumpedOver(rock)) continue;
+        if (rock.x <= ship.x || !isWhole(rock) || isDealtWith(rock)) continue;
         if (!nearest || rock.x < nearest->x) nearest = rock;
     }
     return nearest;
 }
 
-bool RockPilot::isJumpedOver(const Sighting& rock) const {
-    if (!jumpedRockX_) return false;
-    const double expected = *jumpedRockX_ - kSeaSpeed * (player_.nowMs() - lastJumpMs_);
+bool RockPilot::isDealtWith(const Sighting& rock) const {
+    if (!dealtWith_ || player_.nowMs() > dealtWith_->untilMs) return false;
+    const double expected = dealtWith_->x - kSeaSpeed * (player_.nowMs() - dealtWith_->sinceMs);
     return std::abs(rock.x - expected) < 150;
+}
+
+void RockPilot::dealWith(const Sighting& rock, double forMs) {
+    dealtWith_ = DealtWith{rock.x, player_.nowMs(), player_.nowMs() + forMs};
 }
 
 int RockPilot::bombsHeld() const {
@@ -184,7 +197,7 @@ void RockPilot::step() {
         if (!std::exchange(isCrashing_, true)) {
             ++crashes_;
             wantsToCrash = false;
-            jumpedRockX_.reset();
+            dealtWith_.reset();
         }
         player_.tick();
         return;
@@ -210,12 +223,21 @@ void RockPilot::step() {
     } else if (rock) {
         // Coming down from a jump over the rock before, it jumps as soon as it may, or it would come down on this one.
         const bool descending = at.y < restY_ - kDescending;
+        const bool hitsLowRock = at.y > restY_ - kHighestLowRockShot;
         if (rockIn <= (descending ? kJumpClearsFrom : kJumpAhead) && !isAirborne(at)) {
-            jumpedRockX_ = rock->x;
+            if (descending && rockIn < kLateJumpAhead && mayFire && bombsHeld() > 0) {
+                dealWith(*rock, kLowRockShotMs);
+                return fire(at);
+            }
+            dealWith(*rock, INFINITY);
             return jump(kFullSwipe);
         }
-        // Still too high from the last jump to jump again, and too near to wait for the water: a bomb it is.
-        if (rockIn < kLastJumpAhead && mayFire) return fire(at);
+        // Still too high from the last jump to jump again, and too near to wait for the water: a bomb it is, once the
+        // ship has come down far enough for it to hit.
+        if (rockIn < kLastJumpAhead && mayFire && hitsLowRock) {
+            dealWith(*rock, kLowRockShotMs);
+            return fire(at);
+        }
     }
     const std::optional<Sighting> bomb = highBombAhead(at);
     if (bomb && bomb->x - at.x < kBombJumpAhead && !isAirborne(at) && now - lastJumpMs_ > kHopEveryMs) {

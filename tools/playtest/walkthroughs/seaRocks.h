@@ -52,8 +52,10 @@ private:
     static constexpr double kCounterBelowRest = 100;
 
     bool isWhole(const Sighting& rock) const;
-    /// Whether it is the rock that the last jump was for, which passes under the ship.
-    bool isJumpedOver(const Sighting& rock) const;
+    /// Whether it is the rock that the last jump was for, which passes under the ship, or the low rock that a bomb is
+    /// on its way to.
+    bool isDealtWith(const Sighting& rock) const;
+    void dealWith(const Sighting& rock, double forMs);
     void attackStructure(Point ship);
     bool takeFind();
 
@@ -64,7 +66,13 @@ private:
     size_t chestsAtStart_ = 0;
     double lastJumpMs_ = -1e9;
     double lastFireMs_ = -1e9;
-    std::optional<double> jumpedRockX_;
+    /// Where the rock last dealt with was, when, and until when it needs no more.
+    struct DealtWith {
+        double x;
+        double sinceMs;
+        double untilMs;
+    };
+    std::optional<DealtWith> dealtWith_;
     double chestX_ = 0;
     int chestStill_ = 0;
     int shotsAtStructure_ = 0;

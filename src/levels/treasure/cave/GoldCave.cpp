@@ -112,6 +112,7 @@ GoldCave::GoldCave(LevelContext& level, Curtain& curtain)
 }
 
 GoldCave::~GoldCave() {
+    if (saving_.isPending()) savePayouts();
     hint_.stop();
     level_.helpHand.stopHelp({.reset = true});
     frames_ = {};
@@ -393,11 +394,24 @@ void GoldCave::payOutGold() {
     GameData& gameData = level_.gameData;
     const int amount = level_.runtime.random().between(kLeastPayout, kMostPayout);
     coinsLeft_ = std::max(0, coinsLeft_ - amount);
-    gameData.setCoinsToGiveAtFinalCave(coinsLeft_);
+    // Saving waits for the taps that follow: each save reaches the disk, which takes far longer than a frame may. The
+    // pool and the coins earned are saved together, so a game that is killed meanwhile only keeps the last payouts in
+    // the pool for the next visit.
+    gameData.setCoinsToGiveAtFinalCave(coinsLeft_, true);
     const int before = gameData.getCoinsEarned();
-    gameData.addCoinsEarned(amount);
+    gameData.addCoinsEarned(amount, true);
+    if (coinsLeft_ == 0) {
+        savePayouts();
+    } else if (!saving_.isPending()) {
+        saving_ = level_.runtime.timers().after(kSaveAfterMs, [this] { savePayouts(); });
+    }
     level_.kit.incrementCoinDisplay(before);
     sounds_.playSound("gold_win");
+}
+
+void GoldCave::savePayouts() {
+    saving_.cancel();
+    level_.gameData.savePersistentData();
 }
 
 }  // namespace romp::treasure
