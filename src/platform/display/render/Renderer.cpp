@@ -41,20 +41,15 @@ PixelBox pixelsIn(const Bounds& area, const PixelBox& limit) {
 }
 
 /// Widens a box of pixels to the software rasteriser's tiles, within the canvas's scissor. A tile that a scissor cuts
-/// may be painted another way than a whole one, and round a half-transparent pixel one step differently.
-PixelBox inWholeTiles(const PixelBox& box, const Canvas& canvas) {
+/// may be painted another way than a whole one, and round a half-transparent pixel one step differently. The tiles
+/// are counted from the top row of memory, which is our first row on every surface, the window's too.
+PixelBox inWholeTiles(const PixelBox& box, const PixelBox& scissor) {
     if (box.empty()) return box;
     constexpr int kTile = 64;
     const auto down = [](int at) { return at / kTile * kTile; };
     const auto up = [](int at) { return (at + kTile - 1) / kTile * kTile; };
-    // The tiles are counted from the driver's first row, which for a window is the bottom one.
-    const int height = canvas.size.height;
-    const bool upwards = canvas.framebuffer == 0;
-    const int top = upwards ? height - up(height - box.top) : down(box.top);
-    const int bottom = upwards ? height - down(height - box.bottom) : up(box.bottom);
-    const PixelBox& limit = canvas.scissor;
-    return {std::max(down(box.left), limit.left), std::max(top, limit.top), std::min(up(box.right), limit.right),
-            std::min(bottom, limit.bottom)};
+    return {std::max(down(box.left), scissor.left), std::max(down(box.top), scissor.top),
+            std::min(up(box.right), scissor.right), std::min(up(box.bottom), scissor.bottom)};
 }
 
 const Bitmap& whitePixel() {
@@ -243,7 +238,7 @@ void Renderer::drawImage(const GpuTexture& texture, const Bounds& box, const Dra
                        box.xMin + (painted.right + 1) * unitsAcross, box.yMin + (painted.bottom + 1) * unitsDown};
     const Canvas outside = batcher_.canvas();
     Canvas canvas = outside;
-    canvas.scissor = inWholeTiles(pixelsIn(state.transform.apply(reach), canvas.scissor), canvas);
+    canvas.scissor = inWholeTiles(pixelsIn(state.transform.apply(reach), canvas.scissor), canvas.scissor);
     if (canvas.scissor.empty()) return;
     setCanvas(canvas);
     drawImage(texture, box, state);
