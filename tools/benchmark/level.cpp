@@ -57,8 +57,12 @@ Json measureFrames(const std::string& levelId) {
     int drawCalls = 0;
     Stopwatch tick;
     const auto timing = game.player().ticking.connect([&] { tick = {}; });
+    // Logic is the game's own tick. Walking the display tree and issuing the frame is drawing, and counts in the
+    // frame's time with the rasterising: the software rasteriser paints a snapshot, such as the sea's water, on the
+    // issuing thread before the frame that shows it can go on, so issuing takes as long as that snapshot's painting.
     const auto drawing = game.player().ticked.connect([&] {
-        display.drawOffscreen([&] { logic.push_back(tick.milliseconds()); });
+        logic.push_back(tick.milliseconds());
+        display.drawOffscreen();
         whole.push_back(tick.milliseconds());
         drawCalls = std::max(drawCalls, display.drawCalls());
     });

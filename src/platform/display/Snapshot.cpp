@@ -28,13 +28,15 @@ void Snapshot::draw(Renderer& renderer, const DrawState& state) const {
         picture_ = std::make_unique<GpuTexture>(pixels, renderer.retiredTextures());
         isStale_ = true;
     }
-    if (isStale_) renderer.drawInto(*picture_, *group_);
+    if (isStale_) painted_ = renderer.drawInto(*picture_, *group_);
     isStale_ = false;
-    renderer.drawImage(*picture_, Bounds::centred({pixels.width / scale, pixels.height / scale}), state);
+    // The water of the sea covers less than half of its snapshot, and the software rasteriser blends each pixel drawn.
+    renderer.drawImage(*picture_, Bounds::centred({pixels.width / scale, pixels.height / scale}), state, painted_);
 }
 
 void Snapshot::onRemoved() {
     picture_.reset();
+    painted_ = {};
 }
 
 }  // namespace romp

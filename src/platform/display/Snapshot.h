@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Group.h"
+#include "platform/display/render/Bitmap.h"
 
 namespace romp {
 
@@ -29,6 +30,8 @@ private:
     Size size_;
     Ref<Group> group_;
     mutable std::unique_ptr<GpuTexture> picture_;
+    /// The picture's pixels that the group may have painted; the rest are clear.
+    mutable PixelBox painted_;
     mutable bool isStale_ = true;
 };
 

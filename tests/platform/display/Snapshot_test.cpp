@@ -1,6 +1,7 @@
 #include "platform/display/Snapshot.h"
 
 #include "platform/display/DisplayTest.h"
+#include "platform/display/Image.h"
 #include "platform/display/Mask.h"
 
 namespace romp::test {
@@ -39,6 +40,41 @@ TEST_F(SnapshotTest, NestsInsideMasksAndSnapshotsAndKeepsItsClearParts) {
     EXPECT_THAT(frame.at(475, 500), Looks(rgb(128, 0, 127)));
     EXPECT_THAT(frame.at(425, 500), Looks(kBlue));
     EXPECT_THAT(frame.at(525, 500), Looks(kBlue));
+}
+
+// A snapshot draws only the pixels that its painted part reaches. Clear corners that widen that part to the whole
+// picture must change no pixel, whatever the scale, however the pixels fall, and with the group's edge at the
+// picture's.
+TEST_F(SnapshotTest, DrawingOnlyWhatASnapshotPaintedChangesNoPixel) {
+    struct Case {
+        Point at;
+        double scale;
+        Point content;
+    };
+    const Case cases[] = {{{500, 500}, 1, {0, 0}},
+                          {{500.5, 499.25}, 1.5, {30, -20}},
+                          {{640.3, 480.7}, 0.7, {-60, 45}},
+                          {{500, 500}, 2.25, {79, 79}}};
+    addPicture("dot.png", 16, 16,
+               [](int x, int y) { return (x - 8) * (x - 8) + (y - 8) * (y - 8) < 40 ? kWhite : Pixel{}; });
+    display.background = {0.2, 0.3, 0.4};
+    for (const auto& [at, scale, content] : cases) {
+        SCOPED_TRACE(testing::Message() << "snapshot at " << at.x << ", " << at.y << " scaled " << scale);
+        auto snapshot = stage.add<Snapshot>(200, 200);
+        snapshot->setPosition(at);
+        snapshot->scale(scale, scale);
+        snapshot->alpha = 0.7;
+        snapshot->group().add<Image>("dot.png")->setPosition(content);
+        addBox(snapshot->group(), content + Point{8.3, 3.6}, 5, {1, 0.5, 0, 0.6});
+        addBox(snapshot->group(), content - Point{6, 9}, 7, {0, 0.5, 1})->rotation = 30;
+        const Bitmap painted = display.capture();
+
+        for (const Point corner : {Point{-99, -99}, Point{99, 99}})
+            addBox(snapshot->group(), corner, 2, {1, 1, 1, 0.001});
+        snapshot->invalidate();
+        EXPECT_TRUE(display.capture() == painted);
+        snapshot->removeSelf();
+    }
 }
 
 TEST_F(SmallDisplayTest, PackingTheWholeViewIntoASnapshotChangesNoPixel) {

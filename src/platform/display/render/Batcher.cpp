@@ -1,7 +1,9 @@
 #include "platform/display/render/Batcher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <utility>
 
 #include "platform/display/render/gl.h"
@@ -24,6 +26,7 @@ Batcher::Batcher() {
     quads_.reserve(kCapacity);
     steps_.reserve(kExpectedSteps);
     canvases_.reserve(kExpectedSteps);
+    surfaces_.reserve(kExpectedSteps);
 
     // The indices are the same for every frame, so they are uploaded once.
     std::vector<std::uint16_t> indices;
@@ -84,6 +87,23 @@ void Batcher::flush() {
     tinted_ = false;
 }
 
+PixelBox Batcher::reachSince(std::size_t firstQuad) const {
+    float left = std::numeric_limits<float>::max(), top = left;
+    float right = std::numeric_limits<float>::lowest(), bottom = right;
+    for (std::size_t i = firstQuad; i < quads_.size(); ++i) {
+        for (const Vertex& corner : quads_[i]) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+            top = std::min(top, corner.y);
+            bottom = std::max(bottom, corner.y);
+        }
+    }
+    if (left > right) return {};
+    // Clamped before converting, since a corner may lie anywhere.
+    const auto whole = [](float at) { return static_cast<int>(std::clamp(at, -1e9f, 1e9f)); };
+    return {whole(std::floor(left)), whole(std::floor(top)), whole(std::ceil(right)), whole(std::ceil(bottom))};
+}
+
 void Batcher::drawAtOnce(const Material& material, std::span<const Quad> quads) {
     flush();
     material_ = material;
@@ -98,15 +118,37 @@ void Batcher::submit() {
     if (!steps_.empty()) {
         vertices_.upload(std::as_bytes(std::span(quads_)));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-        for (const Step& step : steps_)
-            draw(step);
+        // The software rasteriser paints all that was issued, and waits for it, whenever the framebuffer changes. A
+        // snapshot drawn in the middle of the frame would make it paint the frame in pieces, so each surface is
+        // drawn whole, the snapshots' before the frame that shows them.
+        sortSurfaces();
+        for (const Surface& surface : surfaces_) {
+            for (std::size_t i = 0; i <= surface.lastStep; ++i) {
+                if (canvases_[steps_[i].canvas].framebuffer == surface.framebuffer) draw(steps_[i]);
+            }
+        }
         vertices_.fence();
     }
     quads_.clear();
     steps_.clear();
     canvases_.clear();
+    surfaces_.clear();
     batchStart_ = 0;
     canvasRecorded_ = false;
+}
+
+void Batcher::sortSurfaces() {
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        const unsigned framebuffer = canvases_[steps_[i].canvas].framebuffer;
+        const auto known = std::ranges::find(surfaces_, framebuffer, &Surface::framebuffer);
+        if (known == surfaces_.end()) {
+            surfaces_.push_back({framebuffer, i});
+        } else {
+            known->lastStep = i;
+        }
+    }
+    // A snapshot is drawn whole before the surface around it goes on, so the surfaces' ends nest in drawing order.
+    std::ranges::sort(surfaces_, {}, &Surface::lastStep);
 }
 
 void Batcher::draw(const Step& step) {

@@ -38,13 +38,6 @@ struct Material {
     bool operator==(const Material&) const = default;
 };
 
-/// A block of pixels, counted from the top left; `right` and `bottom` lie just outside it.
-struct PixelBox {
-    int left = 0, top = 0, right = 0, bottom = 0;
-
-    bool empty() const { return right <= left || bottom <= top; }
-};
-
 /// Where quads are drawn, and what of them gets through.
 struct Canvas {
     unsigned framebuffer = 0;  ///< 0 for the window.
@@ -56,9 +49,10 @@ struct Canvas {
 };
 
 /// Gathers a frame's quads into as few draw calls as their order allows, and hands the frame to OpenGL in one go when
-/// it is submitted: all of its vertices in one upload, then its clears and draws in the order they were asked for.
-/// Until then nothing reaches the driver, so a framebuffer or texture that a frame names must live until it is
-/// submitted. It allocates only when it is made and when a frame is larger than any before it.
+/// it is submitted: all of its vertices in one upload, then its clears and draws, one surface after another, each
+/// surface's in the order they were asked for. Until then nothing reaches the driver, so a framebuffer or texture that
+/// a frame names must live until it is submitted. It allocates only when it is made and when a frame is larger than
+/// any before it.
 class Batcher {
 public:
     /// As many quads as 16-bit indices can reach in one draw call.
@@ -84,6 +78,12 @@ public:
         quads_.push_back(quad);
     }
 
+    /// How many quads the frame holds so far.
+    std::size_t quadCount() const { return quads_.size(); }
+    /// The smallest box of whole pixels that holds every corner of the frame's quads from the given one on, in the
+    /// pixels of whichever surfaces they are drawn on; empty when there are none.
+    PixelBox reachSince(std::size_t firstQuad) const;
+
     /// Ends the batch at hand, so that what comes next is drawn in a call of its own.
     void flush();
     /// Draws quads that are ready as they are, at most `kCapacity`, in a call of their own.
@@ -107,7 +107,16 @@ private:
         std::uint32_t first = 0, count = 0;  ///< Quads, for a draw.
     };
 
+    /// A surface that the frame draws into, and the last of its steps.
+    struct Surface {
+        unsigned framebuffer = 0;
+        std::size_t lastStep = 0;
+    };
+
     std::uint32_t recordedCanvas();
+    /// Orders the frame's surfaces by when they were finished, so that a picture is drawn before the surface that
+    /// shows it.
+    void sortSurfaces();
     void draw(const Step& step);
     void applyCanvas(const Canvas& canvas, const Shaders::Program& program);
     void applyMaterial(const Material& material);
@@ -119,6 +128,7 @@ private:
     std::vector<Quad> quads_;
     std::vector<Step> steps_;
     std::vector<Canvas> canvases_;
+    std::vector<Surface> surfaces_;
     std::size_t batchStart_ = 0;
     bool canvasRecorded_ = false;
     Canvas canvas_;

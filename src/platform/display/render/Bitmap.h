@@ -49,6 +49,13 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+/// A block of pixels, counted from the top left; `right` and `bottom` lie just outside it.
+struct PixelBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    bool empty() const { return right <= left || bottom <= top; }
+};
+
 /// No picture has a longer side; a file that claims one is taken to be damaged.
 inline constexpr int kMaxPictureSide = 8192;
 

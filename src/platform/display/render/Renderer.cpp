@@ -40,6 +40,18 @@ PixelBox pixelsIn(const Bounds& area, const PixelBox& limit) {
             edge(area.xMax, limit.left, limit.right), edge(area.yMax, limit.top, limit.bottom)};
 }
 
+/// Widens a box of pixels to the software rasteriser's tiles, within the canvas's scissor. A tile that a scissor cuts
+/// may be painted another way than a whole one, and round a half-transparent pixel one step differently. The tiles
+/// are counted from the top row of memory, which is our first row on every surface, the window's too.
+PixelBox inWholeTiles(const PixelBox& box, const PixelBox& scissor) {
+    if (box.empty()) return box;
+    constexpr int kTile = 64;
+    const auto down = [](int at) { return at / kTile * kTile; };
+    const auto up = [](int at) { return (at + kTile - 1) / kTile * kTile; };
+    return {std::max(down(box.left), scissor.left), std::max(down(box.top), scissor.top),
+            std::min(up(box.right), scissor.right), std::min(up(box.bottom), scissor.bottom)};
+}
+
 const Bitmap& whitePixel() {
     static const Bitmap pixel(1, 1, {255, 255, 255, 255});
     return pixel;
@@ -160,17 +172,22 @@ bool Renderer::narrow(const Bounds& box, const Transform& toPixels, const GpuTex
     return true;
 }
 
-void Renderer::drawInto(const GpuTexture& target, const DisplayObject& object) {
+PixelBox Renderer::drawInto(const GpuTexture& target, const DisplayObject& object) {
     const Canvas outside = batcher_.canvas();
     const PixelSize size = target.size();
     setCanvas(wholeSurface(framebufferFor(target), size));
     batcher_.clear(kClear);
 
     ++snapshotDepth_;
+    const std::size_t first = batcher_.quadCount();
     const Point centre{size.width / 2.0, size.height / 2.0};
     drawObject(object, {.transform = Transform::of(centre, 0, pixelsPerUnit_, pixelsPerUnit_)});
     --snapshotDepth_;
     setCanvas(outside);
+    // The quads of snapshots inside this one are counted too, which only makes the box larger than it need be.
+    const PixelBox reach = batcher_.reachSince(first);
+    return {std::max(reach.left, 0), std::max(reach.top, 0), std::min(reach.right, size.width),
+            std::min(reach.bottom, size.height)};
 }
 
 void Renderer::setCanvas(const Canvas& canvas) {
@@ -206,6 +223,26 @@ void Renderer::drawImage(const GpuTexture& texture, const Bounds& box, const Dra
                             vertexAt(toPixels.apply(Point{box.xMax, box.yMin}), part.xMax, part.yMin, tint),
                             vertexAt(toPixels.apply(Point{box.xMax, box.yMax}), part.xMax, part.yMax, tint),
                             vertexAt(toPixels.apply(Point{box.xMin, box.yMax}), part.xMin, part.yMax, tint)});
+}
+
+void Renderer::drawImage(const GpuTexture& texture, const Bounds& box, const DrawState& state,
+                         const PixelBox& painted) {
+    if (painted.empty()) return;
+    if (!state.transform.isUpright()) return drawImage(texture, box, state);
+    // A texel more on each side, since filtering lets a painted texel reach a pixel whose centre lies half a texel
+    // beyond it. The pixels left out would be drawn with nothing, and keep what they show either way.
+    const PixelSize size = texture.size();
+    const double unitsAcross = box.width() / size.width;
+    const double unitsDown = box.height() / size.height;
+    const Bounds reach{box.xMin + (painted.left - 1) * unitsAcross, box.yMin + (painted.top - 1) * unitsDown,
+                       box.xMin + (painted.right + 1) * unitsAcross, box.yMin + (painted.bottom + 1) * unitsDown};
+    const Canvas outside = batcher_.canvas();
+    Canvas canvas = outside;
+    canvas.scissor = inWholeTiles(pixelsIn(state.transform.apply(reach), canvas.scissor), canvas.scissor);
+    if (canvas.scissor.empty()) return;
+    setCanvas(canvas);
+    drawImage(texture, box, state);
+    setCanvas(outside);
 }
 
 void Renderer::drawWobbling(Texture& texture, const Bounds& box, const DrawState& state, double amplitude,

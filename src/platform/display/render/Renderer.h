@@ -65,12 +65,15 @@ public:
     void drawObject(const DisplayObject& object, const DrawState& parent);
     /// Draws a group's children, showing only what lies in a local rectangle.
     void drawClipped(const Group& group, const Bounds& box, const DrawState& state);
-    /// Replaces all that a texture shows by an object, whose parent's origin lies at the texture's centre.
-    void drawInto(const GpuTexture& target, const DisplayObject& object);
+    /// Replaces all that a texture shows by an object, whose parent's origin lies at the texture's centre. Answers the
+    /// texture's pixels that the object may have painted; all others are left clear.
+    PixelBox drawInto(const GpuTexture& target, const DisplayObject& object);
 
     /// Stretches a part of a picture over a local rectangle.
     void drawImage(Texture& texture, const Bounds& box, const DrawState& state, const Bounds& part = kWhole);
     void drawImage(const GpuTexture& texture, const Bounds& box, const DrawState& state, const Bounds& part = kWhole);
+    /// The same for a picture that is clear outside its `painted` pixels: only the pixels that those reach are drawn.
+    void drawImage(const GpuTexture& texture, const Bounds& box, const DrawState& state, const PixelBox& painted);
     /// The same with a wave, `amplitude` local units high, running through the picture.
     void drawWobbling(Texture& texture, const Bounds& box, const DrawState& state, double amplitude, double timeMs);
     /// Shows a picture above everything else in the frame.
