@@ -8,7 +8,6 @@ from shared.tiles import period, wrapping
 
 BARK = tone("#9a7358", "#6e4e3e", "#c39c7c")
 LIANA = tone("#7d6a3e", "#56482a", "#a89660")
-MIST = "#cdeedd"
 FAR_HAZE = "#8fcfb4"  # the green air of the far wood
 FUNGUS = tone("#ffcf7a", "#e0a04a", "#fff0c0")
 
@@ -94,8 +93,8 @@ def tree_front(c):
 
 @picture("tree_back")
 def tree_back(c):
-    """A trunk further back, in the mist."""
-    with c.group(tint=(MIST, 0.38)):
+    """A trunk further back, in the green air of the wood."""
+    with c.group(tint=(FAR_HAZE, 0.3)):
         _trunk(c, "back", -8)
         _liana(c, "back", -8)
 
