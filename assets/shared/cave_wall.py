@@ -46,9 +46,9 @@ def _buttresses(c, chance):
                     c.fill(taper(edge.moved(0, 6), 3, 8, 3), darker(DEEP.shade, 0.1), 0.55)
                     c.fill(taper(edge, 2, 5, 2), colours.light, 0.45)
                 # Round, lit from the upper left: a bright edge on its left, its right side turning into shade.
-                c.fill(area - area.moved(-width * 0.35, 0), darker(DEEP.shade, 0.1), 0.6)
+                c.fill(area - area.moved(-width * 0.35, 0), darker(DEEP.shade, 0.15), 0.7)
                 c.fill(area - area.moved(-width * 0.18, 0), darker(DEEP.shade, 0.2), 0.35)
-                c.fill(area - area.moved(width * 0.12, 0), mix(colours.light, EMBER, 0.25), 0.7)
+                c.fill(area - area.moved(width * 0.12, 0), mix(colours.light, EMBER, 0.45), 0.8)
                 c.fill((area - area.moved(width * 0.3, 0)) - (area - area.moved(width * 0.12, 0)), colours.light, 0.2)
 
 
