@@ -8,6 +8,8 @@
 namespace romp {
 namespace {
 
+constexpr double kSettlingMs = 1000;
+
 /// Whether the next run would start with the progress that this one has made.
 bool isProgressSaved(Game& game) {
     const Settings& settings = game.app().toolkit().settings;
@@ -41,8 +43,10 @@ MonkeyVerdict playMonkey(GameOptions options, double minutes, std::function<void
         call(onStart, game);
         Monkey(game.runtime(), game.player(), ~options.machine.seed).play(leftMs);
         leftMs -= std::max(game.player().nowMs(), kTickMs);
-        // A game that has closed stays as it was.
+        // A game that has closed stays as it was. In one that is open, a last touch may have set off a change of scene
+        // that has yet to begin.
         const bool isOpen = !game.player().hasExited();
+        game.player().wait(kSettlingMs);
         if (isOpen && !game.player().waitUntil([&] { return !game.app().navigation().isChanging(); })) {
             failures.push_back("a touch blocker was left standing in " + game.player().scene());
         }
