@@ -44,6 +44,9 @@ App::App(Runtime& runtime, AppOptions options)
     runtime.input().setMultitouch(true);
     language_.loadLanguage();
     catalogue_.onWon = [this](std::string_view id) { wonLevels_.emplace(id); };
+    catalogue_.onCollected = [this](std::string_view id, const CollectEvent& event) {
+        if (event.type == CollectType::Treasure) ++treasures_[std::string(id)];
+    };
     addScenes();
 
     const auto startLevel = gameData_.getLevelNumber(options.startLevel);

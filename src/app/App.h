@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -38,6 +39,11 @@ public:
 
     /// Whether the player has won that level since this object was made.
     bool hasWon(const std::string& levelId) const { return wonLevels_.contains(levelId); }
+    /// How many treasures the player has collected in that level since this object was made.
+    int treasuresCollected(const std::string& levelId) const {
+        const auto found = treasures_.find(levelId);
+        return found == treasures_.end() ? 0 : found->second;
+    }
 
 private:
     /// Every level on the map, with its maker once it has code.
@@ -52,6 +58,7 @@ private:
     std::unique_ptr<ParentLock> lock_;
     std::unique_ptr<MoreApps> moreApps_;
     std::set<std::string> wonLevels_;
+    std::map<std::string, int> treasures_;
 };
 
 }  // namespace romp

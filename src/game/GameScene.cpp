@@ -106,6 +106,7 @@ void GameScene::setEnteredTreasureCave() {
 }
 
 void GameScene::levelOnCollectObject(const CollectEvent& event) {
+    call(catalogue_.onCollected, levelId_, event);
     if (level_) level_->levelOnCollectObject(event);
 }
 

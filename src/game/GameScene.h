@@ -34,6 +34,8 @@ struct LevelCatalogue {
     std::vector<Entry> levels;
     /// Told the id of each level that is won.
     std::function<void(std::string_view)> onWon;
+    /// Told the id of the level and what was collected, at each collection.
+    std::function<void(std::string_view, const CollectEvent&)> onCollected;
 };
 
 /// The scene in which the game is played. It hosts one visit of the current level, with the hint hand, the kit and the

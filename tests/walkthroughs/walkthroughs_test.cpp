@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
+#include "platform/Native.h"
 #include "platform/display/Display.h"
 #include "playtest/Game.h"
 #include "playtest/playMonkey.h"
+#include "playtest/walkthroughs/treasure.h"
+#include "playtest/walkthroughs/wholeGame.h"
 
 namespace romp {
 namespace {
@@ -57,6 +62,46 @@ TEST_P(EveryLevel, IsWonByTouchesAlone) {
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, EveryLevel,
                          testing::Combine(testing::ValuesIn(levelIds()), testing::ValuesIn(kSittings)),
                          [](auto& test) { return std::get<0>(test.param) + "_" + std::get<1>(test.param).name; });
+
+using WholeGame = testing::TestWithParam<Sitting>;
+
+/// At one screen for each art size, both on a tablet, whose store has a review prompt.
+TEST_P(WholeGame, IsPlayedFromANewGameToTheGoldCaveByTouchesAlone) {
+    const Sitting& sitting = GetParam();
+    Game game({.machine = {.device = {.platform = Platform::Ios,
+                                      .store = Store::Apple,
+                                      .osVersion = "16.0",
+                                      .pixelWidth = sitting.width,
+                                      .pixelHeight = sitting.height},
+                           .seed = sitting.seed}});
+    ASSERT_EQ(game.runtime().display().isHalfSize(), sitting.isHalfSize);
+    std::vector<int> reviewsAfterEachWin;
+    int reviews = 0;
+    const auto countReviews = [&](std::string_view) {
+        const int now = game.runtime().native().record().reviewRequests;
+        reviewsAfterEachWin.push_back(now - std::exchange(reviews, now));
+    };
+    ASSERT_THAT(playWholeGame(game, {.onMap = countReviews}), testing::IsEmpty());
+
+    EXPECT_EQ(game.player().scene(), "navMap");
+    // The first three levels ask for a review only in a game that is complete already, and the first visit to the gold
+    // cave does not ask; the four in between ask when they were played well, as the walkthroughs play them.
+    EXPECT_THAT(reviewsAfterEachWin, testing::ElementsAre(0, 0, 0, 1, 1, 1, 1, 0));
+
+    // A visit to the gold cave of a game that is complete already asks, once.
+    Player& player = game.player();
+    player.tapOn("levelMark8");
+    player.waitForScene("game", 60'000);
+    walkthrough::playTreasure(player);
+    countReviews("a_treasure");
+    EXPECT_EQ(reviewsAfterEachWin.back(), 1);
+    EXPECT_THAT(player.errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Walkthroughs, WholeGame,
+                         testing::Values(Sitting{"4to3", 2048, 1536, false, 7},
+                                         Sitting{"4to3_halfSize", 1024, 768, true, 8}),
+                         [](auto& test) { return std::string(test.param.name); });
 
 /// A level thrown about from its start by the monkey, with a seed that leaves it unwon at the end.
 struct RoughStart {

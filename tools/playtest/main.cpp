@@ -7,20 +7,30 @@
 #include "playtest/driver/Console.h"
 #include "playtest/playMonkey.h"
 #include "playtest/walkthroughs/walkthroughs.h"
+#include "playtest/walkthroughs/wholeGame.h"
 
 namespace romp {
 namespace {
 
 constexpr int kExitUsage = 2;
+/// The walkthrough that plays every level in turn from a new game.
+constexpr std::string_view kWholeGame = "all";
 constexpr const char* kUsage =
     "usage: playtest [--size WxH] [--seed N] [--data DIR] [--language LOCALE] [--platform NAME] [--store NAME]\n"
-    "                [--level ID] [--walkthrough ID | --monkey MINUTES] [--shots DIR]\n"
+    "                [--level ID] [--walkthrough ID|all | --monkey MINUTES] [--shots DIR]\n"
     "commands: wait MS, down|move|up X Y [ID], tap X Y, key back, shot FILE.png, state, find NAME\n";
 
 /// Saves a numbered picture every two seconds of game time; none when it has no folder.
 class Photographer {
 public:
     explicit Photographer(std::string folder) : folder_(std::move(folder)) {}
+
+    /// Saves the screen as it is now under that name, beside the numbered pictures.
+    void snap(Game& game, std::string_view name) const {
+        if (folder_.empty()) return;
+        const std::string path = folder_ + "/" + std::string(name) + ".png";
+        if (!game.player().shot(path)) throw std::runtime_error("cannot write " + path);
+    }
 
     void follow(Game& game) {
         if (folder_.empty()) return;
@@ -61,6 +71,13 @@ int run(PlaytestOptions options) {
                         {{"finished", Json::Array(verdict.finishedLevels.begin(), verdict.finishedLevels.end())}});
     }
 
+    if (options.walkthrough == kWholeGame) {
+        Game game(options.game);
+        photographer.follow(game);
+        return conclude(playWholeGame(
+            game, {.onMap = [&](std::string_view won) { photographer.snap(game, "map-after-" + std::string(won)); },
+                   .note = [](const std::string& line) { std::cerr << line << std::endl; }}));
+    }
     if (!options.walkthrough.empty()) options.game.app.startLevel = options.walkthrough;
     Game game(options.game);
     photographer.follow(game);

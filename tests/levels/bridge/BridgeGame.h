@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "levels/LevelGame.h"
 #include "platform/display/Display.h"
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/bridge.h"
@@ -9,15 +10,10 @@
 namespace romp::test {
 
 /// The whole game, started at the bridge. It fails its test if it has logged an error by the time it ends.
-class BridgeGame : public Game {
+class BridgeGame : public LevelGame {
 public:
     /// Half-size art by default, which loads faster.
-    explicit BridgeGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768})
-        : Game({.machine = {.device = {.pixelWidth = screen.width, .pixelHeight = screen.height}, .seed = seed},
-                .app = {.startLevel = "a_bridge"}}) {
-        player().waitForScene("game");
-    }
-    ~BridgeGame() { EXPECT_THAT(player().errors(), testing::IsEmpty()); }
+    explicit BridgeGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768}) : LevelGame("a_bridge", seed, screen) {}
 
     bool atEntrance() { return player().findOnScreen("bridgeEntrance").has_value(); }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "levels/LevelGame.h"
 #include "platform/Runtime.h"
 #include "platform/display/Display.h"
 #include "platform/display/Group.h"
@@ -13,16 +14,11 @@
 namespace romp::test {
 
 /// The whole game, started in the cave. It fails its test if it has logged an error by the time it ends.
-class CaveGame : public Game {
+class CaveGame : public LevelGame {
 public:
     /// Half-size art by default, which loads faster.
     explicit CaveGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768}, BuildSwitches switches = {})
-        : Game({.machine = {.device = {.pixelWidth = screen.width, .pixelHeight = screen.height}, .seed = seed},
-                .app = {.startLevel = "a_cave", .switches = switches}}),
-          climber(player()) {
-        player().waitForScene("game");
-    }
-    ~CaveGame() { EXPECT_THAT(player().errors(), testing::IsEmpty()); }
+        : LevelGame("a_cave", seed, screen, switches), climber(player()) {}
 
     walkthrough::MazeClimber climber;
     walkthrough::LavaRunner runner{player()};

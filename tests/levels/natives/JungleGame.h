@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "levels/LevelGame.h"
 #include "platform/display/Display.h"
 #include "platform/input/Input.h"
 #include "playtest/Game.h"
@@ -9,18 +10,14 @@
 namespace romp::test {
 
 /// The whole game, started in the jungle. It fails its test if it has logged an error by the time it ends.
-class JungleGame : public Game {
+class JungleGame : public LevelGame {
 public:
     /// Bare sand, where a swipe touches nothing else.
     static constexpr Point kSwipeStart{1024, 1300};
 
     /// Half-size art by default, which loads faster.
     explicit JungleGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768})
-        : Game({.machine = {.device = {.pixelWidth = screen.width, .pixelHeight = screen.height}, .seed = seed},
-                .app = {.startLevel = "a_natives"}}) {
-        player().waitForScene("game");
-    }
-    ~JungleGame() { EXPECT_THAT(player().errors(), testing::IsEmpty()); }
+        : LevelGame("a_natives", seed, screen) {}
 
     /// Holds the finger that far from where it went down, for that long.
     void swipe(double dx, double ms) {

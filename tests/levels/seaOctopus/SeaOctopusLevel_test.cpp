@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/App.h"
+#include "levels/LevelGame.h"
 #include "levels/worldChecks.h"
 #include "platform/display/Display.h"
 #include "platform/physics/Physics.h"
@@ -15,14 +16,10 @@ namespace romp::test {
 namespace {
 
 /// The whole game, started on the octopus sea. It fails its test if it has logged an error by the time it ends.
-class OctopusGame : public Game {
+class OctopusGame : public LevelGame {
 public:
     explicit OctopusGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768})
-        : Game({.machine = {.device = {.pixelWidth = screen.width, .pixelHeight = screen.height}, .seed = seed},
-                .app = {.startLevel = "a_seaOctopus"}}) {
-        player().waitForScene("game");
-    }
-    ~OctopusGame() { EXPECT_THAT(player().errors(), testing::IsEmpty()); }
+        : LevelGame("a_seaOctopus", seed, screen) {}
 
     /// The x of the rock piece nearest the start of the course.
     std::optional<double> firstRockX() {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/App.h"
+#include "levels/LevelGame.h"
 #include "levels/seaRocks/FinalStructure.h"
 #include "levels/worldChecks.h"
 #include "platform/display/Display.h"
@@ -15,14 +16,10 @@ namespace romp::test {
 namespace {
 
 /// The whole game, started at sea among the rocks. It fails its test if it has logged an error by the time it ends.
-class SeaRocksGame : public Game {
+class SeaRocksGame : public LevelGame {
 public:
     explicit SeaRocksGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768})
-        : Game({.machine = {.device = {.pixelWidth = screen.width, .pixelHeight = screen.height}, .seed = seed},
-                .app = {.startLevel = "a_seaRocks"}}) {
-        player().waitForScene("game");
-    }
-    ~SeaRocksGame() { EXPECT_THAT(player().errors(), testing::IsEmpty()); }
+        : LevelGame("a_seaRocks", seed, screen) {}
 
     /// The x of the rock nearest the start of the course.
     std::optional<double> firstRockX() const {

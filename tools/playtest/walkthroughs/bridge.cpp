@@ -14,6 +14,9 @@ constexpr double kLongestCrossingMs = 6 * 60'000;
 /// Where the far rock's left edge lies along the bridge, and the checkpoints before it.
 constexpr double kRockLeftAlong = 16973;
 constexpr double kCheckpoints[] = {5803, 11607};
+/// The pirate's middle, as a player sees it, and the place by which the level reckons its checkpoints lie a little
+/// apart: one lost this near a checkpoint may start again from either side of it.
+constexpr double kCheckpointSlack = 100;
 /// How far ahead a bird is watched, and how close above or below the balloon it counts as in the way.
 constexpr double kBirdWatch = 900;
 constexpr double kBirdBand = 300;
@@ -160,8 +163,8 @@ private:
 
     /// A pirate who lost its balloon starts again at the checkpoint before, or on the bridge.
     void checkRestart(const Place& place) {
-        const double expected = restartPlace(*lostAt_);
-        if (std::abs(place.along - expected) > 400) {
+        const auto isFrom = [&](double lostAt) { return std::abs(place.along - restartPlace(lostAt)) <= 400; };
+        if (!isFrom(*lostAt_ - kCheckpointSlack) && !isFrom(*lostAt_ + kCheckpointSlack)) {
             throw PlayerStuck(pirate_ + " lost the balloon at " + std::to_string(*lostAt_) + " and started again at " +
                               std::to_string(place.along));
         }

@@ -13,9 +13,7 @@
 #include "playtest/walkthroughs/treasure.h"
 
 namespace romp {
-namespace {
 
-/// Waits for all that follows the winning touch.
 void seeWinThrough(Game& game, const std::string& levelId) {
     Player& player = game.player();
     if (!player.waitUntil([&] { return game.app().hasWon(levelId); })) throw PlayerStuck(levelId + " was not won");
@@ -27,8 +25,6 @@ void seeWinThrough(Game& game, const std::string& levelId) {
         throw PlayerStuck("the level after " + levelId + " was not saved as open");
     }
 }
-
-}  // namespace
 
 std::vector<Walkthrough> walkthroughs() {
     // A row for each level; its function has a file of its own in this folder.

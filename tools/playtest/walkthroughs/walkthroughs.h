@@ -22,4 +22,7 @@ std::vector<Walkthrough> walkthroughs();
 /// level was won, the map is in and the next level is saved as open, all without an error line.
 std::vector<std::string> playWalkthrough(Game& game, std::string_view levelId);
 
+/// Waits for all that follows a level's winning touch: the map, and the next level saved as open. Throws `PlayerStuck`.
+void seeWinThrough(Game& game, const std::string& levelId);
+
 }  // namespace romp
