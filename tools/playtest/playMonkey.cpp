@@ -41,12 +41,13 @@ MonkeyVerdict playMonkey(GameOptions options, double minutes, std::function<void
     for (double leftMs = minutes * 60'000; leftMs >= kTickMs; ++options.machine.seed) {
         Game game(options);
         call(onStart, game);
-        Monkey(game.runtime(), game.player(), ~options.machine.seed).play(leftMs);
-        leftMs -= std::max(game.player().nowMs(), kTickMs);
-        // A game that has closed stays as it was. In one that is open, a last touch may have set off a change of scene
-        // that has yet to begin.
-        const bool isOpen = !game.player().hasExited();
+        // The monkey's last touch may set off a change of scene that has yet to begin, so the game is left alone for a
+        // moment at the end of its time.
+        Monkey(game.runtime(), game.player(), ~options.machine.seed).play(std::max(leftMs - kSettlingMs, kTickMs));
         game.player().wait(kSettlingMs);
+        leftMs -= std::max(game.player().nowMs(), kTickMs);
+        // A game that has closed stays as it was.
+        const bool isOpen = !game.player().hasExited();
         if (isOpen && !game.player().waitUntil([&] { return !game.app().navigation().isChanging(); })) {
             failures.push_back("a touch blocker was left standing in " + game.player().scene());
         }
