@@ -112,11 +112,13 @@ struct RoughStart {
     friend void PrintTo(const RoughStart& start, std::ostream* out) { *out << start.levelId << " " << start.seed; }
 };
 
+/// With the sea rocks' 7 the ship is in the air as the walkthrough takes over, and with the bridge's 5 the monkey has
+/// just picked a pirate.
 constexpr RoughStart kRoughStarts[] = {
-    {"a_fishing", 8},     {"a_fishing", 11},    {"a_digging", 3},        {"a_digging", 10},
-    {"a_seaRocks", 2},    {"a_seaRocks", 23},   {"a_natives", 2},        {"a_natives", 4},
-    {"a_bridge", 3},      {"a_bridge", 5},      {"a_cave", 1},           {"a_cave", 3},
-    {"a_seaOctopus", 10}, {"a_seaOctopus", 21}, {"a_treasure", 13, 0.5}, {"a_treasure", 17, 0.5},
+    {"a_fishing", 8},        {"a_fishing", 11},       {"a_digging", 3}, {"a_digging", 10},    {"a_seaRocks", 2},
+    {"a_seaRocks", 7},       {"a_seaRocks", 23},      {"a_natives", 2}, {"a_natives", 4},     {"a_bridge", 3},
+    {"a_bridge", 5},         {"a_cave", 1},           {"a_cave", 3},    {"a_seaOctopus", 10}, {"a_seaOctopus", 21},
+    {"a_treasure", 13, 0.5}, {"a_treasure", 17, 0.5},
 };
 
 using AfterTheMonkey = testing::TestWithParam<RoughStart>;
