@@ -163,14 +163,34 @@ GEM_STONE = (-1754, -92)  # where the far rock holds the gem, seen mirrored at t
 
 
 def _gem_stone(c):
-    """A flat stone at the foot of the gem, worn smooth, with a groove round its top."""
+    """The stone at the foot of the gem: a chipped block, lit on its top, with a hollow worn into it where the gem sits
+    and a ring of old carving round its face."""
     x, top = GEM_STONE
-    c.fill(ellipse(x - 12, top + 62, 150, 22), with_alpha("#6a3428", 0.4), blur=6)
-    block = rect(x - 128, top, 256, 66, 22)
-    with c.inside(block, WALL, outline=0, depth=16, rim=0.8):
-        c.fill(ellipse(x, top + 8, 118, 16), WALL.light, 0.8)
-        c.fill(ellipse(x, top + 10, 70, 9), darker(WALL.shade, 0.1), 0.5)
-        strata(c, block, WALL, "gem stone", 20, 0, 0.5)
+    c.fill(ellipse(x - 12, top + 66, 160, 24), with_alpha("#6a3428", 0.45), blur=6)
+    block = polygon([(x - 132, top + 70), (x - 138, top + 40), (x - 124, top + 14), (x - 96, top + 2),
+                     (x - 40, top - 4), (x - 24, top + 4), (x + 30, top - 2), (x + 92, top + 2), (x + 126, top + 12),
+                     (x + 134, top + 30), (x + 122, top + 52), (x + 128, top + 70)]).rounded(8, 3)
+    with c.inside(block, WALL, outline=0, depth=18, rim=0.7) as area:
+        strata(c, area, WALL, "gem stone", 18, 0, 0.5)
+        # The top face, lit, with its hollow in shade.
+        lid = ellipse(x, top + 10, 122, 16) & area
+        c.fill(lid, WALL.light, 0.85)
+        c.fill(ellipse(x + 4, top + 10, 54, 8), darker(WALL.shade, 0.15), 0.8)
+        c.fill(ellipse(x + 8, top + 13, 46, 5), mix(WALL.shade, "#3e1c22", 0.3), 0.6)
+        # A ring of carving on the face: a groove in shade with its lower lip lit.
+        for dx in (-76, 0, 76):
+            ring = circle(x + dx, top + 44, 13) - circle(x + dx, top + 44, 7)
+            c.fill(ring.moved(0, 2), WALL.light, 0.6)
+            c.fill(ring, darker(WALL.shade, 0.2), 0.7)
+        c.fill(taper([(x - 100, top + 46), (x - 36, top + 46)], 2, 3, 2), darker(WALL.shade, 0.2), 0.6)
+        c.fill(taper([(x + 36, top + 46), (x + 100, top + 46)], 2, 3, 2), darker(WALL.shade, 0.2), 0.6)
+        # A chip out of its right-hand corner and a crack down from it.
+        c.fill(polygon([(x + 100, top + 8), (x + 136, top + 14), (x + 126, top + 34)]), WALL.shade, 0.8)
+        c.fill(taper([(x + 110, top + 24), (x + 100, top + 44), (x + 108, top + 68)], 1, 4, 1), darker(WALL.shade, 0.3))
+        c.fill(area - area.moved(-40, 0), WALL.shade, 0.45)
+        c.fill(area, vertical(top + 40, top + 72, with_alpha(EMBER_LIGHT, 0), with_alpha(EMBER_LIGHT, 0.35)))
+    from drawkit.materials.foliage import grass
+    grass(c, x - 126, top + 70, 30, tone("#a8b84e", "#6f8a3a"), 5, "gem stone")
 
 
 # Rocks and tufts on the ledge, clear of where the crew stands (at both ends, the far one seen mirrored).

@@ -33,10 +33,10 @@ def _buttresses(c, chance):
         sway = chance.uniform(-60, 60)
         spine = [(x, -40), (x + sway * 0.5, HEIGHT * 0.35), (x + sway, HEIGHT * 0.7), (x + sway * 0.6, HEIGHT + 40)]
         rib = taper(spine, width * 0.8, width, width * 0.9, width * 1.2)
-        colours = tone(mix(DEEP.base, DEEP.light, chance.uniform(0.1, 0.3)), DEEP.shade, DEEP.light)
+        colours = tone(mix(DEEP.base, DEEP.light, chance.uniform(0.3, 0.5)), DEEP.shade, DEEP.light)
         for dx in (-PERIOD, 0, PERIOD):
             shape = rib.moved(dx, 0)
-            c.fill(shape.grown(26).moved(24, 0), with_alpha(SOOT, 0.45), blur=14)  # the cleft beside it
+            c.fill(shape.grown(26).moved(24, 0), with_alpha(SOOT, 0.6), blur=14)  # the cleft beside it
             with c.inside(shape, colours, outline=0, depth=width * 0.22, rim=0.5) as area:
                 for y in range(60, HEIGHT, 150):  # it is stacked of blocks
                     y += chance.uniform(-30, 30)
@@ -45,6 +45,11 @@ def _buttresses(c, chance):
                                    (right, y + chance.uniform(-10, 10))])
                     c.fill(taper(edge.moved(0, 6), 3, 8, 3), darker(DEEP.shade, 0.1), 0.55)
                     c.fill(taper(edge, 2, 5, 2), colours.light, 0.45)
+                # Round, lit from the upper left: a bright edge on its left, its right side turning into shade.
+                c.fill(area - area.moved(-width * 0.35, 0), darker(DEEP.shade, 0.1), 0.6)
+                c.fill(area - area.moved(-width * 0.18, 0), darker(DEEP.shade, 0.2), 0.35)
+                c.fill(area - area.moved(width * 0.12, 0), mix(colours.light, EMBER, 0.25), 0.7)
+                c.fill((area - area.moved(width * 0.3, 0)) - (area - area.moved(width * 0.12, 0)), colours.light, 0.2)
 
 
 def _lava_fall(c, x, top, bottom, width):

@@ -180,9 +180,12 @@ def _far_corners(data):
     return list(zip(numbers[::2], numbers[1::2]))
 
 
-def far_crag(c, data, colours, seed, moss=0, moss_colours=None, haze=None, rounding=14):
+def far_crag(c, data, colours, seed, moss=0, moss_colours=None, haze=None, rounding=14, planes=0.6, haze_alpha=0.7,
+             marks=None):
     """A far crag of scenery, without outline: broad planes lit from the upper left, a few strata, crevices, an
-    optional cap of moss `moss` deep, and haze rising from the sea at the picture's foot. `rounding` blunts its corners."""
+    optional cap of moss `moss` deep, and haze rising from the sea at the picture's foot. `rounding` blunts its corners,
+    `planes` is how strongly the planes are lit and shaded, `haze_alpha` how thick the haze is at the foot, and
+    `marks(c, shape, chance)` draws what else the stone shows, under the moss."""
     moss_colours, haze = moss_colours or FAR_MOSS, haze or HAZE
     chance = seeded("far", seed)
     # Corners on the picture's lower edge run on below it, so that the foot is neither rounded nor shaded.
@@ -195,7 +198,7 @@ def far_crag(c, data, colours, seed, moss=0, moss_colours=None, haze=None, round
         for i, (a, b) in enumerate(zip(corners[-1:] + corners, corners)):
             light = ((b[1] - a[1]) * -0.62 + (a[0] - b[0]) * -0.78) / math.dist(a, b)
             plane = polygon([inner[i - 1], lerp(hub, a, 1.3), lerp(hub, b, 1.3), inner[i]])
-            c.fill(plane.grown(0.5), colours.light if light > 0 else colours.shade, min(0.6, abs(light) * 0.6))
+            c.fill(plane.grown(0.5), colours.light if light > 0 else colours.shade, min(planes, abs(light) * planes))
         for sx, sy in shape.scatter(round(shape.thickness / 18), seed, shape.thickness * 0.5):
             half = shape.thickness * chance.uniform(0.25, 0.5)
             seam = line((sx - half, sy + 4), (sx, sy), (sx + half, sy - 6))
@@ -206,10 +209,13 @@ def far_crag(c, data, colours, seed, moss=0, moss_colours=None, haze=None, round
             for step in range(4):
                 points.append(polar(*points[-1], height * chance.uniform(0.05, 0.1), 90 + (-1) ** step * 14))
             c.fill(taper(line(*points), 1, 7, 3, 0.5) & shape.grown(-12), colours.shade, 0.55)
+        if marks:
+            marks(c, shape, chance)
         if moss:
             left, top, right, _ = shape.bounds
             cap = union(capsule((mx, top - 20), (mx, top + moss * chance.uniform(0.4, 1.1)), 22)
                         for mx in range(round(left), round(right), 34)) & shape
             c.solid(cap.rounded(8, 8), moss_colours, outline=0, depth=10)
         bottom = c.height
-        c.fill(shape, vertical(bottom - min(height * 0.6, 420), bottom, with_alpha(haze, 0), with_alpha(haze, 0.7)))
+        c.fill(shape, vertical(bottom - min(height * 0.6, 420), bottom, with_alpha(haze, 0),
+                               with_alpha(haze, haze_alpha)))

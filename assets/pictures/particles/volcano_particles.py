@@ -7,14 +7,20 @@ from drawkit import *
 SHADE = "#c9ced8"
 
 
-@picture("cloud", (128, 128))
+@picture("cloud", (384, 384))
 def cloud(c):
-    """A flat-bottomed summer cloud, wider than it is tall, with a soft edge."""
-    puffs = union(circle(64, 62, 26), circle(40, 72, 18), circle(88, 70, 20), circle(26, 82, 12), circle(104, 82, 12),
-                  rect(24, 74, 82, 20, 10))
-    with c.group(blur=3):
-        c.solid(puffs, WHITE, SHADE, outline=0, depth=9)
-        c.fill(circle(58, 54, 12), WHITE, 0.9, blur=5)
+    """A flat-bottomed summer cloud, wider than it is tall, in round puffs with a crisp edge and a shaded underside.
+
+    The emitter shows it five times larger than the other particles, so it is drawn large enough to stay sharp."""
+    with c.at(192, 200):
+        puffs = union(circle(-6, -38, 62), circle(-72, -6, 46), circle(60, -14, 52), circle(-124, 24, 30),
+                      circle(118, 20, 32), circle(30, -58, 40), rect(-140, 4, 286, 50, 25))
+        with c.group(blur=1.5):
+            c.solid(puffs, WHITE, SHADE, outline=0, depth=22)
+            # Lit from the upper left: a gleam on each of the upper puffs.
+            for x, y, r in ((-26, -66, 26), (-92, -22, 18), (40, -40, 20), (22, -80, 14)):
+                c.fill(circle(x, y, r), WHITE, 0.85, blur=8)
+            c.fill(rect(-130, 34, 266, 20, 10), mix(SHADE, WHITE, 0.3), 0.7, blur=4)
 
 
 @picture("gull", (64, 64))

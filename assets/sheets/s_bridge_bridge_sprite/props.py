@@ -4,12 +4,15 @@ from drawkit import *
 from drawkit.materials.rope import rope
 from drawkit.materials.treasure import coin, gem, gem_outline, sparkle
 from drawkit.materials.wood import grain
+from shared.crew import captain, dufus, girl, granny
 from shared.gems import GEMS
 from shared.pouch import POUCH
 from shared.rope_bridge import BOARDS, CORD
 from shared.volcano import STONE
 
-FAR = tone("#fff9f0", "#ead8d2", WHITE)  # the crew across the chasm, pale with distance
+# The crew across the chasm: their own colours, with the haze of the distance over them.
+FAR_HAZE = "#fbe6d8"
+FAR_INK = "#6a4034"
 
 
 @picture("pouch_hang")
@@ -34,50 +37,76 @@ def pouch_rope(c):
     rope(c, [(6, 18), (2, 30), (4, 38)], 6, CORD, outline=2, twist=6)
 
 
-def _far_figure(c, body, extras=()):
-    """A pirate as a pale figure, seen across the chasm, filling its picture."""
-    parts = ((body, FAR), *extras)
+def _far_figure(c, parts, eyes):
+    """A pirate seen across the chasm, small and a little hazy but in its own colours, filling its picture: `parts`
+    are (shape, tone) pairs from the back to the front, and `eyes` the two points where it looks out at us."""
     left, top, right, bottom = union(shape for shape, _ in parts).bounds
-    with c.group(tint=(FAR.base, 0.25)), c.at(scale=(c.width / (right - left), c.height / (bottom - top))), \
-            c.at(-left, -top):
-        for shape, colour in parts:
-            c.solid(shape, colour, outline=0, depth=3.5)
+    margin = 1.5  # room for the outline
+    scale = ((c.width - 2 * margin) / (right - left), (c.height - 2 * margin) / (bottom - top))
+    with c.group(tint=(FAR_HAZE, 0.18)), c.at(margin, margin, scale=scale), c.at(-left, -top):
+        with c.outlined(2.2, FAR_INK):
+            for shape, colours in parts:
+                c.solid(shape, colours, outline=0, depth=2.5)
+        for x, y in eyes:
+            c.fill(ellipse(x, y, 1.4, 1.8), "#2a1812")
 
 
 @picture("captain_white")
 def captain_white(c):
-    """The captain: a hat with three corners, a long coat and a beard."""
-    body = union(rect(13, 28, 20, 34, 6), rect(14, 58, 7, 18, 3), rect(25, 58, 7, 18, 3), circle(23, 22, 9),
-                 ellipse(23, 31, 8, 7))
+    """The captain: his navy hat with three corners, his ginger beard and his long red coat."""
+    legs = rect(14, 56, 7, 16, 3) | rect(25, 56, 7, 16, 3)
+    boots = rect(13, 68, 9, 8, 3) | rect(24, 68, 9, 8, 3)
+    coat = rect(12, 28, 22, 34, 6)
+    shirt = rect(19, 29, 8, 20, 3)
+    sleeves = rect(8, 30, 7, 22, 3) | rect(31, 30, 7, 22, 3)
+    head = circle(23, 21, 8.5)
+    beard = ellipse(23, 31.5, 8.5, 7)
     hat = path("M0 16Q23 2 46 16Q38 8 23 6Q8 8 0 16Z").grown(2) | ellipse(23, 11, 11, 8)
-    sleeves = rect(9, 30, 6, 24, 3) | rect(31, 30, 6, 24, 3)
-    _far_figure(c, body, ((hat, tone("#c9cde0", "#aeb2c8")), (sleeves, FAR)))
+    _far_figure(c, ((legs, NAVY), (boots, WOOD), (coat, captain.COAT), (shirt, CREAM), (sleeves, captain.COAT),
+                    (head, SKIN), (beard, captain.BEARD), (hat, NAVY)), ((20, 22), (26, 22)))
 
 
 @picture("dufus_white")
 def dufus_white(c):
-    """The dufus: round, with a knotted bandana."""
-    body = union(ellipse(32, 46, 26, 22), circle(32, 17, 11), rect(20, 60, 9, 16, 3), rect(35, 60, 9, 16, 3))
+    """The dufus: round, in his green-striped shirt, with his knotted green bandana."""
+    legs = rect(20, 58, 9, 18, 3) | rect(35, 58, 9, 18, 3)
+    body = ellipse(32, 46, 26, 22)
     arms = union(capsule((8, 40), (3, 56), 5), capsule((56, 40), (61, 56), 5))
+    head = circle(32, 17, 11)
     bandana = path("M20 14Q32 0 44 14Z").grown(1.5) | path("M44 12L52 8L50 18Z")
-    _far_figure(c, body, ((arms, FAR), (bandana, tone("#d8e6d8", "#bcd0bc"))))
+    _far_figure(c, ((legs, dufus.TROUSERS), (arms, dufus.COMPLEXION), (body, dufus.GREEN), (head, dufus.COMPLEXION),
+                    (bandana, dufus.GREEN)), ((28, 18), (36, 18)))
+    # The white stripes round his middle.
+    with c.clip(ellipse(c.width / 2, c.height * 0.6, c.width * 0.36, c.height * 0.27)):
+        for y in range(30, 60, 8):
+            c.fill(rect(0, y * c.height / 76, c.width, 3), CREAM, 0.9)
 
 
 @picture("girl_white")
 def girl_white(c):
-    """The girl: slim, with her ponytail flying."""
-    body = union(rect(10, 25, 15, 26, 5), rect(11, 48, 6, 21, 3), rect(19, 48, 6, 21, 3), circle(17, 15, 9),
-                 capsule((8, 27), (3, 44), 3), capsule((26, 27), (31, 44), 3))
-    tail = blob([(22, 6), (34, 2), (30, 14), (24, 14)])
-    _far_figure(c, body, ((tail, tone("#f4e2c8", "#dcc4a4")),))
+    """The girl: slim, in her yellow shirt and teal trousers, her dark braid and teal bandana flying."""
+    legs = rect(11, 46, 6, 19, 3) | rect(19, 46, 6, 19, 3)
+    boots = rect(10, 61, 8, 8, 3) | rect(18, 61, 8, 8, 3)
+    arms = capsule((8, 27), (3, 44), 3) | capsule((26, 27), (31, 44), 3)
+    shirt = rect(10, 25, 15, 24, 5)
+    head = circle(17, 15, 8.5)
+    braid = blob([(22, 12), (32, 8), (34, 22), (28, 30), (24, 20)])
+    bandana = path("M8 13Q17 2 26 13Z").grown(1) | blob([(24, 6), (34, 2), (30, 12)])
+    _far_figure(c, ((braid, girl.HAIR), (legs, girl.TEAL), (boots, WOOD), (arms, girl.COMPLEXION), (shirt, girl.YELLOW),
+                    (head, girl.COMPLEXION), (bandana, girl.TEAL)), ((14, 16), (20, 16)))
 
 
 @picture("granny_white")
 def granny_white(c):
-    """The granny: a bun, a long skirt and her stick."""
-    body = union(circle(20, 15, 9), path("M10 26Q20 20 30 26L36 64H4Z").rounded(3), circle(20, 4, 5))
-    stick = capsule((42, 24), (45, 66), 2.5) | capsule((38, 24), (45, 22), 2.5)
-    _far_figure(c, body, ((stick, tone("#e8d2c0", "#d0b8a4")), (capsule((28, 30), (40, 28), 3.5), FAR)))
+    """The granny: her white bun, her long lavender dress and her rolling pin, held up."""
+    stick = union(capsule((36, 10), (46, 42), 3.5), capsule((34.5, 5), (36.5, 11), 1.6),
+                  capsule((45.5, 41), (47.5, 47), 1.6))
+    dress = path("M10 26Q20 20 30 26L36 64H4Z").rounded(3)
+    arm = capsule((28, 30), (40, 26), 3.5)
+    head = circle(20, 15, 9)
+    hair = circle(20, 4, 5) | (circle(20, 13, 10) - rect(8, 14, 24, 12))
+    _far_figure(c, ((stick, WOOD), (dress, granny.LAVENDER), (arm, granny.LAVENDER), (head, granny.COMPLEXION),
+                    (hair, granny.HAIR)), ((17, 16), (23, 16)))
 
 
 @picture("coins_2")

@@ -10,7 +10,7 @@ SPIRES = {
     "back_rocks1": ((130, 84, 140, 44, 150), (300, 100, 292, 50, 0), (420, 66, 424, 34, 210)),
     "back_rocks2": ((100, 90, 112, 46, 110), (262, 110, 256, 56, 40), (410, 86, 418, 40, 170)),
 }
-FAR_TOWER = tone("#d99c8a", "#b07a8a", "#f6d0b6")
+FAR_TOWER = tone("#d49484", "#a26c84", "#f8d4ba")
 
 
 @picture("clif_left_top")
@@ -25,7 +25,9 @@ def extension_top(c):
 
 
 def _spire(c, foot_x, foot_half, top_x, top_half, top_y, bottom, seed):
-    """A tower of columnar stone with a flat, notched top."""
+    """A tower of columnar stone with a flat, notched top. The level shows it three times larger, so it is drawn in
+    broad planes: a lit face on the left, the right flank in shade, a few deep clefts between the columns and a bright
+    lip along its top."""
     chance = seeded(seed)
     notch = top_x + chance.uniform(-0.3, 0.3) * top_half
     shape = polygon([(foot_x - foot_half * 1.5, bottom + 30), (foot_x - foot_half, bottom - 40),
@@ -33,16 +35,25 @@ def _spire(c, foot_x, foot_half, top_x, top_half, top_y, bottom, seed):
                      (notch - 10, top_y + 4), (notch, top_y + 16), (notch + 10, top_y + 2),
                      (top_x + top_half, top_y + 14), (top_x + top_half * 1.2, lerp(bottom, top_y, 0.5)),
                      (foot_x + foot_half, bottom - 40), (foot_x + foot_half * 1.5, bottom + 30)]).rounded(6, 4)
-    with c.inside(shape, FAR_TOWER, outline=0, depth=top_half * 0.55, rim=0.7) as area:
+    with c.inside(shape, FAR_TOWER, outline=0, depth=top_half * 0.4, rim=0.8) as area:
         left, _, right, _ = area.bounds
-        for k in range(1, 6):  # the columns
-            x = lerp(left, right, k / 6) + chance.uniform(-5, 5)
-            c.fill(taper([(x, top_y + 20), (x + chance.uniform(-6, 6), bottom)], 1, 4, 3), FAR_TOWER.shade, 0.45)
-        strata(c, area, FAR_TOWER, seed, 40, -3, 0.4)
+        # The right flank, in shade, and the face turned to the light.
+        c.fill(area - area.moved(-top_half * 0.7, 0), FAR_TOWER.shade, 0.7)
+        c.fill(area - area.moved(top_half * 0.5, 0), FAR_TOWER.light, 0.4)
+        for k in range(1, 4):  # the clefts between the columns
+            x = lerp(left, right, k / 4) + chance.uniform(-6, 6)
+            spine = [(x, top_y + 26), (x + chance.uniform(-5, 5), lerp(top_y, bottom, 0.5)), (x + chance.uniform(-6, 6),
+                                                                                              bottom)]
+            c.fill(taper([(u + 4, v) for u, v in spine], 1, 3, 2), FAR_TOWER.light, 0.6)
+            c.fill(taper(spine, 2, 6, 5), darker(FAR_TOWER.shade, 0.2), 0.7)
+        for k in range(2):  # two broad bands where the stone changes
+            y = lerp(top_y, bottom, 0.3 + 0.3 * k) + chance.uniform(-10, 10)
+            c.fill(taper(spline([(left, y + 4), ((left + right) / 2, y), (right, y - 4)]), 2, 5, 2),
+                   darker(FAR_TOWER.shade, 0.1), 0.55)
         c.fill(area, vertical(bottom - 170, bottom, with_alpha(EMBER_LIGHT, 0), with_alpha(EMBER_LIGHT, 0.8)))
         lit = area - area.moved(-top_half * 0.4, 0)
-        c.fill(lit, vertical(top_y, bottom, with_alpha(EMBER_LIGHT, 0.2), with_alpha(EMBER_LIGHT, 0.7)))
-        c.fill(rect(left, top_y, right - left, 16), with_alpha("#fff4e6", 0.35))
+        c.fill(lit, vertical(top_y, bottom, with_alpha(EMBER_LIGHT, 0.15), with_alpha(EMBER_LIGHT, 0.6)))
+        c.fill((area - area.moved(0, 14)) & rect(left, top_y - 10, right - left, 40), "#fff4e6", 0.7)  # the lit lip
         if top_y < 60:  # the tallest tower has a crack with a thread of lava running down it
             fall = taper([(top_x + 4, top_y + 70), (top_x - 8, lerp(top_y, bottom, 0.5)), (top_x + 6, bottom)],
                          3, 6, 10)

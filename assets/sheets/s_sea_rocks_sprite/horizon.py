@@ -1,11 +1,48 @@
 """Rocks far out at sea, behind the course. Each stands on its lower edge, with its foot deep under the water.
 
-They are scenery: no outline, few marks, and the hazy blue of things far away. The level shows them at their own
-colours in the middle row and faded to a third in the back row, stretched at random.
+They are scenery: no outline, and paler and bluer than the course rocks, but sunlit sea stacks all the same: layered
+stone in warm bands, strongly lit on the left and shaded on the right, capped with grass and streaked white below the
+ledges where the seabirds sit. The level shows them at their own colours in the middle row and faded to a third in
+the back row, stretched at random.
 """
 
+import math
+
 from drawkit import *
-from shared.sea_stone import FAR, FAR_WARM, far_crag
+from shared import sea_stone
+
+FAR = tone("#b8b4c4", "#7f7e9c", "#f1ead8")
+FAR_WARM = tone("#cbb6a4", "#8f8096", "#f6e6cc")
+MOSS = tone("#9ccc78", "#5f9c6c", "#cfeaa4")
+BAND = "#e0b88c"  # the warm layers in the stone
+HAZE = "#e2eef4"
+
+
+def _layers(c, shape, chance):
+    """Warm layers across the stack, tilted a little, each with a lit top and a dark seam under it; and white streaks
+    running down from the ledges."""
+    left, top, right, bottom = shape.bounds
+    y = top + chance.uniform(40, 90)
+    while y < bottom - 60:
+        depth = chance.uniform(26, 60)
+        tilt = chance.uniform(-0.05, 0.05)
+        edge = [(x, y + tilt * (x - left) + 6 * math.sin(x / 47 + y)) for x in range(round(left) - 20,
+                                                                                   round(right) + 40, 30)]
+        band = polygon(edge + [(x, v + depth) for x, v in reversed(edge)])
+        c.fill(band, BAND, chance.uniform(0.22, 0.4))
+        seam = spline([(x, v + depth) for x, v in edge])
+        c.fill(taper(seam, 0.5, 5, 0.5), darker(FAR.shade, 0.1), 0.45)
+        c.fill(taper(spline(edge), 0.5, 4, 0.5), FAR.light, 0.6)
+        y += depth + chance.uniform(50, 130)
+    for x, y in shape.grown(-30).scatter(4, chance.random(), 140):
+        length = chance.uniform(60, 160)
+        streak = taper([(x, y), (x + chance.uniform(-4, 4), y + length * 0.5), (x + chance.uniform(-6, 6), y + length)],
+                       7, 5, 1)
+        c.fill(streak, "#fbfaf4", 0.55)
+
+
+def far_crag(c, data, colours, seed, moss=0):
+    sea_stone.far_crag(c, data, colours, seed, moss, MOSS, HAZE, planes=0.9, haze_alpha=0.4, marks=_layers)
 
 
 @picture("rock_back1")

@@ -24,7 +24,15 @@ def base(c):
             (WARM, 4, "6 56, 14 8, 546 8, 554 60, 520 104, 400 116, 250 108, 120 114, 30 100"))
     slab = polygon([(6, 56), (14, 8), (546, 8), (554, 60), (520, 104), (400, 116), (250, 108), (120, 114), (30, 100)])
     chance = seeded("weed on the slab")
-    drips = union(capsule((x, 4), (x, 14 + chance.uniform(0, 16)), 7) for x in range(14, 550, 15))
+    # The top is worn stone in the sun, with its edge lit, and weed grows over it in tufts, not in one mat.
+    lit = (slab - slab.moved(0, 12)) & slab.rounded(7, 3)
+    c.fill(lit, WARM.light, 0.8)
+    for x in range(40, 540, 70):
+        c.fill(taper([(x, 16), (x + chance.uniform(-6, 6), 40 + chance.uniform(0, 30))], 1, 3, 1),
+               darker(WARM.shade, 0.2), 0.6)
+    tufts = ((14, 120), (170, 260), (330, 380), (440, 550))
+    drips = union(capsule((x, 4), (x, 10 + chance.uniform(0, 22)), 7)
+                  for start, end in tufts for x in range(start, end, 13))
     cap = (drips & slab.rounded(7, 3).grown(2)).rounded(3, 3)
     c.fill(cap.moved(2, 4) & slab, WARM.shade, 0.5)
     with c.inside(cap, MOSS, outline=0, depth=4, rim=0.8):

@@ -11,6 +11,14 @@
 #include <emmintrin.h>
 #endif
 
+// The costliest loops are built twice, for processors with the newer vector instructions and for the rest, and the
+// processor picks when the game starts. Both do the same sums in the same order, so both give the same bits.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define LIQUID_LOOPS __attribute__((target_clones("avx2", "default")))
+#else
+#define LIQUID_LOOPS
+#endif
+
 namespace romp {
 namespace {
 
@@ -46,6 +54,34 @@ constexpr double kFastestReaches = 0.75;
 /// A bigger grid than this holds particles far from the rest in its edge cells.
 constexpr int kMostCells = 1024;
 
+/// The least and the greatest of the numbers, four at a time.
+std::pair<float, float> extent(const std::vector<float>& values) {
+    float low = values[0];
+    float high = values[0];
+    size_t k = 0;
+#if defined(__SSE2__)
+    __m128 low4 = _mm_set1_ps(low);
+    __m128 high4 = low4;
+    for (; k + 4 <= values.size(); k += 4) {
+        const __m128 v = _mm_loadu_ps(values.data() + k);
+        low4 = _mm_min_ps(low4, v);
+        high4 = _mm_max_ps(high4, v);
+    }
+    alignas(16) float lows[4], highs[4];
+    _mm_store_ps(lows, low4);
+    _mm_store_ps(highs, high4);
+    for (int l = 0; l < 4; ++l) {
+        low = std::min(low, lows[l]);
+        high = std::max(high, highs[l]);
+    }
+#endif
+    for (; k < values.size(); ++k) {
+        low = std::min(low, values[k]);
+        high = std::max(high, values[k]);
+    }
+    return {low, high};
+}
+
 double cross(Point a, Point b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -78,34 +114,32 @@ std::tuple<double, double, double> restDensities(double spacing, double reach) {
     return {density, nearDensity, slopes};
 }
 
-/// Turns each pair's squared distance into its near push: `nearPush` (1 - r / `nearReach`)² / r within the near reach,
-/// 0 beyond it and -1 for two on one spot, which part along a way of their own.
-void toNearPushes(float* __restrict pairs, size_t count, float nearReach, float nearPush) {
-    const float nearReach2 = nearReach * nearReach;
-    const float toNear = 1 / nearReach;
-    constexpr float kTogether = 1e-4f;
-    size_t k = 0;
+/// The near push of a pair `r2` squared apart: `nearPush` (1 - r / `nearReach`)² / r within the near reach, 0 beyond
+/// it and -1 for two on one spot, which part along a way of their own.
+struct NearPushes {
+    float nearReach2;
+    float toNear;
+    float nearPush;
+    static constexpr float kTogether = 1e-4f;
+
+    float of(float r2) const {
+        const float r = std::sqrt(r2);
+        const float q = 1 - r * toNear;
+        return !(r2 < nearReach2) ? 0 : r > kTogether ? nearPush * q * q / r : -1;
+    }
 #if defined(__SSE2__)
-    // Four pairs at a time, to the same bits as one at a time: the square roots and divisions are the costly part of
-    // a pair, and the machine does four of them as quickly as one.
-    const __m128 one = _mm_set1_ps(1);
-    for (; k + 4 <= count; k += 4) {
-        const __m128 r2 = _mm_loadu_ps(pairs + k);
+    /// Four pairs at a time, to the same bits as one at a time: the square roots and divisions are the costly part of
+    /// a pair, and the machine does four of them as quickly as one.
+    __m128 of(__m128 r2) const {
         const __m128 r = _mm_sqrt_ps(r2);
-        const __m128 q = _mm_sub_ps(one, _mm_mul_ps(r, _mm_set1_ps(toNear)));
+        const __m128 q = _mm_sub_ps(_mm_set1_ps(1), _mm_mul_ps(r, _mm_set1_ps(toNear)));
         const __m128 push = _mm_div_ps(_mm_mul_ps(_mm_mul_ps(_mm_set1_ps(nearPush), q), q), r);
         const __m128 apart = _mm_cmpgt_ps(r, _mm_set1_ps(kTogether));
         const __m128 pushOrTogether = _mm_or_ps(_mm_and_ps(apart, push), _mm_andnot_ps(apart, _mm_set1_ps(-1)));
-        _mm_storeu_ps(pairs + k, _mm_and_ps(_mm_cmplt_ps(r2, _mm_set1_ps(nearReach2)), pushOrTogether));
+        return _mm_and_ps(_mm_cmplt_ps(r2, _mm_set1_ps(nearReach2)), pushOrTogether);
     }
 #endif
-    for (; k < count; ++k) {
-        const float r2 = pairs[k];
-        const float r = std::sqrt(r2);
-        const float q = 1 - r * toNear;
-        pairs[k] = !(r2 < nearReach2) ? 0 : r > kTogether ? nearPush * q * q / r : -1;
-    }
-}
+};
 
 /// `std::max(v, 0.0f)` to the bit, without the branch that a compiler may make of it, which a pair that has just
 /// left its neighbour's reach would mislead.
@@ -124,16 +158,16 @@ inline __m128 firstLanes(std::uint32_t count) {
 }
 
 /// Two particles' places, side by side: x, y, x, y.
-inline __m128 twoPlaces(const float* place, std::uint32_t a, std::uint32_t b) {
+inline __m128 twoPlaces(const float* place, size_t a, size_t b) {
     return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(place + 2 * a)),
                         reinterpret_cast<const __m64*>(place + 2 * b));
 }
 
-inline __m128 gatherX(const float* place, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+inline __m128 gatherX(const float* place, size_t a, size_t b, size_t c, size_t d) {
     return _mm_shuffle_ps(twoPlaces(place, a, b), twoPlaces(place, c, d), _MM_SHUFFLE(2, 0, 2, 0));
 }
 
-inline __m128 gatherY(const float* place, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+inline __m128 gatherY(const float* place, size_t a, size_t b, size_t c, size_t d) {
     return _mm_shuffle_ps(twoPlaces(place, a, b), twoPlaces(place, c, d), _MM_SHUFFLE(3, 1, 3, 1));
 }
 #endif
@@ -281,8 +315,7 @@ void Liquid::step(double seconds, Point gravity, double unitsPerMetre, std::span
         x_[i] += vx_[i] * dt;
         y_[i] += vy_[i] * dt;
     }
-    for (int pass = 0; pass < kRelaxations; ++pass)
-        relax();
+    relax();
     meetSolids(seconds, unitsPerMetre, solids);
 
     const auto fastest = static_cast<float>(this->fastest(seconds));
@@ -299,34 +332,40 @@ void Liquid::step(double seconds, Point gravity, double unitsPerMetre, std::span
     }
 }
 
-void Liquid::sortIntoCells() {
+LIQUID_LOOPS void Liquid::sortIntoCells() {
     const size_t n = x_.size();
     if (n == 0) return;
     const auto cell = static_cast<float>(cellSize());
-    const auto [minX, maxX] = std::ranges::minmax(x_);
-    const auto [minY, maxY] = std::ranges::minmax(y_);
+    const auto [minX, maxX] = extent(x_);
+    const auto [minY, maxY] = extent(y_);
     gridX_ = minX;
     gridY_ = minY;
     columns_ = std::clamp(static_cast<int>((maxX - minX) / cell) + 1, 1, kMostCells);
     rows_ = std::clamp(static_cast<int>((maxY - minY) / cell) + 1, 1, kMostCells);
 
+    // Each particle's cell first, in a loop of its own with no sums in it, so that the compiler may do several at once.
     cellOf_.resize(n);
     placeInGrid_.resize(n);
-    cellStart_.assign(static_cast<size_t>(columns_) * rows_ + 2, 0);
+    const int lastColumn = columns_ - 1;
+    const int lastRow = rows_ - 1;
     for (size_t i = 0; i < n; ++i) {
-        const int column = std::clamp(static_cast<int>((x_[i] - minX) / cell), 0, columns_ - 1);
-        const int row = std::clamp(static_cast<int>((y_[i] - minY) / cell), 0, rows_ - 1);
+        const int column = std::clamp(static_cast<int>((x_[i] - minX) / cell), 0, lastColumn);
+        const int row = std::clamp(static_cast<int>((y_[i] - minY) / cell), 0, lastRow);
         cellOf_[i] = row * columns_ + column;
-        ++cellStart_[cellOf_[i] + 1];
         placeInGrid_[i] = static_cast<std::uint32_t>(row) << 16 | static_cast<std::uint32_t>(column);
     }
-    std::partial_sum(cellStart_.begin(), cellStart_.end(), cellStart_.begin());
 
-    // A counting sort that keeps the order within a cell, so that the order depends on the positions alone.
-    order_.resize(n);
-    fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    // A counting sort that keeps the order within a cell, so that the order depends on the positions alone. Each
+    // cell's count goes two places on, so that the running sum leaves each cell's start one place on, and filling the
+    // cells moves every start back to its own place.
+    const size_t cells = static_cast<size_t>(columns_) * rows_;
+    cellStart_.assign(cells + 2, 0);
     for (size_t i = 0; i < n; ++i)
-        order_[fill_[cellOf_[i]]++] = static_cast<int>(i);
+        ++cellStart_[cellOf_[i] + 2];
+    std::partial_sum(cellStart_.begin(), cellStart_.end(), cellStart_.begin());
+    order_.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        order_[cellStart_[cellOf_[i] + 1]++] = static_cast<int>(i);
     const auto permute = [&](auto& list, auto& scratch) {
         scratch.resize(n);
         for (size_t k = 0; k < n; ++k)
@@ -341,7 +380,7 @@ void Liquid::sortIntoCells() {
     permute(placeInGrid_, swapPlaceInGrid_);
 }
 
-void Liquid::findPairs() {
+LIQUID_LOOPS void Liquid::findPairs() {
     const size_t n = x_.size();
     pairStart_.resize(n + 1);
     open_.resize(n);
@@ -469,7 +508,7 @@ void Liquid::findPairs() {
     std::fill_n(neighbour_.begin() + static_cast<std::ptrdiff_t>(made), 4, 0);
 }
 
-void Liquid::relax() {
+LIQUID_LOOPS void Liquid::relax() {
     const size_t n = x_.size();
     const auto reach = static_cast<float>(this->reach());
     const float reach2 = reach * reach;
@@ -482,9 +521,9 @@ void Liquid::relax() {
         places_[2 * i] = x_[i];
         places_[2 * i + 1] = y_[i];
     }
-    densities_.assign(n, 0);
+    densities_.resize(n);
     pressures_.resize(n);
-    pushes_.assign(2 * n, 0);
+    pushes_.resize(2 * n);
     nearPushes_.resize(pairStart_[n] + 4);
     // The lists never overlap; saying so lets the compiler keep values in registers across the writes.
     float* __restrict place = places_.data();
@@ -496,142 +535,152 @@ void Liquid::relax() {
     const std::uint32_t* __restrict start = pairStart_.data();
     const std::uint32_t* __restrict neighbour = neighbour_.data();
 
-    const auto nearReach = static_cast<float>(kNearReachRadii * settings_.particleRadius);
-    for (size_t i = 0; i < n; ++i) {
-        const float xi = place[2 * i];
-        const float yi = place[2 * i + 1];
-        float sum = 0;
-        std::uint32_t k = start[i];
-#if defined(__SSE2__)
-        // Four pairs at a time, to the same bits as one at a time: the sums take the pairs' shares in their order,
-        // and those past the particle's last pair add nothing.
-        const __m128 x4 = _mm_set1_ps(xi);
-        const __m128 y4 = _mm_set1_ps(yi);
-        for (; k < start[i + 1]; k += 4) {
-            const std::uint32_t j0 = neighbour[k], j1 = neighbour[k + 1], j2 = neighbour[k + 2], j3 = neighbour[k + 3];
-            const __m128 ex = _mm_sub_ps(gatherX(place, j0, j1, j2, j3), x4);
-            const __m128 ey = _mm_sub_ps(gatherY(place, j0, j1, j2, j3), y4);
-            const __m128 r2 = _mm_add_ps(_mm_mul_ps(ex, ex), _mm_mul_ps(ey, ey));
-            const __m128 s4 =
-                _mm_max_ps(_mm_setzero_ps(), _mm_sub_ps(_mm_set1_ps(1), _mm_mul_ps(r2, _mm_set1_ps(toCloseness))));
-            _mm_storeu_ps(closeness + k, s4);
-            _mm_storeu_ps(near + k, r2);
-            alignas(16) float shares[4];
-            _mm_store_ps(shares, _mm_and_ps(_mm_mul_ps(s4, s4), firstLanes(start[i + 1] - k)));
-            sum += shares[0];
-            density[j0] += shares[0];
-            sum += shares[1];
-            density[j1] += shares[1];
-            sum += shares[2];
-            density[j2] += shares[2];
-            sum += shares[3];
-            density[j3] += shares[3];
-        }
-#else
-        for (; k < start[i + 1]; ++k) {
-            const std::uint32_t j = neighbour[k];
-            const float ex = place[2 * j] - xi;
-            const float ey = place[2 * j + 1] - yi;
-            const float r2 = ex * ex + ey * ey;
-            const float s = std::max(1 - r2 * toCloseness, 0.0f);
-            closeness[k] = s;
-            near[k] = r2;
-            sum += s * s;
-            density[j] += s * s;
-        }
-#endif
-        density[i] += sum;
-    }
     // Pairs nearer than the near reach also push each other straight apart, hardest at no distance, so that no two
     // particles can settle on one spot, where the crowding has no slope to part them.
+    const auto nearReach = static_cast<float>(kNearReachRadii * settings_.particleRadius);
     const auto nearPush = static_cast<float>(0.5 * kNearStiffness * kNearReachRadii * settings_.particleRadius);
-    toNearPushes(near, pairStart_[n], nearReach, nearPush);
-    const auto softness = static_cast<float>(kSoftness);
-    const auto restDensity = static_cast<float>(restDensity_);
-    const auto slopeSquares = static_cast<float>(restSlopeSquares_ / restDensity_);
-    for (size_t i = 0; i < n; ++i) {
-        // Only crowding pushes: a thin place, such as the surface, is left to fill by gravity.
-        const float error = std::max(density[i] / restDensity - 1, 0.0f);
-        // The sum of the squared slopes grows with the crowd, about as the density does.
-        const float squares = slopeSquares * density[i];
-        pressure[i] = error / (squares + softness) * slope;
-    }
-    // One pair as it stands, and the same for two on one spot, which part along a way of their own.
-    const auto pushPair = [&](std::uint32_t k, std::uint32_t j, float xi, float yi, float pi, float& dxi, float& dyi) {
-        if (near[k] < 0) [[unlikely]] {
-            push[2 * j] += nearPush;
-            dxi -= nearPush;
-            return;
-        }
-        const float amount = (pi + pressure[j]) * closeness[k] + near[k];
-        const float px = amount * (place[2 * j] - xi);
-        const float py = amount * (place[2 * j + 1] - yi);
-        dxi -= px;
-        dyi -= py;
-        push[2 * j] += px;
-        push[2 * j + 1] += py;
-    };
-    for (size_t i = 0; i < n; ++i) {
-        const float xi = place[2 * i];
-        const float yi = place[2 * i + 1];
-        const float pi = pressure[i];
-        float dxi = 0, dyi = 0;
-        std::uint32_t k = start[i];
+    const NearPushes nearPushes{nearReach * nearReach, 1 / nearReach, nearPush};
+    for (int pass = 0; pass < kRelaxations; ++pass) {
+        densities_.assign(n, 0);
+        pushes_.assign(2 * n, 0);
+        for (size_t i = 0; i < n; ++i) {
+            const float xi = place[2 * i];
+            const float yi = place[2 * i + 1];
+            float sum = 0;
+            // Indices as wide as addresses, which the machine can then use as they stand.
+            const size_t end = start[i + 1];
+            size_t k = start[i];
 #if defined(__SSE2__)
-        // Four pairs at a time, to the same bits as one at a time: those past the particle's last pair push by
-        // nothing, and no push is ever -0, to which adding +0 would make a difference.
-        const __m128 x4 = _mm_set1_ps(xi);
-        const __m128 y4 = _mm_set1_ps(yi);
-        const __m128 p4 = _mm_set1_ps(pi);
-        // The particle's own push, x and y, in the first two lanes; a neighbour's x and y are side by side too, so
-        // that each takes its push in one fetch.
-        __m128 own = _mm_setzero_ps();
-        const auto give = [&](std::uint32_t j, __m128 pair) {
-            own = _mm_sub_ps(own, pair);
-            auto* to = reinterpret_cast<__m64*>(push + 2 * j);
-            _mm_storel_pi(to, _mm_add_ps(_mm_loadl_pi(_mm_setzero_ps(), to), pair));
-        };
-        for (; k < start[i + 1]; k += 4) {
-            const std::uint32_t j0 = neighbour[k], j1 = neighbour[k + 1], j2 = neighbour[k + 2], j3 = neighbour[k + 3];
-            const __m128 inList = firstLanes(start[i + 1] - k);
-            const __m128 nearPush4 = _mm_loadu_ps(near + k);
-            if (_mm_movemask_ps(_mm_and_ps(_mm_cmplt_ps(nearPush4, _mm_setzero_ps()), inList)) != 0) [[unlikely]] {
-                alignas(16) float sums[4];
-                _mm_store_ps(sums, own);
-                dxi = sums[0];
-                dyi = sums[1];
-                for (std::uint32_t l = k; l < std::min(k + 4, start[i + 1]); ++l)
-                    pushPair(l, neighbour[l], xi, yi, pi, dxi, dyi);
-                own = _mm_setr_ps(dxi, dyi, 0, 0);
-                continue;
+            // Four pairs at a time, to the same bits as one at a time: the sums take the pairs' shares in their order,
+            // and those past the particle's last pair add nothing.
+            const __m128 x4 = _mm_set1_ps(xi);
+            const __m128 y4 = _mm_set1_ps(yi);
+            for (; k < end; k += 4) {
+                const size_t j0 = neighbour[k], j1 = neighbour[k + 1], j2 = neighbour[k + 2], j3 = neighbour[k + 3];
+                const __m128 ex = _mm_sub_ps(gatherX(place, j0, j1, j2, j3), x4);
+                const __m128 ey = _mm_sub_ps(gatherY(place, j0, j1, j2, j3), y4);
+                const __m128 r2 = _mm_add_ps(_mm_mul_ps(ex, ex), _mm_mul_ps(ey, ey));
+                const __m128 s4 =
+                    _mm_max_ps(_mm_setzero_ps(), _mm_sub_ps(_mm_set1_ps(1), _mm_mul_ps(r2, _mm_set1_ps(toCloseness))));
+                _mm_storeu_ps(closeness + k, s4);
+                _mm_storeu_ps(near + k, nearPushes.of(r2));
+                alignas(16) float shares[4];
+                _mm_store_ps(shares, _mm_and_ps(_mm_mul_ps(s4, s4), firstLanes(static_cast<std::uint32_t>(end - k))));
+                sum += shares[0];
+                density[j0] += shares[0];
+                sum += shares[1];
+                density[j1] += shares[1];
+                sum += shares[2];
+                density[j2] += shares[2];
+                sum += shares[3];
+                density[j3] += shares[3];
             }
-            const __m128 ex = _mm_sub_ps(gatherX(place, j0, j1, j2, j3), x4);
-            const __m128 ey = _mm_sub_ps(gatherY(place, j0, j1, j2, j3), y4);
-            const __m128 pj = _mm_setr_ps(pressure[j0], pressure[j1], pressure[j2], pressure[j3]);
-            const __m128 amount = _mm_add_ps(_mm_mul_ps(_mm_add_ps(p4, pj), _mm_loadu_ps(closeness + k)), nearPush4);
-            const __m128 px = _mm_and_ps(_mm_mul_ps(amount, ex), inList);
-            const __m128 py = _mm_and_ps(_mm_mul_ps(amount, ey), inList);
-            const __m128 first = _mm_unpacklo_ps(px, py);
-            const __m128 second = _mm_unpackhi_ps(px, py);
-            give(j0, first);
-            give(j1, _mm_movehl_ps(first, first));
-            give(j2, second);
-            give(j3, _mm_movehl_ps(second, second));
-        }
-        alignas(16) float sums[4];
-        _mm_store_ps(sums, own);
-        dxi = sums[0];
-        dyi = sums[1];
 #else
-        for (; k < start[i + 1]; ++k)
-            pushPair(k, neighbour[k], xi, yi, pi, dxi, dyi);
+            for (; k < end; ++k) {
+                const size_t j = neighbour[k];
+                const float ex = place[2 * j] - xi;
+                const float ey = place[2 * j + 1] - yi;
+                const float r2 = ex * ex + ey * ey;
+                const float s = std::max(1 - r2 * toCloseness, 0.0f);
+                closeness[k] = s;
+                near[k] = nearPushes.of(r2);
+                sum += s * s;
+                density[j] += s * s;
+            }
 #endif
-        push[2 * i] += dxi;
-        push[2 * i + 1] += dyi;
+            density[i] += sum;
+        }
+        const auto softness = static_cast<float>(kSoftness);
+        const auto restDensity = static_cast<float>(restDensity_);
+        const auto slopeSquares = static_cast<float>(restSlopeSquares_ / restDensity_);
+        for (size_t i = 0; i < n; ++i) {
+            // Only crowding pushes: a thin place, such as the surface, is left to fill by gravity.
+            const float error = std::max(density[i] / restDensity - 1, 0.0f);
+            // The sum of the squared slopes grows with the crowd, about as the density does.
+            const float squares = slopeSquares * density[i];
+            pressure[i] = error / (squares + softness) * slope;
+        }
+        // One pair as it stands, and the same for two on one spot, which part along a way of their own.
+        const auto pushPair = [&](size_t k, size_t j, float xi, float yi, float pi, float& dxi, float& dyi) {
+            if (near[k] < 0) [[unlikely]] {
+                push[2 * j] += nearPush;
+                dxi -= nearPush;
+                return;
+            }
+            const float amount = (pi + pressure[j]) * closeness[k] + near[k];
+            const float px = amount * (place[2 * j] - xi);
+            const float py = amount * (place[2 * j + 1] - yi);
+            dxi -= px;
+            dyi -= py;
+            push[2 * j] += px;
+            push[2 * j + 1] += py;
+        };
+        for (size_t i = 0; i < n; ++i) {
+            const float xi = place[2 * i];
+            const float yi = place[2 * i + 1];
+            const float pi = pressure[i];
+            float dxi = 0, dyi = 0;
+            const size_t end = start[i + 1];
+            size_t k = start[i];
+#if defined(__SSE2__)
+            // Four pairs at a time, to the same bits as one at a time: those past the particle's last pair push by
+            // nothing, and no push is ever -0, to which adding +0 would make a difference.
+            const __m128 x4 = _mm_set1_ps(xi);
+            const __m128 y4 = _mm_set1_ps(yi);
+            const __m128 p4 = _mm_set1_ps(pi);
+            // The particle's own push, x and y, in the first two lanes; a neighbour's x and y are side by side too, so
+            // that each takes its push in one fetch.
+            __m128 own = _mm_setzero_ps();
+            const auto give = [&](size_t j, __m128 pair) {
+                own = _mm_sub_ps(own, pair);
+                auto* to = reinterpret_cast<__m64*>(push + 2 * j);
+                _mm_storel_pi(to, _mm_add_ps(_mm_loadl_pi(_mm_setzero_ps(), to), pair));
+            };
+            for (; k < end; k += 4) {
+                const size_t j0 = neighbour[k], j1 = neighbour[k + 1], j2 = neighbour[k + 2], j3 = neighbour[k + 3];
+                const __m128 inList = firstLanes(static_cast<std::uint32_t>(end - k));
+                const __m128 nearPush4 = _mm_loadu_ps(near + k);
+                if (_mm_movemask_ps(_mm_and_ps(_mm_cmplt_ps(nearPush4, _mm_setzero_ps()), inList)) != 0) [[unlikely]] {
+                    alignas(16) float sums[4];
+                    _mm_store_ps(sums, own);
+                    dxi = sums[0];
+                    dyi = sums[1];
+                    for (size_t l = k; l < std::min(k + 4, end); ++l)
+                        pushPair(l, neighbour[l], xi, yi, pi, dxi, dyi);
+                    own = _mm_setr_ps(dxi, dyi, 0, 0);
+                    continue;
+                }
+                const __m128 ex = _mm_sub_ps(gatherX(place, j0, j1, j2, j3), x4);
+                const __m128 ey = _mm_sub_ps(gatherY(place, j0, j1, j2, j3), y4);
+                const __m128 pj = _mm_setr_ps(pressure[j0], pressure[j1], pressure[j2], pressure[j3]);
+                const __m128 amount =
+                    _mm_add_ps(_mm_mul_ps(_mm_add_ps(p4, pj), _mm_loadu_ps(closeness + k)), nearPush4);
+                const __m128 px = _mm_and_ps(_mm_mul_ps(amount, ex), inList);
+                const __m128 py = _mm_and_ps(_mm_mul_ps(amount, ey), inList);
+                const __m128 first = _mm_unpacklo_ps(px, py);
+                const __m128 second = _mm_unpackhi_ps(px, py);
+                give(j0, first);
+                give(j1, _mm_movehl_ps(first, first));
+                give(j2, second);
+                give(j3, _mm_movehl_ps(second, second));
+            }
+            alignas(16) float sums[4];
+            _mm_store_ps(sums, own);
+            dxi = sums[0];
+            dyi = sums[1];
+#else
+            for (; k < end; ++k)
+                pushPair(k, neighbour[k], xi, yi, pi, dxi, dyi);
+#endif
+            push[2 * i] += dxi;
+            push[2 * i + 1] += dyi;
+        }
+        for (size_t i = 0; i < 2 * n; ++i)
+            place[i] += push[i];
     }
     for (size_t i = 0; i < n; ++i) {
-        x_[i] += push[2 * i];
-        y_[i] += push[2 * i + 1];
+        x_[i] = place[2 * i];
+        y_[i] = place[2 * i + 1];
     }
 }
 

@@ -95,6 +95,7 @@ private:
 
     void sortIntoCells();
     void findPairs();
+    /// Moves crowded particles apart, in as many passes as the liquid takes a step.
     void relax();
     void meetSolids(double seconds, double unitsPerMetre, std::span<LiquidSolid> solids);
     double particleMass(double unitsPerMetre) const;
@@ -123,7 +124,7 @@ private:
     std::vector<float> places_, densities_, pressures_, pushes_;
     /// One number a pair: its squared distance, then its near push.
     std::vector<float> nearPushes_;
-    std::vector<int> cellOf_, cellStart_, order_, fill_;
+    std::vector<int> cellOf_, cellStart_, order_;
     /// Each particle's row in the grid, times 65536, and column.
     std::vector<std::uint32_t> placeInGrid_, swapPlaceInGrid_;
     std::vector<float> swapX_, swapY_, swapVx_, swapVy_;

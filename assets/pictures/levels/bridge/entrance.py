@@ -79,20 +79,59 @@ def _volcano(c):
     c.fill(lip & rect(x - 200, y + 26, 400, 20), CONE.shade, 0.6)
 
 
+FAR_ROCK = tone("#cf8a78", "#98586c", "#f6caae")
+
+
+def _columns(c, area, colours, left, right, top, bottom, count, seed):
+    """Columnar stone: dark clefts down the face, each with a lit edge on its left, and every other column in shade."""
+    chance = seeded("columns", seed)
+    edges = [lerp(left, right, k / count) + chance.uniform(-0.18, 0.18) * (right - left) / count
+             for k in range(count + 1)]
+    for k, (a, b) in enumerate(zip(edges, edges[1:])):
+        start = top + chance.uniform(10, 70)
+        spine = [(b, start), (b + chance.uniform(-8, 8), lerp(start, bottom, 0.5)),
+                 (b + chance.uniform(-10, 10), bottom)]
+        if k % 2:
+            face = polygon([(a + 10, start), (b, start), (b, bottom), (a + 14, bottom)])
+            c.fill(face, colours.shade, 0.22)
+        c.fill(taper([(x + 5, y) for x, y in spine], 1, 4, 3), colours.light, 0.55)
+        c.fill(taper(spine, 1.5, 7, 4), darker(colours.shade, 0.25), 0.65)
+
+
 def _far_ledge(c):
-    """The far rock, a tower of stone where the crew waits for the others, and where the gem shines."""
+    """The far rock, a butte of columnar stone where the crew waits for the others, and where the gem shines: its top
+    flat and lit, its sides stepping out in ledges, its foot glowing from the lava it stands in."""
     top = FAR_LEDGE_Y
-    rock = polygon([(MIDDLE - 400, 920), (MIDDLE - 350, top + 50), (MIDDLE - 300, top + 6),
-                    (MIDDLE - 60, top - 4), (MIDDLE + 180, top + 2), (MIDDLE + 320, top + 10), (MIDDLE + 360, top + 60),
-                    (MIDDLE + 420, 920)]).rounded(14, 6)
-    colours = tone("#d8a08e", "#b07c8c", "#f6d2ba")
-    with c.inside(rock, colours, outline=0, depth=30, rim=0.7) as area:
-        for k in range(1, 9):
-            x = lerp(MIDDLE - 340, MIDDLE + 350, k / 9)
-            c.fill(taper([(x, top + 50), (x + 6, 900)], 1, 5, 3), colours.shade, 0.4)
-        strata(c, area, colours, 11, 34, -3, 0.5)
-        c.fill(area, vertical(top + 80, 900, with_alpha(EMBER_LIGHT, 0), with_alpha(EMBER_LIGHT, 0.85)))
-        c.fill(rect(MIDDLE - 500, top - 20, 1000, 34), mix(colours.light, WHITE, 0.3), 0.75)
+    rock = polygon([(MIDDLE - 440, 930), (MIDDLE - 430, 820), (MIDDLE - 400, 790), (MIDDLE - 396, 700),
+                    (MIDDLE - 370, 676), (MIDDLE - 378, 600), (MIDDLE - 352, 560), (MIDDLE - 350, 470),
+                    (MIDDLE - 326, top + 30), (MIDDLE - 300, top + 6), (MIDDLE - 60, top - 4), (MIDDLE + 180, top + 2),
+                    (MIDDLE + 316, top + 8), (MIDDLE + 340, top + 34), (MIDDLE + 344, 520), (MIDDLE + 372, 548),
+                    (MIDDLE + 376, 650), (MIDDLE + 404, 690), (MIDDLE + 408, 790), (MIDDLE + 446, 830),
+                    (MIDDLE + 460, 930)]).rounded(10, 4)
+    colours = FAR_ROCK
+    with c.inside(rock, colours, outline=0, depth=34, rim=0.6) as area:
+        left, _, right, _ = area.bounds
+        _columns(c, area, colours, left + 30, right - 20, top + 30, 930, 11, "far rock")
+        strata(c, area, colours, 11, 46, -2, 0.6)
+        pits(c, area, colours, 12, scale=0.9)
+        # The ledges where the sides step out catch the light on their tops.
+        for x0, x1, y in ((MIDDLE - 400, MIDDLE - 350, 790), (MIDDLE - 378, MIDDLE - 350, 676),
+                          (MIDDLE + 344, MIDDLE + 376, 548), (MIDDLE + 376, MIDDLE + 404, 690),
+                          (MIDDLE + 408, MIDDLE + 446, 830)):
+            c.fill(rect(x0 - 6, y - 2, x1 - x0 + 12, 12, 5), colours.light, 0.85)
+        # Lit from the upper left: the right-hand flank is in shade.
+        c.fill(area - area.moved(-90, 0), colours.shade, 0.45)
+        c.fill(area, vertical(top + 120, 930, with_alpha(EMBER_LIGHT, 0), with_alpha(EMBER_LIGHT, 0.8)))
+        # The flat top: a lit face with its dark lip below.
+        lid = polygon([(MIDDLE - 330, top + 8), (MIDDLE - 60, top - 6), (MIDDLE + 180, top), (MIDDLE + 340, top + 8),
+                       (MIDDLE + 330, top + 26), (MIDDLE + 60, top + 22), (MIDDLE - 320, top + 28)]).rounded(6, 3)
+        c.fill(lid.moved(0, 10), darker(colours.shade, 0.2), 0.55)
+        c.fill(lid, mix(colours.light, WHITE, 0.35), 0.9)
+    for k, (dx, size) in enumerate(((-470, 60), (-380, 36), (440, 50), (500, 30))):
+        boulder = lumpy(MIDDLE + dx, 915 - size * 0.3, size, size * 0.55, seed=("far foot", k))
+        c.fill(boulder.grown(8), with_alpha(EMBER_LIGHT, 0.5), blur=6)
+        with c.inside(boulder, colours, outline=0, depth=size * 0.3, rim=0.6):
+            c.fill(boulder, vertical(890, 930, with_alpha(EMBER_LIGHT, 0), with_alpha(EMBER_LIGHT, 0.8)))
     gem = (MIDDLE + 250, top - 14)
     c.fill(path(f"M{gem[0]} {gem[1] - 16}L{gem[0] + 9} {gem[1]}L{gem[0]} {gem[1] + 14}L{gem[0] - 9} {gem[1]}Z"),
            "#35cf6e")
@@ -118,9 +157,14 @@ def _chasm(c):
         rim += [(MIDDLE + side * 2100, 600, "corner"), (MIDDLE + side * 2100, 960, "corner"),
                 (MIDDLE + side * 900, 930)]
         wall = blob(rim)
-        colours = tone("#d49480", "#a06a78", "#f0c2a6")
+        colours = tone("#d08e7c", "#9c6072", "#f4c4a6")
         with c.inside(wall, colours, outline=0, depth=40, rim=0.7) as area:
+            left, top, right, _ = area.bounds
+            _columns(c, area, colours, left, right, top, 960, 14, ("gorge", side))
             strata(c, area, colours, 20 + side, 40, 4 * side, 0.8)
+            # Its brink catches the sky's light, and the face below falls into shade towards the lava.
+            c.fill(area - area.moved(0, 26), mix(colours.light, WHITE, 0.3), 0.85)
+            c.fill((area - area.moved(0, 44)).moved(0, 26) & area, darker(colours.shade, 0.15), 0.45)
             c.fill(area, vertical(700, 940, with_alpha(EMBER_LIGHT, 0), with_alpha(EMBER_LIGHT, 0.85)))
 
 

@@ -10,7 +10,7 @@ from .hoard import FAR_ROCK, area, heap
 
 WIDTH, HEIGHT = 850, 714
 LEDGE = 186  # the ledge's top, where the crowd's feet are, 373 below the layer's top
-_HAZE = ("#ffcf7a", 0.32)
+_HAZE = ("#ffcf7a", 0.2)
 _FALL = 30  # half the waterfall's width
 
 
@@ -30,6 +30,7 @@ def _far_wall(c):
                            (x - width * 0.6, HEIGHT + 30, "corner"), (x - width * 0.35, top + HEIGHT * 0.3)])
             if abs(x) < 260:
                 continue
+            c.fill(column.grown(10).moved(10, 0), with_alpha("#3a1a10", 0.45), blur=8)  # the cleft beside it
             with c.clip(column):
                 rock(c, column, FAR_ROCK, seed=("column", index), cracks=2, depth=24)
                 for flute in range(4):  # dripstone runs down the columns in flutes
@@ -84,15 +85,45 @@ def _shafts(c):
 
 
 def _ledge(c):
-    """The high ledge the crowd stands on, with the notch that the waterfall pours from."""
-    body = blob([(-420, LEDGE + 30), (-340, LEDGE - 6), (-120, LEDGE - 2), (0, LEDGE + 4), (150, LEDGE - 4),
-                 (360, LEDGE - 6), (430, LEDGE + 26), (300, LEDGE + 84), (120, LEDGE + 60), (0, LEDGE + 90),
-                 (-150, LEDGE + 64), (-330, LEDGE + 80)])
-    with c.group(tint=("#ffcf7a", 0.22)):
-        rock(c, body, FAR_ROCK, seed="ledge", cracks=2, depth=26)
-        top = blob([(-400, LEDGE + 18), (-330, LEDGE - 6), (0, LEDGE), (350, LEDGE - 6), (420, LEDGE + 16),
-                    (0, LEDGE + 22)])
-        c.fill(top, FAR_ROCK.light, 0.6)
+    """The high ledge the crowd stands on, with the notch that the waterfall pours from: a shelf of rock with a lit top
+    where the crowd's feet are, a front of layered stone, and dripstones hanging from its shaded underside, which casts
+    its shadow on the wall below."""
+    body = blob([(-430, LEDGE + 24), (-380, LEDGE - 4), (-120, LEDGE - 2), (0, LEDGE + 4), (150, LEDGE - 4),
+                 (370, LEDGE - 6), (440, LEDGE + 22), (410, LEDGE + 60), (300, LEDGE + 86), (120, LEDGE + 70),
+                 (0, LEDGE + 96), (-150, LEDGE + 72), (-330, LEDGE + 84), (-410, LEDGE + 58)])
+    c.fill(body.moved(18, 34), with_alpha("#3a1a10", 0.4), blur=12)  # its shadow on the wall
+    drips = []
+    chance = seeded("ledge drips")
+    for x in range(-380, 400, 46):
+        if abs(x) < _FALL + 30:
+            continue
+        x += chance.uniform(-12, 12)
+        hang = chance.uniform(24, 60)
+        width = chance.uniform(12, 22)
+        under = LEDGE + 60 + 22 * (1 - abs(x) / 440)
+        drips.append(blob([(x - width, under - 10, "corner"), (x + width, under - 10, "corner"),
+                           (x + width * 0.3, under + hang * 0.6), (x + 1, under + hang, "corner"),
+                           (x - width * 0.4, under + hang * 0.5)]))
+    shelf = union([body] + drips)
+    colours = tone(FAR_ROCK.base, darker(FAR_ROCK.shade, 0.1), FAR_ROCK.light)
+    with c.group(tint=("#ffcf7a", 0.12)):
+        with c.inside(shelf, colours, outline=0, depth=18, rim=0.6) as area:
+            left, top, right, bottom = area.bounds
+            for k, y in enumerate(range(LEDGE + 30, LEDGE + 100, 16)):  # layers along its front
+                seam = spline([(left, y + 3), (-150, y - 2 + 3 * (k % 2)), (150, y + 2), (right, y - 3)])
+                c.fill(taper(seam.moved(0, 3), 1, 3, 1), colours.light, 0.5)
+                c.fill(taper(seam, 1, 3.5, 1), darker(colours.shade, 0.2), 0.55)
+            c.fill(area, vertical(LEDGE + 40, bottom, with_alpha(colours.shade, 0), darker(colours.shade, 0.3)), 0.8)
+            for drip in drips:  # each dripstone lit down its left side
+                dl, dt, dr, db = drip.bounds
+                c.fill(drip & rect(dl, dt, (dr - dl) * 0.4, db - dt), colours.light, 0.5)
+        top_face = blob([(-410, LEDGE + 18), (-360, LEDGE - 6), (0, LEDGE), (360, LEDGE - 8), (430, LEDGE + 16),
+                         (200, LEDGE + 22), (0, LEDGE + 26), (-200, LEDGE + 20)])
+        c.fill(top_face, mix(colours.light, "#fff0c8", 0.15), 0.85)
+        c.fill(taper(spline([(-400, LEDGE + 22), (0, LEDGE + 28), (420, LEDGE + 20)]), 1, 4, 1),
+               darker(colours.shade, 0.1), 0.6)
+        for x in (-300, -140, 90, 260):  # pebbles along the brink
+            c.solid(lumpy(x, LEDGE + 8, 9, 5, seed=("brink", x)), colours, outline=0, depth=3)
 
 
 def _waterfall(c):
