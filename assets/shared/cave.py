@@ -13,7 +13,7 @@ from shared.lava import CRUST, LAVA, LAVA_CORE, Flow, pool
 STONE = tone("#c07a52", "#8a4a3c", "#eab07e")  # the faces of near rock
 TOP = tone("#eab27a", "#c4835e", "#ffdcaa")  # what a character stands on
 WALL = tone("#a65a4c", "#7a3a44", "#cf8a6c")  # the walls of the maze's floors
-DEEP = tone("#9c5454", "#713a4a", "#c47e68")  # the far wall of the lava run
+DEEP = tone("#7e3447", "#521f3a", "#c0605a")  # the far wall of the lava run: darker and richer than rocks before it
 MIDDLE = tone("#a35a58", "#79414c", "#c48472")  # rocks halfway back: between the far wall and near rock
 MIDDLE_TOP = tone("#b36e64", "#90545a", "#cc8e78")
 EMBER = "#ffb25e"

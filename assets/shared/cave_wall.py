@@ -46,9 +46,9 @@ def _buttresses(c, chance):
                     c.fill(taper(edge.moved(0, 6), 3, 8, 3), darker(DEEP.shade, 0.1), 0.55)
                     c.fill(taper(edge, 2, 5, 2), colours.light, 0.45)
                 # Round, lit from the upper left: a bright edge on its left, its right side turning into shade.
-                c.fill(area - area.moved(-width * 0.35, 0), darker(DEEP.shade, 0.1), 0.6)
+                c.fill(area - area.moved(-width * 0.35, 0), darker(DEEP.shade, 0.15), 0.7)
                 c.fill(area - area.moved(-width * 0.18, 0), darker(DEEP.shade, 0.2), 0.35)
-                c.fill(area - area.moved(width * 0.12, 0), mix(colours.light, EMBER, 0.25), 0.7)
+                c.fill(area - area.moved(width * 0.12, 0), mix(colours.light, EMBER, 0.45), 0.8)
                 c.fill((area - area.moved(width * 0.3, 0)) - (area - area.moved(width * 0.12, 0)), colours.light, 0.2)
 
 
@@ -78,7 +78,7 @@ def _crystals(c, x, y, size):
 def wall():
     c, chance = Canvas(PERIOD + STEP, HEIGHT), seeded("far wall")
     area = rect(0, 0, c.width, c.height)
-    c.fill(area, vertical(0, HEIGHT, mix(DEEP.base, SOOT, 0.35), DEEP.base, mix(DEEP.base, EMBER, 0.35)))
+    c.fill(area, vertical(0, HEIGHT, mix(DEEP.base, SOOT, 0.5), DEEP.base, mix(DEEP.base, EMBER, 0.45)))
     # Everything below repeats after PERIOD: marks are drawn at each place where the wall shows again.
     strip = rect(0, 0, PERIOD, HEIGHT)
     marks = Canvas(PERIOD, HEIGHT)
@@ -108,9 +108,9 @@ def wall():
     c.paste(image, 0)
     c.paste(image, PERIOD)
     glow = rect(0, 0, c.width, c.height)
-    c.fill(glow, vertical(HEIGHT - 800, HEIGHT, with_alpha(EMBER, 0), (0.6, with_alpha(EMBER, 0.3)),
-                          with_alpha("#ffc070", 0.75)))
-    c.fill(glow, vertical(0, 260, with_alpha(SOOT, 0.25), with_alpha(SOOT, 0)))
+    c.fill(glow, vertical(HEIGHT - 900, HEIGHT, with_alpha(EMBER, 0), (0.55, with_alpha("#ff8a4a", 0.35)),
+                          with_alpha("#ffc070", 0.85)))
+    c.fill(glow, vertical(0, 420, with_alpha(SOOT, 0.45), with_alpha(SOOT, 0)))
     return c.image()
 
 

@@ -37,7 +37,11 @@ Sheet::Sheet(Runtime& runtime, std::string name)
 
 Ref<DisplayObject> Sheet::createSingleObj(const GroupRef& parent, std::string_view id, Point position) const {
     const auto index = getFrameIndex(id);
-    if (!index && isUnreadable()) return parent->addGroup(position);
+    if (!index && isUnreadable()) {
+        const auto standIn = parent->addGroup(position);
+        standIn->isStandIn = true;
+        return standIn;
+    }
     if (!index) {
         runtime_->log().note("ERROR: in sprite/createSingleObj called from " + name_ +
                              ". An empty group is created.---------------");

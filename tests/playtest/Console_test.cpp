@@ -95,11 +95,16 @@ TEST_F(ConsoleTest, StateTellsOfSoundsAndOfUnprintedErrors) {
 }
 
 TEST(Monkey, UsesEveryKindOfInputAndRepeatsItselfForASeed) {
-    const auto play = [](std::uint64_t seed) {
+    int closed = 0;
+    const auto play = [&](std::uint64_t seed) {
         Recorder screen;
         Monkey(screen.runtime, screen.player, seed).play(5 * 60'000);
-        EXPECT_EQ(screen.runtime.nowMs(), 5 * 60'000);
-        EXPECT_GE(screen.mostFingers, 3u);
+        // It plays all its time, unless it has the game closed while it is put aside.
+        const bool hasClosed = screen.player.hasExited();
+        EXPECT_EQ(screen.runtime.nowMs() < 5 * 60'000, hasClosed) << seed;
+        EXPECT_EQ(screen.runtime.isSuspended(), hasClosed) << seed;
+        closed += hasClosed;
+        EXPECT_GE(screen.mostFingers, 3u) << seed;
         return screen.events;
     };
     const std::vector<std::string> events = play(1);
@@ -108,6 +113,11 @@ TEST(Monkey, UsesEveryKindOfInputAndRepeatsItselfForASeed) {
     }
     EXPECT_TRUE(play(1) == events);
     EXPECT_FALSE(play(2) == events);
+    for (std::uint64_t seed = 3; seed <= 8; ++seed) {
+        play(seed);
+    }
+    EXPECT_GT(closed, 0);
+    EXPECT_LT(closed, 8);
 }
 
 }  // namespace

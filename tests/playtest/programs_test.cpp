@@ -62,7 +62,7 @@ TEST_F(ProgramsTest, TheMonkeyFindsNoFaultFromANewGameOrEitherLevel) {
                 playtest + " " + start + " --seed " + seed + " --monkey 2 --data " + paths.documents;
             const test::CommandResult result = test::runCommand(run + " 2>&1");
             EXPECT_EQ(result.exitCode, 0) << run;
-            EXPECT_EQ(result.output, "{\"ok\":true,\"errors\":[]}\n") << run;
+            EXPECT_THAT(result.output, MatchesRegex("\\{\"ok\":true,\"errors\":\\[],\"finished\":\\[[^]]*]}\n")) << run;
         }
     }
 }

@@ -4,12 +4,15 @@
 
 #include <filesystem>
 
+#include "platform/display/Group.h"
 #include "platform/display/render/Bitmap.h"
 #include "platform/display/render/pictureFiles.h"
+#include "platform/physics/Physics.h"
 #include "sheets/SheetData.h"
 #include "support/ScratchFiles.h"
 #include "support/ToolkitTest.h"
 #include "toolkit/common/geometry.h"
+#include "toolkit/widgets/layout.h"
 
 namespace romp {
 namespace {
@@ -96,9 +99,21 @@ TEST_F(SheetTest, ADamagedFileIsNamedOnceAndDrawsNothing) {
         EXPECT_EQ(sheet.getFrameIndex("crab"), std::nullopt);
         EXPECT_EQ(sheet.getSizeInfo("bird").id, "default");
         sheet.createSprite()->play();
+        // Nor do the bodies and rows that a level builds on what stands in for the frames, sized by them.
+        const auto coconut = rig.world->addGroup();
+        const double radius = sheet.createSingleObj(coconut, "bird")->width() / 2;
+        rig.runtime.physics().addBody(*coconut, BodyType::Dynamic, {{.radius = radius}});
+        rig.runtime.physics().addBody(*sheet.createSprite(rig.world), BodyType::Static, {{}});
+        common::repeatGraphic({.parentGr = rig.world, .getObject = sheet.spriteData("bird"), .totalWidth = 500});
         rig.player.wait(100);
         EXPECT_THAT(rig.player.errors(), ElementsAre(HasSubstr("sheets/s_bad.json")));
     }
+    // A body without area on anything else is still a fault worth a line.
+    rig.runtime.log().clearProblems();
+    const auto empty = rig.world->addGroup();
+    empty->addGroup();
+    rig.runtime.physics().addBody(*empty, BodyType::Dynamic, {{.radius = 0}});
+    EXPECT_THAT(rig.player.errors(), ElementsAre(HasSubstr("a shape without area")));
 }
 
 using BuiltSheetsTest = test::ToolkitTest;

@@ -7,6 +7,7 @@
 #include "platform/Native.h"
 #include "platform/display/Display.h"
 #include "playtest/Game.h"
+#include "playtest/playMonkey.h"
 #include "playtest/walkthroughs/treasure.h"
 #include "playtest/walkthroughs/wholeGame.h"
 
@@ -101,6 +102,39 @@ INSTANTIATE_TEST_SUITE_P(Walkthroughs, WholeGame,
                          testing::Values(Sitting{"4to3", 2048, 1536, false, 7},
                                          Sitting{"4to3_halfSize", 1024, 768, true, 8}),
                          [](auto& test) { return std::string(test.param.name); });
+
+/// A level thrown about from its start by the monkey, with a seed that leaves it unwon at the end.
+struct RoughStart {
+    const char* levelId;
+    std::uint64_t seed;
+    double minutes = 1;
+
+    friend void PrintTo(const RoughStart& start, std::ostream* out) { *out << start.levelId << " " << start.seed; }
+};
+
+/// With the sea rocks' 7 the ship is in the air as the walkthrough takes over, and with the bridge's 5 the monkey has
+/// just picked a pirate.
+constexpr RoughStart kRoughStarts[] = {
+    {"a_fishing", 8},        {"a_fishing", 11},       {"a_digging", 3}, {"a_digging", 10},    {"a_seaRocks", 2},
+    {"a_seaRocks", 7},       {"a_seaRocks", 23},      {"a_natives", 2}, {"a_natives", 4},     {"a_bridge", 3},
+    {"a_bridge", 5},         {"a_cave", 1},           {"a_cave", 3},    {"a_seaOctopus", 10}, {"a_seaOctopus", 21},
+    {"a_treasure", 13, 0.5}, {"a_treasure", 17, 0.5},
+};
+
+using AfterTheMonkey = testing::TestWithParam<RoughStart>;
+
+TEST_P(AfterTheMonkey, TheLevelIsStillWonByItsWalkthrough) {
+    const RoughStart& start = GetParam();
+    const MonkeyVerdict verdict =
+        playMonkey({.machine = {.seed = start.seed}, .app = {.startLevel = start.levelId}}, start.minutes);
+    EXPECT_THAT(verdict.failures, testing::IsEmpty());
+    // Should a change to the level let the monkey win it or leave it with this seed, another seed will do.
+    EXPECT_THAT(verdict.finishedLevels, testing::ElementsAre(start.levelId));
+}
+
+INSTANTIATE_TEST_SUITE_P(RoughHandling, AfterTheMonkey, testing::ValuesIn(kRoughStarts), [](auto& test) {
+    return std::string(test.param.levelId) + "_" + std::to_string(test.param.seed);
+});
 
 }  // namespace
 }  // namespace romp

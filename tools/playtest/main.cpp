@@ -51,12 +51,12 @@ private:
     Subscription watch_;
 };
 
-int conclude(std::vector<std::string> failures) {
+int conclude(std::vector<std::string> failures, Json::Object more = {}) {
     // A long run meets the same fault many times.
     std::set<std::string> seen;
     std::erase_if(failures, [&](const std::string& failure) { return !seen.insert(failure).second; });
-    const Json verdict =
-        Json::Object{{"ok", failures.empty()}, {"errors", Json::Array(failures.begin(), failures.end())}};
+    more.insert(more.begin(), {{"ok", failures.empty()}, {"errors", Json::Array(failures.begin(), failures.end())}});
+    const Json verdict = std::move(more);
     std::cout << verdict.dump() << std::endl;
     return failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -65,8 +65,10 @@ int run(PlaytestOptions options) {
     if (!findResourceFolder()) throw std::runtime_error("there is no resource folder; scripts/build makes it");
     Photographer photographer(options.shots);
     if (options.monkeyMinutes) {
-        return conclude(
-            playMonkey(options.game, *options.monkeyMinutes, [&](Game& game) { photographer.follow(game); }));
+        const MonkeyVerdict verdict =
+            playMonkey(options.game, *options.monkeyMinutes, [&](Game& game) { photographer.follow(game); });
+        return conclude(verdict.failures,
+                        {{"finished", Json::Array(verdict.finishedLevels.begin(), verdict.finishedLevels.end())}});
     }
 
     if (options.walkthrough == kWholeGame) {

@@ -8,7 +8,7 @@ from shared.tiles import period, wrapping
 
 BARK = tone("#9a7358", "#6e4e3e", "#c39c7c")
 LIANA = tone("#7d6a3e", "#56482a", "#a89660")
-MIST = "#cdeedd"
+FAR_HAZE = "#8fcfb4"  # the green air of the far wood
 FUNGUS = tone("#ffcf7a", "#e0a04a", "#fff0c0")
 
 
@@ -93,8 +93,8 @@ def tree_front(c):
 
 @picture("tree_back")
 def tree_back(c):
-    """A trunk further back, in the mist."""
-    with c.group(tint=(MIST, 0.38)):
+    """A trunk further back, in the green air of the wood."""
+    with c.group(tint=(FAR_HAZE, 0.3)):
         _trunk(c, "back", -8)
         _liana(c, "back", -8)
 
@@ -122,10 +122,25 @@ def _clump(c, x, y, radius, colour, seed):
 
 @picture("tree_back2")
 def far_wood(c):
-    """The wood far away: pale trunks under a roof of leaves, with the sky showing between them and bushes at
-    their feet. Its last row is left empty."""
-    trunk_colour = tone(mix(BARK.base, MIST, 0.45), mix(BARK.shade, MIST, 0.4), mix(BARK.light, MIST, 0.5))
-    with c.clip(rect(0, 0, c.width, c.height - 2)), c.group(tint=(MIST, 0.5)):
+    """The wood far away: green-shadowed trunks under a roof of leaves, a deeper wood of leafy hummocks between
+    them with the sky glinting through only here and there, and bushes at their feet. Its last row is left empty."""
+    trunk_colour = tone(mix(BARK.base, FAR_HAZE, 0.3), mix(BARK.shade, FAR_HAZE, 0.25), mix(BARK.light, FAR_HAZE, 0.3))
+    with c.clip(rect(0, 0, c.width, c.height - 2)), c.group(tint=(FAR_HAZE, 0.22)):
+        for _ in wrapping(c):  # the deeper wood behind the trunks
+            chance = seeded("deep wood")
+            for index, x in enumerate(range(0, period(c), 90)):
+                x += chance.uniform(-25, 25)
+                width = chance.uniform(12, 26)
+                c.fill(rect(x - width / 2, FAR_CANOPY_DEPTH - 60, width, c.height), mix(BARK.shade, FAR_HAZE, 0.6))
+            for index, x in enumerate(range(0, period(c), 130)):
+                x += chance.uniform(-30, 30)
+                y, radius = chance.uniform(330, 620), chance.uniform(110, 170)
+                colour = mix(DARK_LEAF.base if index % 2 else LEAF.shade, FAR_HAZE, 0.45)
+                _clump(c, x, y, radius, colour, ("deep", index, x))
+            for index, x in enumerate(range(40, period(c), 160)):
+                x += chance.uniform(-30, 30)
+                y, radius = chance.uniform(560, 760), chance.uniform(120, 180)
+                _clump(c, x, y, radius, mix(DARK_LEAF.shade, FAR_HAZE, 0.35), ("low", index, x))
         for _ in wrapping(c):  # each copy draws the same, so that the copies meet
             chance = seeded("creepers")
             for x, width, lean in FAR_TRUNKS:

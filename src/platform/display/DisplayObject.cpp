@@ -1,5 +1,6 @@
 #include "platform/display/DisplayObject.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/Runtime.h"
@@ -13,6 +14,13 @@ namespace romp {
 DisplayObject::DisplayObject(Runtime& runtime) : runtime_(runtime), census_(runtime.display().census_) {}
 
 DisplayObject::~DisplayObject() = default;
+
+bool DisplayObject::showsOnlyStandIns() {
+    if (isStandIn) return true;
+    const Group* group = asGroup();
+    return group && group->numChildren() > 0 &&
+           std::ranges::all_of(group->children(), [](const auto& child) { return child->showsOnlyStandIns(); });
+}
 
 Transform DisplayObject::localTransform() const {
     Transform transform = Transform::of(position(), rotation, xScale, yScale);

@@ -58,6 +58,11 @@ public:
     bool isHitTestable = false;
     /// For logs, collision handlers and the playtest driver.
     std::string myName;
+    /// Set on what shows nothing in place of art that could not be read, which whoever read it has said once.
+    bool isStandIn = false;
+    /// Whether it stands in for such art, or is a group of nothing but stand-ins: a body or a row made of it says no
+    /// more of its lacking size.
+    bool showsOnlyStandIns();
 
     Point position() const { return {x, y}; }
     void setPosition(Point p) { x = p.x, y = p.y; }

@@ -16,6 +16,7 @@ constexpr double kSlackMs = 1e-6;
 Sprite::Sprite(Runtime& runtime, Ref<ImageSheet> sheet, std::vector<Sequence> sequences)
     : DisplayObject(runtime), sheet_(std::move(sheet)), sequences_(std::move(sequences)) {
     if (sequences_.empty()) sequences_.push_back({.frames = {1}});
+    isStandIn = !sheet_;
     checkSequences();
     show(1);
 }

@@ -71,7 +71,7 @@ Body* Physics::addBody(DisplayObject& object, BodyType type, const std::vector<F
     object.body_->postCollision = std::move(postCollision);
     int element = 0;
     for (const Fixture& fixture : fixtures) {
-        if (!object.body_->addFixture(fixture, ++element)) {
+        if (!object.body_->addFixture(fixture, ++element) && !object.showsOnlyStandIns()) {
             log_.report("WARNING: a shape without area was left out of the body of \"" + object.myName + "\".");
         }
     }

@@ -100,7 +100,7 @@ Ref<DisplayObject> repeatGraphic(const RepeatParams& p) {
         const double previousX = last->x;
         last = addCopy(p, ++count);
         if (!p.totalTimes && last->x <= previousX) {
-            mOut(runtime, "ERROR: in M.repeatGraphic a copy adds no width. Stopping.");
+            if (!last->showsOnlyStandIns()) mOut(runtime, "ERROR: in M.repeatGraphic a copy adds no width. Stopping.");
             return first;
         }
     }

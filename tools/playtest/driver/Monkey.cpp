@@ -13,6 +13,7 @@ constexpr double kFirstFingerRate = 4;
 constexpr double kOtherFingerRate = 0.4;
 constexpr double kBackKeyRate = 1.0 / 40;
 constexpr double kSuspendRate = 1.0 / 45;
+constexpr double kCloseWhileAsideShare = 0.08;
 constexpr double kRestRate = 1.0 / 30;
 
 constexpr int kLongestRestTicks = 8 * kTicksPerSecond;
@@ -55,7 +56,7 @@ void Monkey::play(double ms) {
         if (chance(kBackKeyRate)) {
             player_.pressBack();
         } else if (chance(kSuspendRate)) {
-            player_.suspendAndResume();
+            random_.unit() < kCloseWhileAsideShare ? player_.closeWhileAside() : player_.suspendAndResume();
             fingers_ = {};
         } else {
             player_.tick();

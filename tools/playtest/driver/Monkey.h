@@ -12,7 +12,7 @@ class Runtime;
 class Player;
 
 /// Plays like a toddler: taps, drags and holds with several fingers at once, presses the back key and the corner
-/// button, and puts the game aside. The same seed plays the same way.
+/// button, and puts the game aside, now and then to have it closed there. The same seed plays the same way.
 class Monkey {
 public:
     Monkey(Runtime& runtime, Player& player, std::uint64_t seed) : runtime_(runtime), player_(player), random_(seed) {}

@@ -129,6 +129,11 @@ void Player::suspendAndResume() {
     tick();
 }
 
+void Player::closeWhileAside() {
+    runtime_.suspend();
+    runtime_.native().requestExit();
+}
+
 std::vector<Sighting> Player::find(std::string_view name) const {
     std::vector<Sighting> found;
     collect(runtime_.stage(), name, 1, found);

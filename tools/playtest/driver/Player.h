@@ -66,6 +66,9 @@ public:
     void drag(Point from, Point to, double ms = 300, int finger = 1);
     /// Puts the game aside and takes it up again, as minimising the window does.
     void suspendAndResume();
+    /// Puts the game aside and closes it there, as closing a minimised window or a phone short of memory does. Time
+    /// stands still from then on.
+    void closeWhileAside();
 
     // Looking.
 

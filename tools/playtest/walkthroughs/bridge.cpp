@@ -66,6 +66,20 @@ std::optional<Place> placeOf(const Player& player, const Sighting& pirate) {
                  .y = kRockBottomY + pirate.y + pirate.height / 2 - (rock->y + rock->height / 2)};
 }
 
+/// The pirate who holds the balloon, or who runs along the bridge for it.
+std::optional<std::string> flyer(const Player& player) {
+    if (atEntrance(player)) return std::nullopt;
+    const auto balloon = seen(player, "balloon");
+    for (const char* name : kPirates) {
+        const auto pirate = seen(player, name);
+        if (!pirate) continue;
+        const Bounds bounds{pirate->x - pirate->width / 2, pirate->y - pirate->height / 2,
+                            pirate->x + pirate->width / 2, pirate->y + pirate->height / 2};
+        if (balloon && bounds.contains(balloon->centre())) return name;
+    }
+    return std::nullopt;
+}
+
 class Crossing {
 public:
     Crossing(Player& player, std::string pirate, CrossingPlan plan)
@@ -186,7 +200,11 @@ std::string pickPirate(Player& player) {
             const auto pirate = seen(player, name);
             if (!pirate) continue;
             player.tap(pirate->centre());
-            if (player.waitUntil([&] { return !atEntrance(player); }, 3000)) return name;
+            if (!player.waitUntil([&] { return !atEntrance(player); }, 3000)) continue;
+            // A pirate picked a moment before, by another hand, may be the one that goes.
+            std::optional<std::string> going;
+            player.waitUntil([&] { return (going = flyer(player)).has_value(); }, 5000);
+            return going.value_or(name);
         }
         player.wait(500);
     }
@@ -198,20 +216,6 @@ void flyAcross(Player& player, const std::string& pirate, const CrossingPlan& pl
 }
 
 namespace {
-
-/// The pirate who holds the balloon, or who runs along the bridge for it.
-std::optional<std::string> flyer(const Player& player) {
-    if (atEntrance(player)) return std::nullopt;
-    const auto balloon = seen(player, "balloon");
-    for (const char* name : kPirates) {
-        const auto pirate = seen(player, name);
-        if (!pirate) continue;
-        const Bounds bounds{pirate->x - pirate->width / 2, pirate->y - pirate->height / 2,
-                            pirate->x + pirate->width / 2, pirate->y + pirate->height / 2};
-        if (balloon && bounds.contains(balloon->centre())) return name;
-    }
-    return std::nullopt;
-}
 
 void play(Player& player, bool withMishaps) {
     player.waitForScene("game");

@@ -50,6 +50,11 @@ struct Volley {
 };
 constexpr Volley kVolleys[] = {{}, {900, 600}, {150, 400}, {900, 300}, {}, {400, 500}, {900, 900}, {150, 200}};
 constexpr double kLongestVoyageMs = 12 * 60'000;
+/// After each crash the jumps for low rocks start a little earlier or later, so that a pilot who keeps crashing at the
+/// same place tries it differently, as a child would.
+constexpr double kJumpShifts[] = {0, -120, 120, -240, 240};
+/// The ship rests on the water once it has stayed at one height for so long.
+constexpr int kRestingTicks = 15;
 
 std::pair<long, long> sizeOf(const Sighting& sighting) {
     return {std::lround(sighting.width), std::lround(sighting.height)};
@@ -59,17 +64,30 @@ std::pair<long, long> sizeOf(const Sighting& sighting) {
 
 RockPilot::RockPilot(Player& player) : player_(player) {
     player_.waitForScene("game");
-    // It drops into the water at the start and settles.
-    player_.waitFor("ship_mid");
-    player_.wait(1500);
-    restY_ = player_.waitFor("ship_mid").y;
-    for (const Sighting& rock : player_.find("rock"))
-        wholeSizes_.insert(sizeOf(rock));
+    // It drops into the water at the start and settles; taken up later, it may be in the air or wrecked.
+    double lastY = player_.waitFor("ship_mid").y;
+    int stillTicks = 0;
+    const bool hasSettled = player_.waitUntil([&] {
+        const std::optional<Sighting> now = ship();
+        stillTicks = now && std::abs(now->y - lastY) < 0.5 ? stillTicks + 1 : 0;
+        lastY = now ? now->y : lastY;
+        return stillTicks >= kRestingTicks;
+    });
+    if (!hasSettled) throw PlayerStuck("the ship never came to rest on the water");
+    restY_ = lastY;
+    learnWholeSizes();
     chestsAtStart_ = player_.find("treasure_1_coins").size();
 }
 
 std::optional<Sighting> RockPilot::ship() const {
     return player_.findOnScreen("ship_mid");
+}
+
+void RockPilot::learnWholeSizes() {
+    // No bomb reaches beyond the screen's right edge, so the rocks there are whole, however the voyage went so far.
+    for (const Sighting& rock : player_.find("rock")) {
+        if (rock.x > player_.screen().xMax) wholeSizes_.insert(sizeOf(rock));
+    }
 }
 
 bool RockPilot::isWhole(const Sighting& rock) const {
@@ -209,6 +227,7 @@ void RockPilot::step() {
         return;
     }
     const Point at = found->centre();
+    learnWholeSizes();
     if (isAtStructure()) {
         attackStructure(at);
         return;
@@ -224,7 +243,8 @@ void RockPilot::step() {
         // Coming down from a jump over the rock before, it jumps as soon as it may, or it would come down on this one.
         const bool descending = at.y < restY_ - kDescending;
         const bool hitsLowRock = at.y > restY_ - kHighestLowRockShot;
-        if (rockIn <= (descending ? kJumpClearsFrom : kJumpAhead) && !isAirborne(at)) {
+        const double shift = kJumpShifts[crashes_ % std::size(kJumpShifts)];
+        if (rockIn <= (descending ? kJumpClearsFrom : kJumpAhead) + shift && !isAirborne(at)) {
             if (descending && rockIn < kLateJumpAhead && mayFire && bombsHeld() > 0) {
                 dealWith(*rock, kLowRockShotMs);
                 return fire(at);

@@ -51,6 +51,7 @@ private:
     /// Where the counter lies, below the sea floor.
     static constexpr double kCounterBelowRest = 100;
 
+    void learnWholeSizes();
     bool isWhole(const Sighting& rock) const;
     /// Whether it is the rock that the last jump was for, which passes under the ship, or the low rock that a bomb is
     /// on its way to.
@@ -60,7 +61,8 @@ private:
     bool takeFind();
 
     Player& player_;
-    /// The sizes of the rocks as they are built; a shattered rock's pieces fly apart and change its size.
+    /// The sizes of the rocks as they are built, seen ahead of the ship; a shattered rock's pieces fly apart and change
+    /// its size.
     std::set<std::pair<long, long>> wholeSizes_;
     double restY_ = 0;
     size_t chestsAtStart_ = 0;
