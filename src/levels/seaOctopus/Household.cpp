@@ -103,7 +103,8 @@ void Household::onCollision(const CollisionEvent& event) {
 }
 
 void Household::checkFlight() {
-    if (root_->localToContent().y <= context_.sea.seaBottomY + kSunkBelowSea) return;
+    // In the object layer's own coordinates, which the sea's lift at a jump's top does not change.
+    if (root_->y <= context_.sea.seaBottomY + kSunkBelowSea) return;
     root_->myTimer.cancel();
     if (Body* body = root_->body()) body->setActive(false);
     root_->alpha = 0;

@@ -35,18 +35,29 @@ std::optional<MoveTracks> loadOctopusMove(const Files& files, std::string_view i
     return tracks;
 }
 
-OctopusMoves::OctopusMoves(const Files& files, const LegSegments& segments) : files_(files), segments_(segments) {}
+OctopusMoves::OctopusMoves(const Files& files, const LegSegments& segments) : files_(files), segments_(segments) {
+    for (const char* id : {"neutral", "attack", "gets_hit_1", "gets_hit_2"})
+        tracksOf(id);
+}
+
+std::shared_ptr<const MoveTracks> OctopusMoves::tracksOf(const std::string& id) {
+    if (const auto known = library_.find(id); known != library_.end()) return known->second;
+    std::optional<MoveTracks> tracks = loadOctopusMove(files_, id);
+    auto shared = tracks ? std::make_shared<const MoveTracks>(std::move(*tracks)) : nullptr;
+    library_.emplace(id, shared);
+    return shared;
+}
 
 void OctopusMoves::play(MoveRequest request) {
     if (request.id.empty()) return;
-    std::optional<MoveTracks> tracks = loadOctopusMove(files_, request.id);
+    std::shared_ptr<const MoveTracks> tracks = tracksOf(request.id);
     if (!tracks) return;
-    auto move = std::make_shared<Running>(Running{.id = request.id, .legs = std::move(*tracks)});
+    auto move = std::make_shared<Running>(Running{.id = request.id, .legs = std::move(tracks)});
     move->startFr = std::max(1, request.startFr.value_or(1));
     if (request.endFr) {
         move->endFr = *request.endFr;
     } else {
-        for (const LegTrack& leg : move->legs)
+        for (const LegTrack& leg : *move->legs)
             move->endFr = std::max(move->endFr, static_cast<int>(leg.size()));
     }
     move->skipTransition = request.skipTransition;
@@ -94,7 +105,7 @@ void OctopusMoves::drawFrame(bool active) {
 
 void OctopusMoves::pose(const Running& move, bool blend) {
     for (int leg = 0; leg < kLegs; ++leg) {
-        const LegTrack& track = move.legs[leg];
+        const LegTrack& track = (*move.legs)[leg];
         if (move.frame < 1 || move.frame > static_cast<int>(track.size())) continue;
         const LegFrame& frame = track[move.frame - 1];
         for (int segment = 0; segment < kSegments; ++segment) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,13 +47,15 @@ struct MoveRequest {
 };
 
 /// Plays the octopus's leg moves, one frame a display frame, each move entered by a short blend unless it skips it,
-/// and the idle sway again after a move that plays once.
+/// and the idle sway again after a move that plays once. Each move's file is read once, when the player is made, since
+/// a move starts in the middle of play (a hit, the sway after it) where reading and parsing it would hold up a frame.
 class OctopusMoves {
 public:
     enum class State { StartTrans, WaitForTrans, EndTrans, Run };
     struct Running {
         std::string id;
-        MoveTracks legs;
+        /// Shared with every other play of the same move.
+        std::shared_ptr<const MoveTracks> legs;
         int startFr = 1;
         int endFr = 1;
         bool skipTransition = false;
@@ -80,8 +83,11 @@ private:
     void advance(Running& move);
     void endPass(Running& move);
     void pose(const Running& move, bool blend);
+    /// The frames of a move, read the first time it is asked for; null when it has no readable file.
+    std::shared_ptr<const MoveTracks> tracksOf(const std::string& id);
 
     const Files& files_;
+    std::map<std::string, std::shared_ptr<const MoveTracks>, std::less<>> library_;
     const LegSegments& segments_;
     std::shared_ptr<Running> running_;
     bool active_ = false;

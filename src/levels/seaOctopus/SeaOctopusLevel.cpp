@@ -42,6 +42,9 @@ constexpr double kSongFadeOutMs = 400;
 constexpr double kToMapMs = 2500;
 // The view follows the ship a little more softly than on the rocky sea.
 constexpr double kCameraDamping = 30;
+// At the top of the highest jump the flag would rise beyond the top of the screen: the sea goes down with it instead,
+// keeping it this far inside.
+constexpr double kFlagInsideTop = 12;
 
 /// The six rocks round the wreck, by their number in the group.
 std::array<Rock*, kFinalRocks> finalRocks(const SeaCourse& course) {
@@ -84,6 +87,7 @@ private:
     void showTapHelp();
     void onFrame();
     void holdShipInBand();
+    void keepFlagInView();
     void shipRockCrash(Rock& rock);
     void levelRestart(RestartReason reason);
     int octopuses() const;
@@ -235,6 +239,7 @@ void SeaOctopusLevel::onFrame() {
     // From the last bombs on the ship stays on the water, so that it keeps its place before the wreck.
     if (ship_.reachedBombsBeforeFinalStructure()) ship_.setJumpAllowed(false);
     holdShipInBand();
+    keepFlagInView();
     scrollCourse(camera_.scrolled());
     octopus_.step();
     outOfBombs_.step(ship_.reachedStopCameraSensor() && !wreck_.gemFreed() && !ship_.crashRock() && !curtainBusy_);
@@ -253,6 +258,17 @@ void SeaOctopusLevel::holdShipInBand() {
     if (!body) return;
     if (ship.x < low) body->applyLinearImpulse({10, 0});
     if (ship.x > high) body->applyLinearImpulse({-10, 0});
+}
+
+void SeaOctopusLevel::keepFlagInView() {
+    // The pieces of a ship wrecked on a rock or by the octopus fly where they will, and the sea stays where it was
+    // until the restart; the camera stops for either, and at the wreck, where the ship no longer jumps.
+    const Group& ship = ship_.group();
+    if (ship_.crashRock() || camera_.state == SeaCameraState::Stop || !ship.parent()) return;
+    // Measured in the object layer, which the lift itself moves.
+    const Bounds drawn = ship.contentBounds();
+    const double top = ship.parent()->contentToLocal({drawn.xMin, drawn.yMin}).y;
+    camera_.lift(std::max(0.0, context_.screen.topEdge + kFlagInsideTop - top));
 }
 
 void SeaOctopusLevel::shipRockCrash(Rock& rock) {

@@ -97,5 +97,15 @@ TEST_F(OctopusMovesTest, TheIdleSwayLoopsWithoutShowingItsLastFrameAndNothingMov
     EXPECT_FALSE(moves.running()) << "and ends, with nothing after it while the octopus is off stage";
 }
 
+TEST_F(OctopusMovesTest, EachMoveIsReadOnceAndSharedByEveryPlayOfIt) {
+    moves.play({.id = "gets_hit_1", .skipTransition = true});
+    const std::shared_ptr<const MoveTracks> first = moves.running()->legs;
+    moves.play({.id = "neutral", .loops = -1});
+    moves.play({.id = "gets_hit_1"});
+    EXPECT_EQ(moves.running()->legs, first) << "a hit in the middle of a fight reads no file";
+    moves.play({.id = "dance"});
+    EXPECT_EQ(moves.running()->id, "gets_hit_1") << "a move without a file leaves the one that runs";
+}
+
 }  // namespace
 }  // namespace romp::seaOctopus
