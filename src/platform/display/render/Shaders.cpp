@@ -50,7 +50,8 @@ float coverage(highp sampler2D mask, vec2 point) {
 
 void main() {
 #if TEXTURED && TINTED
-    // The min changes nothing, but keeps Mesa 22's software rasteriser off a short cut that mixes up the inputs.
+    // The min changes nothing, but keeps Mesa 22's software rasteriser off a short cut that mixes up the inputs:
+    // without it, tinted pictures, particles, text and snapshots come out wrong.
     result = min(texture(picture, at) * colour, 1.0);
 #elif TEXTURED
     result = texture(picture, at);
