@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <array>
 #include <functional>
 #include <utility>
@@ -49,6 +51,32 @@ inline void comeBackTo(Game& game, int level) {
     game.app().gameData().setCurrentLevel(level);
     game.app().navigation().onLoading();
     game.player().waitForScene("game");
+}
+
+/// Leaves by the arrow in the corner, as a player does: twice, unless a win takes the game to the map first; then goes
+/// home, to count alike, as leaveAndCountWithTimers.
+inline std::array<int, 4> leaveByTheArrowAndCount(Game& game) {
+    Player& player = game.player();
+    const Point arrow = player.waitFor("backButton").centre();
+    player.tap(arrow);
+    player.wait(300);
+    if (player.scene() == "game") player.tap(arrow);
+    EXPECT_TRUE(player.waitUntil([&] { return player.scene() != "game"; }, 5000));
+    player.waitUntil([&] { return !game.app().navigation().isChanging(); });
+    return leaveAndCountWithTimers(game);
+}
+
+/// Comes back to level `level` twice, leaving it once at once and once well under way: each time it must leave the
+/// same as at first, with its song stopped.
+inline void expectLeavesNothingBehind(Game& game, int level, const char* song) {
+    Player& player = game.player();
+    const auto atFirst = leaveAndCountWithTimers(game);
+    for (const double ms : {100.0, 9000.0}) {
+        comeBackTo(game, level);
+        player.wait(ms);
+        EXPECT_EQ(leaveAndCountWithTimers(game), atFirst) << ms;
+        EXPECT_FALSE(player.hears(song));
+    }
 }
 
 /// Runs `play` for that long and lifts every finger; answers false if `play` was over sooner.

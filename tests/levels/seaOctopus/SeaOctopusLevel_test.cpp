@@ -159,34 +159,13 @@ TEST(SeaOctopusLevel, AShipThatRunsIntoARockBreaksUpAndSailsAgainFromTheStart) {
 
 TEST(SeaOctopusLevel, LeavesNothingBehind) {
     OctopusGame game;
-    Player& player = game.player();
-    const auto atFirst = leaveAndCountWithTimers(game);
-    for (const double ms : {100.0, 9000.0}) {
-        comeBackTo(game, 7);
-        player.wait(ms);
-        EXPECT_EQ(leaveAndCountWithTimers(game), atFirst) << ms;
-        EXPECT_FALSE(player.hears("oct_song.mp3"));
-    }
+    expectLeavesNothingBehind(game, 7, "oct_song.mp3");
 }
 
 TEST(SeaOctopusLevel, LeftByTheBackButtonAtAnyMomentOfAnEncounterOrAtTheWreckLeavesNothingBehind) {
     OctopusGame game;
-    Runtime& runtime = game.runtime();
     Player& player = game.player();
-    const auto leaveAndCount = [&] {
-        // The arrow in the corner, twice, unless a win takes the game to the map first; then home, to count alike.
-        const Point arrow = player.waitFor("backButton").centre();
-        player.tap(arrow);
-        player.wait(300);
-        if (player.scene() == "game") player.tap(arrow);
-        EXPECT_TRUE(player.waitUntil([&] { return player.scene() != "game"; }, 5000));
-        player.waitUntil([&] { return !game.app().navigation().isChanging(); });
-        game.app().navigation().backToHome();
-        player.waitForScene("navHome");
-        player.wait(3000);
-        return std::array{runtime.display().objectCount(), runtime.physics().bodyCount(),
-                          runtime.display().textureCount(), runtime.timers().count()};
-    };
+    const auto leaveAndCount = [&] { return leaveByTheArrowAndCount(game); };
     const auto atFirst = leaveAndCount();
 
     struct Moment {

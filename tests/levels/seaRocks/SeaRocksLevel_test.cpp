@@ -199,29 +199,13 @@ TEST(SeaRocksLevel, TheWholeLookoutShowsBeforeTheStoppedShipOnEveryScreen) {
 
 TEST(SeaRocksLevel, LeavesNothingBehind) {
     SeaRocksGame game;
-    Player& player = game.player();
-    const auto atFirst = leaveAndCountWithTimers(game);
-    for (const double ms : {100.0, 9000.0}) {
-        comeBackTo(game, 3);
-        player.wait(ms);
-        EXPECT_EQ(leaveAndCountWithTimers(game), atFirst) << ms;
-        EXPECT_FALSE(player.hears("sea_song.mp3"));
-    }
+    expectLeavesNothingBehind(game, 3, "sea_song.mp3");
 }
 
 TEST(SeaRocksLevel, LeftByTheBackButtonAtAnyMomentOfTheVoyageLeavesNothingBehind) {
     SeaRocksGame game;
     Player& player = game.player();
-    const auto leaveAndCount = [&] {
-        // The arrow in the corner, twice, unless a win takes the game to the map first; then home, to count alike.
-        const Point arrow = player.waitFor("backButton").centre();
-        player.tap(arrow);
-        player.wait(300);
-        if (player.scene() == "game") player.tap(arrow);
-        EXPECT_TRUE(player.waitUntil([&] { return player.scene() != "game"; }, 5000));
-        player.waitUntil([&] { return !game.app().navigation().isChanging(); });
-        return leaveAndCountWithTimers(game);
-    };
+    const auto leaveAndCount = [&] { return leaveByTheArrowAndCount(game); };
     const auto atFirst = leaveAndCount();
 
     using Moment = std::function<bool(walkthrough::RockPilot&)>;
