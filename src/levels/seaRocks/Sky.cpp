@@ -31,7 +31,7 @@ constexpr CloudPlace kClouds[] = {
 constexpr double kOutOfSight = 20;
 
 struct Cloud {
-    DisplayObject* picture;
+    Ref<DisplayObject> picture;
     double step;
 };
 
@@ -49,7 +49,7 @@ Ref<Group> createSky(SeaContext& sea, Group& insertTo, const Sheet& mainSheet, c
         const auto cloud = rocksSheet.createSingleObj(clouds, place.frame);
         cloud->setPosition({left + place.across * screen.screenW, place.baseY - cloud->height() * cloud->yScale / 2});
         if (place.mirrored) cloud->xScale = -cloud->xScale;
-        drifting.push_back({cloud.get(), place.step});
+        drifting.push_back({cloud, place.step});
     }
     sky->keep(sea.runtime.enterFrame.connect([drifting, left, right] {
         for (const Cloud& cloud : drifting) {
