@@ -43,7 +43,7 @@ def _layers(c, shape, chance, colours):
                        7, 5, 1)
         c.fill(streak, "#fbfaf4", 0.55)
     c.fill(shape - shape.moved(width * 0.1, 4), colours.light, 0.75)
-    c.fill(shape - shape.moved(-width * 0.32, 0), mix(colours.shade, SKY_SHADE, 0.45), 0.62)
+    c.fill(shape - shape.moved(-width * 0.32, 0), darker(mix(colours.shade, SKY_SHADE, 0.45), 0.12), 0.75)
 
 
 def far_crag(c, data, colours, seed, moss=0):
