@@ -46,7 +46,9 @@ def _far_wall(c):
                 # the columns' feet are lit from below by the gold, their tops lost in the dark of the roof
                 c.fill(column, vertical(0, HEIGHT, with_alpha(_ROOF, 0.7), (0.5, with_alpha(_ROOF, 0)),
                                         (0.75, with_alpha(_GOLD_LIGHT, 0)), with_alpha(_GOLD_LIGHT, 0.3)))
-                c.fill(column - column.moved(-8, 0), _GOLD_LIGHT, 0.35)  # a rim where the far gold's light catches it
+                # a rim on the side towards the middle, where the far gold's light catches it, brightest at the foot
+                rim = column - column.moved(8 if x < 0 else -8, 0)
+                c.fill(rim, vertical(HEIGHT * 0.3, HEIGHT, with_alpha(_GOLD_LIGHT, 0), with_alpha(_GOLD_LIGHT, 0.45)))
         for index, x in enumerate(range(-WIDTH, WIDTH + 60, 70)):
             length = chance.uniform(40, 130)
             width = chance.uniform(26, 50)
