@@ -17,7 +17,7 @@ EMBER_LIGHT = "#ffb25e"
 SKY_TOP, SKY_FOOT = -1770, 768
 OVERHEAD_Y, OVERHEAD = -768, "#3c9de0"
 LAKE_Y = 610  # the far shore of the lava lake below the bridge
-_AIR = ((SKY_TOP, "#2a88d3"), (-1200, "#3496dd"), (OVERHEAD_Y, OVERHEAD), (-616, "#5ab5ea"), (-464, "#92d0f0"),
+_AIR = ((SKY_TOP, "#3393db"), (-1200, "#3899de"), (OVERHEAD_Y, OVERHEAD), (-616, "#5ab5ea"), (-464, "#92d0f0"),
         (-342, "#d2eee8"), (-236, "#ffeccb"), (-122, "#ffdcaa"), (-8, "#ffd094"), (300, "#ffb677"), (470, "#ff9f60"),
         (LAKE_Y - 4, "#ff9250"), (LAKE_Y, "#ffd06a"), (650, "#ffb44a"), (710, "#ff9a3a"), (SKY_FOOT, "#ff8a34"))
 
