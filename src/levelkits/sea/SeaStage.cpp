@@ -71,7 +71,7 @@ CoursePlacing SeaStage::placing() {
 }
 
 ShipParams SeaStage::shipParams(std::function<void(RestartReason)> levelRestart, Callback onReachedFinalStructure) {
-    return {.insertTo = objects(),
+    return {.insertTo = objectLayer(),
             .levelGr = *context.level.levelGr,
             .mainSheet = context.mainSheet,
             .crewSheet = context.crewSheet,
@@ -94,13 +94,13 @@ void SeaStage::launch(Ship& ship) {
     bubbles->setPosition({screen.halfW, screen.botEdge + 30});
     ship.bringSmokeToFront();
     ship.group().y -= kShipStartsAbove;
-    walls_ = createSeaBorders(context.sea, objects(), context.sea.filters.withShip);
-    waterView_ = Owned<Snapshot>(objects().add<Snapshot>(screen.screenW + 10, screen.screenH + 10));
+    walls_ = createSeaBorders(context.sea, objectLayer(), context.sea.filters.withShip);
+    waterView_ = Owned<Snapshot>(objectLayer().add<Snapshot>(screen.screenW + 10, screen.screenH + 10));
     waterView_->setPosition(screen.centre());
     waterView_->alpha = kWaterAlpha;
     waterView_->group().setPosition({-screen.halfW, -screen.halfH});
     water_.emplace(context.sea, waterView_->group(), common::levelsDir + "seaCommon/liquid_particle.png", walls_);
-    gradient_ = Owned<Group>(createSeaGradient(context.sea, objects(), context.mainSheet));
+    gradient_ = Owned<Group>(createSeaGradient(context.sea, objectLayer(), context.mainSheet));
     curtain_ = common::createHideCurtain(context.level.levelGr);
     ship.init();
     LevelContext& level = context.level;

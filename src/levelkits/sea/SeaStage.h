@@ -55,7 +55,7 @@ public:
     ~SeaStage();
 
     /// The object layer, where the course, the ship and the water lie.
-    Group& objects() const { return camera.layer(SeaLayer::Objects); }
+    Group& objectLayer() const { return camera.layer(SeaLayer::Objects); }
     /// The first object lies about two screens ahead of the camera's start, at the kit's distances.
     CoursePlacing placing();
     /// The ship as both seas have it: it crashes on a rock through `crashOnRock`, stops the camera and shows the jump

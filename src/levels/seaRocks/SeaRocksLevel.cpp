@@ -65,7 +65,7 @@ private:
 
 SeaRocksLevel::SeaRocksLevel(LevelContext& level)
     : level_(level),
-      course_(context_.sea, {.insertTo = stage_.objects(),
+      course_(context_.sea, {.insertTo = stage_.objectLayer(),
                              .data = voyage(),
                              .placing = placing(stage_),
                              .rocks = seaRocksLook(context_.rocksSheet),
@@ -120,7 +120,7 @@ void SeaRocksLevel::createFinalStructure(Group& group) {
 
 void SeaRocksLevel::onBarrelExplosion(DisplayObject& barrel) {
     context_.soundsTable.playSound("barrel_explosion");
-    Group& layer = stage_.objects();
+    Group& layer = stage_.objectLayer();
     const Point at = layer.contentToLocal(barrel.localToContent());
     // Smoke that lingers, over a flash of flame and the burst itself.
     for (const auto& [file, lifeMs] :
