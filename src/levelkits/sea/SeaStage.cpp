@@ -45,7 +45,6 @@ double shipBandPull(const Screen& screen) {
 
 SeaStage::SeaStage(SeaLevelContext& context, SeaStageParams params)
     : context(context),
-      sky(createSkyBack(context.sea, *context.level.levelGr, context.mainSheet)),
       camera(*context.level.levelGr, params.cameraDamping),
       beams(createSeaSunbeams({.insertTo = camera.layer(SeaLayer::Beams),
                                .y = context.sea.seaBottomY - kBeamsAboveSea,

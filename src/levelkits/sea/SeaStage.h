@@ -44,11 +44,11 @@ struct CheckPointHooks {
     Callback onShow;
 };
 
-/// What the two sea levels set up and do alike: the sky, the camera that scrolls the sea with the sunbeams in its front
-/// layer, the rising bubbles and the bomb store, which come before the course; and, once the level has made all that
-/// stands in the object layer, the water with its walls and the curtain. Then it steers the ship each frame, shows the
-/// jump and fire hints, and takes the ship through a crash and back to a checkpoint. The level makes it right after its
-/// context, and it outlives all else that the level makes.
+/// What the two sea levels set up and do alike: the camera that scrolls the sea with the sunbeams in its front layer,
+/// the rising bubbles and the bomb store, which come before the course; and, once the level has made all that stands
+/// in the object layer, the water with its walls and the curtain. Then it steers the ship each frame, shows the jump
+/// and fire hints, and takes the ship through a crash and back to a checkpoint. The level makes it right after its
+/// context and its sky, and it outlives all else that the level makes.
 class SeaStage {
 public:
     SeaStage(SeaLevelContext& context, SeaStageParams params);
@@ -95,7 +95,6 @@ public:
                           CheckPointHooks hooks);
 
     SeaLevelContext& context;
-    Owned<Group> sky;
     SeaCamera camera;
     Owned<Group> beams;
     Owned<Emitter> bubbles;

@@ -9,6 +9,7 @@
 #include "levelkits/sea/Rock.h"
 #include "levelkits/sea/SeaCourse.h"
 #include "levelkits/sea/SeaStage.h"
+#include "levelkits/sea/scenery.h"
 #include "levels/seaOctopus/Octopus.h"
 #include "levels/seaOctopus/OutOfBombs.h"
 #include "levels/seaOctopus/Scenery.h"
@@ -64,6 +65,7 @@ private:
 
     LevelContext& level_;
     OctopusContext context_{level_};
+    Owned<Group> sky_{createSkyBack(context_.sea, *level_.levelGr, context_.mainSheet)};
     SeaStage stage_{context_, kStage};
     SeaCourse course_;
     Wreck wreck_;

@@ -4,7 +4,7 @@
 
 namespace romp::seaRocks {
 
-/// What all things of the rocky sea share. The rocks' sheet holds the course's rocks and the horizon's.
+/// What all things of the rocky sea share. The rocks' sheet holds the course's rocks, the horizon's and the clouds.
 struct SeaRocksContext : SeaLevelContext {
     explicit SeaRocksContext(LevelContext& level);
 };

@@ -8,6 +8,7 @@
 #include "levelkits/sea/SeaStage.h"
 #include "levels/seaRocks/FinalStructure.h"
 #include "levels/seaRocks/Scenery.h"
+#include "levels/seaRocks/Sky.h"
 #include "levels/seaRocks/voyage.h"
 #include "platform/Runtime.h"
 #include "platform/particles/Emitter.h"
@@ -53,6 +54,7 @@ private:
 
     LevelContext& level_;
     SeaRocksContext context_{level_};
+    Owned<Group> sky_{createSky(context_.sea, *level_.levelGr, context_.mainSheet, context_.rocksSheet)};
     SeaStage stage_{context_, kStage};
     /// Made by the course when it lays its final rock; it outlives the course's objects, whose group holds its pieces.
     std::unique_ptr<FinalStructure> structure_;
