@@ -52,6 +52,8 @@ TEST_P(EveryLevel, IsWonByTouchesAlone) {
     EXPECT_EQ(game.player().scene(), "navMap");
     const GameData saved = game.savedProgress();
     const int level = *saved.getLevelNumber(levelId);
+    // A player who looks well takes every find: none hangs out of reach.
+    EXPECT_EQ(saved.getLevelProgress(level).earned, saved.getLevelProgress(level).total);
     if (level == GameData::getMaxLevel()) {
         EXPECT_TRUE(saved.getIsGameComplete());
     } else {
