@@ -17,7 +17,7 @@ struct SeaRocksContext {
     const Screen& screen;
     /// The ship, sky, water, plants, fish and fog.
     const Sheet mainSheet;
-    /// The rocks of the course and of the horizon.
+    /// The rocks of the course and of the horizon, and the clouds.
     const Sheet rocksSheet;
     const Sheet crewSheet;
     SoundsTable soundsTable;

@@ -13,6 +13,7 @@
 #include "levelkits/sea/hints.h"
 #include "levels/seaRocks/FinalStructure.h"
 #include "levels/seaRocks/Scenery.h"
+#include "levels/seaRocks/Sky.h"
 #include "levels/seaRocks/voyage.h"
 #include "platform/Runtime.h"
 #include "platform/display/Snapshot.h"
@@ -55,7 +56,7 @@ constexpr double kStructureOffsetY = 70;
 constexpr double kSongFadeOutMs = 1000;
 
 Ref<Group> makeSky(SeaRocksContext& context) {
-    return createSkyBack(context.sea, *context.level.levelGr, context.mainSheet);
+    return createSky(context.sea, *context.level.levelGr, context.mainSheet, context.rocksSheet);
 }
 
 /// How far the ship's band is pulled left of `kBandLow` on this screen.
