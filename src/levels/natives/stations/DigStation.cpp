@@ -118,7 +118,9 @@ DigSite::Params DigStation::siteParams() {
 }
 
 void DigStation::init() {
-    state_ = State::Init;
+    // A chest already dug out stays as it is, shut or opening: started afresh, the station would take each tap for a
+    // dig, which a hole dug to the bottom refuses, and the girl could neither open the chest nor walk on.
+    if (!site_.isChestOut()) state_ = State::Init;
     resetPointing();
     JungleSounds& sounds = jungle_.sounds;
     if (!sounds.isSoundPlaying("back_song")) return;
