@@ -12,6 +12,12 @@ namespace romp {
 namespace {
 
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+/// The software rasteriser starts to paint a surface only when what was issued for it is flushed, and until then the
+/// game thread's setting up of the frame and the painting add up. A surface's first quads are therefore handed over as
+/// soon as there are this many, and painted while the rest are set up. Half-clear sprites, frame by frame, drew in
+/// 0.84 to 0.89 of the time; flushing at every few hundred quads instead was slower when frames follow each other,
+/// since the rasteriser holds only a few flushed parts at once.
+constexpr std::size_t kQuadsHandedEarly = 512;
 /// Room for the frames of a busy level from the start.
 constexpr std::size_t kExpectedSteps = 256;
 
@@ -123,8 +129,9 @@ void Batcher::submit() {
         // drawn whole, the snapshots' before the frame that shows them.
         sortSurfaces();
         for (const Surface& surface : surfaces_) {
+            std::size_t issued = 0;
             for (std::size_t i = 0; i <= surface.lastStep; ++i) {
-                if (canvases_[steps_[i].canvas].framebuffer == surface.framebuffer) draw(steps_[i]);
+                if (canvases_[steps_[i].canvas].framebuffer == surface.framebuffer) draw(steps_[i], issued);
             }
         }
         vertices_.fence();
@@ -151,7 +158,7 @@ void Batcher::sortSurfaces() {
     std::ranges::sort(surfaces_, {}, &Surface::lastStep);
 }
 
-void Batcher::draw(const Step& step) {
+void Batcher::draw(const Step& step, std::size_t& issued) {
     const Canvas& canvas = canvases_[step.canvas];
     if (step.kind == Step::Kind::Clear) {
         const Tint colour = step.colour;
@@ -172,8 +179,21 @@ void Batcher::draw(const Step& step) {
                           at(step.first, offsetof(Vertex, u)));
     glVertexAttribPointer(Shaders::kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           at(step.first, offsetof(Vertex, tint)));
-    glDrawRangeElements(GL_TRIANGLES, 0, step.count * 4 - 1, static_cast<GLsizei>(step.count * std::size(kQuadIndices)),
-                        GL_UNSIGNED_SHORT, nullptr);
+    std::uint32_t drawn = 0;
+    if (issued <= kQuadsHandedEarly && issued + step.count > kQuadsHandedEarly) {
+        drawn = static_cast<std::uint32_t>(kQuadsHandedEarly - issued);
+        drawQuads(0, drawn);
+        glFlush();
+    }
+    drawQuads(drawn, step.count);
+    issued += step.count;
+}
+
+void Batcher::drawQuads(std::uint32_t from, std::uint32_t to) {
+    if (from == to) return;
+    constexpr auto kIndices = std::size(kQuadIndices);
+    glDrawRangeElements(GL_TRIANGLES, from * 4, to * 4 - 1, static_cast<GLsizei>((to - from) * kIndices),
+                        GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(from * kIndices * sizeof(std::uint16_t)));
 }
 
 int Batcher::takeDrawCalls() {

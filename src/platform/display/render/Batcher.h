@@ -117,7 +117,10 @@ private:
     /// Orders the frame's surfaces by when they were finished, so that a picture is drawn before the surface that
     /// shows it.
     void sortSurfaces();
-    void draw(const Step& step);
+    /// Counts the surface's quads `issued` so far.
+    void draw(const Step& step, std::size_t& issued);
+    /// Quads of the step whose vertices are bound, from one to another.
+    void drawQuads(std::uint32_t from, std::uint32_t to);
     void applyCanvas(const Canvas& canvas, const Shaders::Program& program);
     void applyMaterial(const Material& material);
 
