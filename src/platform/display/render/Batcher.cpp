@@ -13,11 +13,11 @@ namespace {
 
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 /// The software rasteriser starts to paint a surface only when what was issued for it is flushed, and until then the
-/// game thread's setting up of the frame and the painting add up. A surface's first quads are therefore handed over as
-/// soon as there are this many, and painted while the rest are set up. Half-clear sprites, frame by frame, drew in
-/// 0.84 to 0.89 of the time; flushing at every few hundred quads instead was slower when frames follow each other,
-/// since the rasteriser holds only a few flushed parts at once.
-constexpr std::size_t kQuadsHandedEarly = 512;
+/// game thread's setting up of the frame and the painting add up. When the rasteriser has nothing else to do, a
+/// surface's first quads are therefore handed over as soon as there are this many, and painted while the rest are set
+/// up. When it is still busy with the frame before, it is left to hold whole frames, since it holds only a few flushed
+/// parts at once, and the game thread would wait for it sooner.
+constexpr std::uint32_t kQuadsHandedEarly = 512;
 /// Room for the frames of a busy level from the start.
 constexpr std::size_t kExpectedSteps = 256;
 
@@ -122,6 +122,7 @@ void Batcher::drawAtOnce(const Material& material, std::span<const Quad> quads) 
 void Batcher::submit() {
     flush();
     if (!steps_.empty()) {
+        const bool idle = vertices_.drained();
         vertices_.upload(std::as_bytes(std::span(quads_)));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
         // The software rasteriser paints all that was issued, and waits for it, whenever the framebuffer changes. A
@@ -129,9 +130,9 @@ void Batcher::submit() {
         // drawn whole, the snapshots' before the frame that shows them.
         sortSurfaces();
         for (const Surface& surface : surfaces_) {
-            std::size_t issued = 0;
+            std::uint32_t untilHandedOver = idle ? kQuadsHandedEarly : 0;
             for (std::size_t i = 0; i <= surface.lastStep; ++i) {
-                if (canvases_[steps_[i].canvas].framebuffer == surface.framebuffer) draw(steps_[i], issued);
+                if (canvases_[steps_[i].canvas].framebuffer == surface.framebuffer) draw(steps_[i], untilHandedOver);
             }
         }
         vertices_.fence();
@@ -158,7 +159,7 @@ void Batcher::sortSurfaces() {
     std::ranges::sort(surfaces_, {}, &Surface::lastStep);
 }
 
-void Batcher::draw(const Step& step, std::size_t& issued) {
+void Batcher::draw(const Step& step, std::uint32_t& untilHandedOver) {
     const Canvas& canvas = canvases_[step.canvas];
     if (step.kind == Step::Kind::Clear) {
         const Tint colour = step.colour;
@@ -180,13 +181,13 @@ void Batcher::draw(const Step& step, std::size_t& issued) {
     glVertexAttribPointer(Shaders::kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           at(step.first, offsetof(Vertex, tint)));
     std::uint32_t drawn = 0;
-    if (issued <= kQuadsHandedEarly && issued + step.count > kQuadsHandedEarly) {
-        drawn = static_cast<std::uint32_t>(kQuadsHandedEarly - issued);
+    if (untilHandedOver > 0 && untilHandedOver <= step.count) {
+        drawn = untilHandedOver;
         drawQuads(0, drawn);
         glFlush();
     }
+    untilHandedOver -= std::min(untilHandedOver, step.count);
     drawQuads(drawn, step.count);
-    issued += step.count;
 }
 
 void Batcher::drawQuads(std::uint32_t from, std::uint32_t to) {
