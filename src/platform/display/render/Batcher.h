@@ -113,6 +113,7 @@ private:
     struct Surface {
         unsigned framebuffer = 0;
         std::size_t lastStep = 0;
+        std::size_t quads = 0;
     };
 
     std::uint32_t recordedCanvas();
