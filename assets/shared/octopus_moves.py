@@ -2,8 +2,8 @@
 in assets/ writes code_reactions/oct_<id>.json.
 
 A move is told as key poses: each leg starts from a pose given in full, and every stretch after it turns each segment by
-a whole number of degrees a frame, and slides the root by a steady amount. The other centres follow from the joints, so
-a leg never comes apart, and every frame holds all nine segments of all eight legs.
+a steady amount a frame, written to the whole degree, and slides the root by a steady amount. The other centres follow
+from the joints, so a leg never comes apart, and every frame holds all nine segments of all eight legs.
 """
 
 import json
@@ -42,18 +42,11 @@ def straight(aim):
     return [aim - heading for heading in (8.4, 1.5, 4.0, 60.1, 137.9, 155.9, 155.8, 150.4, 93.5)]
 
 
-def back(stretches, until):
-    """The stretches played backwards, ending on frame `until`: a loop that comes home."""
-    out, frame = [], stretches[-1][0]
-    starts = [1] + [s[0] for s in stretches[:-1]]
-    for (end, turns, slide), start in zip(reversed(stretches), reversed(starts)):
-        frame += end - start
-        out.append(stretch(frame, [-t for t in turns], [-s for s in slide]))
-    assert frame == until, (frame, until)
-    return out
-
-
-# Neutral: a slow sway out over ten frames and home over ten; frame 21 repeats frame 1.
+# Neutral: a slow sway to and fro, about two seconds a cycle. Frames 1 to 7 are the middle of the outward stroke, at the
+# full pace of `_SWAY` (degrees a frame for each segment, units a frame for the root); the pace then falls by steps to
+# the turn and builds up again the other way, so that every frame is the rest pose carried along the same stroke, and
+# the legs hang a moment at each end instead of bouncing off it. The inward stroke mirrors the outward one, so the loop
+# comes home exactly: its last frame repeats frame 1, one steady step after the frame before it.
 _SWAY = {
     1: ([1] * 9, (0, 0.5)),
     2: ([0, 0, -1, -2, -3, -3, -4, -4, -4], (0, -0.5)),
@@ -64,8 +57,24 @@ _SWAY = {
     7: ([0, -1, -2, -3, -4, -5, -6, -6, -6], (0, 0)),
     8: ([-1, 1, 2, 3, 3, 2, 2, 2, 2], (2.5, 0)),
 }
-NEUTRAL = {leg: [stretch(11, turns, slide)] + back([stretch(11, turns, slide)], 21)
-           for leg, (turns, slide) in _SWAY.items()}
+_FULL_PACE = 6  # frames 1 to 7
+_EASE = ((3, 2 / 3), (3, 1 / 3), (3, 1 / 6))  # frames, and the share of the full pace, from the middle to a turn
+
+
+def sway(turns, slide):
+    """The stretches of one leg's loop: out at full pace, easing to the turn, back through the middle and on to the
+    other turn, and home to frame 1."""
+    out = [(_FULL_PACE, 1)] + list(_EASE)
+    back = [(frames, -share) for frames, share in reversed(out)] + [(frames, -share) for frames, share in out[1:]]
+    home = [(frames, share) for frames, share in reversed(_EASE)]
+    stretches, frame = [], 1
+    for frames, share in out + back + home:
+        frame += frames
+        stretches.append(stretch(frame, [turn * share for turn in turns], [move * share for move in slide]))
+    return stretches
+
+
+NEUTRAL = {leg: sway(turns, slide) for leg, (turns, slide) in _SWAY.items()}
 
 # Attack: the legs fling out (frames 1 to 7), lash down over the ship (to 12), squeeze (to 17) and let go (to 24).
 ATTACK = {

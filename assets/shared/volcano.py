@@ -10,12 +10,16 @@ STONE = tone("#c07a52", "#8a4a3c", "#eab07e")
 DARK_STONE = tone("#9c5a44", "#6e3a36", "#c98a66")
 EMBER_LIGHT = "#ffb25e"
 
-# The air of the chasm from the top of the level's sky to its foot, in level units (y 0 runs through the bridge).
+# The air over the chasm from the top of the level's sky to its foot, in level units (y 0 runs through the bridge). While
+# the view rests, the top of the screen lies at OVERHEAD_Y, as it does over the entrance, whose pictures show this same
+# air, so that the crossing opens under the entrance's sky: deep blue at the top of the screen, and deeper still where
+# the view rises after the balloon, paling to the haze over the far rocks and warming to the lava's glow below them.
 SKY_TOP, SKY_FOOT = -1770, 768
+OVERHEAD_Y, OVERHEAD = -768, "#3c9de0"
 LAKE_Y = 610  # the far shore of the lava lake below the bridge
-_AIR = ((-1770, "#6ec3ef"), (-1100, "#a5dcf2"), (-650, "#e2f1ea"), (-300, "#ffeccb"), (50, "#ffd59c"),
-        (300, "#ffb677"), (470, "#ff9f60"), (LAKE_Y - 4, "#ff9250"), (LAKE_Y, "#ffd06a"), (650, "#ffb44a"),
-        (710, "#ff9a3a"), (768, "#ff8a34"))
+_AIR = ((SKY_TOP, "#3393db"), (-1200, "#3899de"), (OVERHEAD_Y, OVERHEAD), (-616, "#5ab5ea"), (-464, "#92d0f0"),
+        (-342, "#d2eee8"), (-236, "#ffeccb"), (-122, "#ffdcaa"), (-8, "#ffd094"), (300, "#ffb677"), (470, "#ff9f60"),
+        (LAKE_Y - 4, "#ff9250"), (LAKE_Y, "#ffd06a"), (650, "#ffb44a"), (710, "#ff9a3a"), (SKY_FOOT, "#ff8a34"))
 
 
 def air():

@@ -17,10 +17,14 @@ MOVES = ("neutral", "attack", "gets_hit_1", "gets_hit_2")
 # Centre to centre across each joint, from the root outward, in the tightest and the straightest bends; whole-number
 # centres may add 1.5.
 SPACING = ((225, 245), (190, 222), (117, 137), (94, 123), (121, 143), (96, 130), (89, 116), (67, 94))
-# The frames between which every segment turns by the same whole number of degrees a frame, for leg 1 and the others.
-KEYS = {"neutral": ((1, 11, 21), (1, 11, 21)), "attack": ((1, 7, 12, 17, 24), (1, 7, 12, 17, 24)),
+# The frames between which every segment turns by the same amount a frame, to the whole degree, for leg 1 and for the
+# others.
+_SWAY_KEYS = (1, 7, 10, 13, 16, 19, 22, 25, 31, 34, 37, 40, 43, 46, 49)
+KEYS = {"neutral": (_SWAY_KEYS, _SWAY_KEYS), "attack": ((1, 7, 12, 17, 24), (1, 7, 12, 17, 24)),
         "gets_hit_1": ((1, 6, 9, 19, 20), (1, 7, 10, 20)), "gets_hit_2": ((1, 3, 12, 14, 15), (1, 4, 13, 15))}
 LOOPING = {"neutral"}
+# The idle sway's cycle, at thirty frames a second: slow enough to look lazy rather than nervous.
+LEAST_SWAY_FRAMES = 45
 
 
 def load(move_id):
@@ -62,6 +66,8 @@ MEASURES = {
                                                                            for n in range(9))),
     "segment turn": lambda leg, a, b: _steps(leg, a, b, lambda p, q: max(abs(wrapped(q[n][2] - p[n][2]))
                                                                          for n in range(9))),
+    "tip swing": lambda leg, a, b: [max(rots) - min(rots)
+                                    for rots in [unwrapped([pose[8][2] for pose in leg[a - 1:b]])]],
     "tip rise": lambda leg, a, b: [leg[a - 1][8][1] - leg[b - 1][8][1]],
     "tip x at end": lambda leg, a, b: [leg[b - 1][8][0]],
     "tip y at end": lambda leg, a, b: [leg[b - 1][8][1]],
@@ -79,15 +85,15 @@ for _first, _last in ((1, 3), (4, 4), (5, 9), (6, 9), (7, 9)):
                                                               for n in range(first - 1, last)]]])(_first, _last)
 
 ALL, FRONT, ROLLERS = range(1, 9), (1, 2, 3, 6, 7, 8), (1, 2, 3, 6, 7)
-# (move, legs, first and last frame, measure, least, most), to within a unit for whole-number centres. Clockwise
-# turns are positive.
+# (move, legs, first and last frame, measure, least, most), to within a unit for whole-number centres; a last frame of
+# None is the move's last. Clockwise turns are positive.
 MOTIONS = [
     # The idle sway: slow steady turns, the roots nearly still, some legs unrolling and some curling in.
     ("neutral", ALL, (1, 7), "tip travel", 7, 54),
     ("neutral", ALL, (1, 7), "root travel", 0, 3),
     ("neutral", ALL, (1, 7), "root turn", 0, 2),
-    ("neutral", (7,), (1, 7), "root travel", 0, 0),
-    ("neutral", (7,), (1, 7), "root turn", 0, 0),
+    ("neutral", (7,), (1, None), "root travel", 0, 0),
+    ("neutral", (7,), (1, None), "root turn", 0, 0),
     ("neutral", (1,), (1, 7), "tip turn", -1, 1),
     ("neutral", (2, 3, 5, 6), (1, 7), "tip turn", -6, -1),
     ("neutral", (7,), (1, 7), "tip turn", -6, -6),
@@ -98,7 +104,12 @@ MOTIONS = [
     ("neutral", ALL, (1, 7), "x", 190, 1163),  # the tip of leg 8 rests at 190
     ("neutral", ALL, (1, 7), "y", -780, 665),
     ("neutral", ALL, (1, 7), "rot", -98, 108),
-    ("neutral", ALL, (1, 21), "segment travel", 0, 60),
+    # The whole loop keeps that pace at most, and the swing stays a sway.
+    ("neutral", ALL, (1, None), "tip turn", -6, 6),
+    ("neutral", ALL, (1, None), "tip travel", 0, 54),
+    ("neutral", ALL, (1, None), "root travel", 0, 3),
+    ("neutral", ALL, (1, None), "root turn", 0, 2),
+    ("neutral", ALL, (1, None), "tip swing", 0, 80),
     # The strike: six legs fling out as the other two sway up.
     ("attack", FRONT, (1, 7), "root drift", 0, 9),
     ("attack", FRONT, (1, 7), "turns 1-3", -5, 5),
@@ -197,7 +208,8 @@ class OctopusMovesTest(unittest.TestCase):
         counts = {move_id: len(legs[0]) for move_id, legs in self.legs.items()}
         self.assertEqual((counts["gets_hit_1"], counts["gets_hit_2"]), (20, 15))
         self.assertGreater(counts["attack"], 7)
-        self.assertGreater(counts["neutral"], 7)
+        # The sway's cycle, its last frame repeating the first.
+        self.assertGreaterEqual(counts["neutral"] - 1, LEAST_SWAY_FRAMES)
 
     def test_every_move_starts_from_the_rest_pose_but_for_leg_one(self):
         for move_id, legs in self.legs.items():
@@ -243,7 +255,8 @@ class OctopusMovesTest(unittest.TestCase):
         faults = []
         for move_id, numbers, (a, b), measure, low, high in MOTIONS:
             for number in numbers:
-                values = MEASURES[measure](self.legs[move_id][number - 1], a, b)
+                leg = self.legs[move_id][number - 1]
+                values = MEASURES[measure](leg, a, b or len(leg))
                 if outside := [round(value) for value in values if not low - 1 <= value <= high + 1]:
                     faults.append(f"{move_id} leg {number} frames {a}-{b}: {measure} {outside[:4]} "
                                   f"not in {low}..{high}")

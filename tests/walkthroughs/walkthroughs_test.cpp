@@ -52,6 +52,8 @@ TEST_P(EveryLevel, IsWonByTouchesAlone) {
     EXPECT_EQ(game.player().scene(), "navMap");
     const GameData saved = game.savedProgress();
     const int level = *saved.getLevelNumber(levelId);
+    // A player who looks well takes every find: none hangs out of reach.
+    EXPECT_EQ(saved.getLevelProgress(level).earned, saved.getLevelProgress(level).total);
     if (level == GameData::getMaxLevel()) {
         EXPECT_TRUE(saved.getIsGameComplete());
     } else {
@@ -84,6 +86,9 @@ TEST_P(WholeGame, IsPlayedFromANewGameToTheGoldCaveByTouchesAlone) {
     ASSERT_THAT(playWholeGame(game, {.onMap = countReviews}), testing::IsEmpty());
 
     EXPECT_EQ(game.player().scene(), "navMap");
+    const GameData saved = game.savedProgress();
+    for (int level = 1; level <= GameData::getMaxLevel(); ++level)
+        EXPECT_EQ(saved.getLevelProgress(level).earned, saved.getLevelProgress(level).total) << "level " << level;
     // The first three levels ask for a review only in a game that is complete already, and the first visit to the gold
     // cave does not ask; the four in between ask when they were played well, as the walkthroughs play them.
     EXPECT_THAT(reviewsAfterEachWin, testing::ElementsAre(0, 0, 0, 1, 1, 1, 1, 0));

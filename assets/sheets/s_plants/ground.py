@@ -1,13 +1,16 @@
 """The jungle's floor in four strips that the level repeats side by side, each a little further back and paler.
 
-From the front: the edge of the sandy path ("sand_bot"), whose foot meets the beach's sand; the floor between the
-trunks beside it ("sand_top"); and, in the layer behind, the undergrowth ("sand_bot2") and the floor further off
-("sand_top2"). The trunks stand between the strips, so each strip's upper edge is a fringe of leaves and grass.
+From the front: the edge of the jungle's own floor ("floor_edge"), whose foot meets the loam of the level's floor
+picture, or at the treasure door the edge of the sandy path ("sand_bot"), whose foot meets the beach's sand; the floor
+between the trunks beside it ("sand_top"); and, in the layer behind, the undergrowth ("sand_bot2") and the floor
+further off ("sand_top2"). The trunks stand between the strips, so each strip's upper edge is a fringe of leaves and
+grass.
 """
 
 from drawkit import *
 from drawkit.materials.foliage import grass, leaf
 from drawkit.materials.ground import sand_grains
+from shared.forest_floor import LOAM, LOAM_TOP, MOSS, litter
 from shared.tiles import period, wrapping
 
 PATH_SAND = tone("#edbb70", "#d19a52", "#f7d99a")  # where the beach's sand, shown upside down, begins
@@ -69,6 +72,25 @@ def path_edge(c):
     _fringe(c, _level(edge), 46, 44, (DARK_LEAF, LEAF, DARK_LEAF), "path fringe")
     for _ in wrapping(c):
         chance = seeded("flowers")  # the same for each copy, so that the copies meet
+        for index, x in enumerate(range(90, period(c), 260)):
+            x += chance.uniform(-60, 60)
+            _flower(c, x, _level(edge)(x) - 6, 11, FLOWERS[index % 3])
+
+
+@picture("floor_edge")
+def floor_edge(c):
+    """The grass that borders the jungle's floor, over a lip of moss and loam strewn with small leaves."""
+    edge = _edge(c, 30, 7, ((3, 0.6), (7, 0.4)), "floor edge")
+    lip = [(x, y + 14) for x, y in edge]
+    _ground(c, lip, vertical(40, c.height, mix(LOAM.shade, DARK_LEAF.shade, 0.5), LOAM_TOP))
+    for _ in wrapping(c):
+        litter(c, rect(0, 62, period(c), 30), 60, (13, 17), "edge", 22)
+    c.fill(polygon(edge + lip[::-1]), LEAF.shade)
+    c.fill(polygon([(x, y + 10) for x, y in edge] + lip[::-1]), DARK_LEAF.shade, 0.6)
+    c.fill(taper(spline([(x, y + 4) for x, y in lip]), 3, 6, 3), MOSS.shade, 0.5)  # the grass's shadow on the loam
+    _fringe(c, _level(edge), 46, 44, (DARK_LEAF, LEAF, DARK_LEAF), "path fringe")
+    for _ in wrapping(c):
+        chance = seeded("flowers")
         for index, x in enumerate(range(90, period(c), 260)):
             x += chance.uniform(-60, 60)
             _flower(c, x, _level(edge)(x) - 6, 11, FLOWERS[index % 3])

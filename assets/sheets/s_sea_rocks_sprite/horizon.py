@@ -11,17 +11,20 @@ import math
 from drawkit import *
 from shared import sea_stone
 
-FAR = tone("#b8b4c4", "#7f7e9c", "#f1ead8")
-FAR_WARM = tone("#cbb6a4", "#8f8096", "#f6e6cc")
-MOSS = tone("#9ccc78", "#5f9c6c", "#cfeaa4")
-BAND = "#e0b88c"  # the warm layers in the stone
+FAR = tone("#d6a47a", "#8a5c6c", "#ffe4bc")
+FAR_WARM = tone("#e2b286", "#9a6a76", "#fff0d2")
+MOSS = tone("#8fcc62", "#4f9458", "#c8ee98")
+BAND = "#b8784e"  # the warm layers in the stone
 HAZE = "#e2eef4"
+SKY_SHADE = "#4c5c94"  # the blue of the sky in the shade of a flank
 
 
-def _layers(c, shape, chance):
-    """Warm layers across the stack, tilted a little, each with a lit top and a dark seam under it; and white streaks
-    running down from the ledges."""
+def _layers(c, shape, chance, colours):
+    """Warm layers across the stack, tilted a little, each with a lit top and a dark seam under it; white streaks
+    running down from the ledges; and the sun on its left flank with its right flank in deep shade, so that the stack
+    keeps its form even when the level fades it to a third."""
     left, top, right, bottom = shape.bounds
+    width = right - left
     y = top + chance.uniform(40, 90)
     while y < bottom - 60:
         depth = chance.uniform(26, 60)
@@ -39,10 +42,13 @@ def _layers(c, shape, chance):
         streak = taper([(x, y), (x + chance.uniform(-4, 4), y + length * 0.5), (x + chance.uniform(-6, 6), y + length)],
                        7, 5, 1)
         c.fill(streak, "#fbfaf4", 0.55)
+    c.fill(shape - shape.moved(width * 0.1, 4), colours.light, 0.75)
+    c.fill(shape - shape.moved(-width * 0.32, 0), darker(mix(colours.shade, SKY_SHADE, 0.45), 0.12), 0.75)
 
 
 def far_crag(c, data, colours, seed, moss=0):
-    sea_stone.far_crag(c, data, colours, seed, moss, MOSS, HAZE, planes=0.9, haze_alpha=0.4, marks=_layers)
+    sea_stone.far_crag(c, data, colours, seed, moss, MOSS, HAZE, planes=0.9, haze_alpha=0.3,
+                       marks=lambda c, shape, chance: _layers(c, shape, chance, colours))
 
 
 @picture("rock_back1")

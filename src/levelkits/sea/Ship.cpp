@@ -56,6 +56,8 @@ double mapped(double value, double a, double b, double c, double d) {
 Ship::Ship(SeaContext& sea, ShipParams params)
     : sea_(sea),
       params_(std::move(params)),
+      whiteSmoke_(params_.insertTo.addGroup()),
+      blackSmoke_(params_.insertTo.addGroup()),
       figure_(sea, params_.insertTo, params_.mainSheet, params_.crewSheet, params_.position),
       init_(params_.position),
       minIntervalBetweenFire_(params_.minIntervalBetweenFire) {
@@ -140,14 +142,11 @@ void Ship::fire() {
 
 void Ship::smokeFor(DisplayObject& bomb) {
     const Point at = bomb.position() + Point{kSmokeAhead, 0};
-    if (params_.whiteSmokeGr) {
-        const auto white = params_.whiteSmokeGr->add<Emitter>("js_round_smoke.json");
-        white->setPosition(at);
-        white->myTimer = sea_.runtime.timers().after(
-            kWhiteSmokeMs, [white = white.get()] { common::cleanUpDisplaySingleObject(white); });
-    }
-    if (!params_.blackSmokeGr) return;
-    const auto black = params_.blackSmokeGr->add<Emitter>("js_black_smoke.json");
+    const auto white = whiteSmoke_->add<Emitter>("js_round_smoke.json");
+    white->setPosition(at);
+    white->myTimer = sea_.runtime.timers().after(kWhiteSmokeMs,
+                                                 [white = white.get()] { common::cleanUpDisplaySingleObject(white); });
+    const auto black = blackSmoke_->add<Emitter>("js_black_smoke.json");
     black->setPosition(at);
     const auto fadeOut = [black = black.get()] {
         black->myTimers.clear();
@@ -372,6 +371,11 @@ void Ship::shipCharsNegativeSounds() {
     } else {
         say(ShipChar::Granny, {"randTableScaredGranny", "randTableAngryGranny"});
     }
+}
+
+void Ship::bringSmokeToFront() {
+    whiteSmoke_->toFront();
+    blackSmoke_->toFront();
 }
 
 void Ship::calmFirstBounce(int frameOfAttempt) {

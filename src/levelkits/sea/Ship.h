@@ -29,8 +29,6 @@ struct ShipParams {
     Point position{500, 500};
     Filter filter;
     double minIntervalBetweenFire = 100;
-    Group* whiteSmokeGr = nullptr;
-    Group* blackSmokeGr = nullptr;
     /// The level's reaction to running into a rock ahead.
     std::function<void(Rock&)> shipRockCrash;
     /// Stops the camera.
@@ -63,6 +61,9 @@ public:
     bool reachedBombsBeforeFinalStructure() const { return reachedBombs_; }
     /// Calms a ship that bounces off the water in the first frames of an attempt, once an attempt.
     void calmFirstBounce(int frameOfAttempt);
+    /// The smoke of its shots goes into two groups of the object layer, made just behind the ship: this puts them in
+    /// front of all that the layer holds so far.
+    void bringSmokeToFront();
 
     /// Lets it fall into the water and take gestures, now or after the delay.
     void init(std::optional<double> delayMs = {});
@@ -88,6 +89,8 @@ private:
 
     SeaContext& sea_;
     ShipParams params_;
+    Owned<Group> whiteSmoke_;
+    Owned<Group> blackSmoke_;
     ShipFigure figure_;
     const Point init_;
     double minIntervalBetweenFire_;

@@ -39,6 +39,8 @@ DigSite::DigSite(StationStage& stage, Params params)
       chest_(stage, mark() + kBuriedChest) {
     cross_->alpha = 0.75;
     hole_.group()->myName = params_.name;
+    for (const auto& stage : hole_.group()->children())
+        stage->fill = params_.holeTint;
     placeInFrontOfDufus(*chest_.group());
 }
 

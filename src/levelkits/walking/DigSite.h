@@ -21,6 +21,7 @@ public:
         double rampTopY = 400;  ///< where the dufus passes behind the hole
         double digY = 420;      ///< where he stands to dig
         bool leaderPointsFirst = false;
+        Color holeTint;  ///< multiplies the hole's pictures, drawn in the beach's sand, to match other ground
 
         Callback onTap;
         Callback onDigStart;

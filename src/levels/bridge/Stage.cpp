@@ -23,7 +23,8 @@ constexpr double kFinalRockMargin = 5;
 constexpr Size kFrontPicture{1962, 1536};
 constexpr Size kCliffPicture{1643, 1537};
 constexpr Size kCliffExtension{1368, 1537};
-constexpr Color kEntranceSky = Color::bytes(233, 253, 254);
+// The top of the sky in the entrance's pictures, carried on up above them.
+constexpr Color kEntranceSky = Color::bytes(60, 157, 224);
 constexpr double kEntranceZoom = 1300;
 constexpr Point kEffectsAt{4, -1415};
 constexpr double kFarBackY = -1125;

@@ -268,7 +268,7 @@ void Octopus::moveUp(bool first) {
     double stay = random.between(1, level.shortStayOneIn) == 1
                       ? random.between(1400, 1700)
                       : random.between(level.longStay.low, level.longStay.high);
-    double targetY = context_.sea.seaBottomY - 140;
+    double targetY = context_.sea.seaBottomY - kRiseAboveSeaLine;
     if (cheating_) {
         stay = random.between(200, 400);
         targetY = context_.sea.seaBottomY + 20;

@@ -20,6 +20,10 @@ class Ship;
 
 namespace romp::seaOctopus {
 
+/// How far above the sea line the octopus's middle rises to be fought. The water stands about 120 deep over that line,
+/// so its eyes and its grin both come out of it, and not only its eyes and brows.
+inline constexpr double kRiseAboveSeaLine = 250;
+
 struct OctopusParams {
     Group& layer;
     Ship& ship;

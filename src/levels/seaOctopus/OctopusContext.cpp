@@ -1,17 +1,7 @@
 #include "levels/seaOctopus/OctopusContext.h"
 
-#include "platform/Runtime.h"
-#include "platform/physics/Physics.h"
-#include "toolkit/Toolkit.h"
-#include "toolkit/common/folders.h"
-
 namespace romp::seaOctopus {
 namespace {
-
-// The sea's bodies were tuned in a world of their own: lighter gravity, and fewer units to the metre than the game
-// scene's.
-constexpr Point kSeaGravity{0, 10};
-constexpr double kSeaUnitsPerMetre = 30;
 
 // Who meets whom: the ship meets all but the water's own bodies; sensors and walls only the ship; rocks, wreck pieces
 // and the octopus's hit outline the ship and what flies; waiting bombs only the ship; bombs, buckets and barrels in
@@ -40,25 +30,13 @@ SoundsInit levelSounds() {
 
 }  // namespace
 
-double seaBottomY(const Screen& screen) {
-    return screen.halfH + 260;
-}
-
 OctopusContext::OctopusContext(LevelContext& level)
-    : level(level),
-      screen(level.toolkit.screen),
-      mainSheet(level.runtime, "s_sea_shipAndMore_sprite"),
-      rocksSheet(level.runtime, "s_sea_rocks_octopus_sprite"),
-      crewSheet(level.runtime, "s_sea_chars_sprite"),
+    : SeaLevelContext(level, {.level = SeaLevel::Octopus,
+                              .rocksSheet = "s_sea_rocks_octopus_sprite",
+                              .folder = "seaOctopus",
+                              .sounds = levelSounds(),
+                              .filters = kFilters}),
       octopusSheet(level.runtime, "s_sea_octopus_sprite"),
-      throwSheet(level.runtime, "s_sea_oct_dufusThrow_sprite"),
-      soundsTable(level.toolkit.sounds, common::levelsDir + "seaOctopus/mySounds/", levelSounds()),
-      shipSounds(level.toolkit, true),
-      sea(level.toolkit, level.graphics, shipSounds.soundsTable(), SeaLevel::Octopus, seaBottomY(level.toolkit.screen),
-          kFilters) {
-    // Before any body is made.
-    level.runtime.physics().setGravity(kSeaGravity);
-    level.runtime.physics().setScale(kSeaUnitsPerMetre);
-}
+      throwSheet(level.runtime, "s_sea_oct_dufusThrow_sprite") {}
 
 }  // namespace romp::seaOctopus

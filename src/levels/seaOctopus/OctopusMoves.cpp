@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/Runtime.h"
 #include "platform/files/Json.h"
+#include "platform/time/Tweens.h"
 #include "toolkit/common/angles.h"
-#include "toolkit/common/slots.h"
-#include "toolkit/common/tweens.h"
 
 namespace romp::seaOctopus {
 namespace {
@@ -104,6 +104,7 @@ void OctopusMoves::drawFrame(bool active) {
 }
 
 void OctopusMoves::pose(const Running& move, bool blend) {
+    std::vector<Blended> blended;
     for (int leg = 0; leg < kLegs; ++leg) {
         const LegTrack& track = (*move.legs)[leg];
         if (move.frame < 1 || move.frame > static_cast<int>(track.size())) continue;
@@ -119,18 +120,47 @@ void OctopusMoves::pose(const Running& move, bool blend) {
                 continue;
             }
             part->rotation = common::relativeRot(part->rotation, target.rot);
-            Callback done;
-            if (leg == 0 && segment == 0) {
-                done = [this, blended = std::weak_ptr<Running>(running_)] {
-                    const std::shared_ptr<Running> move = blended.lock();
-                    if (move && move == running_ && move->state == State::WaitForTrans) move->state = State::EndTrans;
-                };
-            }
-            common::rotateObj(
-                {.obj = part, .v1 = target.rot, .dur = move.transDur, .transIndex = kRotSlot, .func = std::move(done)});
-            common::moveXY({.obj = part, .x = target.x, .y = target.y, .dur = move.transDur, .transIndex = kMoveSlot});
+            blended.push_back({part, {}, target});
         }
     }
+    if (!blended.empty()) startBlend(std::move(blended), move.transDur);
+}
+
+void OctopusMoves::startBlend(std::vector<Blended> parts, double ms) {
+    // One tween on the first segment carries all of them, each straight from where it stood as the tween began to its
+    // pose, as a tween of its own would take it; the blend is over when the root of leg 1 has turned.
+    const Ref<DisplayObject> lead = parts.front().part;
+    const bool endsTheBlend = lead == segments_[0][0];
+    auto tracks = std::make_shared<std::vector<Blended>>(std::move(parts));
+    const SegmentPose& to = tracks->front().to;
+    TweenTo params{.x = to.x, .y = to.y, .rotation = to.rot, .time = ms};
+    params.onStart = [tracks] {
+        for (Blended& track : *tracks)
+            track.from = {track.part->x, track.part->y, track.part->rotation};
+    };
+    params.onUpdate = [tracks](double share) {
+        for (size_t i = 1; i < tracks->size(); ++i) {
+            auto& [part, from, to] = (*tracks)[i];
+            if (share >= 1) {
+                part->x = to.x;
+                part->y = to.y;
+                part->rotation = to.rot;
+            } else {
+                part->x = from.x + (to.x - from.x) * share;
+                part->y = from.y + (to.y - from.y) * share;
+                part->rotation = from.rot + (to.rot - from.rot) * share;
+            }
+        }
+    };
+    if (endsTheBlend) {
+        params.onComplete = [this, blended = std::weak_ptr<Running>(running_)] {
+            const std::shared_ptr<Running> move = blended.lock();
+            if (move && move == running_ && move->state == State::WaitForTrans) move->state = State::EndTrans;
+        };
+    }
+    // It takes the slots that a blend of the lead segment alone would take, and so replaces the blend before.
+    lead->transitions.cancel(kMoveSlot);
+    lead->transitions.put(kRotSlot, lead->runtime().tweens().to(*lead, std::move(params)));
 }
 
 }  // namespace romp::seaOctopus

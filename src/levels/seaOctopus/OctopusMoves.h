@@ -82,7 +82,15 @@ public:
 private:
     void advance(Running& move);
     void endPass(Running& move);
+    /// A segment on its way to its pose in a blend.
+    struct Blended {
+        Ref<DisplayObject> part;
+        SegmentPose from;
+        SegmentPose to;
+    };
     void pose(const Running& move, bool blend);
+    /// Turns and moves every segment from where it stands to its pose, straight, over that time.
+    void startBlend(std::vector<Blended> parts, double ms);
     /// The frames of a move, read the first time it is asked for; null when it has no readable file.
     std::shared_ptr<const MoveTracks> tracksOf(const std::string& id);
 

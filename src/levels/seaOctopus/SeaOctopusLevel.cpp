@@ -6,45 +6,26 @@
 #include "game/LevelDescription.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/collection.h"
-#include "game/kit/sunbeams.h"
-#include "levelkits/sea/Bomb.h"
-#include "levelkits/sea/BombHandler.h"
 #include "levelkits/sea/Rock.h"
-#include "levelkits/sea/SeaCamera.h"
 #include "levelkits/sea/SeaCourse.h"
-#include "levelkits/sea/Ship.h"
-#include "levelkits/sea/checkpoints.h"
-#include "levelkits/sea/hints.h"
+#include "levelkits/sea/SeaStage.h"
+#include "levelkits/sea/scenery.h"
 #include "levels/seaOctopus/Octopus.h"
 #include "levels/seaOctopus/OutOfBombs.h"
 #include "levels/seaOctopus/Scenery.h"
 #include "levels/seaOctopus/Wreck.h"
 #include "levels/seaOctopus/voyage.h"
 #include "platform/Runtime.h"
-#include "platform/display/Snapshot.h"
-#include "platform/particles/Emitter.h"
 #include "shell/GameData.h"
-#include "toolkit/Toolkit.h"
-#include "toolkit/common/folders.h"
-#include "toolkit/common/maths.h"
-#include "toolkit/widgets/Curtain.h"
+#include "toolkit/Screen.h"
 
 namespace romp::seaOctopus {
 namespace {
 
-constexpr Point kShipAt{500, -260};
-// The ship drops into the water at the start.
-constexpr double kShipStartsAbove = 180;
-constexpr double kWaterAlpha = 0.7;
-constexpr double kFrameCountWrap = 120'000;
-constexpr double kBeamsAboveSea = 280;
+// The view follows the ship a little more softly than on the rocky sea.
+constexpr SeaStageParams kStage{.cameraDamping = 30, .frameCountWrap = 120'000};
 constexpr double kSongFadeOutMs = 400;
 constexpr double kToMapMs = 2500;
-// The view follows the ship a little more softly than on the rocky sea.
-constexpr double kCameraDamping = 30;
-// At the top of the highest jump the flag would rise beyond the top of the screen: the sea goes down with it instead,
-// keeping it this far inside.
-constexpr double kFlagInsideTop = 12;
 
 /// The six rocks round the wreck, by their number in the group.
 std::array<Rock*, kFinalRocks> finalRocks(const SeaCourse& course) {
@@ -57,20 +38,10 @@ std::array<Rock*, kFinalRocks> finalRocks(const SeaCourse& course) {
     return rocks;
 }
 
-Ref<Group> makeSky(OctopusContext& context) {
-    return createSkyBack(context.sea, *context.level.levelGr, context.mainSheet);
-}
-
-/// The first object lies about two screens ahead of the camera's start.
-CoursePlacing placing(OctopusContext& context, SeaCamera& camera) {
-    const Screen& screen = context.screen;
-    const double neutral = camera.view().getNeutralAddX();
-    const double average = neutral - screen.screenW / 2 + getSeaFirstObjAverageX(context.level.toolkit);
-    const int low = static_cast<int>(average - getSeaFirstObjRangeX());
-    const int high = static_cast<int>(average + getSeaFirstObjRangeX());
-    return {.startRange = {low, high},
-            .ranges = seaDistRanges(context.level.toolkit),
-            .octopusSensorDistRange = SeaDistRanges::Range{1000, 1000}};
+CoursePlacing placing(SeaStage& stage) {
+    CoursePlacing placing = stage.placing();
+    placing.octopusSensorDistRange = SeaDistRanges::Range{1000, 1000};
+    return placing;
 }
 
 class SeaOctopusLevel : public Level {
@@ -78,17 +49,12 @@ public:
     explicit SeaOctopusLevel(LevelContext& level);
     ~SeaOctopusLevel() override;
 
-    Ref<DisplayObject> curtain() const override { return curtain_; }
-    void onWillShow() override;
+    Ref<DisplayObject> curtain() const override { return stage_.curtain(); }
+    void onWillShow() override { stage_.playSong(); }
 
 private:
     Callback actionOf(std::string_view action);
-    void showSwipeHelp();
-    void showTapHelp();
     void onFrame();
-    void holdShipInBand();
-    void keepFlagInView();
-    void shipRockCrash(Rock& rock);
     void levelRestart(RestartReason reason);
     int octopuses() const;
     void scrollCourse(double scrolled);
@@ -99,30 +65,15 @@ private:
 
     LevelContext& level_;
     OctopusContext context_{level_};
-    Owned<Group> sky_{makeSky(context_)};
-    SeaCamera camera_{*level_.levelGr, kCameraDamping};
-    Owned<Group> beams_{createSeaSunbeams({.insertTo = camera_.layer(SeaLayer::Beams),
-                                           .y = context_.sea.seaBottomY - kBeamsAboveSea,
-                                           .type = SunbeamType::Multiple,
-                                           .sheet = context_.mainSheet})};
-    Owned<Emitter> bubbles_;
-    BombHandler bombHandler_{context_.sea, *level_.scene.getInventoryGr()};
+    Owned<Group> sky_{createSkyBack(context_.sea, *level_.levelGr, context_.mainSheet)};
+    SeaStage stage_{context_, kStage};
     SeaCourse course_;
     Wreck wreck_;
-    Owned<Group> whiteSmoke_;
-    Owned<Group> blackSmoke_;
     Ship ship_;
     Octopus octopus_;
-    Scenery scenery_{context_, camera_, course_.end(), octopuses()};
-    SeaLimits walls_;
-    Owned<Snapshot> waterView_;
-    std::optional<Sea> water_;
-    Owned<Group> gradient_;
-    Ref<Curtain> curtain_;
-    Hint hint_;
-    OutOfBombs outOfBombs_{level_.runtime.timers(), bombHandler_, course_.objects(),
+    Scenery scenery_{context_, stage_.camera, course_.end(), octopuses()};
+    OutOfBombs outOfBombs_{level_.runtime.timers(), stage_.bombHandler, course_.objects(),
                            [this] { levelRestart(RestartReason::BombsUsed); }};
-    int frameCount_ = 0;
     bool curtainBusy_ = false;
     /// The course behind each octopus waits off screen until that octopus is beaten, then follows on shifted.
     struct Segment {
@@ -136,53 +87,21 @@ private:
 
 SeaOctopusLevel::SeaOctopusLevel(LevelContext& level)
     : level_(level),
-      bubbles_(level.levelGr->add<Emitter>("js_bubbles.json")),
-      course_(context_.sea, {.insertTo = camera_.layer(SeaLayer::Objects),
+      course_(context_.sea, {.insertTo = stage_.objectLayer(),
                              .data = completeVoyage(voyageRows(), context_.sea.seaBottomY, context_.sea.log),
-                             .placing = placing(context_, camera_),
+                             .placing = placing(stage_),
                              .rocks = octopusRocksLook(context_.rocksSheet),
-                             .bombHandler = bombHandler_,
+                             .bombHandler = stage_.bombHandler,
                              .actionOf = [this](std::string_view action) { return actionOf(action); }}),
-      wreck_(context_.sea, context_.rocksSheet, camera_.layer(SeaLayer::Objects), finalRocks(course_),
+      wreck_(context_.sea, context_.rocksSheet, stage_.objectLayer(), finalRocks(course_),
              [this](DisplayObject& gem) { collectGem(gem); }),
-      whiteSmoke_(camera_.layer(SeaLayer::Objects).addGroup()),
-      blackSmoke_(camera_.layer(SeaLayer::Objects).addGroup()),
-      ship_(context_.sea, {.insertTo = camera_.layer(SeaLayer::Objects),
-                           .levelGr = *level.levelGr,
-                           .mainSheet = context_.mainSheet,
-                           .crewSheet = context_.crewSheet,
-                           .sounds = context_.shipSounds,
-                           .bombHandler = bombHandler_,
-                           .position = kShipAt + Point{0, context_.sea.seaBottomY},
-                           .filter = context_.sea.filters.ship,
-                           .minIntervalBetweenFire = 600,
-                           .whiteSmokeGr = whiteSmoke_.get(),
-                           .blackSmokeGr = blackSmoke_.get(),
-                           .shipRockCrash = [this](Rock& rock) { shipRockCrash(rock); },
-                           .stopCamera = [this] { camera_.state = SeaCameraState::Stop; },
-                           .showSwipeHelp = [this] { showSwipeHelp(); },
-                           .levelRestart = [this](RestartReason reason) { levelRestart(reason); },
-                           .view = &camera_.view()}),
-      octopus_(context_, {.layer = camera_.layer(SeaLayer::Objects),
+      ship_(context_.sea, stage_.shipParams([this](RestartReason reason) { levelRestart(reason); })),
+      octopus_(context_, {.layer = stage_.objectLayer(),
                           .ship = ship_,
-                          .bombHandler = bombHandler_,
+                          .bombHandler = stage_.bombHandler,
                           .crashShip = [this] { octopusCrash(); },
                           .onBeaten = [this] { resumeCourse(); }}) {
-    bubbles_->setPosition({context_.screen.halfW, context_.screen.botEdge + 30});
-    whiteSmoke_->toFront();
-    blackSmoke_->toFront();
-    ship_.group().y -= kShipStartsAbove;
-    walls_ = createSeaBorders(context_.sea, camera_.layer(SeaLayer::Objects), context_.sea.filters.withShip);
-    const Screen& screen = context_.screen;
-    waterView_ =
-        Owned<Snapshot>(camera_.layer(SeaLayer::Objects).add<Snapshot>(screen.screenW + 10, screen.screenH + 10));
-    waterView_->setPosition(screen.centre());
-    waterView_->alpha = kWaterAlpha;
-    waterView_->group().setPosition({-screen.halfW, -screen.halfH});
-    water_.emplace(context_.sea, waterView_->group(), common::levelsDir + "seaCommon/liquid_particle.png", walls_);
-    gradient_ = Owned<Group>(createSeaGradient(context_.sea, camera_.layer(SeaLayer::Objects), context_.mainSheet));
-    curtain_ = common::createHideCurtain(level.levelGr);
-    ship_.init();
+    stage_.launch(ship_);
     // During a fight a tap on the ship has the dufus throw in place of firing.
     ship_.group().onTap([this](const TapEvent&) {
         // On the last stretch the bombs are kept for the wreck.
@@ -195,15 +114,12 @@ SeaOctopusLevel::SeaOctopusLevel(LevelContext& level)
     }
     segments_.assign(sensors_.size() + 1, {});
     segments_[0].resumed = true;
-    if (level.toolkit.settings.instantUnlockNextLevel) level.gameData.stepUnlockedLevel(level.description.place.id);
     frames_ = level.runtime.enterFrame.connect([this] { onFrame(); });
 }
 
 SeaOctopusLevel::~SeaOctopusLevel() {
     frames_ = {};
     outOfBombs_.cancel();
-    level_.helpHand.stopHelp({.reset = true});
-    if (water_) water_->clearAll();
 }
 
 int SeaOctopusLevel::octopuses() const {
@@ -211,76 +127,24 @@ int SeaOctopusLevel::octopuses() const {
         course_.objects(), [](const auto& object) { return object->row().type == CourseType::OctopusSensor; }));
 }
 
-void SeaOctopusLevel::onWillShow() {
-    if (level_.gameData.getMusicEnabled()) context_.soundsTable.playSound("back_song", {.loops = PlayParams::kForever});
-}
-
 Callback SeaOctopusLevel::actionOf(std::string_view action) {
-    if (action == kSwipeHint) return [this] { showSwipeHelp(); };
-    if (action == kTapHint) return [this] { showTapHelp(); };
+    if (action == kSwipeHint) return [this] { stage_.showSwipeHelp(); };
+    if (action == kTapHint) return [this] { stage_.showTapHelp(); };
     if (action == kOctopusComes) return [this] { octopus_.prepare(); };
     return nullptr;
 }
 
-void SeaOctopusLevel::showSwipeHelp() {
-    hint_ = showJumpHint(level_.helpHand, context_.screen, camera_);
-}
-
-void SeaOctopusLevel::showTapHelp() {
-    hint_ = showFireHint(level_.helpHand, ship_, camera_);
-    bombHandler_.setHelpActive([this] { hint_.stop(); });
-}
-
 void SeaOctopusLevel::onFrame() {
-    frameCount_ = frameCount_ >= kFrameCountWrap ? 1 : frameCount_ + 1;
-    waterView_->invalidate();
-    ship_.calmFirstBounce(frameCount_);
-    camera_.step();
+    stage_.startFrame();
     // From the last bombs on the ship stays on the water, so that it keeps its place before the wreck.
     if (ship_.reachedBombsBeforeFinalStructure()) ship_.setJumpAllowed(false);
-    holdShipInBand();
-    keepFlagInView();
-    scrollCourse(camera_.scrolled());
+    // The pieces of a ship wrecked by the octopus fly where they will, and the sea stays where it was until the
+    // restart; the camera stops for that, and at the wreck, where the ship no longer jumps.
+    if (stage_.camera.state != SeaCameraState::Stop) stage_.keepFlagInView();
+    scrollCourse(stage_.camera.scrolled());
     octopus_.step();
     outOfBombs_.step(ship_.reachedStopCameraSensor() && !wreck_.gemFreed() && !ship_.crashRock() && !curtainBusy_);
-    scenery_.fish().step(frameCount_, camera_.state == SeaCameraState::Move);
-}
-
-void SeaOctopusLevel::holdShipInBand() {
-    const Screen& screen = context_.screen;
-    const bool moving = camera_.state == SeaCameraState::Move;
-    if ((!moving && !ship_.reachedStopCameraSensor()) || ship_.isJumping()) return;
-    const double overhang = -screen.leftEdge;
-    const double low = overhang > 100 ? 300 - common::twoDistMatch(overhang, 100, 400, 0, 250) : 300;
-    const double high = low + (ship_.reachedStopCameraSensor() ? 50 : 200);
-    Group& ship = ship_.group();
-    Body* body = ship.body();
-    if (!body) return;
-    if (ship.x < low) body->applyLinearImpulse({10, 0});
-    if (ship.x > high) body->applyLinearImpulse({-10, 0});
-}
-
-void SeaOctopusLevel::keepFlagInView() {
-    // The pieces of a ship wrecked on a rock or by the octopus fly where they will, and the sea stays where it was
-    // until the restart; the camera stops for either, and at the wreck, where the ship no longer jumps.
-    const Group& ship = ship_.group();
-    if (ship_.crashRock() || camera_.state == SeaCameraState::Stop || !ship.parent()) return;
-    // Measured in the object layer, which the lift itself moves.
-    const Bounds drawn = ship.contentBounds();
-    const double top = ship.parent()->contentToLocal({drawn.xMin, drawn.yMin}).y;
-    camera_.lift(std::max(0.0, context_.screen.topEdge + kFlagInsideTop - top));
-}
-
-void SeaOctopusLevel::shipRockCrash(Rock& rock) {
-    hint_.stop();
-    camera_.state = SeaCameraState::Stop;
-    const Group& front = camera_.layer(SeaLayer::Beams);
-    camera_.camToPoint(camToObject(context_.screen, *rock.display(), CamPos::Center, front), false);
-    // The ship breaks up once the physics has finished the step that reported the contact.
-    ship_.group().myTimer = level_.runtime.timers().after(1, [this, &rock] {
-        ship_.crash();
-        rock.hitByShip(ship_.group().y);
-    });
+    scenery_.fish().step(stage_.frameCount(), stage_.camera.state == SeaCameraState::Move);
 }
 
 size_t SeaOctopusLevel::segmentOf(size_t index) const {
@@ -310,17 +174,14 @@ void SeaOctopusLevel::resumeCourse() {
         const size_t first = sensors_[k] + 1;
         if (first >= objects.size()) return;
         const SeaObject& lead = *objects[first];
-        segment.shift = context_.screen.screenW + lead.w() - (lead.initX() - camera_.scrolled());
+        segment.shift = context_.screen.screenW + lead.w() - (lead.initX() - stage_.camera.scrolled());
         segment.resumed = true;
         return;
     }
 }
 
 void SeaOctopusLevel::octopusCrash() {
-    hint_.stop();
-    camera_.state = SeaCameraState::Stop;
-    camera_.camToPoint(camToObject(context_.screen, octopus_.group(), CamPos::Center, camera_.layer(SeaLayer::Beams)),
-                       false);
+    stage_.stopAt(octopus_.group());
     ship_.crash();
 }
 
@@ -336,28 +197,15 @@ void SeaOctopusLevel::collectGem(DisplayObject& gem) {
 }
 
 void SeaOctopusLevel::levelRestart(RestartReason reason) {
-    hint_.stop();
+    stage_.stopHint();
     outOfBombs_.cancel();
     curtainBusy_ = true;
     level_.helpHand.stopHelp();
     if (reason != RestartReason::Crash) ship_.shipCharsNegativeSounds();
     octopus_.reset();
-    seaLevelBackToCheckPoint({.ship = ship_,
-                              .bombHandler = bombHandler_,
-                              .objects = course_.objects(),
-                              .curtain = *curtain_,
-                              .neutralLayer = camera_.layer(SeaLayer::Beams),
-                              .screen = context_.screen,
-                              .camToPoint = [this](double x, bool snap) { camera_.camToPoint(x, snap); },
-                              .fishReset = [this] { scenery_.fish().reset(); },
-                              .startCamera = [this] { camera_.state = SeaCameraState::Move; },
-                              // Bombs may have knocked pieces off before: the wreck always stands whole again.
-                              .onHideCustom = [this] { wreck_.reset(); },
-                              .onShowCustom =
-                                  [this] {
-                                      frameCount_ = 0;
-                                      curtainBusy_ = false;
-                                  }});
+    stage_.backToCheckPoint(course_.objects(), scenery_.fish(),
+                            // Bombs may have knocked pieces off before: the wreck always stands whole again.
+                            {.onHide = [this] { wreck_.reset(); }, .onShow = [this] { curtainBusy_ = false; }});
 }
 
 }  // namespace

@@ -1,10 +1,5 @@
 #include "levels/seaRocks/SeaRocksContext.h"
 
-#include "platform/Runtime.h"
-#include "platform/physics/Physics.h"
-#include "toolkit/Toolkit.h"
-#include "toolkit/common/folders.h"
-
 namespace romp::seaRocks {
 namespace {
 
@@ -19,11 +14,6 @@ constexpr SeaFilters kFilters{
     .withWater = {512, 0},
 };
 
-// The sea kit's impulses, forces, buoyancy and joints, and the structure's, are measured in this world, whose metre is
-// far shorter than the one the game scene sets up for the walking levels.
-constexpr Point kSeaGravity{0, 10};
-constexpr double kSeaUnitsPerMetre = 30;
-
 SoundsInit levelSounds() {
     return {
         {.id = "back_song", .fileName = "sea_song.mp3", .noEcho = true, .isStream = true},
@@ -33,22 +23,11 @@ SoundsInit levelSounds() {
 
 }  // namespace
 
-double seaBottomY(const Screen& screen) {
-    return screen.halfH + 260;
-}
-
 SeaRocksContext::SeaRocksContext(LevelContext& level)
-    : level(level),
-      screen(level.toolkit.screen),
-      mainSheet(level.runtime, "s_sea_shipAndMore_sprite"),
-      rocksSheet(level.runtime, "s_sea_rocks_sprite"),
-      crewSheet(level.runtime, "s_sea_chars_sprite"),
-      soundsTable(level.toolkit.sounds, common::levelsDir + "seaRocks/mySounds/", levelSounds()),
-      shipSounds(level.toolkit, false),
-      sea(level.toolkit, level.graphics, shipSounds.soundsTable(), SeaLevel::Rocks, seaBottomY(level.toolkit.screen),
-          kFilters) {
-    level.runtime.physics().setGravity(kSeaGravity);
-    level.runtime.physics().setScale(kSeaUnitsPerMetre);
-}
+    : SeaLevelContext(level, {.level = SeaLevel::Rocks,
+                              .rocksSheet = "s_sea_rocks_sprite",
+                              .folder = "seaRocks",
+                              .sounds = levelSounds(),
+                              .filters = kFilters}) {}
 
 }  // namespace romp::seaRocks

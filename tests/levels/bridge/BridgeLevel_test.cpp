@@ -34,6 +34,31 @@ TEST(Bridge, TheCrewWaitsOnTheBottomOfWhatIsVisibleOnEveryScreen) {
     }
 }
 
+/// The colour at the top of the screen, towards the right but clear of the coin counter: sky over the entrance, and
+/// over the start of the crossing, where the near cliff fills the rest of the top.
+Pixel skyAtTop(BridgeGame& game) {
+    const Bitmap picture = game.runtime().display().capture();
+    return picture.at(picture.width() * 88 / 100, 1);
+}
+
+TEST(Bridge, TheCrossingOpensUnderTheEntrancesDeepBlueSky) {
+    for (const PixelSize screen : {PixelSize{1024, 768}, {1280, 1024}, {1680, 720}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        BridgeGame game(1, screen);
+        Player& player = game.player();
+        player.wait(kOpeningMs);
+        const Pixel entrance = skyAtTop(game);
+        EXPECT_GT(entrance.b - entrance.r, 120) << "deep blue over the entrance";
+        walkthrough::pickPirate(player);
+        player.wait(1000);  // until the crossing has faded in
+        const Pixel crossing = skyAtTop(game);
+        for (const auto& [channel, over, across] : {std::tuple{"red", entrance.r, crossing.r},
+                                                    {"green", entrance.g, crossing.g},
+                                                    {"blue", entrance.b, crossing.b}})
+            EXPECT_NEAR(across, over, 12) << channel;
+    }
+}
+
 TEST(Bridge, OnlyOnePirateIsPickedAndOnlyOnceTheOpeningIsOver) {
     BridgeGame game;
     Player& player = game.player();

@@ -12,7 +12,7 @@ namespace romp::test {
 /// The whole game, started in the jungle. It fails its test if it has logged an error by the time it ends.
 class JungleGame : public LevelGame {
 public:
-    /// Bare sand, where a swipe touches nothing else.
+    /// Bare ground, where a swipe touches nothing else.
     static constexpr Point kSwipeStart{1024, 1300};
 
     /// Half-size art by default, which loads faster.
@@ -30,7 +30,7 @@ public:
     }
 
     /// Along the jungle, whatever the camera does.
-    double placeOf(std::string_view name) { return player().find(name).at(0).x - player().find("sand").at(0).x; }
+    double placeOf(std::string_view name) { return player().find(name).at(0).x - player().find("floor.jpg").at(0).x; }
 };
 
 }  // namespace romp::test

@@ -47,7 +47,7 @@ TEST(Jungle, APouchLiesBeyondEachStationButTheFirstUnlessItWasFoundBefore) {
         JungleGame game(1, screen);
         std::vector<double> found;
         for (const Sighting& pouch : game.player().find("tres_pouch"))
-            found.push_back(pouch.x - game.player().find("sand").at(0).x);
+            found.push_back(pouch.x - game.player().find("floor.jpg").at(0).x);
         std::ranges::sort(found, std::greater());
         ASSERT_EQ(found.size(), std::size(kPouchX));
         const double girl = game.placeOf("girl");

@@ -72,8 +72,20 @@ TEST_F(OctopusMovesTest, AHitSnapsToItsFramesOneADisplayFrameAndTheIdleSwayBlend
     frame();
     EXPECT_EQ(moves.running()->state, OctopusMoves::State::WaitForTrans) << "and turns the legs to its first frame";
     EXPECT_TRUE(showsFrame(hit, 20)) << "over a moment, not at once";
-    player.wait(200);
     const MoveTracks sway = *loadOctopusMove(runtime.files(), "neutral");
+    player.wait(60);
+    // Each segment, the lead's and the far ones' alike, goes straight from one pose to the other, turning with it.
+    for (const auto& [leg, segment] : {std::pair{0, 0}, std::pair{7, 8}, std::pair{4, 5}}) {
+        const SegmentPose& from = hit[leg][19][segment];
+        const SegmentPose& to = sway[leg][0][segment];
+        const DisplayObject& part = *legs[leg][segment];
+        const double share = (part.x - from.x) / (to.x - from.x);
+        EXPECT_GT(share, 0.1) << leg << " " << segment;
+        EXPECT_LT(share, 0.9) << leg << " " << segment;
+        EXPECT_NEAR(part.y, from.y + (to.y - from.y) * share, 1e-6) << leg << " " << segment;
+        EXPECT_NEAR(part.rotation, from.rot + (to.rot - from.rot) * share, 1e-6) << leg << " " << segment;
+    }
+    player.wait(140);
     EXPECT_TRUE(showsFrame(sway, 1));
 }
 

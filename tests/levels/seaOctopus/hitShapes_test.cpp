@@ -6,6 +6,7 @@
 
 #include "levelkits/sea/SeaTest.h"
 #include "levels/seaOctopus/Household.h"
+#include "levels/seaOctopus/Octopus.h"
 #include "platform/display/Display.h"
 #include "platform/display/Shapes.h"
 #include "platform/display/Sprite.h"
@@ -122,11 +123,11 @@ TEST_F(OctopusOutlineTest, BallsMeetTheHeadItsLowerPartAndTheTipButNotTheSeaArou
 
 TEST_F(OctopusOutlineTest, TheDufussThrowComesDownOnTheOctopusAtEachOfItsPlacesAndFliesOverItWhenItIsDown) {
     // He lets go 80 ahead of the ship's middle and 15 above it; the ship rests 260 above the sea line, and the octopus
-    // rises to 140 above it at its five places ahead of the ship.
+    // rises above it at its five places ahead of the ship.
     const double seaY = sea.seaBottomY;
     const Point hands{500 + 80, seaY - 260 - 15};
     for (const double ahead : {1100.0, 940.0, 830.0, 700.0, 500.0}) {
-        placeOutline({500 + ahead, seaY - 140}, 0);
+        placeOutline({500 + ahead, seaY - kRiseAboveSeaLine}, 0);
         EXPECT_TRUE(meets(hands, throwPush(ahead), 3000)) << ahead;
         placeOutline({500 + ahead, seaY + 400}, 0);
         EXPECT_FALSE(meets(hands, throwPush(ahead), 3000)) << ahead << ", dived";

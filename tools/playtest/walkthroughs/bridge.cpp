@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "playtest/walkthroughs/sighting.h"
 
@@ -17,16 +18,22 @@ constexpr double kCheckpoints[] = {5803, 11607};
 /// The pirate's middle, as a player sees it, and the place by which the level reckons its checkpoints lie a little
 /// apart: one lost this near a checkpoint may start again from either side of it.
 constexpr double kCheckpointSlack = 100;
-/// How far ahead a bird is watched, and how close above or below the balloon it counts as in the way.
-constexpr double kBirdWatch = 900;
-constexpr double kBirdBand = 300;
+/// How far ahead a bird is watched. One whose middle is above the balloon's middle, but not high above, is passed
+/// underneath, and one a little below it is passed over.
+constexpr double kBirdWatch = 600;
+constexpr double kPassOverBelow = 200;
+constexpr double kBirdHighAbove = 300;
 /// The far rock's foot, in the heights of `Place`.
 constexpr double kRockBottomY = 768;
 /// A pirate whose feet are below this height has lost the balloon, and one above the other is back in the air.
 constexpr double kLostBelow = 570;
 constexpr double kBackAbove = 260;
-/// The pirate is kept about this high.
-constexpr double kCruiseY = 250;
+/// The pirate is kept about this high, low enough that the pouches on the bridge are in sight, and when it passes under
+/// a bird it sinks no lower than the other.
+constexpr double kCruiseY = 400;
+constexpr double kLowestY = 500;
+/// A pouch that has been touched flies off to the coins, and is not touched again on its way.
+constexpr double kPouchFlightMs = 1500;
 
 bool atEntrance(const Player& player) {
     return seen(player, "bridgeEntrance").has_value();
@@ -37,18 +44,34 @@ bool isWon(const Player& player) {
     return player.scene() != "game" || seen(player, "gem_green").has_value();
 }
 
-/// Takes a pouch that is in reach.
-bool takePouch(Player& player) {
-    const Bounds view = player.screen();
+/// The bags of the pouches in sight; the finder sees each bag once more as a taller object with its rope.
+std::vector<Sighting> pouchBags(const Player& player) {
+    std::vector<Sighting> bags;
     for (const Sighting& pouch : player.find("pouch_hang")) {
-        if (pouch.alpha > 0.9 && pouch.x > view.xMin + 100 && pouch.x < view.xMax - 100 && pouch.y > view.yMin + 100 &&
-            pouch.y < view.yMax - 100) {
-            player.tap(pouch.centre());
-            return true;
+        if (pouch.alpha < 0.9) continue;
+        const auto same =
+            std::ranges::find_if(bags, [&](const Sighting& bag) { return std::abs(bag.x - pouch.x) < 1; });
+        if (same == bags.end()) {
+            bags.push_back(pouch);
+        } else if (pouch.height < same->height) {
+            *same = pouch;
         }
     }
-    return false;
+    return bags;
 }
+
+/// Where to touch a pouch whose bag shows at least half, away from the button in the corner.
+std::optional<Point> touchOnPouch(const Player& player) {
+    const Bounds view = player.screen();
+    for (const Sighting& bag : pouchBags(player)) {
+        if (bag.x > view.xMin + 150 && bag.x < view.xMax - 60 && bag.y > view.yMin + 200 && bag.y < view.yMax)
+            return Point{bag.x, std::min(bag.y, view.yMax - 30)};
+    }
+    return std::nullopt;
+}
+
+/// Whether a tap is called for, welcome (it may as well take a pouch), or would lead the balloon into a bird.
+enum class Tap { Now, May, Never };
 
 /// The checkpoint from which a pirate who lost its balloon at that place starts again.
 double restartPlace(double lostAt) {
@@ -108,6 +131,7 @@ private:
         }
         if (lostAt_) {
             // It falls first, and is then seen again where it starts anew.
+            if (!hasFallen_) fellTo_ = std::max(fellTo_, place->along);
             if (place->y > kLostBelow) {
                 hasFallen_ = true;
             } else if (hasFallen_ && place->y < kBackAbove) {
@@ -135,24 +159,37 @@ private:
             return;
         }
         const bool wantsBird = plan_.meetBirdOnce && !metBird_ && (!plan_.sinkOnce || sank_);
-        if (wantsTap(balloon, place, wantsBird) && !takePouch(player_)) player_.tap({player_.screen().xMax - 300, 900});
+        const Tap tap = choose(balloon, place, wantsBird);
+        if (tap == Tap::Never) return;
+        // A touch on a pouch lifts the balloon as well.
+        if (const auto pouch = touchOnPouch(player_); pouch && player_.nowMs() > pouchTakenMs_ + kPouchFlightMs) {
+            pouchTakenMs_ = player_.nowMs();
+            player_.tap(*pouch);
+        } else if (tap == Tap::Now) {
+            player_.tap({player_.screen().xMax - 300, 900});
+        }
     }
 
-    bool wantsTap(const Sighting& balloon, const Place& place, bool wantsBird) const {
+    Tap choose(const Sighting& balloon, const Place& place, bool wantsBird) const {
         std::optional<Sighting> nearest;
         for (const Sighting& bird : player_.find("bird")) {
             const double ahead = bird.x - balloon.x;
             if (bird.alpha < 0.5 || ahead < 0 || ahead > kBirdWatch) continue;
             if (!nearest || bird.x < nearest->x) nearest = bird;
         }
-        if (nearest && wantsBird) return nearest->y < balloon.y;
-        if (nearest && std::abs(nearest->y - balloon.y) < kBirdBand) return nearest->y > balloon.y - 80;
-        return place.y > kCruiseY;
+        if (nearest && wantsBird) return nearest->y < balloon.y ? Tap::Now : Tap::Never;
+        if (nearest) {
+            const double below = nearest->y - balloon.y;
+            if (below > 0 && below < kPassOverBelow) return Tap::Now;
+            if (below <= 0 && below > -kBirdHighAbove) return place.y > kLowestY ? Tap::Now : Tap::Never;
+        }
+        return place.y > kCruiseY ? Tap::Now : Tap::May;
     }
 
     void noticeLoss(bool burst) {
         if (lostAt_) return;
         lostAt_ = lastAlong_;
+        fellTo_ = lastAlong_;
         if (burst) {
             metBird_ = true;
         } else if (sinking_) {
@@ -161,12 +198,13 @@ private:
         sinking_ = false;
     }
 
-    /// A pirate who lost its balloon starts again at the checkpoint before, or on the bridge.
+    /// A pirate who lost its balloon starts again at the checkpoint before, or on the bridge. It drifts on as it falls,
+    /// and the level reckons from where it has come to by then.
     void checkRestart(const Place& place) {
         const auto isFrom = [&](double lostAt) { return std::abs(place.along - restartPlace(lostAt)) <= 400; };
-        if (!isFrom(*lostAt_ - kCheckpointSlack) && !isFrom(*lostAt_ + kCheckpointSlack)) {
-            throw PlayerStuck(pirate_ + " lost the balloon at " + std::to_string(*lostAt_) + " and started again at " +
-                              std::to_string(place.along));
+        if (!isFrom(*lostAt_ - kCheckpointSlack) && !isFrom(fellTo_ + kCheckpointSlack)) {
+            throw PlayerStuck(pirate_ + " lost the balloon at " + std::to_string(*lostAt_) + ", fell as far as " +
+                              std::to_string(fellTo_) + " and started again at " + std::to_string(place.along));
         }
         lostAt_.reset();
         hasFallen_ = false;
@@ -180,10 +218,13 @@ private:
     /// Whether the balloon was in the air at the last look.
     bool isSteering_ = false;
     std::optional<double> lostAt_;
+    /// How far along it was last seen on its way down.
+    double fellTo_ = 0;
     bool hasFallen_ = false;
     bool sinking_ = false;
     bool sank_ = false;
     bool metBird_ = false;
+    double pouchTakenMs_ = -kPouchFlightMs;
 };
 
 }  // namespace

@@ -9,25 +9,29 @@ from drawkit.materials.rope import rope
 from drawkit.materials.treasure import sparkle
 from drawkit.materials.weather import cloud
 from shared.rope_bridge import BOARDS, CORD
-from shared.volcano import DARK_STONE, EMBER_LIGHT, LAVA, LAVA_CORE, lava, pits, strata
+from shared.volcano import DARK_STONE, EMBER_LIGHT, LAVA, LAVA_CORE, OVERHEAD, OVERHEAD_Y, air, lava, pits, strata
 
 WIDTH, HEIGHT = 3924, 1536
 MIDDLE = WIDTH / 2
 CRATER = (MIDDLE + 4, 121)
 FAR_LEDGE_Y = 412  # where the crew who have crossed stand, small and far away
 NEAR_END, FAR_END = (MIDDLE, 1335), (MIDDLE, 432)
-SKY_TOP = "#e9fdfe"  # the colour that the level puts above the pictures
 CONE = tone("#d49488", "#b07484", "#f4c4a8")
 RANGE = tone("#e2c8d8", "#cbb0c8", "#f6e6ee")
 LEDGE = tone("#d9996a", "#a9654c", "#f6c690")
 
 
 def _sky(c):
-    c.fill(rect(0, 0, WIDTH, HEIGHT), vertical(0, 760, SKY_TOP, (0.18, "#eefcf6"), (0.5, "#fff4dc"), (0.8, "#ffe4b8"),
-                                               "#ffd49a"))
-    c.glow(*CRATER, 700, "#fff0c0", 0.6)
-    c.fill(rect(0, 0, WIDTH, 300), vertical(0, 300, SKY_TOP, with_alpha(SKY_TOP, 0)))  # to meet the level's sky
-    for x, y, width, seed in ((420, 150, 360, 1), (1050, 250, 260, 2), (2950, 190, 330, 3), (3560, 300, 240, 4)):
+    """Deep blue overhead, as over the sea, paling towards the far ranges and warming to the lava's haze behind them:
+    the air that the crossing shows, with the top of the pictures where the top of the screen is while its view rests."""
+    with c.at(0, -OVERHEAD_Y):
+        c.fill(rect(0, OVERHEAD_Y, WIDTH, HEIGHT), air())
+    c.glow(*CRATER, 560, "#ffe6b8", 0.45)
+    # To meet the sky that the level puts above the pictures in their top colour.
+    c.fill(rect(0, 0, WIDTH, 160), vertical(0, 160, OVERHEAD, with_alpha(OVERHEAD, 0)))
+    # Two clouds stand clear of the smoke between the gateposts; the others show only as the view zooms out.
+    for x, y, width, seed in ((420, 150, 360, 1), (1050, 250, 260, 2), (1400, 270, 300, 5), (2520, 170, 340, 6),
+                              (2950, 190, 330, 3), (3560, 300, 240, 4)):
         with c.group(0.85):
             cloud(c, x, y, width, seed=seed)
 

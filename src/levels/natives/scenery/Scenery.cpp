@@ -28,6 +28,7 @@ constexpr int kSecondBeamFarthest = 1000;
 constexpr Point kFarTreesAt{-500, 70};
 constexpr Point kSkyAt{-800, 0};
 constexpr Size kSkySize{1024, 822};
+constexpr Size kFloorSize{1843, 617};
 
 /// A row of tiles, each standing on its y in the row.
 struct Row {
@@ -41,7 +42,7 @@ constexpr common::RandomRange kTreeGaps{100, 600};
 constexpr common::RandomRange kTreeHeights{0, 150};
 
 // From back to front.
-constexpr Row kGroundRows[] = {{"sand_top", -680}, {"tree_front", -696, 74, true}, {"sand_bot", -616}};
+constexpr Row kGroundRows[] = {{"sand_top", -680}, {"tree_front", -696, 74, true}, {"floor_edge", -616}};
 /// The two lowest strips back the gaps between the grass blades at the top of the ground, which stands lower.
 constexpr Row kUndergrowthRows[] = {
     {"sand_bot2", 100}, {"sand_bot2", 50}, {"sand_top2", -40}, {"sand_bot2", 0}, {"tree_back", 10, 64, true}};
@@ -113,13 +114,17 @@ void Scenery::createGround() {
     const auto ground = jungle_.backGroup->addGroup({-jungle_.screen.screenW / 2, kGroundRowsY});
     const double width = jungle_.camera.rowWidth(Layer::Action);
     addRows(*ground, jungle_.plantsSheet, kGroundRows, width, stretch());
-    const auto sand = ground->addGroup();
-    common::repeatGraphic({.parentGr = sand, .getObject = jungle_.rocksSheet.spriteData("sand"), .totalWidth = width});
-    for (const auto& tile : sand->children()) {
-        // Its unstretched top lies on the assembly's line, so that a tall screen's stretch reaches further down.
-        tile->anchorY = 1;
+    const auto floor = ground->addGroup();
+    common::repeatGraphic({.parentGr = floor,
+                           .img = kLevelDir + "floor.jpg",
+                           .w = kFloorSize.width,
+                           .h = kFloorSize.height,
+                           .totalWidth = width});
+    for (const auto& tile : floor->children()) {
+        // Hung from its unstretched top on the assembly's line, so that a tall screen's stretch reaches further down.
+        tile->anchorY = 0;
         tile->y = -common::hs(*tile);
-        tile->yScale *= -stretch();
+        tile->yScale *= stretch();
     }
 }
 

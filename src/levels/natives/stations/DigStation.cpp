@@ -18,6 +18,8 @@ constexpr Point kStoneGemStart{0, -150};
 constexpr double kStoneGemRiseY = -620;
 constexpr Point kStarOnChest{0, -160};
 constexpr double kSongFadeMs = 1800;
+/// Turns the hole's dug sand into the jungle's loam.
+constexpr Color kLoamTint{0.66, 0.57, 0.5};
 
 // The girl steps down into the dip round the hole.
 constexpr double kGirlDipReach = 800;
@@ -96,6 +98,7 @@ DigSite::Params DigStation::siteParams() {
             .rampTopY = kRampTopY,
             .digY = kDigY,
             .leaderPointsFirst = true,
+            .holeTint = kLoamTint,
             .onTap = [this] { onPuzzleTap(); },
             .onDigStart =
                 [this] {
@@ -115,7 +118,9 @@ DigSite::Params DigStation::siteParams() {
 }
 
 void DigStation::init() {
-    state_ = State::Init;
+    // A chest already dug out stays as it is, shut or opening: started afresh, the station would take each tap for a
+    // dig, which a hole dug to the bottom refuses, and the girl could neither open the chest nor walk on.
+    if (!site_.isChestOut()) state_ = State::Init;
     resetPointing();
     JungleSounds& sounds = jungle_.sounds;
     if (!sounds.isSoundPlaying("back_song")) return;

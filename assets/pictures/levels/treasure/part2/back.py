@@ -1,9 +1,10 @@
-"""The gold cave's far wall, in two halves that meet at its middle: a high ledge where the crowd of pirates cheers,
-the waterfall that pours from under it, shafts of daylight, and far heaps of gold all along its foot.
+"""The gold cave's far wall, in two halves that meet at its middle: rows of broken slabs deep in the rock, columns
+before them, a high ledge where the crowd of pirates cheers, the waterfall that pours from under it, shafts of
+daylight, and far heaps of gold all along its foot, whose light warms the stone above them.
 """
 
 from drawkit import *
-from drawkit.materials.ground import rock
+from drawkit.materials.ground import boulder, rock
 from drawkit.materials.treasure import sparkle
 
 from .hoard import FAR_ROCK, area, heap
@@ -11,17 +12,21 @@ from .hoard import FAR_ROCK, area, heap
 WIDTH, HEIGHT = 850, 714
 LEDGE = 186  # the ledge's top, where the crowd's feet are, 373 below the layer's top
 _HAZE = ("#ffcf7a", 0.2)
+_COLUMN_HAZE = ("#ffcf7a", 0.12)
 _FALL = 30  # half the waterfall's width
+_CLEFT = "#2a120a"
+_ROOF = "#2e150c"
+_GOLD_LIGHT = "#ffc45c"  # the treasure's light on the rock
+_DEEP_ROCK = tone("#8a4a2c", "#5e2f1c", "#b2704a")  # the far wall's own stone, deeper than the columns before it
 
 
 def _far_wall(c):
     """The whole wall, with the middle at x 0."""
-    c.fill(rect(-WIDTH, 0, 2 * WIDTH, HEIGHT), vertical(0, HEIGHT, "#54281a", (0.35, "#8a4526"), (0.7, "#c7773a"),
-                                                          "#d98d45"))
-    c.fill(rect(-WIDTH, 0, 2 * WIDTH, HEIGHT), radial((0, 420), 700, with_alpha("#ffd98a", 0.55),
-                                                      (0.6, with_alpha("#ffb45a", 0.15)), with_alpha("#ffb45a", 0)))
+    c.fill(rect(-WIDTH, 0, 2 * WIDTH, HEIGHT), vertical(0, HEIGHT, "#3a1a10", (0.3, "#5e2c19"), (0.65, "#8a4524"),
+                                                          "#a8592c"))
+    _planes(c)
     chance = seeded("far wall")
-    with c.group(tint=_HAZE):
+    with c.group(tint=_COLUMN_HAZE):
         for index, x in enumerate(range(-WIDTH - 40, WIDTH + 80, 150)):  # columns of rock down the far wall
             width = chance.uniform(90, 150)
             top = chance.uniform(-20, 60)
@@ -30,20 +35,27 @@ def _far_wall(c):
                            (x - width * 0.6, HEIGHT + 30, "corner"), (x - width * 0.35, top + HEIGHT * 0.3)])
             if abs(x) < 260:
                 continue
-            c.fill(column.grown(10).moved(10, 0), with_alpha("#3a1a10", 0.45), blur=8)  # the cleft beside it
+            c.fill(column.grown(12).moved(12, 0), with_alpha(_CLEFT, 0.7), blur=8)  # the cleft beside it
             with c.clip(column):
-                rock(c, column, FAR_ROCK, seed=("column", index), cracks=2, depth=24)
+                rock(c, column, FAR_ROCK, seed=("column", index), cracks=2, depth=28)
                 for flute in range(4):  # dripstone runs down the columns in flutes
                     fx = x - width * 0.35 + flute * width * 0.22 + chance.uniform(-6, 6)
                     groove = taper([(fx, -20), (fx + chance.uniform(-8, 8), HEIGHT * 0.5), (fx + 4, HEIGHT)], 3, 9, 5)
-                    c.fill(groove, FAR_ROCK.shade, 0.55)
+                    c.fill(groove, FAR_ROCK.shade, 0.6)
                     c.fill(groove.moved(-4, 0) - groove, FAR_ROCK.light, 0.5)
+                # the columns' feet are lit from below by the gold, their tops lost in the dark of the roof
+                c.fill(column, vertical(0, HEIGHT, with_alpha(_ROOF, 0.7), (0.5, with_alpha(_ROOF, 0)),
+                                        (0.75, with_alpha(_GOLD_LIGHT, 0)), with_alpha(_GOLD_LIGHT, 0.3)))
+                # a rim on the side towards the middle, where the far gold's light catches it, brightest at the foot
+                rim = column - column.moved(8 if x < 0 else -8, 0)
+                c.fill(rim, vertical(HEIGHT * 0.3, HEIGHT, with_alpha(_GOLD_LIGHT, 0), with_alpha(_GOLD_LIGHT, 0.45)))
         for index, x in enumerate(range(-WIDTH, WIDTH + 60, 70)):
             length = chance.uniform(40, 130)
             width = chance.uniform(26, 50)
             drip = blob([(x - width / 2, -10, "corner"), (x + width / 2, -10, "corner"), (x + width * 0.2, length * 0.6),
                          (x + 2, length, "corner"), (x - width * 0.25, length * 0.5)])
-            rock(c, drip, FAR_ROCK, seed=("drip", index), cracks=0, depth=10)
+            rock(c, drip, _DEEP_ROCK, seed=("drip", index), cracks=0, depth=10)
+    _gold_light(c)
     _shafts(c)
     # The wall fades into the dark at its outer ends, where the cave goes on beyond the light.
     for side in (-1, 1):
@@ -60,6 +72,42 @@ def _far_wall(c):
         heap(c, _mounded(area("4b", "left"), "4b"), 6.5, "4b", outline=2.5, haze=_HAZE, treasures=3)
         heap(c, _mounded(area("4a", "left") | area("4a", "left").moved(0, 30), "4a"), 6.5, "4a", outline=2.5,
              haze=_HAZE, treasures=2)
+
+
+def _planes(c):
+    """The wall behind the columns: blunt masses of rock heaped one over another, each a few lit and shaded planes,
+    with the dark of deep clefts between them, and warmer the lower they lie, where the gold lights them."""
+    chance = seeded("planes")
+    for row, y in enumerate(range(40, HEIGHT + 100, 120)):
+        depth = min(1, y / HEIGHT)
+        colours = tone(mix(_DEEP_ROCK.base, "#a55f36", depth), mix(_DEEP_ROCK.shade, "#70391f", depth),
+                       mix(_DEEP_ROCK.light, "#d99058", depth))
+        for x in range(-WIDTH - 160 + (row % 2) * 90, WIDTH + 160, 180):
+            cx, cy = x + chance.uniform(-40, 40), y + chance.uniform(-25, 25)
+            width, height = chance.uniform(170, 250), chance.uniform(130, 185)
+            mass = boulder(cx, cy + height / 2, width, height, seed=("mass", row, x), corners=7)
+            mass = mass.rotated(chance.uniform(-18, 18))
+            rock(c, mass, colours, seed=("mass", row, x), cracks=2, depth=height * 0.24)
+            # its underside looks down at the gold and catches a little of its light
+            _, top, _, bottom = mass.bounds
+            glow = 0.12 + 0.3 * depth
+            c.fill(mass, vertical(lerp(top, bottom, 0.55), bottom, with_alpha(_GOLD_LIGHT, 0),
+                                  with_alpha(_GOLD_LIGHT, glow)))
+    c.fill(rect(-WIDTH, 0, 2 * WIDTH, HEIGHT), vertical(0, 280, with_alpha(_ROOF, 0.65), with_alpha(_ROOF, 0)))
+
+
+def _gold_light(c):
+    """The glow that the heaps of gold cast up the wall, and a few glints where it strikes wet stone."""
+    with c.group(blend="screen"):
+        c.fill(rect(-WIDTH, 0, 2 * WIDTH, HEIGHT),
+               radial((0, HEIGHT + 80), 620, with_alpha(_GOLD_LIGHT, 0.45), (0.55, with_alpha(_GOLD_LIGHT, 0.16)),
+                      with_alpha(_GOLD_LIGHT, 0)))
+        for x in (-640, 560):
+            c.fill(rect(-WIDTH, 0, 2 * WIDTH, HEIGHT),
+                   radial((x, HEIGHT), 320, with_alpha(_GOLD_LIGHT, 0.3), with_alpha(_GOLD_LIGHT, 0)))
+    for x, y, radius in ((-150, 330, 5), (170, 390, 6), (-330, 440, 4), (390, 300, 4), (-560, 360, 5),
+                         (660, 420, 5), (60, 300, 3)):
+        sparkle(c, x, y, radius, _GOLD_LIGHT, glow=0.35)
 
 
 def _mounded(shape, seed):
