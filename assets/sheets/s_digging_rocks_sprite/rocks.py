@@ -2,7 +2,7 @@
 
 from drawkit import *
 from drawkit.materials.foliage import grass, plant
-from shared.boulders import GREY, LOW_ROCK, SWORD_ROCK, WARM, boulder
+from shared.boulders import GREY, LOW_ROCK, SEA_STACK, SWORD_ROCK, WARM, boulder
 from shared.seashore import barnacles, scallop, starfish
 
 
@@ -10,10 +10,8 @@ from shared.seashore import barnacles, scallop, starfish
 def sea_stack(c):
     """A tall, mossy pillar with a shoulder."""
     grass(c, 232, 52, 48, seed=1)
-    boulder(c, "84 330, 112 108, 176 36, 290 44, 344 150, 378 400, 372 672, 70 672", moss=62)
-    boulder(c, "252 440, 300 352, 392 366, 440 470, 456 660, 400 684, 236 680", WARM)
-    boulder(c, "14 590, 58 486, 180 462, 268 540, 292 676, 220 698, 30 690")
-    boulder(c, "268 660, 306 622, 362 632, 386 684, 350 698, 272 697", WARM)
+    for outline, colours, moss in zip(SEA_STACK, (GREY, WARM, GREY, WARM), (62, 0, 0, 0)):
+        boulder(c, outline, colours, moss)
     barnacles(c, 372, 540)
     starfish(c, 140, 590, 34, 20)
     grass(c, 232, 695, 70, seed=2)
