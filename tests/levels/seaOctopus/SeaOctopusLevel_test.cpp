@@ -122,6 +122,18 @@ TEST(SeaOctopusLevel, NineBombsFiredAtTheWreckAsFastAsTheShipLetsBringDownTheSai
     EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 8);
 }
 
+TEST(SeaOctopusLevel, ItsWalkthroughTakesOverAtTheWreckPastTheLastOctopus) {
+    OctopusGame game(2, {1280, 720});
+    Player& player = game.player();
+    Helmsman helm(player);
+    helm.fireAtWreck = false;
+    ASSERT_TRUE(helm.sailUntil([&] { return helm.standsStill() && !helm.octopus() && helm.heldBombs() >= 9; }, 420'000))
+        << "never came to the wreck";
+    EXPECT_NO_THROW(walkthrough::playSeaOctopus(player));
+    player.waitForScene("navMap");
+    EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 8);
+}
+
 TEST(SeaOctopusLevel, TheCourseScrollsPastTheShipUnderMountainsWithTheLevelsTreasuresOnTheSeaFloor) {
     for (const PixelSize screen : {PixelSize{1024, 768}, PixelSize{1920, 1080}, PixelSize{2520, 1080}}) {
         SCOPED_TRACE(screen.width);

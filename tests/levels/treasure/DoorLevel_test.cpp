@@ -84,6 +84,21 @@ TEST(TreasureDoor, ATapThatOverlapsTheLastNoteOfACopyIsNotJudgedAgainstTheNextSt
     EXPECT_EQ(game.locksOnDoor(), 6);
 }
 
+TEST(TreasureDoor, IsOpenedByAPlayerWhoCameInAfterTheTune) {
+    // The door plays a tune once and then waits for its copy; a player who came in later hears it only after a wrong
+    // note.
+    for (const size_t notesCopied : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << notesCopied << " notes copied before");
+        TreasureGame game;
+        game.reachOffering();
+        game.placeAll();
+        const std::vector<int> tune = game.listen();
+        game.tapGems({tune.begin(), tune.begin() + static_cast<long>(notesCopied)});
+        EXPECT_NO_THROW(game.openLocks());
+        EXPECT_EQ(game.locksOnDoor(), 0);
+    }
+}
+
 TEST(TreasureDoor, OpensWithNoSoundAtAll) {
     TreasureGame game;
     game.mute();

@@ -183,10 +183,12 @@ void Helmsman::jump(double length) {
 void playSeaOctopus(Player& player) {
     Helmsman helm(player);
     const auto inGame = [&] { return player.scene() == "game"; };
-    // The first octopus is left alone until it has wrecked the ship once.
+    // The first octopus is left alone until it has wrecked the ship once. Taking over past the last octopus, it sails
+    // on and breaks the wreck.
     helm.fight = false;
-    if (!helm.sailUntil([&] { return helm.octopus().has_value(); }, kVoyageMs))
-        throw PlayerStuck("the first octopus never came");
+    if (!helm.sailUntil([&] { return helm.octopus().has_value() || !inGame(); }, kVoyageMs))
+        throw PlayerStuck("neither an octopus nor the end of the voyage came");
+    if (!inGame()) return;
     if (!helm.sailUntil([&] { return player.hears("ship_crash.mp3"); }, 90'000))
         throw PlayerStuck("the first octopus never reached the ship");
     helm.fight = true;

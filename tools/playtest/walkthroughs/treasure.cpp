@@ -105,8 +105,15 @@ int DoorOpener::pulsingGem() const {
 }
 
 std::vector<int> DoorOpener::listen() {
-    if (!player_.waitUntil([&] { return pulsingGem() != 0; }, kTuneAwaitedMs))
-        throw PlayerStuck("the door played no tune");
+    // A tune that was over before anyone listened comes again only after a wrong note: the gems are struck in turn
+    // until it plays. A struck gem may be the next note of a copy that someone else began, and so open a lock, or
+    // even the last one.
+    const auto isHeard = [&] { return pulsingGem() != 0 || locksOnDoor() == 0; };
+    for (int gem = 1; !player_.waitUntil(isHeard, kTuneAwaitedMs); ++gem) {
+        if (gem > 7) throw PlayerStuck("the door played no tune");
+        tapGems({gem});
+    }
+    if (locksOnDoor() == 0) return {};
     std::vector<int> tune;
     int previous = 0;
     double lastStartMs = player_.nowMs();

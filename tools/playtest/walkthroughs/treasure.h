@@ -32,7 +32,8 @@ public:
     void carry(int gem, Point to);
     /// Drags each gem to its socket as it is offered.
     void placeAll();
-    /// Watches the door play its next tune, and answers the gems that pulsed, in their order.
+    /// Watches the door play its next tune, and answers the gems that pulsed, in their order. Where no tune comes, it
+    /// strikes the gems in turn, so that a wrong note has the tune played again; nothing, once every lock is open.
     std::vector<int> listen();
     /// Taps the gems one after another, each once the one before has stopped pulsing.
     void tapGems(const std::vector<int>& gems);

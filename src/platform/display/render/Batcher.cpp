@@ -12,6 +12,16 @@ namespace romp {
 namespace {
 
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+/// The software rasteriser starts to paint a surface only when what was issued for it is flushed, and until then the
+/// game thread's setting up of the frame and the painting add up. When the rasteriser has nothing else to do, a
+/// surface's first quads are therefore handed over as soon as there are this many, and painted while the rest are set
+/// up. When it is still busy with the frame before, it is left to hold whole frames, since it holds only a few flushed
+/// parts at once, and the game thread would wait for it sooner.
+constexpr std::uint32_t kQuadsHandedEarly = 512;
+/// Each flushed part costs the rasteriser a pass over all its tiles, so a surface is handed over early only if the rest
+/// of it is at least twice as large. 5000 sprites, frame by frame, were then drawn in 0.87 of the time; 1100 in 0.96 to
+/// 0.98, and 800 in 1.09.
+constexpr std::size_t kQuadsWorthHandingEarly = 3 * kQuadsHandedEarly;
 /// Room for the frames of a busy level from the start.
 constexpr std::size_t kExpectedSteps = 256;
 
@@ -116,6 +126,7 @@ void Batcher::drawAtOnce(const Material& material, std::span<const Quad> quads) 
 void Batcher::submit() {
     flush();
     if (!steps_.empty()) {
+        const bool idle = vertices_.drained();
         vertices_.upload(std::as_bytes(std::span(quads_)));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
         // The software rasteriser paints all that was issued, and waits for it, whenever the framebuffer changes. A
@@ -123,8 +134,9 @@ void Batcher::submit() {
         // drawn whole, the snapshots' before the frame that shows them.
         sortSurfaces();
         for (const Surface& surface : surfaces_) {
+            std::uint32_t untilHandedOver = idle && surface.quads >= kQuadsWorthHandingEarly ? kQuadsHandedEarly : 0;
             for (std::size_t i = 0; i <= surface.lastStep; ++i) {
-                if (canvases_[steps_[i].canvas].framebuffer == surface.framebuffer) draw(steps_[i]);
+                if (canvases_[steps_[i].canvas].framebuffer == surface.framebuffer) draw(steps_[i], untilHandedOver);
             }
         }
         vertices_.fence();
@@ -142,16 +154,17 @@ void Batcher::sortSurfaces() {
         const unsigned framebuffer = canvases_[steps_[i].canvas].framebuffer;
         const auto known = std::ranges::find(surfaces_, framebuffer, &Surface::framebuffer);
         if (known == surfaces_.end()) {
-            surfaces_.push_back({framebuffer, i});
+            surfaces_.push_back({framebuffer, i, steps_[i].count});
         } else {
             known->lastStep = i;
+            known->quads += steps_[i].count;
         }
     }
     // A snapshot is drawn whole before the surface around it goes on, so the surfaces' ends nest in drawing order.
     std::ranges::sort(surfaces_, {}, &Surface::lastStep);
 }
 
-void Batcher::draw(const Step& step) {
+void Batcher::draw(const Step& step, std::uint32_t& untilHandedOver) {
     const Canvas& canvas = canvases_[step.canvas];
     if (step.kind == Step::Kind::Clear) {
         const Tint colour = step.colour;
@@ -172,8 +185,21 @@ void Batcher::draw(const Step& step) {
                           at(step.first, offsetof(Vertex, u)));
     glVertexAttribPointer(Shaders::kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           at(step.first, offsetof(Vertex, tint)));
-    glDrawRangeElements(GL_TRIANGLES, 0, step.count * 4 - 1, static_cast<GLsizei>(step.count * std::size(kQuadIndices)),
-                        GL_UNSIGNED_SHORT, nullptr);
+    std::uint32_t drawn = 0;
+    if (untilHandedOver > 0 && untilHandedOver <= step.count) {
+        drawn = untilHandedOver;
+        drawQuads(0, drawn);
+        glFlush();
+    }
+    untilHandedOver -= std::min(untilHandedOver, step.count);
+    drawQuads(drawn, step.count);
+}
+
+void Batcher::drawQuads(std::uint32_t from, std::uint32_t to) {
+    if (from == to) return;
+    constexpr auto kIndices = std::size(kQuadIndices);
+    glDrawRangeElements(GL_TRIANGLES, from * 4, to * 4 - 1, static_cast<GLsizei>((to - from) * kIndices),
+                        GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(from * kIndices * sizeof(std::uint16_t)));
 }
 
 int Batcher::takeDrawCalls() {

@@ -18,6 +18,8 @@ struct Tint {
     bool operator==(const Tint&) const = default;
 };
 
+/// Twenty bytes. Texture points in 16 bits would make it sixteen, but drew sprites no faster (0.99 to 1.00 of the
+/// time): what a frame costs is in its pixels.
 struct Vertex {
     float x = 0, y = 0;  ///< In pixels of the surface, from its top left corner.
     float u = 0, v = 0;
@@ -111,13 +113,17 @@ private:
     struct Surface {
         unsigned framebuffer = 0;
         std::size_t lastStep = 0;
+        std::size_t quads = 0;
     };
 
     std::uint32_t recordedCanvas();
     /// Orders the frame's surfaces by when they were finished, so that a picture is drawn before the surface that
     /// shows it.
     void sortSurfaces();
-    void draw(const Step& step);
+    /// Flushes once `untilHandedOver` quads, if any, have been issued, and counts them off.
+    void draw(const Step& step, std::uint32_t& untilHandedOver);
+    /// Quads of the step whose vertices are bound, from one to another.
+    void drawQuads(std::uint32_t from, std::uint32_t to);
     void applyCanvas(const Canvas& canvas, const Shaders::Program& program);
     void applyMaterial(const Material& material);
 

@@ -31,6 +31,11 @@ void main() {
 }
 )";
 
+// Every vertex lies at w = 1, yet the inputs are interpolated for perspective. Interpolating them straight across the
+// screen (GL_NV_shader_noperspective_interpolation), and a quad's single tint flat, once a triangle, drew turned,
+// half-clear sprites in 0.93 of the time, frame by frame; but each moved the levels' pictures by up to three levels,
+// the flat tint in whole tiles of the rasteriser, so neither is used.
+//
 // Samplers can be indexed by constants only, so APPLY_MASKS is the loop over the masks, written out.
 constexpr const char* kFragmentShader = R"(
 precision highp float;

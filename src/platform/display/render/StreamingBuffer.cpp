@@ -47,4 +47,12 @@ void StreamingBuffer::fence() {
     slot.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
+bool StreamingBuffer::drained() const {
+    const Slot& slot = slots_[current_];
+    if (!slot.fence) return true;
+    GLint status = GL_UNSIGNALED;
+    glGetSynciv(static_cast<GLsync>(slot.fence), GL_SYNC_STATUS, 1, nullptr, &status);
+    return status == GL_SIGNALED;
+}
+
 }  // namespace romp

@@ -20,6 +20,8 @@ public:
     void upload(std::span<const std::byte> bytes);
     /// Marks the end of the draws that read what was uploaded last.
     void fence();
+    /// Whether the driver has done all that came before the last mark, so that the rasteriser has nothing to do.
+    bool drained() const;
 
 private:
     static constexpr int kRing = 3;
