@@ -29,8 +29,9 @@ AnimAnswer dig(Character& dufus, const DigParams& params) {
         dufus.playCharSoundGroup(SoundGroup::Body, {.randTableId = "randTableDigShovel"});
         dufus.playCharSoundGroup(SoundGroup::Mouth, {.randTableId = "randTableDigDufus"});
     });
-    anim->addCustomEvent(kStabFrame, [&dufus] { digSandBurst(dufus, SandBurst::Stab); });
-    anim->addCustomEvent(kThrowFrame, [&dufus] { digSandBurst(dufus, SandBurst::Throw); });
+    anim->addCustomEvent(kStabFrame, [&dufus, tint = params.sandTint] { digSandBurst(dufus, SandBurst::Stab, tint); });
+    anim->addCustomEvent(kThrowFrame,
+                         [&dufus, tint = params.sandTint] { digSandBurst(dufus, SandBurst::Throw, tint); });
     return anim;
 }
 

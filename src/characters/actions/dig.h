@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/actions/ActionParams.h"
+#include "platform/display/Geometry.h"
 
 namespace romp {
 
@@ -11,6 +12,7 @@ struct DigParams {
     std::optional<bool> stopsAll{};
     PostureCallback onCompleteLoop{};
     PostureCallback onComplete{};
+    Color sandTint{};  ///< multiplies the colour of the sand that he throws, to match other ground
 };
 
 /// The dufus digs and throws sand, which needs running physics and `storePostureDepths`. The shovel stays forced.

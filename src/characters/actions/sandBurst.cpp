@@ -104,7 +104,7 @@ void throwGrain(DisplayObject& grain, const Burst& burst, double groundY) {
 
 }  // namespace
 
-void digSandBurst(Character& digger, SandBurst type) {
+void digSandBurst(Character& digger, SandBurst type, Color tint) {
     const Burst& burst = type == SandBurst::Stab ? kStab : kThrow;
     const Posture& posture = digger.getActive();
     const Point origin = posture.group->position();
@@ -117,6 +117,7 @@ void digSandBurst(Character& digger, SandBurst type) {
         const auto grain =
             layer->add<Image>(common::levelsDir + "sand_particle.png", kGrainSize.width, kGrainSize.height);
         common::reorderGroup({.group = layer, .objToInsert = grain, .objReference = digger.getBackDepthObj().group});
+        grain->fill = tint;
         grain->scale(burst.scale(random));
         grain->setPosition({origin.x + facing * burst.ahead(random), origin.y - burst.above(random)});
         throwGrain(*grain, burst, origin.y - kGroundAboveDigger);

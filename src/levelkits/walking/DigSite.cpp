@@ -40,7 +40,7 @@ DigSite::DigSite(StationStage& stage, Params params)
     cross_->alpha = 0.75;
     hole_.group()->myName = params_.name;
     for (const auto& stage : hole_.group()->children())
-        stage->fill = params_.holeTint;
+        stage->fill = params_.groundTint;
     placeInFrontOfDufus(*chest_.group());
 }
 
@@ -93,7 +93,8 @@ void DigSite::digging() {
                                       [this] {
                                           endDig();
                                           if (digCount_ == 1) dufus_.character.setExpression(Expression::Happy);
-                                      }})
+                                      },
+                                  .sandTint = params_.groundTint})
                .curAnim;
     dig_->addCustomEvent(kShovelAtHoleFrame, [this](Posture& digger) { hole_.setHoleMask(*digger.group); });
     dig_->addCustomEvent(kShovelInFrame, [this] { deepen(); });

@@ -21,7 +21,9 @@ public:
         double rampTopY = 400;  ///< where the dufus passes behind the hole
         double digY = 420;      ///< where he stands to dig
         bool leaderPointsFirst = false;
-        Color holeTint;  ///< multiplies the hole's pictures, drawn in the beach's sand, to match other ground
+        /// Multiplies the hole's pictures and the sand thrown out of it, drawn in the beach's colours, to match other
+        /// ground.
+        Color groundTint;
 
         Callback onTap;
         Callback onDigStart;

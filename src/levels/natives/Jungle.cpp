@@ -11,7 +11,6 @@ Jungle::Jungle(LevelContext& context)
       runtime(context.runtime),
       screen(context.toolkit.screen),
       plantsSheet(runtime, "s_plants"),
-      rocksSheet(runtime, "s_digging_rocks_sprite"),
       nativesSheet(runtime, "s_natives"),
       sounds(context),
       camera(context),

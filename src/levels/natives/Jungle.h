@@ -24,7 +24,6 @@ public:
     Runtime& runtime;
     const Screen& screen;
     const Sheet plantsSheet;
-    const Sheet rocksSheet;
     const Sheet nativesSheet;
     JungleSounds sounds;
     JungleCamera camera;

@@ -4,6 +4,9 @@
 #include "platform/physics/Physics.h"
 #include "playtest/walkthroughs/natives.h"
 
+#include <set>
+#include <tuple>
+
 namespace romp {
 namespace {
 
@@ -58,10 +61,34 @@ TEST(SlingStations, AreAllWonByTouchesOnEveryScreen) {
 namespace romp {
 namespace {
 
-TEST(DigStation, FourTapsDigOutTheChestAndItsStoneGemGoesIntoTheInventory) {
+/// The colours of the visible pictures that a test picks, such as the grains of sand thrown by a digger.
+void collectFills(DisplayObject& object, const std::function<bool(const DisplayObject&)>& picks,
+                  std::set<std::tuple<double, double, double>>& fills) {
+    if (!object.isVisible) return;
+    if (picks(object)) fills.emplace(object.fill.r, object.fill.g, object.fill.b);
+    if (const Group* group = object.asGroup()) {
+        for (const auto& child : group->children())
+            collectFills(*child, picks, fills);
+    }
+}
+
+TEST(DigStation, FourTapsThrowUpLoamAndDigOutTheChestWhoseStoneGemGoesIntoTheInventory) {
     test::JungleGame game(3, {1280, 720});
     Player& player = game.player();
+    // The shovel throws up the loam that the hole is dug in, not the beach's sand.
+    std::set<std::tuple<double, double, double>> clods, hole;
+    const Subscription watch = player.ticked.connect([&] {
+        collectFills(
+            game.runtime().stage(),
+            [](const DisplayObject& object) { return object.pictureName().ends_with("sand_particle.png"); }, clods);
+    });
     walkthrough::playUpToTheStatue(player);
+    collectFills(
+        game.runtime().stage(), [](const DisplayObject& object) { return object.pictureName().starts_with("hole_"); },
+        hole);
+    ASSERT_EQ(hole.size(), 1u);
+    EXPECT_NE(*hole.begin(), std::tuple(1.0, 1.0, 1.0));
+    EXPECT_THAT(clods, testing::ElementsAre(*hole.begin()));
     // The statue's song has taken over from the forest's.
     EXPECT_TRUE(player.hears("forest_song2.mp3")) << testing::PrintToString(player.sounds());
     EXPECT_FALSE(player.hears("forest_song.mp3"));

@@ -107,7 +107,8 @@ void Chase::createRocks() {
         const auto shadow = jungle_.level.graphics.createShadowGraphic(*inner, {.alpha = 1});
         shadow->setPosition({20, kindA ? 150.0 : 118.0});
         shadow->scale(1.6 * (kindA ? 1.5 : 1.4), 1.6 * 1.1);
-        const auto stone = jungle_.rocksSheet.createSingleObj(*inner, kindA ? "rock_5" : "rock_6");
+        // The shore's two heaps, grown over with the jungle's moss.
+        const auto stone = jungle_.plantsSheet.createSingleObj(*inner, kindA ? "mossy_rock_5" : "mossy_rock_6");
         stone->setAnchor(0.5, 1);
         stone->y = 150;
         inner->scale(kindA ? 0.6 : 0.65, kindA ? 0.65 : 0.75);

@@ -31,10 +31,10 @@ constexpr std::string_view kAttack1[] = {"p1_1"};
 constexpr Nut kNuts1[] = {{{-590, -640}, 25, "p1_1"}};
 constexpr Palm kPalms1[] = {
     {.at = {-560, 250}, .scale = 0.8, .trunkScale = -1, .crown = {-50, -984}, .hasTapArea = true}};
-constexpr Decor kBack1[] = {{Sheet::Rocks, "rock_6", {-600, 290}, 0.8, 0, true}};
+constexpr Decor kBack1[] = {{Sheet::Plants, "mossy_rock_6", {-600, 290}, 0.8, 0, true}};
 constexpr Decor kFront1[] = {{Sheet::Plants, "plant_red1", {90, 500}, 0.8},
-                             {Sheet::Rocks, "rock_5", {60, 510}, 0.35, 0, true},
-                             {Sheet::Rocks, "rock_1", {190, 500}, 0.72, 0, true},
+                             {Sheet::Plants, "mossy_rock_5", {60, 510}, 0.35, 0, true},
+                             {Sheet::Natives, "mossy_rock_1", {190, 500}, 0.72, 0, true},
                              {Sheet::Plants, "plant_red2", {270, 505}, 0.9, 8},
                              {Sheet::Plants, "plant_green", {340, 500}, 1, -6}};
 
@@ -64,10 +64,10 @@ constexpr Guard kGuards3[] = {{.id = "p3_1", .at = {-520, 295}},
 constexpr std::string_view kAttack3[] = {"p3_1", "p3_2"};
 constexpr Nut kNuts3[] = {{{-550, -635}, -25, "p3_1"}};
 constexpr Palm kPalms3[] = {{.at = {-550, 265}, .scale = 0.8, .crown = {44, -950}, .hasTapArea = true}};
-constexpr Decor kBack3[] = {{Sheet::Rocks, "rock_6", {-700, 268}, 0.6, 0, true},
+constexpr Decor kBack3[] = {{Sheet::Plants, "mossy_rock_6", {-700, 268}, 0.6, 0, true},
                             {Sheet::Plants, "plant_tirq", {-470, 268}, 1.04, 20},
                             {Sheet::Plants, "plant_tirq", {-430, 270}, 0.9, 20}};
-constexpr Decor kFront3[] = {{Sheet::Rocks, "rock_5", {200, 510}, 0.35, 0, true},
+constexpr Decor kFront3[] = {{Sheet::Plants, "mossy_rock_5", {200, 510}, 0.35, 0, true},
                              {Sheet::Plants, "plant_red2", {280, 500}, 0.9},
                              {Sheet::Plants, "plant_red3", {330, 505}},
                              {Sheet::Plants, "plant_red2", {370, 500}}};
@@ -78,10 +78,10 @@ constexpr Guard kGuards4[] = {
 constexpr std::string_view kAttack4[] = {"p4_1"};
 constexpr Nut kNuts4[] = {{{-580, -675}, -25, "p4_1"}};
 constexpr Palm kPalms4[] = {{.at = {-600, 265}, .trunkScale = 0.8, .crown = {44, -790}, .hasTapArea = true}};
-constexpr Decor kBack4[] = {{Sheet::Rocks, "rock_5", {-720, 272}, 0.5, 0, true},
+constexpr Decor kBack4[] = {{Sheet::Plants, "mossy_rock_5", {-720, 272}, 0.5, 0, true},
                             {Sheet::Plants, "plant_black", {-520, 268}, 0.7}};
 constexpr Decor kFront4[] = {{Sheet::Plants, "plant_black", {170, 505}, 0.7},
-                             {Sheet::Rocks, "rock_1", {250, 500}, 0.72, 0, true},
+                             {Sheet::Natives, "mossy_rock_1", {250, 500}, 0.72, 0, true},
                              {Sheet::Plants, "plant_red1", {314, 500}, 0.8},
                              {Sheet::Plants, "plant_red2", {389, 500}},
                              {Sheet::Plants, "plant_yellow", {450, 502}, 0.8, -8}};
@@ -115,7 +115,7 @@ constexpr Decor kBack5[] = {{Sheet::Plants, "plant_black", {-880, 268}, 0.8},
                             {Sheet::Plants, "plant_black", {-170, 303}, 0.7},
                             {Sheet::Plants, "plant_red3", {-50, 303}, 0.8}};
 constexpr Decor kFront5[] = {{Sheet::Plants, "plant_red1", {250, 500}, 0.8},
-                             {Sheet::Rocks, "rock_1", {330, 500}, 0.72, 0, true},
+                             {Sheet::Natives, "mossy_rock_1", {330, 500}, 0.72, 0, true},
                              {Sheet::Plants, "plant_red2", {410, 500}},
                              {Sheet::Plants, "plant_green", {470, 502}}};
 
@@ -215,7 +215,7 @@ void SlingStation::createDecor(Group& parent, std::span<const Decor> decor) {
             const auto shadow = jungle_.sandShadow(parent, kDecorShadowScale * std::abs(piece.scale));
             shadow->setPosition(at);
         }
-        const ::romp::Sheet& sheet = piece.sheet == Sheet::Plants ? jungle_.plantsSheet : jungle_.rocksSheet;
+        const ::romp::Sheet& sheet = piece.sheet == Sheet::Plants ? jungle_.plantsSheet : jungle_.nativesSheet;
         const auto image = sheet.createSingleObj(parent, piece.frame, at);
         image->anchorY = 1;
         image->xScale *= piece.scale;

@@ -55,7 +55,7 @@ struct Palm {
 
 /// A rock or a plant, standing on its y.
 struct Decor {
-    enum class Sheet { Plants, Rocks };
+    enum class Sheet { Plants, Natives };
 
     Sheet sheet;
     std::string_view frame;
