@@ -4,6 +4,7 @@
 
 #include "graphics/CommonGraphics.h"
 #include "levelkits/sea/BombHandler.h"
+#include "levelkits/sea/thrown.h"
 #include "platform/Runtime.h"
 #include "platform/core/Random.h"
 #include "toolkit/Screen.h"
@@ -26,8 +27,6 @@ constexpr double kHiddenAboveScreen = 500;
 
 constexpr double kFlightGravity = 0.4;
 constexpr Point kFlightPush{170, 0};
-constexpr double kHitGravity = 10;
-constexpr double kMonitorMs = 150;
 
 constexpr double kStructureRadius = 25;
 constexpr Point kStructurePush{60, 0};
@@ -37,10 +36,6 @@ constexpr double kOffScreen = 60;
 constexpr double kTooHigh = -150;
 constexpr double kFallSpeed = 500;
 constexpr double kStructureFadeMs = 200;
-// A rock is hit only once it has come this far onto the screen, and only above this line over the sea's floor.
-constexpr double kHitInsideEdge = 50;
-constexpr double kHitAboveSea = 100;
-constexpr double kSunkBelowSea = 50;
 
 double heightOf(const SeaContext& sea, const CourseRow& row) {
     if (row.y) return *row.y;
@@ -139,7 +134,7 @@ void Bomb::fireIntoStructure(Point launch) {
         if (Body* flying = root_->body()) flying->setGravityScale(kStructureHitGravity);
         if (const Callback fade = std::exchange(fadeSmoke, nullptr)) fade();
     });
-    root_->myTimer = sea_.runtime.timers().every(kMonitorMs, [this] { checkStructureFlight(); });
+    root_->myTimer = sea_.runtime.timers().every(thrown::kWatchMs, [this] { checkStructureFlight(); });
 }
 
 Point Bomb::inLayer() const {
@@ -152,7 +147,7 @@ void Bomb::checkStructureFlight() {
     const Point v = body->linearVelocity();
     const Point at = inLayer();
     const bool playing = handler_.structure.isPlaying && handler_.structure.isPlaying();
-    const bool sunk = at.y > sea_.seaBottomY + kSunkBelowSea;
+    const bool sunk = thrown::hasSunk(sea_, at.y);
     const bool resting = playing && std::abs(v.x) < kRestSpeed && std::abs(v.y) < kRestSpeed;
     const bool gone =
         (at.x > sea_.screen.rightEdge + kOffScreen && v.x > 0) || (at.x < sea_.screen.leftEdge - kOffScreen && v.x < 0);
@@ -180,14 +175,13 @@ void Bomb::onCollision(const CollisionEvent& event) {
     if (!other || other->state() != SeaState::Untouched || !other->isBombTarget()) return;
     DisplayObject& target = *other->display();
     const double leftSide = target.localToContent().x - other->w() / 2;
-    const bool inReach = leftSide < sea_.screen.rightEdge - kHitInsideEdge && root_->y < sea_.seaBottomY - kHitAboveSea;
-    if (!inReach && !other->isHitAnywhere()) return;
+    if (!thrown::inReach(sea_, leftSide, root_->y) && !other->isHitAnywhere()) return;
 
     handler_.onHitObject(*this);
     common::reorderGroup(
         {.group = target.parent(), .objToInsert = root_.ref(), .type = common::Reorder::Aft, .objReference = target});
     if (Body* body = root_->body()) {
-        body->setGravityScale(kHitGravity);
+        body->setGravityScale(thrown::kHitGravity);
         body->applyLinearImpulse({-1.0 * sea_.random.between(10, 40), -1.0 * sea_.random.between(30, 45)});
     }
     if (const Callback fade = std::exchange(fadeSmoke, nullptr)) fade();
@@ -199,17 +193,15 @@ void Bomb::onCollision(const CollisionEvent& event) {
 }
 
 void Bomb::startFlightMonitor() {
-    root_->myTimer = sea_.runtime.timers().every(kMonitorMs, [this] { checkFlight(); });
+    root_->myTimer = sea_.runtime.timers().every(thrown::kWatchMs, [this] { checkFlight(); });
 }
 
 void Bomb::checkFlight() {
-    if (inLayer().y > sea_.seaBottomY + kSunkBelowSea) endFlight();
+    if (thrown::hasSunk(sea_, inLayer().y)) endFlight();
 }
 
 void Bomb::endFlight() {
-    root_->myTimer.cancel();
-    if (Body* body = root_->body()) body->setActive(false);
-    root_->alpha = 0;
+    thrown::putAway(*root_);
 }
 
 void Bomb::reset() {

@@ -1,10 +1,10 @@
 #include "levels/seaOctopus/Household.h"
 
+#include "levelkits/sea/thrown.h"
 #include "levels/seaOctopus/OctopusContext.h"
 #include "platform/Runtime.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Body.h"
-#include "toolkit/Screen.h"
 #include "toolkit/common/bodies.h"
 #include "toolkit/common/ordering.h"
 #include "toolkit/common/slots.h"
@@ -16,19 +16,13 @@ namespace {
 constexpr double kHiddenY = -500;
 constexpr double kRadius = 40;
 constexpr double kFlightGravity = 0.6;
-constexpr double kHitGravity = 10;
 // Thrown, it swells a little, as if it came nearer.
 constexpr double kBucketLaunchScale = 1.3;
 constexpr double kBarrelLaunchScale = 1.2;
 constexpr double kSwellMs = 200;
 constexpr int kScaleSlot = 2;
-constexpr double kMonitorMs = 150;
-// It counts while the octopus's hit circle, 150 across either way, has come this far inside the right edge, and while
-// it is itself this far above the sea line.
+// The octopus's hit circle reaches this far either way; a throw counts while it is within reach as a bomb's hit does.
 constexpr double kHitCircleRadius = 150;
-constexpr double kHitInsideEdge = 50;
-constexpr double kHitAboveSea = 100;
-constexpr double kSunkBelowSea = 50;
 
 }  // namespace
 
@@ -78,36 +72,29 @@ void Household::launch(Point from, DisplayObject& after, double octopusAhead, co
     const double swell = restScale_ * (type_ == "bucket" ? kBucketLaunchScale : kBarrelLaunchScale);
     common::scaleObj({.obj = root_.ref(), .sc = swell, .dur = kSwellMs, .transIndex = kScaleSlot});
     item.onCollision([this](const CollisionEvent& event) { onCollision(event); });
-    item.myTimer = context_.level.runtime.timers().every(kMonitorMs, [this] { checkFlight(); });
+    item.myTimer = context_.level.runtime.timers().every(thrown::kWatchMs, [this] { checkFlight(); });
 }
 
 void Household::onCollision(const CollisionEvent& event) {
     if (state_ != State::Launched || event.other.get() != target_) return;
-    const Screen& screen = context_.screen;
-    const double leftSide = target_->localToContent().x - kHitCircleRadius;
-    const bool inReach =
-        leftSide < screen.rightEdge - kHitInsideEdge && root_->y < context_.sea.seaBottomY - kHitAboveSea;
-    if (!inReach) return;
+    if (!thrown::inReach(context_.sea, target_->localToContent().x - kHitCircleRadius, root_->y)) return;
     state_ = State::HitObject;
     // It bounces back off the octopus and falls away.
     Random& random = context_.sea.random;
     if (Body* body = root_->body()) {
-        body->setGravityScale(kHitGravity);
+        body->setGravityScale(thrown::kHitGravity);
         body->applyLinearImpulse({-1.0 * random.between(80, 100), -1.0 * random.between(80, 100)});
     }
     const Point struck = root_->position();
     root_->myTimer = context_.level.runtime.timers().after(1, [this, struck] {
-        root_->myTimer = context_.level.runtime.timers().every(kMonitorMs, [this] { checkFlight(); });
+        root_->myTimer = context_.level.runtime.timers().every(thrown::kWatchMs, [this] { checkFlight(); });
         if (hit_) hit_(*this, struck);
     });
 }
 
 void Household::checkFlight() {
     // In the object layer's own coordinates, which the sea's lift at a jump's top does not change.
-    if (root_->y <= context_.sea.seaBottomY + kSunkBelowSea) return;
-    root_->myTimer.cancel();
-    if (Body* body = root_->body()) body->setActive(false);
-    root_->alpha = 0;
+    if (thrown::hasSunk(context_.sea, root_->y)) thrown::putAway(*root_);
 }
 
 void Household::reset() {
