@@ -177,41 +177,33 @@ TEST(SeaOctopusLevel, LeavesNothingBehind) {
 TEST(SeaOctopusLevel, LeftByTheBackButtonAtAnyMomentOfAnEncounterOrAtTheWreckLeavesNothingBehind) {
     OctopusGame game;
     Player& player = game.player();
-    const auto leaveAndCount = [&] { return leaveByTheArrowAndCount(game); };
-    const auto atFirst = leaveAndCount();
-
-    struct Moment {
-        const char* name;
-        bool fight;
-        std::function<bool(Helmsman&)> hasCome;
+    // The helmsman fights each octopus, but for the moment one wrecks the ship.
+    const auto sailUntil = [&player](std::function<bool(Helmsman&)> hasCome, bool fight = true) {
+        return [&player, hasCome = std::move(hasCome), fight] {
+            Helmsman helm(player);
+            helm.fight = fight;
+            return helm.sailUntil([&] { return hasCome(helm); }, 420'000);
+        };
     };
-    const auto inTheAir = [&] {
+    const auto inTheAir = [&](Helmsman&) {
         for (const char* item : {"bucket", "barrel"}) {
             for (const Sighting& seen : player.find(item))
                 if (seen.alpha > 0.5) return true;
         }
         return false;
     };
-    const Moment moments[] = {
-        {"as it shakes the ship", true, [&](Helmsman&) { return player.hears("oct_hits_ship.mp3"); }},
-        {"with a bucket or barrel in the air", true, [&](Helmsman&) { return inTheAir(); }},
-        {"as it floats off beaten", true, [&](Helmsman&) { return player.hears("oct_over.mp3"); }},
-        {"as it wrecks the ship", false, [&](Helmsman&) { return player.hears("ship_crash.mp3"); }},
-        {"firing at the wreck", true,
-         [&](Helmsman& helm) { return helm.standsStill() && !helm.octopus() && !player.find("bomb").empty(); }},
-        {"as the gem flies", true, [&](Helmsman&) { return game.app().hasWon("a_seaOctopus"); }},
+    const auto firingAtTheWreck = [&](Helmsman& helm) {
+        return helm.standsStill() && !helm.octopus() && !player.find("bomb").empty();
     };
-    for (const Moment& moment : moments) {
-        SCOPED_TRACE(moment.name);
-        game.app().gameData().setCurrentLevel(7);
-        game.app().navigation().onLoading();
-        player.waitForScene("game");
-        Helmsman helm(player);
-        helm.fight = moment.fight;
-        ASSERT_TRUE(helm.sailUntil([&] { return moment.hasCome(helm); }, 420'000));
-        EXPECT_EQ(leaveAndCount(), atFirst);
-        EXPECT_FALSE(player.hears("oct_song.mp3"));
-    }
+    const LeavingMoment moments[] = {
+        {"as it shakes the ship", sailUntil([&](Helmsman&) { return player.hears("oct_hits_ship.mp3"); })},
+        {"with a bucket or barrel in the air", sailUntil(inTheAir)},
+        {"as it floats off beaten", sailUntil([&](Helmsman&) { return player.hears("oct_over.mp3"); })},
+        {"as it wrecks the ship", sailUntil([&](Helmsman&) { return player.hears("ship_crash.mp3"); }, false)},
+        {"firing at the wreck", sailUntil(firingAtTheWreck)},
+        {"as the gem flies", sailUntil([&](Helmsman&) { return game.app().hasWon("a_seaOctopus"); })},
+    };
+    expectLeftByTheArrowAtEachMomentLeavesNothingBehind(game, 7, "oct_song.mp3", moments);
 }
 
 }  // namespace
