@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "levels/LevelGame.h"
+#include "levels/seaChecks.h"
 #include "levels/seaRocks/FinalStructure.h"
 #include "levels/worldChecks.h"
 #include "platform/display/Display.h"
@@ -25,15 +26,6 @@ public:
     explicit SeaRocksGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768})
         : LevelGame("a_seaRocks", seed, screen) {}
 
-    /// The x of the rock nearest the start of the course.
-    std::optional<double> firstRockX() const {
-        std::optional<double> nearest;
-        for (int kind = 1; kind <= 4; ++kind) {
-            for (const Sighting& piece : player_().find("rock" + std::to_string(kind) + "_p1"))
-                nearest = std::min(nearest.value_or(piece.x), piece.x);
-        }
-        return nearest;
-    }
     size_t fishSwimming() const {
         size_t count = 0;
         for (const char* kind : {"fish_1", "fish_2", "fish_3", "fish_4"})
@@ -51,13 +43,7 @@ TEST(SeaRocksLevel, TheCourseScrollsPastTheShipWithTheLevelsTreasuresOnTheSeaFlo
         SeaRocksGame game(screen.width, screen);
         Player& player = game.player();
         EXPECT_EQ(player.find("treasure_1_coins").size(), 9u) << "one chest for each of the level's finds";
-        player.wait(3000);
-        const double shipX = player.waitFor("ship_mid").x;
-        const std::optional<double> rockX = game.firstRockX();
-        ASSERT_TRUE(rockX);
-        player.wait(1000);
-        EXPECT_NEAR(*rockX - *game.firstRockX(), 600, 30) << "the sea goes by at twenty units a frame";
-        EXPECT_NEAR(player.waitFor("ship_mid").x, shipX, 150) << "while the water rocks the ship about its place";
+        expectTheCourseScrollsPastTheShip(player);
         EXPECT_GE(game.fishSwimming(), 6u);
         EXPECT_LE(game.fishSwimming(), 10u);
     }
@@ -101,7 +87,7 @@ TEST(SeaRocksLevel, AShipThatRunsIntoARockBreaksUpAndSailsAgainFromTheStart) {
     }
     player.wait(3000);
     EXPECT_TRUE(inBand()) << "the ship is back whole at its place";
-    EXPECT_GT(*game.firstRockX(), player.waitFor("ship_mid").x + 800) << "with the course set back to its start";
+    EXPECT_GT(*firstRockX(player), player.waitFor("ship_mid").x + 800) << "with the course set back to its start";
     EXPECT_TRUE(player.waitUntil([&] { return !player.hears("ship_crash.mp3"); }, 5000));
     EXPECT_TRUE(player.waitUntil([&] { return player.hears("ship_crash.mp3"); }, 15'000)) << "and sailing on";
 }
