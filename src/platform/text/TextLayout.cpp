@@ -14,6 +14,12 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+/// The checker's record of the thread-local blocks that loaded libraries allocate goes wrong once the graphics
+/// driver's threads have run: it reads a block at a near-null address, and its tracer crashes at exit, after every test
+/// has passed, most often on a busy machine. So it does not follow those blocks.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace romp {
