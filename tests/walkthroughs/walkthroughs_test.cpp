@@ -141,5 +141,41 @@ INSTANTIATE_TEST_SUITE_P(RoughHandling, AfterTheMonkey, testing::ValuesIn(kRough
     return std::string(test.param.levelId) + "_" + std::to_string(test.param.seed);
 });
 
+/// A walkthrough broken into by the monkey part of the way through its level, at a moment when it once could not go on.
+struct RoughBreak {
+    const char* levelId;
+    double walkthroughSeconds;
+    double monkeySeconds;
+    std::uint64_t seed;
+    int width;
+    int height;
+
+    friend void PrintTo(const RoughBreak& at, std::ostream* out) {
+        *out << at.levelId << " at " << at.walkthroughSeconds << " s, seed " << at.seed;
+    }
+};
+
+/// The sea rocks taken up at the structure, after the last high rock, and near the end with no chest left in reach.
+constexpr RoughBreak kRoughBreaks[] = {
+    {"a_seaRocks", 145, 5, 17, 1024, 768},
+    {"a_seaRocks", 187.3, 7, 7, 1024, 768},
+};
+
+using BrokenInto = testing::TestWithParam<RoughBreak>;
+
+TEST_P(BrokenInto, TheLevelIsStillWonFromWhereTheMonkeyLeftIt) {
+    const RoughBreak& at = GetParam();
+    const MonkeyVerdict verdict = playInterrupted(
+        {.machine = {.device = {.pixelWidth = at.width, .pixelHeight = at.height}, .seed = at.seed}}, at.levelId,
+        {.walkthroughMs = at.walkthroughSeconds * 1000, .monkeyMs = at.monkeySeconds * 1000});
+    EXPECT_THAT(verdict.failures, testing::IsEmpty());
+    // Should a change to the level let the monkey leave it with this seed, another seed will do.
+    EXPECT_THAT(verdict.finishedLevels, testing::ElementsAre(at.levelId));
+}
+
+INSTANTIATE_TEST_SUITE_P(RoughHandling, BrokenInto, testing::ValuesIn(kRoughBreaks), [](auto& test) {
+    return std::string(test.param.levelId) + "_" + std::to_string(test.param.seed);
+});
+
 }  // namespace
 }  // namespace romp
