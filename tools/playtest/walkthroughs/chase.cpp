@@ -1,5 +1,7 @@
 #include "playtest/walkthroughs/chase.h"
 
+#include <algorithm>
+
 #include "playtest/walkthroughs/natives.h"
 
 namespace romp::walkthrough {
@@ -89,7 +91,9 @@ void ChaseRunner::play() {
 }
 
 void playNatives(Player& player) {
-    playUpToTheChase(player);
+    // Taken up once the statue has opened on its gem, the chase is all that is left.
+    const auto isOpen = [](const Sighting& gem) { return gem.alpha > 0.5; };
+    if (!std::ranges::any_of(player.find("gem_yellow"), isOpen)) playUpToTheChase(player);
     ChaseRunner(player).play();
 }
 

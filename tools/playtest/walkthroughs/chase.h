@@ -41,7 +41,8 @@ private:
     Player& player_;
 };
 
-/// The whole jungle: its pouches and stations, the statue, and the chase with a catch and a trip on the way.
+/// The whole jungle: its pouches and stations, the statue, and the chase with a catch and a trip on the way. Taken up
+/// part of the way, it plays what is left.
 void playNatives(Player& player);
 
 }  // namespace romp::walkthrough
