@@ -12,6 +12,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "assets"))
 
+import numpy as np
 from PIL import Image
 
 from pipeline.build import build
@@ -106,6 +107,38 @@ class LavaColumnTest(unittest.TestCase):
             if youngest > oldest or lava_top > self.column_top(seconds):
                 uncovered.append(seconds)
         self.assertEqual(uncovered, [], "seconds at which the column's top shows no lava")
+
+
+class BridgeCloudsTest(unittest.TestCase):
+    """The clouds that drift over the bridge are drawn at a fifth of their strength, over air that runs from deep blue
+    overhead to cream haze by the bridge. A plain white cloud is lost in the haze, so every part of that air must see
+    the cloud as a whole and its rim clearly."""
+
+    SHOWN = 0.2  # the level's alpha for the clouds' emitter
+    BODY, RIM = 15, 25  # colour distances (0 to 255 a channel): the cloud's mean, and that of its strongest tenth
+
+    def test_the_clouds_show_against_all_the_air_from_overhead_down_to_the_bridge(self):
+        sys.path.insert(0, str(ASSETS))
+        from shared.volcano import _AIR, OVERHEAD_Y
+        recipe = json.loads((ASSETS / "emitters" / "js_bridge_clouds.json").read_text())
+        self.assertEqual([recipe[f"startColor{part}"] for part in ("Red", "Green", "Blue")], [1, 1, 1])
+        picture = recipe["textureFileName"].removesuffix(".png")
+        airs = [colour for y, colour in _AIR if OVERHEAD_Y <= y <= 0]
+        self.assertGreaterEqual(len(airs), 5)
+        with tempfile.TemporaryDirectory() as folder:
+            out = Path(folder) / "out"
+            self.assertEqual(build(ASSETS, out, Path(folder) / "cache", 2, [picture]).failures, {})
+            for size in (".png", "-x05.png"):
+                with Image.open(out / (picture + size)) as image:
+                    cloud = np.asarray(image.convert("RGBA"), float)
+                inside = cloud[..., 3] > 128
+                strength = cloud[..., 3:] / 255 * self.SHOWN
+                for air in airs:
+                    with self.subTest(size=size, air=air):
+                        behind = np.array(list(bytes.fromhex(air.lstrip("#"))), float)
+                        seen = np.sqrt((((cloud[..., :3] - behind) * strength) ** 2).sum(-1))[inside]
+                        self.assertGreaterEqual(seen.mean(), self.BODY)
+                        self.assertGreaterEqual(np.percentile(seen, 90), self.RIM)
 
 
 if __name__ == "__main__":

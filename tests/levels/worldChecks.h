@@ -4,6 +4,8 @@
 
 #include <array>
 #include <functional>
+#include <span>
+#include <string>
 #include <utility>
 
 #include "platform/display/Display.h"
@@ -64,6 +66,27 @@ inline std::array<int, 4> leaveByTheArrowAndCount(Game& game) {
     EXPECT_TRUE(player.waitUntil([&] { return player.scene() != "game"; }, 5000));
     player.waitUntil([&] { return !game.app().navigation().isChanging(); });
     return leaveAndCountWithTimers(game);
+}
+
+/// A moment at which a player may leave a level by the arrow in the corner.
+struct LeavingMoment {
+    std::string name;
+    /// Plays the level, just opened, until the moment has come; answers false if it never came.
+    std::function<bool()> playUntilItComes;
+};
+
+/// Comes back to level `level` for each moment, plays it until the moment has come, and leaves by the arrow there:
+/// each time it must leave the same as when left by the arrow at first, with its song stopped.
+inline void expectLeftByTheArrowAtEachMomentLeavesNothingBehind(Game& game, int level, const char* song,
+                                                                std::span<const LeavingMoment> moments) {
+    const auto atFirst = leaveByTheArrowAndCount(game);
+    for (const LeavingMoment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        comeBackTo(game, level);
+        ASSERT_TRUE(moment.playUntilItComes()) << "the moment never came";
+        EXPECT_EQ(leaveByTheArrowAndCount(game), atFirst);
+        EXPECT_FALSE(game.player().hears(song));
+    }
 }
 
 /// Comes back to level `level` twice, leaving it once at once and once well under way: each time it must leave the

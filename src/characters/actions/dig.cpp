@@ -29,9 +29,8 @@ AnimAnswer dig(Character& dufus, const DigParams& params) {
         dufus.playCharSoundGroup(SoundGroup::Body, {.randTableId = "randTableDigShovel"});
         dufus.playCharSoundGroup(SoundGroup::Mouth, {.randTableId = "randTableDigDufus"});
     });
-    anim->addCustomEvent(kStabFrame, [&dufus, tint = params.sandTint] { digSandBurst(dufus, SandBurst::Stab, tint); });
-    anim->addCustomEvent(kThrowFrame,
-                         [&dufus, tint = params.sandTint] { digSandBurst(dufus, SandBurst::Throw, tint); });
+    anim->addCustomEvent(kStabFrame, [&dufus, grain = params.grain] { digSandBurst(dufus, SandBurst::Stab, grain); });
+    anim->addCustomEvent(kThrowFrame, [&dufus, grain = params.grain] { digSandBurst(dufus, SandBurst::Throw, grain); });
     return anim;
 }
 

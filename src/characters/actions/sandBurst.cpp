@@ -4,7 +4,6 @@
 #include "platform/Runtime.h"
 #include "platform/display/Image.h"
 #include "platform/physics/Physics.h"
-#include "toolkit/common/folders.h"
 #include "toolkit/common/maths.h"
 #include "toolkit/common/ordering.h"
 #include "toolkit/common/tweens.h"
@@ -104,7 +103,7 @@ void throwGrain(DisplayObject& grain, const Burst& burst, double groundY) {
 
 }  // namespace
 
-void digSandBurst(Character& digger, SandBurst type, Color tint) {
+void digSandBurst(Character& digger, SandBurst type, const std::string& grain) {
     const Burst& burst = type == SandBurst::Stab ? kStab : kThrow;
     const Posture& posture = digger.getActive();
     const Point origin = posture.group->position();
@@ -114,13 +113,11 @@ void digSandBurst(Character& digger, SandBurst type, Color tint) {
 
     Random& random = digger.runtime().random();
     for (int i = 0; i < burst.grains; ++i) {
-        const auto grain =
-            layer->add<Image>(common::levelsDir + "sand_particle.png", kGrainSize.width, kGrainSize.height);
-        common::reorderGroup({.group = layer, .objToInsert = grain, .objReference = digger.getBackDepthObj().group});
-        grain->fill = tint;
-        grain->scale(burst.scale(random));
-        grain->setPosition({origin.x + facing * burst.ahead(random), origin.y - burst.above(random)});
-        throwGrain(*grain, burst, origin.y - kGroundAboveDigger);
+        const auto lump = layer->add<Image>(grain, kGrainSize.width, kGrainSize.height);
+        common::reorderGroup({.group = layer, .objToInsert = lump, .objReference = digger.getBackDepthObj().group});
+        lump->scale(burst.scale(random));
+        lump->setPosition({origin.x + facing * burst.ahead(random), origin.y - burst.above(random)});
+        throwGrain(*lump, burst, origin.y - kGroundAboveDigger);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Geometry.h"
+#include <string>
 
 namespace romp {
 
@@ -9,7 +9,7 @@ class Character;
 /// A few grains where the shovel enters the ground, or the shovelful that he throws.
 enum class SandBurst { Stab, Throw };
 
-/// Sends up grains behind the digger, their colours multiplied by the tint. Each falls, hops, fades and removes itself.
-void digSandBurst(Character& digger, SandBurst type, Color tint);
+/// Sends up grains behind the digger, each the picture given. Each falls, hops, fades and removes itself.
+void digSandBurst(Character& digger, SandBurst type, const std::string& grain);
 
 }  // namespace romp

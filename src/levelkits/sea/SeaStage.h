@@ -47,8 +47,8 @@ struct CheckPointHooks {
 /// What the two sea levels set up and do alike: the camera that scrolls the sea with the sunbeams in its front layer,
 /// the rising bubbles and the bomb store, which come before the course; and, once the level has made all that stands
 /// in the object layer, the water with its walls and the curtain. Then it steers the ship each frame, shows the jump
-/// and fire hints, and takes the ship through a crash and back to a checkpoint. The level makes it right after its
-/// context and its sky, and it outlives all else that the level makes.
+/// and fire hints, and takes the ship through a crash and back to a checkpoint. The level's `SeaStageLevel` makes it
+/// right after the context and the sky, and it outlives all else that the level makes.
 class SeaStage {
 public:
     SeaStage(SeaLevelContext& context, SeaStageParams params);

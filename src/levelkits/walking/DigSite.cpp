@@ -94,7 +94,7 @@ void DigSite::digging() {
                                           endDig();
                                           if (digCount_ == 1) dufus_.character.setExpression(Expression::Happy);
                                       },
-                                  .sandTint = params_.groundTint})
+                                  .grain = params_.grain})
                .curAnim;
     dig_->addCustomEvent(kShovelAtHoleFrame, [this](Posture& digger) { hole_.setHoleMask(*digger.group); });
     dig_->addCustomEvent(kShovelInFrame, [this] { deepen(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/actions/dig.h"
 #include "game/kit/DigHole.h"
 #include "levelkits/walking/Chest.h"
 #include "platform/display/Owned.h"
@@ -21,9 +22,11 @@ public:
         double rampTopY = 400;  ///< where the dufus passes behind the hole
         double digY = 420;      ///< where he stands to dig
         bool leaderPointsFirst = false;
-        /// Multiplies the hole's pictures and the sand thrown out of it, drawn in the beach's colours, to match other
-        /// ground.
+        /// Multiplies the hole's pictures, drawn in the beach's colours, to match other ground.
         Color groundTint;
+        /// The picture of each lump thrown out of the hole, in its own colours: a tinted grain of sand would sink into
+        /// darker ground.
+        std::string grain = kSandGrain;
 
         Callback onTap;
         Callback onDigStart;

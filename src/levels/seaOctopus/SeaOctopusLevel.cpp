@@ -8,7 +8,7 @@
 #include "game/kit/collection.h"
 #include "levelkits/sea/Rock.h"
 #include "levelkits/sea/SeaCourse.h"
-#include "levelkits/sea/SeaStage.h"
+#include "levelkits/sea/SeaStageLevel.h"
 #include "levelkits/sea/scenery.h"
 #include "levels/seaOctopus/Octopus.h"
 #include "levels/seaOctopus/OutOfBombs.h"
@@ -44,13 +44,14 @@ CoursePlacing placing(SeaStage& stage) {
     return placing;
 }
 
-class SeaOctopusLevel : public Level {
+Ref<Group> makeSky(SeaLevelContext& context) {
+    return createSkyBack(context.sea, *context.level.levelGr, context.mainSheet);
+}
+
+class SeaOctopusLevel : public SeaStageLevel<OctopusContext> {
 public:
     explicit SeaOctopusLevel(LevelContext& level);
     ~SeaOctopusLevel() override;
-
-    Ref<DisplayObject> curtain() const override { return stage_.curtain(); }
-    void onWillShow() override { stage_.playSong(); }
 
 private:
     Callback actionOf(std::string_view action);
@@ -63,10 +64,6 @@ private:
     size_t segmentOf(size_t index) const;
     void collectGem(DisplayObject& gem);
 
-    LevelContext& level_;
-    OctopusContext context_{level_};
-    Owned<Group> sky_{createSkyBack(context_.sea, *level_.levelGr, context_.mainSheet)};
-    SeaStage stage_{context_, kStage};
     SeaCourse course_;
     Wreck wreck_;
     Ship ship_;
@@ -86,7 +83,7 @@ private:
 };
 
 SeaOctopusLevel::SeaOctopusLevel(LevelContext& level)
-    : level_(level),
+    : SeaStageLevel(level, makeSky, kStage),
       course_(context_.sea, {.insertTo = stage_.objectLayer(),
                              .data = completeVoyage(voyageRows(), context_.sea.seaBottomY, context_.sea.log),
                              .placing = placing(stage_),

@@ -5,7 +5,7 @@
 #include "game/kit/LevelKit.h"
 #include "game/kit/collection.h"
 #include "levelkits/sea/SeaCourse.h"
-#include "levelkits/sea/SeaStage.h"
+#include "levelkits/sea/SeaStageLevel.h"
 #include "levels/seaRocks/FinalStructure.h"
 #include "levels/seaRocks/Scenery.h"
 #include "levels/seaRocks/Sky.h"
@@ -35,13 +35,14 @@ CoursePlacing placing(SeaStage& stage) {
     return placing;
 }
 
-class SeaRocksLevel : public Level {
+Ref<Group> makeSky(SeaLevelContext& context) {
+    return createSky(context.sea, *context.level.levelGr, context.mainSheet, context.rocksSheet);
+}
+
+class SeaRocksLevel : public SeaStageLevel<SeaRocksContext> {
 public:
     explicit SeaRocksLevel(LevelContext& level);
     ~SeaRocksLevel() override;
-
-    Ref<DisplayObject> curtain() const override { return stage_.curtain(); }
-    void onWillShow() override { stage_.playSong(); }
 
 private:
     Callback actionOf(std::string_view action);
@@ -52,10 +53,6 @@ private:
     void onBarrelExplosion(DisplayObject& barrel);
     void collectGem(DisplayObject& gem);
 
-    LevelContext& level_;
-    SeaRocksContext context_{level_};
-    Owned<Group> sky_{createSky(context_.sea, *level_.levelGr, context_.mainSheet, context_.rocksSheet)};
-    SeaStage stage_{context_, kStage};
     /// Made by the course when it lays its final rock; it outlives the course's objects, whose group holds its pieces.
     std::unique_ptr<FinalStructure> structure_;
     Timer structureStart_;
@@ -66,7 +63,7 @@ private:
 };
 
 SeaRocksLevel::SeaRocksLevel(LevelContext& level)
-    : level_(level),
+    : SeaStageLevel(level, makeSky, kStage),
       course_(context_.sea, {.insertTo = stage_.objectLayer(),
                              .data = voyage(),
                              .placing = placing(stage_),

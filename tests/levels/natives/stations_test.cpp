@@ -1,4 +1,5 @@
 #include "levels/natives/JungleGame.h"
+#include "levels/natives/layout.h"
 #include "levels/worldChecks.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
@@ -61,11 +62,14 @@ TEST(SlingStations, AreAllWonByTouchesOnEveryScreen) {
 namespace romp {
 namespace {
 
-/// The colours of the visible pictures that a test picks, such as the grains of sand thrown by a digger.
-void collectFills(DisplayObject& object, const std::function<bool(const DisplayObject&)>& picks,
-                  std::set<std::tuple<double, double, double>>& fills) {
+/// The visible pictures that a test picks, such as the lumps thrown by a digger, each with the colour it is drawn in.
+using Fills = std::set<std::tuple<std::string, double, double, double>>;
+
+void collectFills(DisplayObject& object, const std::function<bool(std::string_view)>& picks, Fills& fills) {
     if (!object.isVisible) return;
-    if (picks(object)) fills.emplace(object.fill.r, object.fill.g, object.fill.b);
+    if (picks(object.pictureName())) {
+        fills.emplace(object.pictureName(), object.fill.r, object.fill.g, object.fill.b);
+    }
     if (const Group* group = object.asGroup()) {
         for (const auto& child : group->children())
             collectFills(*child, picks, fills);
@@ -75,20 +79,21 @@ void collectFills(DisplayObject& object, const std::function<bool(const DisplayO
 TEST(DigStation, FourTapsThrowUpLoamAndDigOutTheChestWhoseStoneGemGoesIntoTheInventory) {
     test::JungleGame game(3, {1280, 720});
     Player& player = game.player();
-    // The shovel throws up the loam that the hole is dug in, not the beach's sand.
-    std::set<std::tuple<double, double, double>> clods, hole;
+    Fills thrown, hole;
     const Subscription watch = player.ticked.connect([&] {
         collectFills(
             game.runtime().stage(),
-            [](const DisplayObject& object) { return object.pictureName().ends_with("sand_particle.png"); }, clods);
+            [](std::string_view name) { return name.ends_with("sand_particle.png") || name.ends_with("_clod.png"); },
+            thrown);
     });
     walkthrough::playUpToTheStatue(player);
+    // The shovel throws up clods of loam in their own colours, which show against the floor, where the beach's sand
+    // darkened to the loam's colour would sink into it; the hole is dug in that loam.
+    EXPECT_THAT(thrown, testing::ElementsAre(testing::FieldsAre(natives::kLevelDir + "loam_clod.png", 1, 1, 1)));
     collectFills(
-        game.runtime().stage(), [](const DisplayObject& object) { return object.pictureName().starts_with("hole_"); },
-        hole);
+        game.runtime().stage(), [](std::string_view name) { return name.starts_with("hole_"); }, hole);
     ASSERT_EQ(hole.size(), 1u);
-    EXPECT_NE(*hole.begin(), std::tuple(1.0, 1.0, 1.0));
-    EXPECT_THAT(clods, testing::ElementsAre(*hole.begin()));
+    EXPECT_THAT(*hole.begin(), testing::Not(testing::FieldsAre(testing::_, 1, 1, 1)));
     // The statue's song has taken over from the forest's.
     EXPECT_TRUE(player.hears("forest_song2.mp3")) << testing::PrintToString(player.sounds());
     EXPECT_FALSE(player.hears("forest_song.mp3"));

@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "levels/LevelGame.h"
+#include "levels/seaChecks.h"
 #include "levels/worldChecks.h"
 #include "platform/display/Display.h"
 #include "platform/physics/Physics.h"
@@ -24,16 +25,6 @@ class OctopusGame : public LevelGame {
 public:
     explicit OctopusGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768})
         : LevelGame("a_seaOctopus", seed, screen) {}
-
-    /// The x of the rock piece nearest the start of the course.
-    std::optional<double> firstRockX() {
-        std::optional<double> nearest;
-        for (int kind = 1; kind <= 3; ++kind) {
-            for (const Sighting& piece : player().find("rock" + std::to_string(kind) + "_p1"))
-                nearest = std::min(nearest.value_or(piece.x), piece.x);
-        }
-        return nearest;
-    }
 };
 
 using walkthrough::Helmsman;
@@ -50,7 +41,7 @@ TEST(SeaOctopusLevel, TheOctopusShakesTheBombsOffTheShipAndFiveThrowsBeatIt) {
     ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_over.mp3"); }, 60'000)) << "the throws did not beat it";
     EXPECT_FALSE(player.hears("ship_crash.mp3"));
     EXPECT_TRUE(helm.sailUntil([&] { return !helm.octopus(); }, 6000)) << "it goes";
-    EXPECT_TRUE(helm.sailUntil([&] { return game.firstRockX() && *game.firstRockX() < 2500; }, 8000))
+    EXPECT_TRUE(helm.sailUntil([&] { return firstRockX(player) && *firstRockX(player) < 2500; }, 8000))
         << "and the course behind it comes on";
 }
 
@@ -143,14 +134,7 @@ TEST(SeaOctopusLevel, TheCourseScrollsPastTheShipUnderMountainsWithTheLevelsTrea
         EXPECT_GE(player.find("levels/seaOctopus/back_mountains_var1.jpg").size() +
                       player.find("levels/seaOctopus/back_mountains_var2.jpg").size(),
                   6u);
-        player.wait(3000);
-        const double shipX = player.waitFor("ship_mid").x;
-        const std::optional<double> rockX = game.firstRockX();
-        ASSERT_TRUE(rockX);
-        player.wait(1000);
-        EXPECT_NEAR(*rockX - *game.firstRockX(), 600, 30) << "the sea goes by at twenty units a frame";
-        // The pushes that hold the ship in its band, 200 wide, are gentle: it drifts a little within it.
-        EXPECT_NEAR(player.waitFor("ship_mid").x, shipX, 150) << "while the ship keeps its place";
+        expectTheCourseScrollsPastTheShip(player);
         EXPECT_TRUE(player.hears("oct_song.mp3"));
     }
 }
@@ -166,7 +150,7 @@ TEST(SeaOctopusLevel, AShipThatRunsIntoARockBreaksUpAndSailsAgainFromTheStart) {
     };
     EXPECT_TRUE(player.waitUntil(inBand, 3000)) << "the ship is back whole at its place";
     const double x = player.waitFor("ship_mid").x;
-    EXPECT_GT(*game.firstRockX(), x + 800) << "with the course set back to its start";
+    EXPECT_GT(*firstRockX(player), x + 800) << "with the course set back to its start";
 }
 
 TEST(SeaOctopusLevel, LeavesNothingBehind) {
@@ -177,41 +161,33 @@ TEST(SeaOctopusLevel, LeavesNothingBehind) {
 TEST(SeaOctopusLevel, LeftByTheBackButtonAtAnyMomentOfAnEncounterOrAtTheWreckLeavesNothingBehind) {
     OctopusGame game;
     Player& player = game.player();
-    const auto leaveAndCount = [&] { return leaveByTheArrowAndCount(game); };
-    const auto atFirst = leaveAndCount();
-
-    struct Moment {
-        const char* name;
-        bool fight;
-        std::function<bool(Helmsman&)> hasCome;
+    // The helmsman fights each octopus, but for the moment one wrecks the ship.
+    const auto sailUntil = [&player](std::function<bool(Helmsman&)> hasCome, bool fight = true) {
+        return [&player, hasCome = std::move(hasCome), fight] {
+            Helmsman helm(player);
+            helm.fight = fight;
+            return helm.sailUntil([&] { return hasCome(helm); }, 420'000);
+        };
     };
-    const auto inTheAir = [&] {
+    const auto inTheAir = [&](Helmsman&) {
         for (const char* item : {"bucket", "barrel"}) {
             for (const Sighting& seen : player.find(item))
                 if (seen.alpha > 0.5) return true;
         }
         return false;
     };
-    const Moment moments[] = {
-        {"as it shakes the ship", true, [&](Helmsman&) { return player.hears("oct_hits_ship.mp3"); }},
-        {"with a bucket or barrel in the air", true, [&](Helmsman&) { return inTheAir(); }},
-        {"as it floats off beaten", true, [&](Helmsman&) { return player.hears("oct_over.mp3"); }},
-        {"as it wrecks the ship", false, [&](Helmsman&) { return player.hears("ship_crash.mp3"); }},
-        {"firing at the wreck", true,
-         [&](Helmsman& helm) { return helm.standsStill() && !helm.octopus() && !player.find("bomb").empty(); }},
-        {"as the gem flies", true, [&](Helmsman&) { return game.app().hasWon("a_seaOctopus"); }},
+    const auto firingAtTheWreck = [&](Helmsman& helm) {
+        return helm.standsStill() && !helm.octopus() && !player.find("bomb").empty();
     };
-    for (const Moment& moment : moments) {
-        SCOPED_TRACE(moment.name);
-        game.app().gameData().setCurrentLevel(7);
-        game.app().navigation().onLoading();
-        player.waitForScene("game");
-        Helmsman helm(player);
-        helm.fight = moment.fight;
-        ASSERT_TRUE(helm.sailUntil([&] { return moment.hasCome(helm); }, 420'000));
-        EXPECT_EQ(leaveAndCount(), atFirst);
-        EXPECT_FALSE(player.hears("oct_song.mp3"));
-    }
+    const LeavingMoment moments[] = {
+        {"as it shakes the ship", sailUntil([&](Helmsman&) { return player.hears("oct_hits_ship.mp3"); })},
+        {"with a bucket or barrel in the air", sailUntil(inTheAir)},
+        {"as it floats off beaten", sailUntil([&](Helmsman&) { return player.hears("oct_over.mp3"); })},
+        {"as it wrecks the ship", sailUntil([&](Helmsman&) { return player.hears("ship_crash.mp3"); }, false)},
+        {"firing at the wreck", sailUntil(firingAtTheWreck)},
+        {"as the gem flies", sailUntil([&](Helmsman&) { return game.app().hasWon("a_seaOctopus"); })},
+    };
+    expectLeftByTheArrowAtEachMomentLeavesNothingBehind(game, 7, "oct_song.mp3", moments);
 }
 
 }  // namespace

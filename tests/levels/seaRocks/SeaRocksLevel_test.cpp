@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "levels/LevelGame.h"
+#include "levels/seaChecks.h"
 #include "levels/seaRocks/FinalStructure.h"
 #include "levels/worldChecks.h"
 #include "platform/display/Display.h"
@@ -25,15 +26,6 @@ public:
     explicit SeaRocksGame(std::uint64_t seed = 1, PixelSize screen = {1024, 768})
         : LevelGame("a_seaRocks", seed, screen) {}
 
-    /// The x of the rock nearest the start of the course.
-    std::optional<double> firstRockX() const {
-        std::optional<double> nearest;
-        for (int kind = 1; kind <= 4; ++kind) {
-            for (const Sighting& piece : player_().find("rock" + std::to_string(kind) + "_p1"))
-                nearest = std::min(nearest.value_or(piece.x), piece.x);
-        }
-        return nearest;
-    }
     size_t fishSwimming() const {
         size_t count = 0;
         for (const char* kind : {"fish_1", "fish_2", "fish_3", "fish_4"})
@@ -51,13 +43,7 @@ TEST(SeaRocksLevel, TheCourseScrollsPastTheShipWithTheLevelsTreasuresOnTheSeaFlo
         SeaRocksGame game(screen.width, screen);
         Player& player = game.player();
         EXPECT_EQ(player.find("treasure_1_coins").size(), 9u) << "one chest for each of the level's finds";
-        player.wait(3000);
-        const double shipX = player.waitFor("ship_mid").x;
-        const std::optional<double> rockX = game.firstRockX();
-        ASSERT_TRUE(rockX);
-        player.wait(1000);
-        EXPECT_NEAR(*rockX - *game.firstRockX(), 600, 30) << "the sea goes by at twenty units a frame";
-        EXPECT_NEAR(player.waitFor("ship_mid").x, shipX, 150) << "while the water rocks the ship about its place";
+        expectTheCourseScrollsPastTheShip(player);
         EXPECT_GE(game.fishSwimming(), 6u);
         EXPECT_LE(game.fishSwimming(), 10u);
     }
@@ -101,23 +87,18 @@ TEST(SeaRocksLevel, AShipThatRunsIntoARockBreaksUpAndSailsAgainFromTheStart) {
     }
     player.wait(3000);
     EXPECT_TRUE(inBand()) << "the ship is back whole at its place";
-    EXPECT_GT(*game.firstRockX(), player.waitFor("ship_mid").x + 800) << "with the course set back to its start";
+    EXPECT_GT(*firstRockX(player), player.waitFor("ship_mid").x + 800) << "with the course set back to its start";
     EXPECT_TRUE(player.waitUntil([&] { return !player.hears("ship_crash.mp3"); }, 5000));
     EXPECT_TRUE(player.waitUntil([&] { return player.hears("ship_crash.mp3"); }, 15'000)) << "and sailing on";
 }
 
 /// Sails with the pilot until the last rock is behind and only the last bombs lie ahead.
-void sailToTheLastBombs(Player& player, walkthrough::RockPilot& pilot) {
+void sailToTheLastBombs(walkthrough::RockPilot& pilot) {
     const auto isLastStretch = [&] {
         const std::optional<Sighting> ship = pilot.ship();
         return ship && !pilot.rockAhead(ship->centre()) && pilot.seesBombAhead(ship->centre());
     };
-    ASSERT_TRUE(player.waitUntil(
-        [&] {
-            pilot.step();
-            return isLastStretch();
-        },
-        5 * 60'000));
+    ASSERT_TRUE(pilot.sailUntil(isLastStretch, 5 * 60'000));
 }
 
 /// Waits for the curtain to take the ship back along the course, away from the structure.
@@ -134,7 +115,7 @@ TEST(SeaRocksLevel, AShipThatArrivesWithoutABombOrSpendsThemAllInVainSailsTheLas
     walkthrough::RockPilot pilot(player);
 
     // Every bomb fired as soon as it is taken up flies into the structure before the ship is there.
-    sailToTheLastBombs(player, pilot);
+    sailToTheLastBombs(pilot);
     ASSERT_TRUE(player.waitUntil(
         [&] {
             if (pilot.bombsHeld() > 0) player.tap(pilot.ship()->centre());
@@ -145,12 +126,7 @@ TEST(SeaRocksLevel, AShipThatArrivesWithoutABombOrSpendsThemAllInVainSailsTheLas
     EXPECT_TRUE(sailsTheLastBombsAgain(player, pilot)) << "arrived without a bomb";
 
     // From the water every bomb meets the rock under the structure.
-    ASSERT_TRUE(player.waitUntil(
-        [&] {
-            pilot.step();
-            return pilot.isAtStructure();
-        },
-        60'000));
+    ASSERT_TRUE(pilot.sailUntil([&] { return pilot.isAtStructure(); }, 60'000));
     ASSERT_GT(pilot.bombsHeld(), 0) << "armed with the last bombs this time";
     while (pilot.bombsHeld() > 0) {
         player.tap(pilot.ship()->centre());
@@ -172,12 +148,7 @@ TEST(SeaRocksLevel, TheWholeLookoutShowsBeforeTheStoppedShipOnEveryScreen) {
         SeaRocksGame game(1, screen);
         Player& player = game.player();
         walkthrough::RockPilot pilot(player);
-        ASSERT_TRUE(player.waitUntil(
-            [&] {
-                pilot.step();
-                return pilot.isAtStructure();
-            },
-            5 * 60'000));
+        ASSERT_TRUE(pilot.sailUntil([&] { return pilot.isAtStructure(); }, 5 * 60'000));
         Bounds lookout{INFINITY, INFINITY, -INFINITY, -INFINITY};
         const auto take = [&](const std::string& name) {
             const std::vector<Sighting> pieces = player.find(name);
@@ -205,40 +176,28 @@ TEST(SeaRocksLevel, LeavesNothingBehind) {
 TEST(SeaRocksLevel, LeftByTheBackButtonAtAnyMomentOfTheVoyageLeavesNothingBehind) {
     SeaRocksGame game;
     Player& player = game.player();
-    const auto leaveAndCount = [&] { return leaveByTheArrowAndCount(game); };
-    const auto atFirst = leaveAndCount();
-
-    using Moment = std::function<bool(walkthrough::RockPilot&)>;
-    const std::pair<const char*, Moment> moments[] = {
-        {"high in a jump",
-         [](walkthrough::RockPilot& pilot) {
+    // The pilot runs into a rock on purpose once, so that a crash and the curtain come too.
+    const auto sailUntil = [&player](std::function<bool(walkthrough::RockPilot&)> hasCome) {
+        return [&player, hasCome = std::move(hasCome)] {
+            walkthrough::RockPilot pilot(player);
+            pilot.wantsToCrash = true;
+            return pilot.sailUntil([&] { return hasCome(pilot); }, 5 * 60'000);
+        };
+    };
+    const LeavingMoment moments[] = {
+        {"high in a jump", sailUntil([](walkthrough::RockPilot& pilot) {
              const std::optional<Sighting> ship = pilot.ship();
              return ship && pilot.isAirborne(ship->centre());
-         }},
-        {"breaking up on a rock", [&](walkthrough::RockPilot&) { return player.hears("ship_crash.mp3"); }},
-        {"behind the curtain",
-         [&](walkthrough::RockPilot& pilot) {
+         })},
+        {"breaking up on a rock", sailUntil([&](walkthrough::RockPilot&) { return player.hears("ship_crash.mp3"); })},
+        {"behind the curtain", sailUntil([&](walkthrough::RockPilot& pilot) {
              return pilot.crashes() > 0 && !player.hears("ship_crash.mp3") && !pilot.ship();
-         }},
+         })},
         {"with bombs in the structure",
-         [&](walkthrough::RockPilot& pilot) { return pilot.attacks() > 0 && !player.find("ball").empty(); }},
-        {"as the gem flies", [&](walkthrough::RockPilot&) { return game.app().hasWon("a_seaRocks"); }},
+         sailUntil([&](walkthrough::RockPilot& pilot) { return pilot.attacks() > 0 && !player.find("ball").empty(); })},
+        {"as the gem flies", sailUntil([&](walkthrough::RockPilot&) { return game.app().hasWon("a_seaRocks"); })},
     };
-    for (const auto& [moment, hasCome] : moments) {
-        SCOPED_TRACE(moment);
-        game.app().gameData().setCurrentLevel(3);
-        game.app().navigation().onLoading();
-        walkthrough::RockPilot pilot(player);
-        pilot.wantsToCrash = true;
-        ASSERT_TRUE(player.waitUntil(
-            [&] {
-                pilot.step();
-                return hasCome(pilot);
-            },
-            5 * 60'000));
-        EXPECT_EQ(leaveAndCount(), atFirst);
-        EXPECT_FALSE(player.hears("sea_song.mp3"));
-    }
+    expectLeftByTheArrowAtEachMomentLeavesNothingBehind(game, 3, "sea_song.mp3", moments);
 }
 
 TEST(SeaRocksLevel, CanStillBeWonAfterRandomTouching) {
@@ -248,8 +207,7 @@ TEST(SeaRocksLevel, CanStillBeWonAfterRandomTouching) {
     // The monkey may have left by the arrow in the corner; a child would come back.
     if (player.scene() != "game") {
         player.waitUntil([&] { return !game.app().navigation().isChanging(); });
-        game.app().gameData().setCurrentLevel(3);
-        game.app().navigation().onLoading();
+        comeBackTo(game, 3);
     }
     walkthrough::RockPilot pilot(player);
     pilot.sailToTheGem();

@@ -273,6 +273,15 @@ void RockPilot::step() {
     player_.tick();
 }
 
+bool RockPilot::sailUntil(const std::function<bool()>& done, double ms) {
+    return player_.waitUntil(
+        [&] {
+            step();
+            return done();
+        },
+        ms);
+}
+
 void RockPilot::sailToTheGem() {
     const double giveUpMs = player_.nowMs() + kLongestVoyageMs;
     while (player_.scene() == "game" && !player_.hasExited()) {

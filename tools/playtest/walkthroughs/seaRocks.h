@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <utility>
@@ -38,6 +39,8 @@ public:
     void fire(Point ship);
     /// One look and what it calls for: a jump, a shot, a find taken, or a tick of sailing on.
     void step();
+    /// Steps until `done` holds after a step, or `ms` have passed; answers whether it held.
+    bool sailUntil(const std::function<bool()>& done, double ms);
     /// Until the map comes or the time is up.
     void sailToTheGem();
 

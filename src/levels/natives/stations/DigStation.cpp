@@ -18,7 +18,7 @@ constexpr Point kStoneGemStart{0, -150};
 constexpr double kStoneGemRiseY = -620;
 constexpr Point kStarOnChest{0, -160};
 constexpr double kSongFadeMs = 1800;
-/// Turns the dug sand of the hole, and the sand thrown out of it, into the jungle's loam.
+/// Turns the dug sand of the hole into the jungle's loam.
 constexpr Color kLoamTint{0.66, 0.57, 0.5};
 
 // The girl steps down into the dip round the hole.
@@ -99,6 +99,7 @@ DigSite::Params DigStation::siteParams() {
             .digY = kDigY,
             .leaderPointsFirst = true,
             .groundTint = kLoamTint,
+            .grain = kLevelDir + "loam_clod.png",
             .onTap = [this] { onPuzzleTap(); },
             .onDigStart =
                 [this] {
