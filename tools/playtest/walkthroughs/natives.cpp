@@ -170,7 +170,9 @@ void Trailblazer::knockOut(const std::function<bool()>& isReady) {
         const auto target = hangingOnScreen(player_);
         if (!target) throw PlayerStuck("the station has no coconut left");
         raiseSlingshot(target->centre());
-        player_.waitUntil(isReady, 30'000);
+        // Walkers set going again from where a catch left them may come round to the moment a shot wants only every
+        // few of their walks.
+        player_.waitUntil(isReady, 120'000);
         shoot(lowering_);
         const auto hasFallen = [&] {
             const auto coconut = hangingOnScreen(player_);
