@@ -8,7 +8,7 @@ find_library(LITEHTML_LIBRARY litehtml REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
     sdl2 libpng libjpeg
     egl glesv2
-    pangocairo pangoft2 fontconfig
+    pangocairo
     libavformat libavcodec libavutil libswscale libswresample
     libcurl pugixml)
 

@@ -11,7 +11,6 @@ from shared.volcano import EMBER_LIGHT, LAVA, air, pits, strata
 
 LEFT, RIGHT = -2389, 619  # the extension's far edge, and the near cliff's edge over the chasm
 TOP, SEAM, FOOT = -1769, -769, 768
-EXTENSION_EDGE = -1021
 
 GROUND = tone("#e3a771", "#b9775a", "#fad4a0")
 WALL = tone("#b4604a", "#7c3a42", "#e49a72")

@@ -8,7 +8,7 @@ import math
 
 from drawkit import *
 from drawkit.shapes import as_shape
-from shared.lava import CRUST, LAVA, LAVA_CORE, Flow, pool
+from shared.lava import LAVA, LAVA_CORE
 
 STONE = tone("#c07a52", "#8a4a3c", "#eab07e")  # the faces of near rock
 TOP = tone("#eab27a", "#c4835e", "#ffdcaa")  # what a character stands on
@@ -81,16 +81,3 @@ def jagged(start, heading, length, steps, chance, swing=32):
         points.append(polar(*points[-1], length / steps * chance.uniform(0.7, 1.3),
                             heading + (-1) ** step * chance.uniform(swing * 0.5, swing)))
     return points
-
-
-def lava_glow(c, area, bottom, reach, alpha=0.6):
-    """The light of lava below, rising over an area from `bottom`."""
-    c.fill(area, vertical(bottom - reach, bottom, with_alpha(EMBER, 0), with_alpha(EMBER, alpha)))
-
-
-_MOLTEN = Flow((LAVA.light, LAVA.base, LAVA.shade), 34, (16, 40), (0.28, 0.42), 14000, (10, 24), 0.85)
-
-
-def molten(c, shape, seed=0, scale=1, crust=0.35):
-    """A pool or a fall of lava: bright at heart, with drifting plates of crust edged in gold."""
-    pool(c, shape, _MOLTEN, seed, scale, crust, "molten")

@@ -9,9 +9,7 @@ from drawkit.materials.treasure import sparkle
 from drawkit.materials.wood import boards, rivet
 
 BODY_SIZE = (595, 304)
-CLOSED_LID_SIZE = (591, 154)
 OPEN_LID_SIZE = (587, 291)
-HASP_SIZE = (66, 306)
 LINE = 6
 VELVET = tone("#a82438", "#6e1530")
 

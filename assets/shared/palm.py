@@ -3,8 +3,6 @@
 from drawkit import *
 from drawkit.materials.foliage import frond, grass, palm_trunk
 
-TRUNK_SIZE = (155, 1024)
-CROWN_SIZE = (624, 449)
 _HUB = (306, 392)
 _MIDDLE_LEAF = tone("#52b552", "#2f9150", "#8fd96c")
 _FRONDS = (  # back to front: (the rest of the spine after the hub, width, colour)

@@ -16,7 +16,6 @@ FAR_RAIL_Y = -55  # the far hand rope, from which a pouch hangs
 DECK_FAR, DECK_NEAR, DECK_FACE = 150, 430, 20
 NEAR_RAIL_Y = 119  # the near hand rope, in front of the crew
 NEAR_ROPE_Y = 440  # the rope that ties the boards' near ends
-HANGER_PITCH = 2 * PITCH
 
 BOARDS = tone("#c98a4e", "#93572e", "#e8b479")
 OLD_BOARDS = tone("#b27a4a", "#85512f", "#d9a878")

@@ -95,7 +95,7 @@ def floor_piece6(c):
 
 
 HOLDER_GEM = (10, 130)  # the gem's middle from the holder's middle and bottom
-CRACK_PIECES = (-22, 43)  # the middles of the two stones that hold it, from the holder's middle, 45 above its bottom
+# The level stands the two stones that hold the gem with their middles 22 left and 43 right of the holder's middle.
 
 
 @picture("gem_rock_holder")

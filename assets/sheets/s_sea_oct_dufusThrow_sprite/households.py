@@ -9,7 +9,6 @@ from drawkit.materials.wood import barrel as keg
 from shared.items import bucket as pail
 
 BARREL_SIZE = (63, 72)
-BUCKET_SIZE = (59, 58)
 
 
 def barrel(c, outline=4):

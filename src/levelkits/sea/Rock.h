@@ -34,8 +34,6 @@ public:
     SeaState state() const override { return state_; }
     void reset() override;
 
-    /// Which of the level's rocks it shows, from 1.
-    int rockKind() const { return rockKind_; }
     bool isBombTarget() const override { return true; }
     /// The final rocks of the octopus sea are hit wherever they are.
     bool isHitAnywhere() const override { return row_.rockFinalOctopus; }
@@ -48,7 +46,7 @@ private:
     Group& group() const { return static_cast<Group&>(*root_); }
 
     SeaState state_ = SeaState::Untouched;
-    int rockKind_;
+    int rockKind_;  ///< which of the level's rocks it shows, from 1
     std::vector<Ref<DisplayObject>> pieces_;
     std::vector<Point> piecePlaces_;
 };

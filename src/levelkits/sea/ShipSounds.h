@@ -14,8 +14,6 @@ class Toolkit;
 enum class ShipChar { Captain, Dufus, Granny };
 
 struct ShipVoiceParams {
-    static constexpr double kUsualFadeOutMs = 500;
-
     ShipChar char_ = ShipChar::Captain;
     std::string id;
     int loops = 0;

@@ -39,7 +39,6 @@ public:
     Group& group() const { return *group_; }
     DisplayObject& main() const { return *main_; }
     DisplayObject& bodyObj() const { return *bodyObj_; }
-    double startScale() const { return startScale_; }
     double minScale() const { return 0.9 * startScale_; }
     double maxScale() const { return 1.5 * startScale_; }
 

@@ -16,14 +16,6 @@
 #include "toolkit/widgets/Curtain.h"
 
 namespace romp::bridge {
-
-std::string_view nameOf(LevelState state) {
-    static constexpr std::string_view kNames[] = {
-        "init",    "bridgeEntrance",    "bridgeMain",        "charJumpsOnBridge", "charIsFlying", "popBalloon",
-        "restart", "charNearEndBridge", "charCrossedBridge", "gemRock",           "completed"};
-    return kNames[static_cast<int>(state)];
-}
-
 namespace {
 
 constexpr double kBetweenSmilesMs = 2000;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/time/Timer.h"
 
 namespace romp::bridge {
@@ -21,8 +19,6 @@ enum class LevelState {
     GemRock,  ///< the finale
     Completed,
 };
-
-std::string_view nameOf(LevelState state);
 
 /// What the level's parts share of its course: the state, and the one slot for the level's own timed steps, which a
 /// new step takes over so that an older one never fires.

@@ -118,7 +118,7 @@ void Stage::createEntrance() {
     addPicture(group, "bridge_front_right.jpg", kFrontPicture, 0, 1);
 
     const auto effects = group.addGroup(kEffectsAt);
-    effects->after(80, [this, effects = effects.get()] {
+    effects->after(80, [effects = effects.get()] {
         const auto smoke = addEmitter(*effects, "js_bridge_initsmoke.json");
         smoke->toBack();
         fadeAway(*effects, smoke, 5000);

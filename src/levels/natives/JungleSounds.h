@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/LevelContext.h"
-#include "platform/time/Timers.h"
+#include "platform/time/Timer.h"
 #include "toolkit/common/RandomTable.h"
 #include "toolkit/sounds/SoundsTable.h"
 

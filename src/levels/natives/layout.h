@@ -21,9 +21,6 @@ constexpr double kDufusY = 455;
 /// The centres of the stations, in the order in which the girl comes to them.
 constexpr std::array<double, 7> kStationX{35000, 30000, 25000, 20000, 15000, 10000, 5000};
 
-/// Where the stations' rocks and plants stand, in front of the pirates.
-constexpr double kStationRockY = 500;
-
 /// Each moving thing meets only what it must.
 namespace filters {
 constexpr Filter kGround{1, 65535};

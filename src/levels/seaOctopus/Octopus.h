@@ -45,8 +45,6 @@ public:
     ~Octopus();
 
     Status status() const { return status_; }
-    int hitTimes() const { return hitTimes_; }
-    int beaten() const { return beaten_; }
     int position() const { return position_; }
     Group& group() const { return *group_; }
     const LegSegments& legs() const { return legs_; }

@@ -14,7 +14,6 @@
 namespace romp::seaOctopus {
 namespace {
 
-constexpr int kAlphaSlot = 1;
 constexpr double kFallDelayMs = 80;
 // The wave of a direct hit drops a little left of the piece.
 constexpr double kWaveOffX = 170;

@@ -134,10 +134,6 @@ void Sprite::setWidth(double width) {
     if (frameSize_.width > 0) stretch_.width = width / frameSize_.width;
 }
 
-void Sprite::setHeight(double height) {
-    if (frameSize_.height > 0) stretch_.height = height / frameSize_.height;
-}
-
 std::optional<Bounds> Sprite::localBounds() const {
     return Bounds::centred({frameSize_.width * stretch_.width, frameSize_.height * stretch_.height});
 }

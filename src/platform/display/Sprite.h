@@ -54,7 +54,6 @@ public:
 
     /// Stretch the picture to an unscaled size, leaving the scale as it is.
     void setWidth(double width);
-    void setHeight(double height);
 
     std::optional<Bounds> localBounds() const override;
     std::string_view pictureName() const override;

@@ -75,10 +75,6 @@ void Input::setFocus(DisplayObject& object, int touchId) {
     }
 }
 
-void Input::releaseFocus(int touchId) {
-    if (const auto finger = fingers_.find(touchId); finger != fingers_.end()) finger->second.focus.reset();
-}
-
 void Input::releaseFocus(const DisplayObject& object) {
     for (auto& [id, finger] : fingers_) {
         if (finger.focus.lock().get() == &object) finger.focus.reset();

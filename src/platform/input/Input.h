@@ -43,7 +43,6 @@ public:
 
     /// Sends the rest of a touch to one object alone. The focus is dropped at the touch's end and on removal.
     void setFocus(DisplayObject& object, int touchId);
-    void releaseFocus(int touchId);
     /// Releases every touch that the object holds.
     void releaseFocus(const DisplayObject& object);
 

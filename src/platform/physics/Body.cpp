@@ -63,7 +63,7 @@ Body::~Body() {
     body_->GetWorld()->DestroyBody(body_);
 }
 
-bool Body::addFixture(const Fixture& fixture, int element) {
+bool Body::addFixture(const Fixture& fixture) {
     b2FixtureDef definition;
     definition.density = static_cast<float>(fixture.density);
     definition.friction = static_cast<float>(fixture.friction);
@@ -72,7 +72,6 @@ bool Body::addFixture(const Fixture& fixture, int element) {
     definition.filter.categoryBits = fixture.filter.categoryBits;
     definition.filter.maskBits = fixture.filter.maskBits;
     definition.filter.groupIndex = fixture.filter.groupIndex;
-    definition.userData.pointer = element;
 
     const Point origin = object_.anchorOffset();
     if (fixture.radius) {

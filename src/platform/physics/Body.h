@@ -41,9 +41,6 @@ struct CollisionEvent {
 
     Phase phase = Phase::Began;
     Ref<DisplayObject> other;
-    /// Which fixtures met, counted from 1.
-    int selfElement = 1;
-    int otherElement = 1;
 
     bool isBegan() const { return phase == Phase::Began; }
 };
@@ -112,7 +109,7 @@ private:
 
     Body(Physics& physics, DisplayObject& object, BodyType type);
     /// False for a shape without area.
-    bool addFixture(const Fixture& fixture, int element);
+    bool addFixture(const Fixture& fixture);
     /// The engine's body, after it has taken over what the game wrote into the object.
     b2Body& synced();
     void writeBack();

@@ -17,10 +17,8 @@ public:
 
 private:
     enum class Kind { Began, Ended, Solved };
-    struct Side {
-        std::weak_ptr<DisplayObject> object;
-        int element;
-    };
+    /// One of the two objects that met.
+    using Side = std::weak_ptr<DisplayObject>;
     struct Contact {
         Kind kind;
         Side a;

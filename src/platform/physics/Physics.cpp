@@ -69,9 +69,8 @@ Body* Physics::addBody(DisplayObject& object, BodyType type, const std::vector<F
     removeBody(object);
     object.body_.reset(new Body(*this, object, type));
     object.body_->postCollision = std::move(postCollision);
-    int element = 0;
     for (const Fixture& fixture : fixtures) {
-        if (!object.body_->addFixture(fixture, ++element) && !object.showsOnlyStandIns()) {
+        if (!object.body_->addFixture(fixture) && !object.showsOnlyStandIns()) {
             log_.report("WARNING: a shape without area was left out of the body of \"" + object.myName + "\".");
         }
     }

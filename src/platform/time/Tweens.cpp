@@ -73,12 +73,6 @@ Tween Tweens::to(DisplayObject& target, TweenTo params) {
     return Tween(tween);
 }
 
-void Tweens::cancel(const DisplayObject& target) {
-    for (const auto& tween : running_) {
-        if (tween->target.get() == &target) tween->isOver = true;
-    }
-}
-
 void Tweens::update() {
     for (size_t i = 0, count = running_.size(); i < count; ++i) {
         if (!running_[i]->isDead()) advance(*running_[i]);

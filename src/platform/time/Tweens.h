@@ -42,8 +42,6 @@ public:
     ~Tweens();
 
     Tween to(DisplayObject& target, TweenTo params);
-    /// Cancels every tween of the target, whether or not a slot holds it.
-    void cancel(const DisplayObject& target);
 
     void update();
     int count() const;

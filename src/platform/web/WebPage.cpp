@@ -46,10 +46,6 @@ bool WebPage::refresh() {
     return true;
 }
 
-bool WebPage::isReady() const {
-    return engine_->document != nullptr;
-}
-
 int WebPage::height() const {
     return engine_->document->height();
 }

@@ -18,10 +18,9 @@ public:
     WebPage(Runtime& runtime, std::string url, std::string html, PixelSize viewport);
     ~WebPage();
 
-    /// Takes in what has arrived, and answers whether the page now looks different.
+    /// Takes in what has arrived, and answers whether the page now looks different. The rest may be called only once
+    /// it has answered true, when the style sheets are in.
     bool refresh();
-    /// True once the style sheets are in. Only then may the rest be called.
-    bool isReady() const;
 
     const std::string& url() const { return url_; }
     int height() const;

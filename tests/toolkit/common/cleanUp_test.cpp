@@ -21,7 +21,7 @@ namespace {
 class CleanUpTest : public test::SoundsFixture, public testing::WithParamInterface<std::string> {
 protected:
     Callback hook(std::string name) {
-        return [this, name, root = tree.lock()] {
+        return [name, root = tree.lock()] {
             EXPECT_FALSE(root->isRemoved()) << name << " was called after the clean-up";
             if (name == GetParam()) cleanUpDisplayObjects(root);
         };

@@ -5,7 +5,7 @@
 #include "characters/Character.h"
 #include "levels/cave/maze/DoorTable.h"
 #include "platform/display/Mask.h"
-#include "platform/time/Timers.h"
+#include "platform/time/Timer.h"
 
 namespace romp::cave {
 

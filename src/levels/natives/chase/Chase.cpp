@@ -629,8 +629,8 @@ void Chase::caughtReaction(Character& character) {
             }
             case Fright::Laugh:
                 if (isGirl) {
-                    laugh(character, {.side = Side::Left,
-                                      .onComplete = [this, &character] { laugh(character, {.side = Side::Left}); }});
+                    laugh(character,
+                          {.side = Side::Left, .onComplete = [&character] { laugh(character, {.side = Side::Left}); }});
                 } else {
                     character.setActive(Side::Left);
                     character.setExpression(Expression::Laugh);

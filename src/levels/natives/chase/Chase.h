@@ -81,7 +81,6 @@ private:
         bool fromJump = false;
     };
 
-    Walker& girlWalker() const { return jungle_.crew.girl; }
     Character& girl() const { return jungle_.crew.girl.character; }
     Character& dufus() const { return jungle_.crew.dufus.character; }
     Posture& girlRight() const { return girl().right(); }

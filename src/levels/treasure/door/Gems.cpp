@@ -109,7 +109,7 @@ void Gems::offerGem(int gemId) {
     };
     if (!gem.offer->offerInit(girl, std::move(params))) return;
     girl.setForceHandType({.type = HandType::Open});
-    gem.offer->offerStart([this, gemId, obj] {
+    gem.offer->offerStart([this, obj] {
         Posture& posture = crew_.girl.shown();
         if (!highlight_) highlight_.emplace(*posture.bodyGr.obj, HighlightParams{});
         highlight_->emitter()->setPosition(kHighlightInBody);

@@ -23,10 +23,6 @@ public:
     NoteGame(LevelContext& level, Door& door, DoorSounds& sounds, Crew& crew, DoorState& state, Group& frontGr,
              const std::array<Ref<DisplayObject>, kGemCount>& gems, Callback onAllOpen);
 
-    const std::array<Tune, kGemCount>& chosenTunes() const { return chosenTunes_; }
-    /// The stage being played, or `Door::kHomeStage` once every lock is open.
-    int lockStage() const { return lockStage_; }
-
     /// The gem, just placed and heard, answers taps from now on.
     void makeGemTappable(int gem);
     /// All seven are placed: ring and skull turn to the first lock, and the first tune follows.
@@ -61,6 +57,7 @@ private:
     const std::array<Tune, kGemCount> chosenTunes_;
     std::array<Gem, kGemCount> gems_;
 
+    /// The stage being played, or `Door::kHomeStage` once every lock is open.
     int lockStage_ = 1;
     int noteStep_ = 1;
     std::vector<int> copiedNotes_;

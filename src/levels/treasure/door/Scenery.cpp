@@ -12,7 +12,6 @@ namespace {
 constexpr int kStripCopies = 3;
 constexpr double kStripLeftOfMiddle = 400;
 constexpr double kSandEdgeAbove = 616;
-constexpr double kSandTopAbove = 64;
 constexpr double kCrownBelowTop = 20;
 
 /// A picture standing on its lower edge in a plant group.
