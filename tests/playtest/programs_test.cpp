@@ -42,9 +42,10 @@ TEST_F(ProgramsTest, PlaytestsFirstPictureIsLikeAnyOther) {
 }
 
 TEST_F(ProgramsTest, PlaytestFailsOnBadOptionsAndOnALevelThatItCannotWin) {
-    for (const char* options :
-         {"--size 100", "--size 0x0", "--seed", "--data", "--store corner", "--fast 1", "--monkey -1",
-          "--walkthrough nowhere", "--level nowhere", "--level nowhere --monkey 0.1"}) {
+    for (const char* options : {"--size 100", "--size 0x0", "--seed", "--data", "--store corner", "--fast 1",
+                                "--monkey -1", "--walkthrough nowhere", "--level nowhere",
+                                "--level nowhere --monkey 0.1", "--interrupt 3,4", "--walkthrough all --interrupt 3,4",
+                                "--walkthrough a_fishing --interrupt 3", "--walkthrough nowhere --interrupt 3,4"}) {
         EXPECT_GT(test::runCommand(playtest + " " + options + " </dev/null 2>&1").exitCode, 0) << options;
     }
 }
@@ -65,6 +66,18 @@ TEST_F(ProgramsTest, TheMonkeyFindsNoFaultFromANewGameOrEitherLevel) {
             EXPECT_THAT(result.output, MatchesRegex("\\{\"ok\":true,\"errors\":\\[],\"finished\":\\[[^]]*]}\n")) << run;
         }
     }
+}
+
+TEST_F(ProgramsTest, AnInterruptedWalkthroughWinsAfterTheMonkeyAndFailsWhenItWonFirst) {
+    const std::string run = playtest + " --size 160x120 --seed 1 --walkthrough a_fishing --interrupt ";
+    // With this seed the monkey stays in the level.
+    const test::CommandResult interrupted = test::runCommand(run + "6.8,3 2>/dev/null");
+    EXPECT_EQ(interrupted.exitCode, 0);
+    EXPECT_EQ(interrupted.output, "{\"ok\":true,\"errors\":[],\"finished\":[\"a_fishing\"]}\n");
+
+    const test::CommandResult tooLate = test::runCommand(run + "200,3 2>/dev/null");
+    EXPECT_EQ(tooLate.exitCode, 1);
+    EXPECT_THAT(tooLate.output, testing::HasSubstr("over before its break"));
 }
 
 TEST_F(ProgramsTest, TheSpriteBenchmarkTimesEveryModeAndAWindowOnAScreenOfItsSize) {

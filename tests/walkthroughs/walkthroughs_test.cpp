@@ -141,5 +141,46 @@ INSTANTIATE_TEST_SUITE_P(RoughHandling, AfterTheMonkey, testing::ValuesIn(kRough
     return std::string(test.param.levelId) + "_" + std::to_string(test.param.seed);
 });
 
+/// A walkthrough broken into by the monkey part of the way through its level, at a moment when it once could not go on.
+struct RoughBreak {
+    const char* levelId;
+    double walkthroughSeconds;
+    double monkeySeconds;
+    std::uint64_t seed;
+    int width;
+    int height;
+
+    friend void PrintTo(const RoughBreak& at, std::ostream* out) {
+        *out << at.levelId << " at " << at.walkthroughSeconds << " s, seed " << at.seed;
+    }
+};
+
+/// The sea rocks taken up at the structure, after the last high rock, and near the end with no chest left in reach;
+/// the jungle taken up with fewer slingshot stations left than five, in the chase, past the chase's last rock, with
+/// the girl walked off the place from which her aims were found, and with a station's walkers out of step after a
+/// catch; the cave taken up in its lava run.
+constexpr RoughBreak kRoughBreaks[] = {
+    {"a_seaRocks", 145, 5, 17, 1024, 768},   {"a_seaRocks", 187.3, 7, 7, 1024, 768},
+    {"a_natives", 500.6, 3, 1, 2048, 1536},  {"a_natives", 695.1, 3, 4, 1024, 768},
+    {"a_natives", 91.1, 4, 23, 1024, 768},   {"a_natives", 714.8, 3, 36, 2048, 1536},
+    {"a_natives", 222.6, 3, 48, 2048, 1536}, {"a_cave", 217.2, 8, 3, 2048, 1536},
+};
+
+using BrokenInto = testing::TestWithParam<RoughBreak>;
+
+TEST_P(BrokenInto, TheLevelIsStillWonFromWhereTheMonkeyLeftIt) {
+    const RoughBreak& at = GetParam();
+    const MonkeyVerdict verdict = playInterrupted(
+        {.machine = {.device = {.pixelWidth = at.width, .pixelHeight = at.height}, .seed = at.seed}}, at.levelId,
+        {.walkthroughMs = at.walkthroughSeconds * 1000, .monkeyMs = at.monkeySeconds * 1000});
+    EXPECT_THAT(verdict.failures, testing::IsEmpty());
+    // Should a change to the level let the monkey leave it with this seed, another seed will do.
+    EXPECT_THAT(verdict.finishedLevels, testing::ElementsAre(at.levelId));
+}
+
+INSTANTIATE_TEST_SUITE_P(RoughHandling, BrokenInto, testing::ValuesIn(kRoughBreaks), [](auto& test) {
+    return std::string(test.param.levelId) + "_" + std::to_string(test.param.seed);
+});
+
 }  // namespace
 }  // namespace romp

@@ -10,6 +10,17 @@ namespace romp {
 namespace {
 
 constexpr double kLongestMonkeyMinutes = 100'000;
+constexpr double kLongestBreakSeconds = 100'000;
+
+/// Two times in seconds, "T,M".
+std::optional<Interruption> interruptionIn(std::string_view text) {
+    const size_t comma = text.find(',');
+    if (comma == text.npos) return {};
+    const auto walkthroughSeconds = numberIn(text.substr(0, comma), 0.0, kLongestBreakSeconds);
+    const auto monkeySeconds = numberIn(text.substr(comma + 1), 0.0, kLongestBreakSeconds);
+    if (!walkthroughSeconds || !monkeySeconds) return {};
+    return Interruption{.walkthroughMs = *walkthroughSeconds * 1000, .monkeyMs = *monkeySeconds * 1000};
+}
 
 /// A device that poses as a phone runs a system recent enough for the review prompt and immersive mode.
 std::string osVersionOf(Platform platform) {
@@ -43,6 +54,8 @@ void apply(PlaytestOptions& options, const std::string& name, const std::string&
         options.shots = value;
     } else if (name == "--monkey") {
         options.monkeyMinutes = numberIn(value, 0.0, kLongestMonkeyMinutes).value();
+    } else if (name == "--interrupt") {
+        options.interruption = interruptionIn(value).value();
     } else {
         throw std::invalid_argument("unknown option " + name);
     }
@@ -64,6 +77,9 @@ PlaytestOptions PlaytestOptions::parse(std::span<const std::string> arguments) {
     }
     if (!options.walkthrough.empty() && options.monkeyMinutes) {
         throw std::invalid_argument("choose either --walkthrough or --monkey");
+    }
+    if (options.interruption && (options.walkthrough.empty() || options.walkthrough == "all")) {
+        throw std::invalid_argument("--interrupt needs --walkthrough with a level");
     }
     return options;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "playtest/Game.h"
+#include "playtest/playMonkey.h"
 
 namespace romp {
 
@@ -14,6 +15,8 @@ struct PlaytestOptions {
     std::string walkthrough;
     std::string shots;
     std::optional<double> monkeyMinutes;
+    /// Of the walkthrough, which is then of one level.
+    std::optional<Interruption> interruption;
 
     /// Throws `std::invalid_argument` with a line for the user.
     static PlaytestOptions parse(std::span<const std::string> arguments);

@@ -17,7 +17,7 @@ constexpr int kExitUsage = 2;
 constexpr std::string_view kWholeGame = "all";
 constexpr const char* kUsage =
     "usage: playtest [--size WxH] [--seed N] [--data DIR] [--language LOCALE] [--platform NAME] [--store NAME]\n"
-    "                [--level ID] [--walkthrough ID|all | --monkey MINUTES] [--shots DIR]\n"
+    "                [--level ID] [--walkthrough ID|all [--interrupt T,M] | --monkey MINUTES] [--shots DIR]\n"
     "commands: wait MS, down|move|up X Y [ID], tap X Y, key back, shot FILE.png, state, find NAME\n";
 
 /// Saves a numbered picture every two seconds of game time; none when it has no folder.
@@ -61,14 +61,18 @@ int conclude(std::vector<std::string> failures, Json::Object more = {}) {
     return failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+int conclude(const MonkeyVerdict& verdict) {
+    return conclude(verdict.failures,
+                    {{"finished", Json::Array(verdict.finishedLevels.begin(), verdict.finishedLevels.end())}});
+}
+
 int run(PlaytestOptions options) {
     if (!findResourceFolder()) throw std::runtime_error("there is no resource folder; scripts/build makes it");
     Photographer photographer(options.shots);
-    if (options.monkeyMinutes) {
-        const MonkeyVerdict verdict =
-            playMonkey(options.game, *options.monkeyMinutes, [&](Game& game) { photographer.follow(game); });
-        return conclude(verdict.failures,
-                        {{"finished", Json::Array(verdict.finishedLevels.begin(), verdict.finishedLevels.end())}});
+    const auto follow = [&](Game& game) { photographer.follow(game); };
+    if (options.monkeyMinutes) return conclude(playMonkey(options.game, *options.monkeyMinutes, follow));
+    if (options.interruption) {
+        return conclude(playInterrupted(options.game, options.walkthrough, *options.interruption, follow));
     }
 
     if (options.walkthrough == kWholeGame) {

@@ -21,4 +21,16 @@ struct MonkeyVerdict {
 /// win after the monkey.
 MonkeyVerdict playMonkey(GameOptions options, double minutes, std::function<void(Game&)> onStart = {});
 
+/// A break in a level's walkthrough: after `walkthroughMs` of game time, the monkey plays for `monkeyMs`.
+struct Interruption {
+    double walkthroughMs = 0;
+    double monkeyMs = 0;
+};
+
+/// Starts the game in that level and plays its walkthrough up to the break, where the monkey takes over with the game's
+/// seed, and then looks over the game and plays on as `playMonkey` does after a run. A walkthrough that is over before
+/// its break is a failure, since the monkey then had nothing to interrupt.
+MonkeyVerdict playInterrupted(GameOptions options, const std::string& levelId, Interruption interruption,
+                              std::function<void(Game&)> onStart = {});
+
 }  // namespace romp

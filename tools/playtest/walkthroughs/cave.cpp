@@ -257,7 +257,9 @@ void LavaRunner::play() {
             // Past the last gap: the girl comes to shoot.
             if (!player_.waitUntil([&] { return !player_.find("aimLine").empty(); }, 15'000))
                 throw PlayerStuck("the girl did not raise the slingshot");
-            if (burns == 0) throw PlayerStuck("the granny never burnt");
+            // Every jump after the first goes into the high lava until she burns; taken up at the last gap, she
+            // makes only one.
+            if (burns == 0 && gapsJumped > 1) throw PlayerStuck("the granny never burnt");
             break;
         }
         // Until she has burnt once, she jumps into the high lava.
@@ -289,9 +291,12 @@ void LavaRunner::play() {
 }
 
 void playCave(Player& player) {
-    MazeClimber climber(player);
-    player.wait(3000);
-    climber.climb();
+    // Taken up in the lava run, the maze is behind her.
+    if (player.find("floor_piece1").empty()) {
+        MazeClimber climber(player);
+        player.wait(3000);
+        climber.climb();
+    }
     LavaRunner runner(player);
     runner.play();
 }

@@ -69,7 +69,8 @@ private:
     double lastSpoutMs_ = -100000;
 };
 
-/// Leads the three through the maze with its pouches, over the lava with its pouches, and to the cyan gem.
+/// Leads the three through the maze with its pouches, over the lava with its pouches, and to the cyan gem; taken up in
+/// the lava run, from there.
 void playCave(Player& player);
 
 }  // namespace romp::walkthrough

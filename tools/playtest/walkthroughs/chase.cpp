@@ -1,5 +1,7 @@
 #include "playtest/walkthroughs/chase.h"
 
+#include <algorithm>
+
 #include "playtest/walkthroughs/natives.h"
 
 namespace romp::walkthrough {
@@ -78,18 +80,24 @@ void ChaseRunner::runToTheEnd() {
 }
 
 void ChaseRunner::play() {
-    if (!player_.waitUntil([&] { return !player_.find("chase_natives").empty(); }, 30'000))
+    const auto isOver = [&] { return player_.scene() != "game"; };
+    if (!player_.waitUntil([&] { return !player_.find("chase_natives").empty() || isOver(); }, 30'000))
         throw PlayerStuck("no natives came running");
-    getCaught();
-    // The first rock she jumps by herself; the second comes too near before the flick.
-    runAndJump(kLateJump, 30'000, [&] { return rocksBehind() >= 2; });
-    runToTheEnd();
+    // Taken up past the last rock, the granny has the natives already.
+    if (!isOver() && rockAhead()) {
+        getCaught();
+        // The first rock she jumps by herself; the second comes too near before the flick.
+        runAndJump(kLateJump, 30'000, [&] { return rocksBehind() >= 2; });
+    }
+    if (!isOver()) runToTheEnd();
     if (!player_.waitUntil([&] { return player_.scene() == "navMap"; }, 90'000))
         throw PlayerStuck("the chase did not end on the map");
 }
 
 void playNatives(Player& player) {
-    playUpToTheChase(player);
+    // Taken up once the statue has opened on its gem, the chase is all that is left.
+    const auto isOpen = [](const Sighting& gem) { return gem.alpha > 0.5; };
+    if (!std::ranges::any_of(player.find("gem_yellow"), isOpen)) playUpToTheChase(player);
     ChaseRunner(player).play();
 }
 

@@ -34,14 +34,16 @@ public:
     /// Over every rock that is left, back to the start after any catch, and on past the last one until the pirates
     /// are away.
     void runToTheEnd();
-    /// Once caught, once tripped over a rock jumped too late, and then over every rock to the granny and the gem.
+    /// Once caught, once tripped over a rock jumped too late, and then over every rock to the granny and the gem; taken
+    /// up past the last rock, on to the end.
     void play();
 
 private:
     Player& player_;
 };
 
-/// The whole jungle: its pouches and stations, the statue, and the chase with a catch and a trip on the way.
+/// The whole jungle: its pouches and stations, the statue, and the chase with a catch and a trip on the way. Taken up
+/// part of the way, it plays what is left.
 void playNatives(Player& player);
 
 }  // namespace romp::walkthrough

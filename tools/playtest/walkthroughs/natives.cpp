@@ -19,6 +19,8 @@ constexpr double kPouchFromEdge = 300;
 /// From the girl's centre to where a finger starts to aim.
 constexpr Point kAimStart{0, -250};
 
+constexpr int kAimsInTurn = static_cast<int>(kWholeAngleDrag / kAngleStep);
+
 /// Long enough for a coconut that missed to have come back to its crown.
 constexpr double kComeBackMs = 6000;
 
@@ -147,15 +149,30 @@ void Trailblazer::shoot(double lowering) {
     pullSling(player_, girls.front().centre() + kAimStart, lowering);
 }
 
+void Trailblazer::stepOutAndBack() {
+    const Point end = kSwipeStart + Point{kRunSwipe, 0};
+    player_.down(kSwipeStart);
+    player_.slide(kSwipeStart, end, 100);
+    player_.waitUntil([&] { return !hangingOnScreen(player_); }, 8000);
+    player_.up(end);
+    walkToSlingStation();
+}
+
 void Trailblazer::knockOut(const std::function<bool()>& isReady) {
     const int hanging = coconutsHanging();
     for (int attempts = 0;; ++attempts) {
         if (attempts == kMostAttempts) throw PlayerStuck("could not knock a native out");
+        // The aims and leads were found from where she stands when she came to the station from the right, as the
+        // walk brings her; after a child walked her about she may stand a little elsewhere, and a whole turn of them
+        // misses.
+        if (attempts > 0 && attempts % kAimsInTurn == 0) stepOutAndBack();
         if (!hangingOnScreen(player_)) walkToSlingStation();
         const auto target = hangingOnScreen(player_);
         if (!target) throw PlayerStuck("the station has no coconut left");
         raiseSlingshot(target->centre());
-        player_.waitUntil(isReady, 30'000);
+        // Walkers set going again from where a catch left them may come round to the moment a shot wants only every
+        // few of their walks.
+        player_.waitUntil(isReady, 120'000);
         shoot(lowering_);
         const auto hasFallen = [&] {
             const auto coconut = hangingOnScreen(player_);
@@ -343,6 +360,8 @@ void playSlingStations(Player& player) {
     Trailblazer trailblazer(player);
     player.wait(2000);
     for (int station = 1; station <= 5; ++station) {
+        // Taken up part of the way, fewer are left; a coconut that missed is back at its crown in a moment.
+        if (!player.waitUntil([&] { return trailblazer.coconutsHanging() > 0; }, kComeBackMs)) return;
         trailblazer.walkToSlingStation();
         trailblazer.winSlingStation();
     }

@@ -42,6 +42,8 @@ private:
     void runLeftUntil(const std::function<bool()>& isThere, const std::string& goal);
     /// Shoots at the rightmost hanging coconut, each time `isReady` says so, until one comes down onto a head.
     void knockOut(const std::function<bool()>& isReady);
+    /// Runs right until the station's coconuts are off the screen, and back to the station, to come to it afresh.
+    void stepOutAndBack();
 
     Player& player_;
     /// The last aim that brought a coconut down.

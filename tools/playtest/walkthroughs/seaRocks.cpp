@@ -147,6 +147,11 @@ bool RockPilot::seesBombAhead(Point ship) const {
     });
 }
 
+bool RockPilot::seesHighRockAhead(Point ship) const {
+    return std::ranges::any_of(player_.find("rock"),
+                               [&](const Sighting& rock) { return rock.x > ship.x && isHigh(rock) && isWhole(rock); });
+}
+
 bool RockPilot::isAtStructure() {
     const std::optional<Sighting> chest = player_.findOnScreen("chest_top");
     if (!chest) {
@@ -183,6 +188,7 @@ bool RockPilot::takeFind() {
                                chest.y < screen.yMax && chest.alpha == 1;
         if (!reachable) continue;
         player_.tap(chest.centre());
+        ++chestTaps_;
         return true;
     }
     return false;
@@ -286,19 +292,24 @@ void RockPilot::sailToTheGem() {
 
 void playSeaRocks(Player& player) {
     RockPilot pilot(player);
-    // Into the first high rock, which comes after the first checkpoint and the bombs behind it.
-    pilot.wantsToCrash = true;
-    while (pilot.crashes() == 0) {
-        if (player.scene() != "game") throw PlayerStuck("the level ended before the ship crashed");
-        pilot.step();
+    const Point start = pilot.ship().value_or(Sighting{}).centre();
+    const bool hasHighRockAhead = pilot.seesHighRockAhead(start);
+    // Into the next high rock: on a whole voyage the first, which comes after the first checkpoint and the bombs
+    // behind it. Every checkpoint before a high rock has bombs behind it.
+    if (hasHighRockAhead) {
+        pilot.wantsToCrash = true;
+        while (pilot.crashes() == 0) {
+            if (player.scene() != "game") throw PlayerStuck("the level ended before the ship crashed");
+            pilot.step();
+        }
+        player.wait(4000);
+        const std::optional<Sighting> ship = pilot.ship();
+        if (!ship || !pilot.seesBombAhead(ship->centre()))
+            throw PlayerStuck("the ship did not sail again from the checkpoint before the bombs");
     }
-    player.wait(4000);
-    const std::optional<Sighting> ship = pilot.ship();
-    if (!ship || !pilot.seesBombAhead(ship->centre()))
-        throw PlayerStuck("the ship did not sail again from the checkpoint before the first bombs");
     pilot.sailToTheGem();
-    if (pilot.crashes() == 0) throw PlayerStuck("the ship never crashed");
-    if (pilot.findsTaken() == 0) throw PlayerStuck("no chest was taken from the plants");
+    if (hasHighRockAhead && pilot.crashes() == 0) throw PlayerStuck("the ship never crashed");
+    if (pilot.chestTaps() > 0 && pilot.findsTaken() == 0) throw PlayerStuck("no chest that it tapped was taken");
 }
 
 }  // namespace romp::walkthrough

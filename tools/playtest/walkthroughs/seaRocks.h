@@ -29,6 +29,8 @@ public:
     bool isAtStructure();
     /// Any bomb still floating ahead on the course.
     bool seesBombAhead(Point ship) const;
+    /// Any high rock still whole ahead on the course, which lies there whole from the start.
+    bool seesHighRockAhead(Point ship) const;
     bool isAirborne(Point ship) const { return ship.y < restY_ - kAirborne; }
 
     /// A fast swipe up; 400 units or more make the highest jump.
@@ -46,6 +48,8 @@ public:
     bool wantsToCrash = false;
     int crashes() const { return crashes_; }
     int findsTaken() const;
+    /// How often it has tapped a chest in the plants.
+    int chestTaps() const { return chestTaps_; }
     int attacks() const { return attacks_; }
 
 private:
@@ -85,10 +89,12 @@ private:
     bool isCrashing_ = false;
     int crashes_ = 0;
     int attacks_ = 0;
+    int chestTaps_ = 0;
 };
 
 /// Jumps the low rocks, bombs the high ones, crashes once on purpose and sails on from the checkpoint, takes the finds
-/// that come by, and fires the last bombs at the structure until its chest falls and the orange gem is collected.
+/// that come by, and fires the last bombs at the structure until its chest falls and the orange gem is collected. Taken
+/// up after the last high rock it sails on without a crash; taken up near the end it may find no chest to reach.
 void playSeaRocks(Player& player);
 
 }  // namespace romp::walkthrough
