@@ -182,5 +182,18 @@ INSTANTIATE_TEST_SUITE_P(RoughHandling, BrokenInto, testing::ValuesIn(kRoughBrea
     return std::string(test.param.levelId) + "_" + std::to_string(test.param.seed);
 });
 
+/// The gold cave thrown about by the monkey and looked over a second later, while what its last taps paid waits to be
+/// saved. The level was won as the cave opened, so no walkthrough plays on.
+TEST(RoughGoldCave, TheSavedGameHoldsWhatTheMonkeyWasPaid) {
+    constexpr RoughBreak kBreaks[] = {{"a_treasure", 246, 5, 2, 2048, 1536}, {"a_treasure", 216, 3, 6, 1024, 768}};
+    for (const RoughBreak& at : kBreaks) {
+        SCOPED_TRACE(testing::PrintToString(at));
+        const MonkeyVerdict verdict = playInterrupted(
+            {.machine = {.device = {.pixelWidth = at.width, .pixelHeight = at.height}, .seed = at.seed}}, at.levelId,
+            {.walkthroughMs = at.walkthroughSeconds * 1000, .monkeyMs = at.monkeySeconds * 1000});
+        EXPECT_THAT(verdict.failures, testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace romp

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/Runtime.h"
 #include "platform/input/Input.h"
 #include "playtest/driver/Monkey.h"
 #include "playtest/walkthroughs/walkthroughs.h"
@@ -12,11 +13,17 @@ namespace {
 
 constexpr double kSettlingMs = 1000;
 
-/// Whether the next run would start with the progress that this one has made.
+/// Whether the next run would start with the progress that this one has made. A game ends by its own exit, which saves
+/// on the way out, or is ended by the system while it is put aside; so the file is read with the game put aside, as the
+/// system would leave it, and the game is taken up again afterwards.
 bool isProgressSaved(Game& game) {
     const Settings& settings = game.app().toolkit().settings;
     const GameData& played = game.app().gameData();
+    Runtime& runtime = game.runtime();
+    const bool wasAside = runtime.isSuspended();
+    runtime.suspend();
     const GameData saved = game.savedProgress();
+    if (!wasAside) runtime.resume();
     bool isSame =
         saved.getUnlockedLevel() == played.getUnlockedLevel() && saved.getCoinsEarned() == played.getCoinsEarned();
     for (int level = 1; level <= GameData::getMaxLevel(); ++level) {

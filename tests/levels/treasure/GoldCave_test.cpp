@@ -116,6 +116,23 @@ TEST(GoldCave, SavesWhatItPaysAFewSecondsLaterAndWhenLeftNotAtEveryTap) {
     expectSavedAsPlayed();
 }
 
+TEST(GoldCave, SavesWhatItHasPaidAtOnceWhenTheGameIsPutAside) {
+    // A phone short of memory may end a game that is put aside without another word.
+    TreasureGame game;
+    const GameData& progress = game.app().gameData();
+    enterWithPool(game, 20000);
+    const int before = game.savedProgress().getCoinsEarned();
+    game.player().tap(kOnMiddlePile);
+    game.player().wait(600);
+    game.player().tap(kOnMiddlePile);
+    ASSERT_GE(progress.getCoinsEarned() - before, 160);
+    game.player().closeWhileAside();
+
+    const GameData saved = game.savedProgress();
+    EXPECT_EQ(saved.getCoinsEarned(), progress.getCoinsEarned());
+    EXPECT_EQ(saved.getCoinsToGiveAtFinalCave(), progress.getCoinsToGiveAtFinalCave());
+}
+
 TEST(TreasureLevel, IsPlayedThroughByTouchAndLeftWithItsWinAndCoinsSaved) {
     for (const auto& [seed, screen] : {std::pair{1, PixelSize{1024, 768}}, {2, PixelSize{1680, 720}}}) {
         SCOPED_TRACE(seed);

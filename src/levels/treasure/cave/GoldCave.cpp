@@ -106,6 +106,10 @@ GoldCave::GoldCave(LevelContext& level, Curtain& curtain)
                         {.id = "cheer_short3", .fileName = "crowd_cheer_short3.mp3", .noEcho = true}});
 
     frames_ = level.runtime.enterFrame.connect([this] { onFrame(); });
+    // A game put aside may be ended there without another word, and the payouts waiting to be saved with it.
+    system_ = level.runtime.system.connect([this](SystemEvent event) {
+        if (event == SystemEvent::Suspend && saving_.isPending()) savePayouts();
+    });
     if (level.gameData.getMusicEnabled()) sounds_.playSound("back_song", {.loops = PlayParams::kForever});
     sounds_.playSound("waterfall", {.loops = PlayParams::kForever, .fadeIn = 1000});
     curtain_.showContent({.onComplete = [this] { onOpened(); }});
@@ -116,6 +120,7 @@ GoldCave::~GoldCave() {
     hint_.stop();
     level_.helpHand.stopHelp({.reset = true});
     frames_ = {};
+    system_ = {};
     if (crowd_) crowd_->spriteListener = {};
     view_.cancel();
     root_.reset();
@@ -396,7 +401,7 @@ void GoldCave::payOutGold() {
     coinsLeft_ = std::max(0, coinsLeft_ - amount);
     // Saving waits for the taps that follow: each save reaches the disk, which takes far longer than a frame may. The
     // pool and the coins earned are saved together, so a game that is killed meanwhile only keeps the last payouts in
-    // the pool for the next visit.
+    // the pool for the next visit. Putting the game aside saves them at once.
     gameData.setCoinsToGiveAtFinalCave(coinsLeft_, true);
     const int before = gameData.getCoinsEarned();
     gameData.addCoinsEarned(amount, true);

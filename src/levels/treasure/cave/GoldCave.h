@@ -31,8 +31,8 @@ public:
     static constexpr int kMostPayout = 200;
     /// A tap is heard only when more than this has passed since the last one that was.
     static constexpr double kBetweenTapsMs = 500;
-    /// What is paid is saved this long after the first payout that is not yet saved, at once when the pool is empty,
-    /// and when the cave goes.
+    /// What is paid is saved this long after the first payout that is not yet saved, at once when the pool is empty or
+    /// the game is put aside, and when the cave goes.
     static constexpr double kSaveAfterMs = 3000;
 
     /// Builds the cave into the level's group behind the closed curtain, and opens the curtain.
@@ -87,6 +87,7 @@ private:
     RandomTable<> randTableCheers_;
     Hint hint_;
     Subscription frames_;
+    Subscription system_;
     Timer saving_;
 
     int coinsLeft_;
