@@ -158,12 +158,15 @@ struct RoughBreak {
 /// The sea rocks taken up at the structure, after the last high rock, and near the end with no chest left in reach;
 /// the jungle taken up with fewer slingshot stations left than five, in the chase, past the chase's last rock, with
 /// the girl walked off the place from which her aims were found, and with a station's walkers out of step after a
-/// catch; the cave taken up in its lava run.
+/// catch; the cave taken up in its lava run; the treasure door taken up with a gem struck as every gem sits in its
+/// socket, as it opens, and in the gold cave.
 constexpr RoughBreak kRoughBreaks[] = {
     {"a_seaRocks", 145, 5, 17, 1024, 768},   {"a_seaRocks", 187.3, 7, 7, 1024, 768},
     {"a_natives", 500.6, 3, 1, 2048, 1536},  {"a_natives", 695.1, 3, 4, 1024, 768},
     {"a_natives", 91.1, 4, 23, 1024, 768},   {"a_natives", 714.8, 3, 36, 2048, 1536},
     {"a_natives", 222.6, 3, 48, 2048, 1536}, {"a_cave", 217.2, 8, 3, 2048, 1536},
+    {"a_treasure", 156, 3, 2, 2048, 1536},   {"a_treasure", 186, 3, 1, 1024, 768},
+    {"a_treasure", 206, 8, 3, 2048, 1536},
 };
 
 using BrokenInto = testing::TestWithParam<RoughBreak>;

@@ -62,14 +62,20 @@ void DoorOpener::openChest() {
     }
 }
 
+bool DoorOpener::isHeldOut(int gem) const {
+    const std::vector<Sighting> found = player_.find(gemOf(gem));
+    return !found.empty() && found.back().alpha > 0.99 && !player_.find("help_hand.png").empty();
+}
+
+bool DoorOpener::isPlaced(int gem) const {
+    const std::vector<Sighting> found = player_.find(gemOf(gem));
+    return !found.empty() && distance(found.back().centre(), look(socketOf(gem)).centre()) < 5;
+}
+
 Sighting DoorOpener::waitForOffer(int gem) {
-    const std::string name = gemOf(gem);
-    const auto isHeldOut = [&] {
-        const std::vector<Sighting> found = player_.find(name);
-        return !found.empty() && found.back().alpha > 0.99 && !player_.find("help_hand.png").empty();
-    };
-    if (!player_.waitUntil(isHeldOut)) throw PlayerStuck("the girl did not hold out " + name);
-    return look(name);
+    if (!player_.waitUntil([&] { return isHeldOut(gem); }))
+        throw PlayerStuck("the girl did not hold out " + gemOf(gem));
+    return look(gemOf(gem));
 }
 
 void DoorOpener::carry(int gem, Point to) {
@@ -80,26 +86,35 @@ void DoorOpener::carry(int gem, Point to) {
     player_.up(to);
 }
 
+void DoorOpener::dropFirstGem() {
+    // A child may have put it in its socket already, or have it sliding there.
+    if (!player_.waitUntil([&] { return isHeldOut(1) || isPlaced(1); })) {
+        throw PlayerStuck("the girl did not hold out " + gemOf(1));
+    }
+    if (isPlaced(1)) return;
+    carry(1, player_.screen().centre() + Point{0, 500});
+    player_.wait(2000);
+}
+
 void DoorOpener::placeAll() {
     for (int gem = 1; gem <= 7; ++gem) {
-        const Point socket = look(socketOf(gem)).centre();
-        const auto isPlaced = [&] {
-            const std::vector<Sighting> found = player_.find(gemOf(gem));
-            return !found.empty() && distance(found.back().centre(), socket) < 5;
-        };
+        const auto isInSocket = [&] { return isPlaced(gem); };
         // Another finger may have put it there already.
-        if (!isPlaced()) carry(gem, socket);
-        if (!player_.waitUntil(isPlaced, 2000)) throw PlayerStuck(gemOf(gem) + " did not go into its socket");
+        if (!isInSocket()) carry(gem, look(socketOf(gem)).centre());
+        if (!player_.waitUntil(isInSocket, 2000)) throw PlayerStuck(gemOf(gem) + " did not go into its socket");
         player_.wait(300);
         restWidths_[gem - 1] = look(gemOf(gem)).width;
     }
 }
 
-int DoorOpener::pulsingGem() const {
+int DoorOpener::pulsingGem() {
     for (int gem = 1; gem <= 7; ++gem) {
         const std::vector<Sighting> found = player_.find(gemOf(gem));
-        if (!found.empty() && restWidths_[gem - 1] > 0 && found.back().width > kPulseGrowth * restWidths_[gem - 1])
-            return gem;
+        double& rest = restWidths_[gem - 1];
+        if (found.empty() || rest == 0) continue;
+        // A gem that a child had struck when it was first seen in its socket is its own size once its pulse is over.
+        rest = std::min(rest, found.back().width);
+        if (found.back().width > kPulseGrowth * rest) return gem;
     }
     return 0;
 }
@@ -208,12 +223,13 @@ void DoorOpener::leave() {
 void playTreasure(Player& player) {
     DoorOpener opener(player);
     player.wait(3000);
-    opener.digUpGem();
-    // The first gem is dropped on the sand once, and comes back.
-    opener.carry(1, player.screen().centre() + Point{0, 500});
-    player.wait(2000);
-    opener.placeAll();
-    opener.openLocks(5);
+    // A child may have opened the door already: the locks have fallen, or the gold cave shows.
+    if (opener.locksOnDoor() > 0) {
+        opener.digUpGem();
+        opener.dropFirstGem();
+        opener.placeAll();
+        opener.openLocks(5);
+    }
     opener.enterGoldCave();
     // A look round, to the right and back.
     opener.pan(300, 1500);

@@ -26,10 +26,16 @@ public:
     void digUpGem();
     void digUpChest();
     void openChest();
+    /// The girl holds the gem out, in full view, with the hand showing where it goes.
+    bool isHeldOut(int gem) const;
+    /// The gem sits in its socket.
+    bool isPlaced(int gem) const;
     /// The gem as the girl holds it out, once she does.
     Sighting waitForOffer(int gem);
     /// Drags the offered gem to that point and lets go.
     void carry(int gem, Point to);
+    /// Lets the first gem fall on the sand once, so that it comes back to her hand; not once it is in its socket.
+    void dropFirstGem();
     /// Drags each gem to its socket as it is offered.
     void placeAll();
     /// Watches the door play its next tune, and answers the gems that pulsed, in their order. Where no tune comes, it
@@ -59,9 +65,10 @@ public:
 
 private:
     /// The gem that grows at this moment, if any.
-    int pulsingGem() const;
+    int pulsingGem();
 
     Player& player_;
+    /// Each placed gem's width between pulses, the smallest seen.
     std::array<double, 7> restWidths_{};
 };
 
