@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/core/Ref.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Geometry.h"

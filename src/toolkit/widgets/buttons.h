@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/display/Group.h"
 #include "platform/display/Shapes.h"
 #include "toolkit/AnyRef.h"
