@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Signal.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Timers.h"

@@ -1,7 +1,7 @@
 #include "characters/PlayedStage.h"
 
 #include "platform/display/Display.h"
-#include "platform/time/Tweens.h"
+#include "platform/physics/Physics.h"
 
 namespace romp {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "characters/CharacterStage.h"
-#include "platform/physics/Physics.h"
 #include "playtest/driver/Player.h"
 
 namespace romp {

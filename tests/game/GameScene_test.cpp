@@ -3,6 +3,7 @@
 #include "game/View.h"
 #include "platform/display/Display.h"
 #include "platform/display/Owned.h"
+#include "platform/display/Shapes.h"
 #include "platform/physics/Physics.h"
 #include "platform/time/Tweens.h"
 #include "shell/Navigation.h"

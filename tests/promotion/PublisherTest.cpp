@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/files/locations.h"
+#include "support/lockSteps.h"
 #include "support/media.h"
 
 namespace romp::test {

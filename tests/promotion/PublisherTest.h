@@ -3,10 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/Native.h"
-#include "platform/files/Json.h"
 #include "playtest/Game.h"
 #include "support/HttpsServer.h"
-#include "support/lockSteps.h"
 
 namespace romp::test {
 

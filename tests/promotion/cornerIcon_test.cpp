@@ -1,5 +1,7 @@
 #include "moreApps/MoreApps.h"
+#include "platform/files/Json.h"
 #include "promotion/PublisherTest.h"
+#include "support/lockSteps.h"
 
 namespace romp::test {
 namespace {

@@ -2,6 +2,7 @@
 #include "platform/display/Display.h"
 #include "platform/display/Text.h"
 #include "promotion/PublisherTest.h"
+#include "support/lockSteps.h"
 
 namespace romp::test {
 namespace {

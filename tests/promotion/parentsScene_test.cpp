@@ -1,5 +1,6 @@
 #include "platform/display/Display.h"
 #include "promotion/PublisherTest.h"
+#include "support/lockSteps.h"
 
 namespace romp::test {
 namespace {

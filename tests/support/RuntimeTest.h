@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "platform/display/Group.h"
-#include "platform/display/Shapes.h"
 #include "platform/headless/Headless.h"
 #include "playtest/driver/Player.h"
 

@@ -5,7 +5,6 @@
 
 #include "characters/faces/Expression.h"
 #include "platform/core/Ref.h"
-#include "platform/display/Geometry.h"
 
 namespace romp {
 

@@ -4,6 +4,7 @@
 
 #include "characters/faces/Face.h"
 #include "characters/rigs/headLayouts.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/display/Owned.h"
 
 namespace romp {

@@ -2,6 +2,7 @@
 
 #include "characters/rigs/headLayouts.h"
 #include "platform/core/Ref.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/display/Owned.h"
 
 namespace romp {

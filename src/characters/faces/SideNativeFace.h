@@ -2,6 +2,7 @@
 
 #include "characters/faces/Face.h"
 #include "characters/faces/NativeEye.h"
+#include "platform/display/DisplayObject.h"
 
 namespace romp {
 

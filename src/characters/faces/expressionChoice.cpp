@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/Characters.h"
+#include "characters/faces/expressionTables.h"
 #include "platform/Runtime.h"
 
 namespace romp {

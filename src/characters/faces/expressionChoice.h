@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "characters/faces/expressionTables.h"
+#include "characters/faces/Expression.h"
+#include "characters/faces/FaceScript.h"
 
 namespace romp {
 

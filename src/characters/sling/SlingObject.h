@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/Ref.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Owned.h"
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "graphics/CommonGraphics.h"
-#include "platform/Runtime.h"
 #include "shell/notch.h"
 #include "toolkit/Toolkit.h"
 #include "toolkit/common/tweens.h"

@@ -7,7 +7,7 @@
 #include "platform/Runtime.h"
 #include "platform/particles/Emitter.h"
 #include "shell/notch.h"
-#include "toolkit/Toolkit.h"
+#include "toolkit/Screen.h"
 #include "toolkit/common/ordering.h"
 #include "toolkit/sounds/SoundsTable.h"
 

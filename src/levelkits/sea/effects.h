@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
-#include "platform/display/Group.h"
+#include "platform/core/Ref.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Geometry.h"
 
 namespace romp {
 

@@ -7,7 +7,7 @@
 #include "platform/Runtime.h"
 #include "platform/display/Shapes.h"
 #include "shell/GameData.h"
-#include "toolkit/common/tweens.h"
+#include "toolkit/common/slots.h"
 
 namespace romp::bridge {
 

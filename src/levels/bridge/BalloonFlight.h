@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "characters/Posture.h"
 #include "game/LevelContext.h"
 #include "levels/bridge/Balloons.h"
 #include "levels/bridge/Birds.h"

@@ -2,10 +2,9 @@
 
 #include "characters/Posture.h"
 #include "levels/bridge/depth.h"
-#include "platform/Runtime.h"
+#include "levels/bridge/layout.h"
 #include "platform/display/Shapes.h"
 #include "platform/physics/Body.h"
-#include "toolkit/common/geometry.h"
 #include "toolkit/common/tweens.h"
 
 namespace romp::bridge {

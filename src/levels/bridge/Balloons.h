@@ -1,6 +1,8 @@
 #pragma once
 
+#include "characters/characterTypes.h"
 #include "levels/bridge/Stage.h"
+#include "levels/bridge/layout.h"
 #include "platform/display/Sprite.h"
 #include "toolkit/common/bodies.h"
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "levels/bridge/Stage.h"
+#include "levels/bridge/layout.h"
 #include "platform/display/Sprite.h"
 #include "toolkit/sounds/SoundsTable.h"
 

@@ -1,6 +1,7 @@
 #include "levels/bridge/BridgeLevel.h"
 
-#include "characters/Characters.h"
+#include "characters/Character.h"
+#include "characters/faces/Expression.h"
 #include "game/HelpHand.h"
 #include "game/LevelDescription.h"
 #include "game/kit/LevelKit.h"

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "characters/Character.h"
+#include "characters/Posture.h"
+#include "characters/rigs/Skeleton.h"
 #include "levels/bridge/depth.h"
 
 namespace romp::bridge {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "characters/Characters.h"
+#include "characters/Character.h"
+#include "characters/Posture.h"
 #include "game/HelpHand.h"
 #include "levels/bridge/Stage.h"
 #include "levels/bridge/layout.h"

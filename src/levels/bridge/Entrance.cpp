@@ -1,5 +1,6 @@
 #include "levels/bridge/Entrance.h"
 
+#include "characters/Characters.h"
 #include "characters/actions.h"
 #include "game/HelpHand.h"
 #include "platform/Runtime.h"

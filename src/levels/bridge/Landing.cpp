@@ -1,10 +1,11 @@
 #include "levels/bridge/Landing.h"
 
+#include "characters/Characters.h"
 #include "characters/actions.h"
+#include "characters/sounds/CharacterSounds.h"
 #include "game/LevelDescription.h"
 #include "game/kit/LevelKit.h"
 #include "levels/bridge/depth.h"
-#include "platform/Runtime.h"
 #include "shell/GameData.h"
 #include "toolkit/common/tweens.h"
 

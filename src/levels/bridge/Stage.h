@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "characters/characterTypes.h"
 #include "game/LevelContext.h"
 #include "game/View.h"
-#include "levels/bridge/layout.h"
 #include "platform/display/Owned.h"
 #include "platform/particles/Emitter.h"
 #include "sheets/Sheet.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "levels/digging/layout.h"
 #include "levels/digging/stations/Station.h"
 #include "toolkit/Toolkit.h"
 

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "levelkits/walking/StationStage.h"
-#include "levelkits/walking/invisibles.h"
 #include "levels/digging/BeachCamera.h"
 #include "levels/digging/BeachSounds.h"
 #include "levels/digging/crew/Crew.h"
 #include "levels/digging/crew/Spyglass.h"
-#include "levels/digging/layout.h"
 #include "levels/digging/scenery/Props.h"
 #include "platform/Runtime.h"
 

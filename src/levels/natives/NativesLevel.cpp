@@ -6,7 +6,6 @@
 #include "levels/natives/Jungle.h"
 #include "levels/natives/chase/Chase.h"
 #include "levels/natives/crew/Steering.h"
-#include "levels/natives/layout.h"
 #include "levels/natives/scenery/Scenery.h"
 #include "levels/natives/stations/Stations.h"
 #include "shell/GameData.h"

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Geometry.h"
 #include "platform/display/Owned.h"
 
 namespace romp {

@@ -12,7 +12,6 @@
 #include "platform/core/Random.h"
 #include "platform/display/Shapes.h"
 #include "platform/particles/Emitter.h"
-#include "platform/physics/Physics.h"
 #include "toolkit/Screen.h"
 #include "toolkit/common/cleanUp.h"
 #include "toolkit/common/slots.h"

@@ -4,7 +4,6 @@
 
 #include "levelkits/sea/BombHandler.h"
 #include "levelkits/sea/SeaObject.h"
-#include "platform/display/DisplayObject.h"
 #include "platform/physics/Body.h"
 #include "platform/time/Timers.h"
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "game/kit/LevelKit.h"
 #include "levelkits/sea/SeaBottom.h"
+#include "levelkits/sea/scenery.h"
 #include "platform/core/Random.h"
 #include "platform/display/Image.h"
-#include "toolkit/Toolkit.h"
+#include "toolkit/Screen.h"
 #include "toolkit/common/folders.h"
 
 namespace romp::seaOctopus {

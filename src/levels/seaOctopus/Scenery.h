@@ -4,7 +4,6 @@
 
 #include "levelkits/sea/FishSwarm.h"
 #include "levelkits/sea/SeaCamera.h"
-#include "levelkits/sea/scenery.h"
 #include "levels/seaOctopus/OctopusContext.h"
 #include "platform/display/Owned.h"
 

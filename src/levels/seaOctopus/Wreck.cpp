@@ -8,7 +8,6 @@
 #include "sheets/Sheet.h"
 #include "toolkit/common/bodies.h"
 #include "toolkit/common/slots.h"
-#include "toolkit/common/tweens.h"
 #include "toolkit/sounds/SoundsTable.h"
 
 namespace romp::seaOctopus {

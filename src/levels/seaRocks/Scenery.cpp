@@ -3,10 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "game/kit/LevelKit.h"
 #include "levelkits/sea/SeaBottom.h"
+#include "levelkits/sea/scenery.h"
 #include "platform/core/Random.h"
-#include "toolkit/Toolkit.h"
 
 namespace romp::seaRocks {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "levelkits/sea/FishSwarm.h"
 #include "levelkits/sea/SeaCamera.h"
-#include "levelkits/sea/scenery.h"
 #include "levels/seaRocks/SeaRocksContext.h"
 
 namespace romp::seaRocks {

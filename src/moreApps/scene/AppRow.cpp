@@ -3,11 +3,11 @@
 #include "moreApps/AppPictures.h"
 #include "moreApps/scene/AppLinks.h"
 #include "platform/display/Image.h"
+#include "platform/display/Shapes.h"
 #include "shell/Language.h"
 #include "toolkit/Toolkit.h"
 #include "toolkit/common/touchFeedback.h"
 #include "toolkit/common/tweens.h"
-#include "toolkit/widgets/buttons.h"
 
 namespace romp {
 namespace {

@@ -4,6 +4,7 @@
 #include "moreApps/scene/AppRow.h"
 #include "shell/Language.h"
 #include "toolkit/Toolkit.h"
+#include "toolkit/common/listeners.h"
 #include "toolkit/widgets/buttons.h"
 
 namespace romp {

@@ -4,6 +4,7 @@
 #include "moreApps/scene/listLayout.h"
 #include "platform/display/Image.h"
 #include "toolkit/Screen.h"
+#include "toolkit/common/listeners.h"
 #include "toolkit/common/loops.h"
 #include "toolkit/common/touchFeedback.h"
 #include "toolkit/common/tweens.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/display/DisplayObject.h"
+#include "platform/core/Ref.h"
 
 namespace romp {
 

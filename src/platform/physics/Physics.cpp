@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
-#include "platform/display/Group.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/physics/World.h"
 #include "platform/time/Clock.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/core/Ref.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Timer.h"

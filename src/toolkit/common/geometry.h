@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "toolkit/AnyRef.h"
 #include "toolkit/common/maths.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/time/Tween.h"
 #include "toolkit/AnyRef.h"
 
 /// An object keeps its tweens in numbered slots. A new tween in a slot cancels the one before, and a cancelled tween

@@ -4,6 +4,7 @@
 #include "platform/display/Image.h"
 #include "platform/input/Input.h"
 #include "toolkit/common/folders.h"
+#include "toolkit/common/listeners.h"
 #include "toolkit/common/tweens.h"
 #include "toolkit/widgets/ScrollablePage.h"
 #include "toolkit/widgets/buttons.h"

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-
+#include "platform/display/Group.h"
 #include "platform/display/Shapes.h"
-#include "toolkit/common/listeners.h"
+#include "toolkit/AnyRef.h"
 
 namespace romp::common {
 

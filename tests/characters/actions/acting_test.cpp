@@ -1,6 +1,7 @@
 #include "characters/PlayedStage.h"
 #include "characters/actions.h"
 #include "platform/particles/Emitter.h"
+#include "platform/physics/Physics.h"
 
 namespace romp {
 namespace {

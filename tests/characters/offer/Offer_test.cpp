@@ -4,6 +4,7 @@
 #include "graphics/CommonGraphics.h"
 #include "graphics/Shadow.h"
 #include "platform/display/Shapes.h"
+#include "platform/physics/Physics.h"
 
 namespace romp {
 namespace {

@@ -4,6 +4,7 @@
 #include "characters/actions.h"
 #include "graphics/CommonGraphics.h"
 #include "platform/display/Shapes.h"
+#include "platform/physics/Physics.h"
 
 namespace romp {
 namespace {

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "levels/LevelGame.h"
-#include "platform/display/Display.h"
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/bridge.h"
 

@@ -1,7 +1,5 @@
 #include "levels/bridge/BridgeGame.h"
 #include "levels/worldChecks.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Physics.h"
 #include "playtest/driver/Monkey.h"
 
 namespace romp {

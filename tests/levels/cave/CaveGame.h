@@ -4,12 +4,9 @@
 
 #include "levels/LevelGame.h"
 #include "platform/Runtime.h"
-#include "platform/display/Display.h"
 #include "platform/display/Group.h"
-#include "platform/physics/Body.h"
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/cave.h"
-#include "toolkit/common/bodies.h"
 
 namespace romp::test {
 

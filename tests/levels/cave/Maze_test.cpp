@@ -3,8 +3,6 @@
 #include "levels/cave/CaveGame.h"
 #include "levels/worldChecks.h"
 #include "platform/Runtime.h"
-#include "platform/display/Display.h"
-#include "shell/Navigation.h"
 
 namespace romp {
 namespace {

@@ -1,10 +1,7 @@
 #include "levels/cave/CaveGame.h"
 #include "levels/worldChecks.h"
-#include "platform/Runtime.h"
-#include "platform/display/Display.h"
-#include "platform/physics/Physics.h"
 #include "shell/GameData.h"
-#include "shell/Navigation.h"
+#include "toolkit/common/bodies.h"
 
 namespace romp {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/display/Display.h"
 #include "platform/input/Input.h"
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/digging.h"

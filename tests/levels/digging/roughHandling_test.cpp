@@ -1,6 +1,5 @@
 #include "levels/digging/BeachGame.h"
 #include "levels/worldChecks.h"
-#include "platform/physics/Physics.h"
 #include "playtest/driver/Monkey.h"
 
 namespace romp {

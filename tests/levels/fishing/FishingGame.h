@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/display/Display.h"
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/fishing.h"
 

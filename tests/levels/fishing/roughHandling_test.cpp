@@ -1,4 +1,5 @@
 #include "levels/fishing/FishingGame.h"
+#include "platform/display/Display.h"
 #include "platform/physics/Physics.h"
 #include "playtest/driver/Monkey.h"
 

@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "levels/LevelGame.h"
-#include "platform/display/Display.h"
-#include "platform/input/Input.h"
 #include "playtest/Game.h"
 
 namespace romp::test {

@@ -1,7 +1,6 @@
 #include "levels/natives/JungleGame.h"
 #include "levels/worldChecks.h"
 #include "platform/display/Display.h"
-#include "platform/physics/Physics.h"
 
 namespace romp {
 namespace {

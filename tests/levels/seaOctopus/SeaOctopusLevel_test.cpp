@@ -10,12 +10,9 @@
 #include "levels/LevelGame.h"
 #include "levels/seaChecks.h"
 #include "levels/worldChecks.h"
-#include "platform/display/Display.h"
-#include "platform/physics/Physics.h"
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/seaOctopus.h"
 #include "shell/GameData.h"
-#include "shell/Navigation.h"
 
 namespace romp::test {
 namespace {

@@ -9,7 +9,6 @@
 #include "levels/seaOctopus/Octopus.h"
 #include "platform/display/Display.h"
 #include "platform/display/Shapes.h"
-#include "platform/display/Sprite.h"
 #include "sheets/Sheet.h"
 
 namespace romp::seaOctopus {

@@ -6,6 +6,7 @@
 
 #include "../../levelkits/sea/SeaTest.h"
 #include "platform/Runtime.h"
+#include "platform/display/Shapes.h"
 
 namespace romp::test {
 namespace {

@@ -9,7 +9,6 @@
 #include "levels/seaRocks/FinalStructure.h"
 #include "levels/worldChecks.h"
 #include "platform/display/Display.h"
-#include "platform/physics/Physics.h"
 #include "playtest/Game.h"
 #include "playtest/driver/Monkey.h"
 #include "playtest/walkthroughs/seaRocks.h"

@@ -1,6 +1,5 @@
 #include "levels/treasure/TreasureGame.h"
 #include "levels/worldChecks.h"
-#include "platform/physics/Physics.h"
 #include "playtest/driver/Monkey.h"
 #include "shell/GameData.h"
 #include "shell/Navigation.h"

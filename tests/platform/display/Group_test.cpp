@@ -1,4 +1,5 @@
 #include "platform/display/Display.h"
+#include "platform/display/Shapes.h"
 #include "platform/display/render/Bitmap.h"
 #include "support/RuntimeTest.h"
 

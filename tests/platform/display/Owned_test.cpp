@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/display/Shapes.h"
 #include "platform/time/Tweens.h"
 #include "support/RuntimeTest.h"
 

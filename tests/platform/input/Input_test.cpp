@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include "platform/display/Shapes.h"
 #include "platform/input/NumberField.h"
 #include "support/RuntimeTest.h"
 

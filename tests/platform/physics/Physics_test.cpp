@@ -1,5 +1,6 @@
 #include "platform/physics/Physics.h"
 
+#include "platform/display/Shapes.h"
 #include "support/RuntimeTest.h"
 
 namespace romp {

@@ -1,5 +1,6 @@
 #include "platform/scenes/SceneManager.h"
 
+#include "platform/display/Shapes.h"
 #include "support/RuntimeTest.h"
 
 namespace romp {

@@ -1,3 +1,4 @@
+#include "platform/display/Shapes.h"
 #include "platform/time/Tweens.h"
 #include "support/RuntimeTest.h"
 #include "support/timing.h"

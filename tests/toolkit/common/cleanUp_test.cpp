@@ -10,6 +10,7 @@
 #include "toolkit/controls/SimpleSwipeListener.h"
 #include "toolkit/controls/SwipeListener.h"
 #include "toolkit/sounds/SoundsFixture.h"
+#include "toolkit/sounds/SoundsTable.h"
 #include "toolkit/sprites.h"
 #include "toolkit/widgets/Curtain.h"
 #include "toolkit/widgets/ScrollablePage.h"

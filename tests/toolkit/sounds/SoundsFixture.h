@@ -3,7 +3,6 @@
 #include "support/ScratchFiles.h"
 #include "support/ToolkitTest.h"
 #include "support/media.h"
-#include "toolkit/sounds/SoundsTable.h"
 
 namespace romp::test {
 

@@ -2,6 +2,7 @@
 
 #include "platform/audio/Audio.h"
 #include "toolkit/sounds/SoundsFixture.h"
+#include "toolkit/sounds/SoundsTable.h"
 
 namespace romp {
 namespace {

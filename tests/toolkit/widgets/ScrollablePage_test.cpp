@@ -4,6 +4,7 @@
 
 #include "toolkit/common/listeners.h"
 #include "toolkit/sounds/SoundsFixture.h"
+#include "toolkit/sounds/SoundsTable.h"
 #include "toolkit/widgets/PageScrollDots.h"
 #include "toolkit/widgets/ScrollArrow.h"
 

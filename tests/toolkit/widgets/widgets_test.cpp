@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/ToolkitTest.h"
+#include "toolkit/common/listeners.h"
 #include "toolkit/widgets/Curtain.h"
 #include "toolkit/widgets/ToastMessage.h"
 #include "toolkit/widgets/buttons.h"

@@ -7,7 +7,6 @@
 #include "platform/core/Random.h"
 #include "toolkit/common/geometry.h"
 #include "toolkit/common/random.h"
-#include "toolkit/widgets/layout.h"
 
 namespace romp::cave {
 namespace {

@@ -1,7 +1,5 @@
 #include "levels/digging/crew/Spyglass.h"
 
-#include <utility>
-
 #include "characters/actions/pointing.h"
 #include "levels/digging/BeachCamera.h"
 #include "platform/Runtime.h"

@@ -3,6 +3,7 @@
 #include "characters/actions/moving.h"
 #include "characters/screenLimits.h"
 #include "game/HelpHand.h"
+#include "levelkits/walking/invisibles.h"
 
 namespace romp::digging {
 namespace {

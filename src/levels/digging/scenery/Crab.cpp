@@ -1,5 +1,6 @@
 #include "levels/digging/scenery/Crab.h"
 
+#include "levelkits/walking/invisibles.h"
 #include "toolkit/common.h"
 
 namespace romp::digging {

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "game/kit/LevelKit.h"
+#include "levels/digging/layout.h"
 #include "toolkit/common/geometry.h"
 #include "toolkit/widgets/layout.h"
 

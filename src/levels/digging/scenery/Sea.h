@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/digging/Beach.h"
+#include "levels/digging/layout.h"
 #include "platform/display/Owned.h"
 
 namespace romp::digging {

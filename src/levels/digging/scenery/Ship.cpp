@@ -1,5 +1,6 @@
 #include "levels/digging/scenery/Ship.h"
 
+#include "levels/digging/layout.h"
 #include "toolkit/common/geometry.h"
 
 namespace romp::digging {

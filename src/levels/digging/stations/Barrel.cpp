@@ -1,5 +1,7 @@
 #include "levels/digging/stations/Barrel.h"
 
+#include "levelkits/walking/invisibles.h"
+#include "levels/digging/layout.h"
 #include "toolkit/common.h"
 
 namespace romp::digging {

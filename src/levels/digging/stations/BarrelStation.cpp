@@ -1,6 +1,8 @@
 #include "levels/digging/stations/BarrelStation.h"
 
 #include "characters/actions/pointing.h"
+#include "levelkits/walking/invisibles.h"
+#include "levels/digging/layout.h"
 #include "toolkit/common.h"
 
 namespace romp::digging {

@@ -1,6 +1,7 @@
 #include "levels/digging/stations/Coconut.h"
 
 #include "game/kit/LevelKit.h"
+#include "levelkits/walking/invisibles.h"
 #include "toolkit/common.h"
 
 namespace romp::digging {

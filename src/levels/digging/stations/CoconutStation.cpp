@@ -5,6 +5,8 @@
 #include "characters/actions/mishaps.h"
 #include "characters/sling/SlingObject.h"
 #include "graphics/CommonGraphics.h"
+#include "levelkits/walking/invisibles.h"
+#include "levels/digging/layout.h"
 #include "toolkit/common.h"
 
 namespace romp::digging {

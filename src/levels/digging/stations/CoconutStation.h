@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "characters/sling/Sling.h"
+#include "levels/digging/layout.h"
 #include "levels/digging/stations/Coconut.h"
 #include "levels/digging/stations/PuzzledReaction.h"
 #include "levels/digging/stations/Station.h"

@@ -2,6 +2,8 @@
 
 #include "characters/actions/mishaps.h"
 #include "game/kit/LevelKit.h"
+#include "levelkits/walking/invisibles.h"
+#include "levels/digging/layout.h"
 #include "toolkit/common.h"
 
 namespace romp::digging {

@@ -1,6 +1,8 @@
 #include "levels/digging/stations/Padlock.h"
 
 #include "game/kit/LevelKit.h"
+#include "levelkits/walking/invisibles.h"
+#include "levels/digging/layout.h"
 #include "platform/display/Mask.h"
 #include "toolkit/common.h"
 

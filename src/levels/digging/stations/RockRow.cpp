@@ -1,5 +1,6 @@
 #include "levels/digging/stations/RockRow.h"
 
+#include "levels/digging/layout.h"
 #include "platform/display/Mask.h"
 #include "toolkit/common.h"
 

@@ -2,6 +2,8 @@
 
 #include "game/LevelDescription.h"
 #include "game/kit/LevelKit.h"
+#include "levelkits/walking/invisibles.h"
+#include "levels/digging/layout.h"
 #include "shell/GameData.h"
 
 namespace romp::digging {

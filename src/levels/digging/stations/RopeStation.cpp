@@ -3,6 +3,8 @@
 #include "characters/actions/pointing.h"
 #include "characters/rigs/turnPart.h"
 #include "game/kit/LevelKit.h"
+#include "levelkits/walking/invisibles.h"
+#include "levels/digging/layout.h"
 
 namespace romp::digging {
 namespace {

@@ -1,6 +1,7 @@
 #include "levels/digging/stations/RotatingRock.h"
 
 #include "graphics/CommonGraphics.h"
+#include "levels/digging/layout.h"
 #include "platform/display/Shapes.h"
 #include "platform/particles/Emitter.h"
 #include "toolkit/common.h"

@@ -1,6 +1,8 @@
 #include "levels/digging/stations/SwordStation.h"
 
 #include "game/kit/LevelKit.h"
+#include "levelkits/walking/invisibles.h"
+#include "levels/digging/layout.h"
 #include "toolkit/common.h"
 
 namespace romp::digging {

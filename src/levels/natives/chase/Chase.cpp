@@ -16,7 +16,6 @@
 #include "graphics/CommonGraphics.h"
 #include "levels/natives/layout.h"
 #include "shell/GameData.h"
-#include "toolkit/Toolkit.h"
 #include "toolkit/common/geometry.h"
 #include "toolkit/common/maths.h"
 #include "toolkit/common/ordering.h"

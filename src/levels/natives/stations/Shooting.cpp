@@ -10,7 +10,6 @@
 #include "graphics/CommonGraphics.h"
 #include "levels/natives/layout.h"
 #include "levels/natives/stations/Station.h"
-#include "toolkit/Toolkit.h"
 #include "toolkit/common.h"
 
 namespace romp::natives {

@@ -8,7 +8,6 @@
 #include "graphics/CommonGraphics.h"
 #include "levelkits/walking/following.h"
 #include "levelkits/walking/invisibles.h"
-#include "levels/natives/layout.h"
 #include "toolkit/common.h"
 #include "toolkit/widgets/buttons.h"
 

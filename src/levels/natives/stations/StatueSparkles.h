@@ -2,9 +2,10 @@
 
 #include <deque>
 
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Geometry.h"
 #include "platform/display/Owned.h"
 #include "platform/time/Timer.h"
-#include "toolkit/common/RandomTable.h"
 
 namespace romp {
 class Runtime;

@@ -9,7 +9,6 @@
 #include "levels/natives/layout.h"
 #include "levels/natives/stations/statueShapes.h"
 #include "platform/particles/Emitter.h"
-#include "toolkit/Toolkit.h"
 #include "toolkit/common.h"
 #include "toolkit/controls/Drag.h"
 

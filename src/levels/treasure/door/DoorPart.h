@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/LevelContext.h"
 #include "game/View.h"
 #include "levels/treasure/door/Crew.h"

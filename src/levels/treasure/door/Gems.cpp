@@ -1,6 +1,5 @@
 #include "levels/treasure/door/Gems.h"
 
-#include "characters/Characters.h"
 #include "characters/actions.h"
 #include "graphics/CommonGraphics.h"
 #include "levels/treasure/door/Crew.h"

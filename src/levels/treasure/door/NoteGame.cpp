@@ -1,6 +1,5 @@
 #include "levels/treasure/door/NoteGame.h"
 
-#include "characters/Character.h"
 #include "levels/treasure/door/Crew.h"
 #include "levels/treasure/door/Door.h"
 #include "levels/treasure/door/DoorSounds.h"
