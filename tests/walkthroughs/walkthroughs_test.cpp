@@ -65,6 +65,35 @@ INSTANTIATE_TEST_SUITE_P(Walkthroughs, EveryLevel,
                          testing::Combine(testing::ValuesIn(levelIds()), testing::ValuesIn(kSittings)),
                          [](auto& test) { return std::get<0>(test.param) + "_" + std::get<1>(test.param).name; });
 
+/// A level at a seed with which its walkthrough once could not win: at the bridge's 47 no bird comes within the
+/// balloon's reach on the second crossing.
+struct OddSeed {
+    const char* levelId;
+    std::uint64_t seed;
+    int width;
+    int height;
+
+    friend void PrintTo(const OddSeed& at, std::ostream* out) { *out << at.levelId << " " << at.seed; }
+};
+
+constexpr OddSeed kOddSeeds[] = {{"a_bridge", 47, 1024, 768}};
+
+using AtAnOddSeed = testing::TestWithParam<OddSeed>;
+
+TEST_P(AtAnOddSeed, IsWonByTouchesAlone) {
+    const OddSeed& at = GetParam();
+    Game game({.machine = {.device = {.pixelWidth = at.width, .pixelHeight = at.height}, .seed = at.seed},
+               .app = {.startLevel = at.levelId}});
+    ASSERT_THAT(playWalkthrough(game, at.levelId), testing::IsEmpty());
+    const GameData saved = game.savedProgress();
+    const int level = *saved.getLevelNumber(at.levelId);
+    EXPECT_EQ(saved.getLevelProgress(level).earned, saved.getLevelProgress(level).total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walkthroughs, AtAnOddSeed, testing::ValuesIn(kOddSeeds), [](auto& test) {
+    return std::string(test.param.levelId) + "_" + std::to_string(test.param.seed);
+});
+
 using WholeGame = testing::TestWithParam<Sitting>;
 
 /// At one screen for each art size, both on a tablet, whose store has a review prompt.
