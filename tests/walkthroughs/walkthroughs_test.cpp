@@ -186,13 +186,15 @@ struct RoughBreak {
 
 /// The sea rocks taken up at the structure, after the last high rock, and near the end with no chest left in reach;
 /// the jungle taken up with fewer slingshot stations left than five, in the chase, past the chase's last rock, with
-/// the girl walked off the place from which her aims were found, and with a station's walkers out of step after a
-/// catch; the cave taken up in its lava run.
+/// the girl walked off the place from which her aims were found, with a station's walkers out of step after a
+/// catch, and on a wide screen as the natives catch the pirates at the two walkers' station; the cave taken up in its
+/// lava run.
 constexpr RoughBreak kRoughBreaks[] = {
     {"a_seaRocks", 145, 5, 17, 1024, 768},   {"a_seaRocks", 187.3, 7, 7, 1024, 768},
     {"a_natives", 500.6, 3, 1, 2048, 1536},  {"a_natives", 695.1, 3, 4, 1024, 768},
     {"a_natives", 91.1, 4, 23, 1024, 768},   {"a_natives", 714.8, 3, 36, 2048, 1536},
-    {"a_natives", 222.6, 3, 48, 2048, 1536}, {"a_cave", 217.2, 8, 3, 2048, 1536},
+    {"a_natives", 222.6, 3, 48, 2048, 1536}, {"a_natives", 216, 4, 23, 2400, 1080},
+    {"a_cave", 217.2, 8, 3, 2048, 1536},
 };
 
 using BrokenInto = testing::TestWithParam<RoughBreak>;
@@ -208,7 +210,8 @@ TEST_P(BrokenInto, TheLevelIsStillWonFromWhereTheMonkeyLeftIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RoughHandling, BrokenInto, testing::ValuesIn(kRoughBreaks), [](auto& test) {
-    return std::string(test.param.levelId) + "_" + std::to_string(test.param.seed);
+    return std::string(test.param.levelId) + "_" + std::to_string(test.param.seed) + "_" +
+           std::to_string(test.param.width) + "x" + std::to_string(test.param.height);
 });
 
 }  // namespace
