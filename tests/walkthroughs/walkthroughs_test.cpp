@@ -65,6 +65,35 @@ INSTANTIATE_TEST_SUITE_P(Walkthroughs, EveryLevel,
                          testing::Combine(testing::ValuesIn(levelIds()), testing::ValuesIn(kSittings)),
                          [](auto& test) { return std::get<0>(test.param) + "_" + std::get<1>(test.param).name; });
 
+/// A level at a seed with which its walkthrough once could not win: at the bridge's 47 no bird comes within the
+/// balloon's reach on the second crossing.
+struct OddSeed {
+    const char* levelId;
+    std::uint64_t seed;
+    int width;
+    int height;
+
+    friend void PrintTo(const OddSeed& at, std::ostream* out) { *out << at.levelId << " " << at.seed; }
+};
+
+constexpr OddSeed kOddSeeds[] = {{"a_bridge", 47, 1024, 768}};
+
+using AtAnOddSeed = testing::TestWithParam<OddSeed>;
+
+TEST_P(AtAnOddSeed, IsWonByTouchesAlone) {
+    const OddSeed& at = GetParam();
+    Game game({.machine = {.device = {.pixelWidth = at.width, .pixelHeight = at.height}, .seed = at.seed},
+               .app = {.startLevel = at.levelId}});
+    ASSERT_THAT(playWalkthrough(game, at.levelId), testing::IsEmpty());
+    const GameData saved = game.savedProgress();
+    const int level = *saved.getLevelNumber(at.levelId);
+    EXPECT_EQ(saved.getLevelProgress(level).earned, saved.getLevelProgress(level).total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walkthroughs, AtAnOddSeed, testing::ValuesIn(kOddSeeds), [](auto& test) {
+    return std::string(test.param.levelId) + "_" + std::to_string(test.param.seed);
+});
+
 using WholeGame = testing::TestWithParam<Sitting>;
 
 /// At one screen for each art size, both on a tablet, whose store has a review prompt.
@@ -157,16 +186,17 @@ struct RoughBreak {
 
 /// The sea rocks taken up at the structure, after the last high rock, and near the end with no chest left in reach;
 /// the jungle taken up with fewer slingshot stations left than five, in the chase, past the chase's last rock, with
-/// the girl walked off the place from which her aims were found, and with a station's walkers out of step after a
-/// catch; the cave taken up in its lava run; the treasure door taken up with a gem struck as every gem sits in its
-/// socket, as it opens, and in the gold cave.
+/// the girl walked off the place from which her aims were found, with a station's walkers out of step after a
+/// catch, and on a wide screen as the natives catch the pirates at the two walkers' station; the cave taken up in its
+/// lava run; the treasure door taken up with a gem struck as every gem sits in its socket, as it opens, and in the gold
+/// cave.
 constexpr RoughBreak kRoughBreaks[] = {
     {"a_seaRocks", 145, 5, 17, 1024, 768},   {"a_seaRocks", 187.3, 7, 7, 1024, 768},
     {"a_natives", 500.6, 3, 1, 2048, 1536},  {"a_natives", 695.1, 3, 4, 1024, 768},
     {"a_natives", 91.1, 4, 23, 1024, 768},   {"a_natives", 714.8, 3, 36, 2048, 1536},
-    {"a_natives", 222.6, 3, 48, 2048, 1536}, {"a_cave", 217.2, 8, 3, 2048, 1536},
-    {"a_treasure", 156, 3, 2, 2048, 1536},   {"a_treasure", 186, 3, 1, 1024, 768},
-    {"a_treasure", 206, 8, 3, 2048, 1536},
+    {"a_natives", 222.6, 3, 48, 2048, 1536}, {"a_natives", 216, 4, 23, 2400, 1080},
+    {"a_cave", 217.2, 8, 3, 2048, 1536},     {"a_treasure", 156, 3, 2, 2048, 1536},
+    {"a_treasure", 186, 3, 1, 1024, 768},    {"a_treasure", 206, 8, 3, 2048, 1536},
 };
 
 using BrokenInto = testing::TestWithParam<RoughBreak>;
@@ -182,7 +212,8 @@ TEST_P(BrokenInto, TheLevelIsStillWonFromWhereTheMonkeyLeftIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RoughHandling, BrokenInto, testing::ValuesIn(kRoughBreaks), [](auto& test) {
-    return std::string(test.param.levelId) + "_" + std::to_string(test.param.seed);
+    return std::string(test.param.levelId) + "_" + std::to_string(test.param.seed) + "_" +
+           std::to_string(test.param.width) + "x" + std::to_string(test.param.height);
 });
 
 /// The gold cave thrown about by the monkey and looked over a second later, while what its last taps paid waits to be

@@ -52,9 +52,12 @@ struct Watch {
         maxX = std::max(maxX, x);
         lastMs = nowMs;
     }
-    /// Standing at that end of his walk, for a short while now.
+    /// Standing at that end of his walk, for a short while now. The end is told by the middle of his walk and not by
+    /// its farthest points: a native who stands shows another outline than one who walks, and the first stop at an end
+    /// may show him farther out than every stop after it.
     bool isStillAt(End end, double nowMs, double forMostMs) const {
-        const bool isAtEnd = end == End::Right ? x > maxX - 20 : x < minX + 20;
+        const double middle = (minX + maxX) / 2;
+        const bool isAtEnd = end == End::Right ? x > middle : x < middle;
         return maxX - minX > 50 && isAtEnd && nowMs - stillSince > 200 && nowMs - stillSince < forMostMs;
     }
     bool hasJustGone(double nowMs, double forMostMs) const { return awaySince >= 0 && nowMs - awaySince < forMostMs; }
@@ -84,11 +87,18 @@ void Trailblazer::swipe(double dx, double ms) {
 
 namespace {
 
-std::optional<Sighting> hangingOnScreen(const Player& player) {
+std::vector<Sighting> allHangingOnScreen(const Player& player) {
     const Bounds view = player.screen();
-    std::optional<Sighting> rightmost;
+    std::vector<Sighting> hanging;
     for (const Sighting& coconut : player.find("hangingCoconut")) {
-        if (coconut.alpha < 0.5 || coconut.x < view.xMin || coconut.x > view.xMax) continue;
+        if (coconut.alpha >= 0.5 && coconut.x >= view.xMin && coconut.x <= view.xMax) hanging.push_back(coconut);
+    }
+    return hanging;
+}
+
+std::optional<Sighting> hangingOnScreen(const Player& player) {
+    std::optional<Sighting> rightmost;
+    for (const Sighting& coconut : allHangingOnScreen(player)) {
         if (!rightmost || coconut.x > rightmost->x) rightmost = coconut;
     }
     return rightmost;
@@ -159,7 +169,6 @@ void Trailblazer::stepOutAndBack() {
 }
 
 void Trailblazer::knockOut(const std::function<bool()>& isReady) {
-    const int hanging = coconutsHanging();
     for (int attempts = 0;; ++attempts) {
         if (attempts == kMostAttempts) throw PlayerStuck("could not knock a native out");
         // The aims and leads were found from where she stands when she came to the station from the right, as the
@@ -173,13 +182,15 @@ void Trailblazer::knockOut(const std::function<bool()>& isReady) {
         // Walkers set going again from where a catch left them may come round to the moment a shot wants only every
         // few of their walks.
         player_.waitUntil(isReady, 120'000);
+        // Counted as the shot is taken, and not once for all: taken up behind the curtain of a catch, or while a
+        // missed coconut fades back in, the station shows fewer than it holds.
+        const int before = coconutsHanging();
         shoot(lowering_);
         const auto hasFallen = [&] {
             const auto coconut = hangingOnScreen(player_);
             return !coconut || std::abs(coconut->x - target->x) > 1;
         };
         // Another coconut than the one aimed at counts as a miss too.
-        const int before = coconutsHanging();
         if (!player_.waitUntil(hasFallen, 2500) || coconutsHanging() < before - 1) {
             lowering_ = std::fmod(lowering_ + kAngleStep, kWholeAngleDrag);
             player_.wait(kComeBackMs);
@@ -194,7 +205,7 @@ void Trailblazer::knockOut(const std::function<bool()>& isReady) {
                 return false;
             },
             kComeBackMs);
-        if (!isCaught && coconutsHanging() < hanging) return;
+        if (!isCaught && coconutsHanging() < before) return;
     }
 }
 
@@ -206,14 +217,41 @@ void Trailblazer::winSlingStation() {
             watches[id].see(native(id), player_.nowMs(), left);
     };
     const auto coconutX = [&] { return hangingOnScreen(player_).value_or(Sighting{}).x; };
+    // Taken up as the natives catch the pirates, the walk ended at once; they are then set down to the right of the
+    // station, out of its sight, and walk to it again.
+    if (!hangingOnScreen(player_)) walkToSlingStation();
 
-    // Which station it is, by the natives on the screen.
-    const auto sees = [&](std::string_view id) { return player_.findOnScreen(id).has_value(); };
-    if (sees("p3_1")) {
-        // The guard under the palm, while the walker is off beyond the left edge.
+    // Which station it is, by the native nearest the coconut aimed at. Back from a catch the pirates walk in from the
+    // right and may stop with the station behind them, its natives asleep, still in sight on a wide screen.
+    const std::string station = [&] {
+        const double aimedAt = coconutX();
+        std::string nearest;
+        double gap = 1e9;
+        for (const char* id : {"p3_1", "p4_1", "p5_2"}) {
+            const auto seen = native(id);
+            if (seen && std::abs(seen->x - aimedAt) < gap) {
+                gap = std::abs(seen->x - aimedAt);
+                nearest = id;
+            }
+        }
+        return nearest;
+    }();
+    const auto sees = [&](std::string_view id) { return station == id; };
+    if (sees("p5_2")) {
+        // The near walker while he waits under his coconut and the far one is away; then the far one under his. Taken
+        // up with the near one asleep already, his coconut is gone for good, and a missed one is back in a moment.
+        const bool isNearAwake =
+            player_.waitUntil([&] { return allHangingOnScreen(player_).size() >= 2; }, kComeBackMs);
+        if (isNearAwake)
+            knockOut([&] {
+                look();
+                const double now = player_.nowMs();
+                return watches["p5_2"].isStillAt(End::Right, now, 1200) && watches["p5_1"].hasJustGone(now, 3000) &&
+                       watches["p5_1"].isStillAt(End::Left, now, 1500);
+            });
         return knockOut([&] {
             look();
-            return watches["p3_2"].hasJustGone(player_.nowMs(), 2500);
+            return watches["p5_1"].isStillAt(End::Right, player_.nowMs(), 1200);
         });
     }
     if (sees("p4_1")) {
@@ -230,17 +268,11 @@ void Trailblazer::winSlingStation() {
             return true;
         });
     }
-    if (sees("p5_2")) {
-        // The near walker while he waits under his coconut and the far one is away; then the far one under his.
-        knockOut([&] {
-            look();
-            const double now = player_.nowMs();
-            return watches["p5_2"].isStillAt(End::Right, now, 1200) && watches["p5_1"].hasJustGone(now, 3000) &&
-                   watches["p5_1"].isStillAt(End::Left, now, 1500);
-        });
+    if (sees("p3_1")) {
+        // The guard under the palm, while the walker is off beyond the left edge.
         return knockOut([&] {
             look();
-            return watches["p5_1"].isStillAt(End::Right, player_.nowMs(), 1200);
+            return watches["p3_2"].hasJustGone(player_.nowMs(), 2500);
         });
     }
     knockOut([] { return true; });
