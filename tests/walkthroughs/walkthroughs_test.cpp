@@ -187,7 +187,8 @@ struct RoughBreak {
 /// The sea rocks taken up at the structure, after the last high rock, and near the end with no chest left in reach;
 /// the jungle taken up with fewer slingshot stations left than five, in the chase, past the chase's last rock, with
 /// the girl walked off the place from which her aims were found, with a station's walkers out of step after a
-/// catch, and on a wide screen as the natives catch the pirates at the two walkers' station; the cave taken up in its
+/// catch, and on a wide screen as the natives catch the pirates at the two walkers' station and as a catch there
+/// sets them down behind the station before, where no coconut is in sight; the cave taken up in its
 /// lava run; the treasure door taken up with a gem struck as every gem sits in its socket, as it opens, and in the gold
 /// cave.
 constexpr RoughBreak kRoughBreaks[] = {
@@ -195,8 +196,9 @@ constexpr RoughBreak kRoughBreaks[] = {
     {"a_natives", 500.6, 3, 1, 2048, 1536},  {"a_natives", 695.1, 3, 4, 1024, 768},
     {"a_natives", 91.1, 4, 23, 1024, 768},   {"a_natives", 714.8, 3, 36, 2048, 1536},
     {"a_natives", 222.6, 3, 48, 2048, 1536}, {"a_natives", 216, 4, 23, 2400, 1080},
-    {"a_cave", 217.2, 8, 3, 2048, 1536},     {"a_treasure", 156, 3, 2, 2048, 1536},
-    {"a_treasure", 186, 3, 1, 1024, 768},    {"a_treasure", 206, 8, 3, 2048, 1536},
+    {"a_natives", 663, 6, 1, 2400, 1080},    {"a_cave", 217.2, 8, 3, 2048, 1536},
+    {"a_treasure", 156, 3, 2, 2048, 1536},   {"a_treasure", 186, 3, 1, 1024, 768},
+    {"a_treasure", 206, 8, 3, 2048, 1536},
 };
 
 using BrokenInto = testing::TestWithParam<RoughBreak>;

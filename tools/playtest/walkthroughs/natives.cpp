@@ -1,6 +1,7 @@
 #include "playtest/walkthroughs/natives.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -25,6 +26,9 @@ constexpr int kAimsInTurn = static_cast<int>(kWholeAngleDrag / kAngleStep);
 constexpr double kComeBackMs = 6000;
 
 constexpr double kSpeedSmoothing = 0.25;
+
+/// Five stations, each of which a catch may undo a few times over.
+constexpr int kMostStations = 20;
 
 enum class End { Left, Right };
 
@@ -142,6 +146,24 @@ void Trailblazer::walkToSlingStation() {
             return coconut && coconut->x > player_.screen().xMin + kFramedFromEdge;
         },
         "a slingshot station");
+}
+
+bool Trailblazer::walkOnToStationOrDig() {
+    const auto isFramed = [&](std::string_view name) {
+        const auto thing = player_.findOnScreen(name);
+        return thing && thing->x > player_.screen().xMin + kFramedFromEdge;
+    };
+    const auto isStationFramed = [&] {
+        const auto coconut = hangingOnScreen(player_);
+        return coconut && coconut->x > player_.screen().xMin + kFramedFromEdge;
+    };
+    runLeftUntil(
+        [&] {
+            return isStationFramed() ||
+                   std::ranges::any_of(std::array{"xmark", "holeStates", "statue_trace"}, isFramed);
+        },
+        "a slingshot station or the xmark");
+    return isStationFramed();
 }
 
 void Trailblazer::raiseSlingshot(Point coconut) {
@@ -391,9 +413,13 @@ void playUpToTheStatue(Player& player) {
 void playSlingStations(Player& player) {
     Trailblazer trailblazer(player);
     player.wait(2000);
-    for (int station = 1; station <= 5; ++station) {
-        // Taken up part of the way, fewer are left; a coconut that missed is back at its crown in a moment.
-        if (!player.waitUntil([&] { return trailblazer.coconutsHanging() > 0; }, kComeBackMs)) return;
+    // The stations are not counted: taken up part of the way fewer are left, and a catch puts its station's coconuts
+    // back. With none in sight, as when a catch sets the pirates down behind the station before, the way on shows
+    // whether a station still stands in it. A coconut that missed is back at its crown in a moment.
+    for (int stations = 0;; ++stations) {
+        if (stations == kMostStations) throw PlayerStuck("could not win the slingshot stations");
+        const bool isCoconutLeft = player.waitUntil([&] { return trailblazer.coconutsHanging() > 0; }, kComeBackMs);
+        if (!isCoconutLeft && !trailblazer.walkOnToStationOrDig()) return;
         trailblazer.walkToSlingStation();
         trailblazer.winSlingStation();
     }

@@ -12,6 +12,10 @@ public:
 
     /// Runs left until the pirates stop at the next station that holds coconuts, taking the pouches on the way.
     void walkToSlingStation();
+    /// Runs left until a slingshot station's coconuts or the dig station's mark (or what lies beyond it) are well
+    /// inside the screen; true at a station. Set down after a catch, the station ahead shows its coconuts only as the
+    /// pirates come near it.
+    bool walkOnToStationOrDig();
     /// Shoots the natives of the slingshot station that the pirates have come to, until its coconuts are gone.
     void winSlingStation();
 
