@@ -20,7 +20,8 @@ install(CODE [[execute_process(COMMAND "${CMAKE_COMMAND}" ${metainfo_arguments} 
     COMPONENT desktop)
 install(FILES ${PROJECT_BINARY_DIR}/${ROMP_APP_ID}.metainfo.xml DESTINATION share/metainfo COMPONENT desktop)
 
-# The prefix is known only while installing, and need not be on the desktop's search paths.
+# The program is named by its path, since the prefix is known only while installing and need not be on the search
+# path; the icon by its name, which the desktop looks up in the icon theme wherever it finds the entry.
 install(CODE "set(template [[${PROJECT_SOURCE_DIR}/packaging/romp-ahoy.desktop.in]])" COMPONENT desktop)
 install(CODE "set(entry [[${PROJECT_BINARY_DIR}/romp-ahoy.desktop]])" COMPONENT desktop)
 install(CODE [[

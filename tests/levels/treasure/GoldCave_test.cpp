@@ -1,7 +1,15 @@
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
 #include "levels/treasure/TreasureGame.h"
 #include "levels/treasure/cave/GoldCave.h"
+#include "platform/display/Display.h"
+#include "platform/display/Group.h"
+#include "platform/display/render/Bitmap.h"
 #include "platform/files/Files.h"
 #include "shell/GameData.h"
 
@@ -131,6 +139,66 @@ TEST(GoldCave, SavesWhatItHasPaidAtOnceWhenTheGameIsPutAside) {
     const GameData saved = game.savedProgress();
     EXPECT_EQ(saved.getCoinsEarned(), progress.getCoinsEarned());
     EXPECT_EQ(saved.getCoinsToGiveAtFinalCave(), progress.getCoinsToGiveAtFinalCave());
+}
+
+/// The first object of that name in the tree below `object`, front or back.
+DisplayObject* named(DisplayObject& object, std::string_view name) {
+    if (object.myName == name) return &object;
+    if (auto* group = dynamic_cast<Group*>(&object)) {
+        for (const auto& child : group->children())
+            if (DisplayObject* found = named(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// The pixels that change when the object is hidden: where it shows.
+std::vector<bool> whereShows(Display& display, DisplayObject& object) {
+    const Bitmap with = display.capture();
+    object.isVisible = false;
+    const Bitmap without = display.capture();
+    object.isVisible = true;
+    std::vector<bool> shows(with.pixels().size());
+    for (std::size_t index = 0; index < shows.size(); ++index)
+        shows[index] = with.pixels()[index] != without.pixels()[index];
+    return shows;
+}
+
+TEST(GoldCave, OpensOnTheWholeCrowdOnItsLedgeWithNoNearerRockAcrossIt) {
+    // 4:3 at both art sizes, a wide screen whose back layer grows, and a screen more square than the content.
+    for (const PixelSize screen : {PixelSize{1024, 768}, {2048, 1536}, {2400, 1080}, {1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        TreasureGame game(1, screen);
+        enterWithPool(game, 20000);
+        Display& display = game.runtime().display();
+        DisplayObject* crowd = named(game.runtime().stage(), "crowd");
+        ASSERT_TRUE(crowd);
+        const std::vector<bool> amongAll = whereShows(display, *crowd);
+
+        // The crowd's own layer alone, with the back wall behind it, as nothing nearer hid it.
+        Group& back = *crowd->parent();
+        std::vector<DisplayObject*> nearer;
+        bool behind = true;
+        for (const auto& layer : back.parent()->children()) {
+            if (layer.get() == &back)
+                behind = false;
+            else if (!behind && layer->isVisible)
+                nearer.push_back(layer.get());
+        }
+        ASSERT_EQ(nearer.size(), 3u);
+        for (DisplayObject* layer : nearer)
+            layer->isVisible = false;
+        const std::vector<bool> alone = whereShows(display, *crowd);
+        for (DisplayObject* layer : nearer)
+            layer->isVisible = true;
+
+        const auto whole = std::ranges::count(alone, true);
+        std::ptrdiff_t hidden = 0;
+        for (std::size_t index = 0; index < alone.size(); ++index)
+            hidden += alone[index] && !amongAll[index];
+        ASSERT_GT(whole, screen.width * screen.height / 50);
+        // A glint of a nearer layer may cover a pixel or two; a stalactite across a face covers hundreds.
+        EXPECT_LT(hidden, whole / 2000) << hidden << " of " << whole << " pixels hidden";
+    }
 }
 
 TEST(TreasureLevel, IsPlayedThroughByTouchAndLeftWithItsWinAndCoinsSaved) {

@@ -72,7 +72,10 @@ def depth1_left(c):
     for index, (shape, colours) in enumerate(((spike, CAVE_ROCK), (drip, CAVE_ROCK), (ceiling, dark),
                                               (pillar, CAVE_ROCK))):
         _stone(c, shape, colours, ("front", index), glow_from=(600, 1100, 900))
-    for x, width, length in ((300, 80, 190), (420, 50, 120), (1180, 70, 160), (1330, 44, 100), (1620, 60, 130)):
+    # Over its right end the ceiling keeps to short drips: beyond it, at the back of the cave, the crowd cheers on its
+    # ledge, and a long stalactite there would hang across their faces when the cave opens.
+    for x, width, length in ((300, 80, 190), (420, 50, 120), (1180, 70, 160), (1330, 44, 100), (1560, 34, 34),
+                             (1700, 28, 26)):
         _stone(c, _stalactite(x, 60, width, length, x), dark, ("drop", x))
     heap(c, area("1e", "left"), 21, "1e", outline=4.5, treasures=5)
 
