@@ -107,14 +107,15 @@ void Character::setForceHandType(const ForceHandParams& params) {
 
 void Character::setExpression(Expression expression, const ExprParams& params) {
     if (params.delay) {
-        exprTimers_.add(runtime().timers().after(*params.delay, [=, this] { showExpression(expression, params); }));
+        earlierExprTimers_.add(std::move(exprTimer_));
+        exprTimer_ = runtime().timers().after(*params.delay, [=, this] { showExpression(expression, params); });
         return;
     }
-    stopExprTimer();
     showExpression(expression, params);
 }
 
 void Character::showExpression(Expression expression, ExprParams params) {
+    exprTimer_.cancel();
     params.secondaryCall = false;
     if (params.side == ExprSide::All) {
         for (const auto& posture : postures_) {

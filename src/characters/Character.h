@@ -86,11 +86,15 @@ public:
 
     // Faces.
 
-    /// Delayed expressions all run their course, unless one without a delay comes first.
+    /// The character keeps hold of the delayed face scheduled last, which any face that comes first cancels, and a
+    /// face without a delay at once. An earlier delayed face that it let go of still comes.
     void setExpression(Expression expression = Expression::Neutral, const ExprParams& params = {});
     std::optional<Expression> getExpression() const { return expressionMemory.curExpression; }
-    /// Cancels the delayed expressions.
-    void stopExprTimer() { exprTimers_.clear(); }
+    /// Cancels every delayed face still to come, before the level lets its postures go.
+    void stopExprTimer() {
+        exprTimer_.cancel();
+        earlierExprTimers_.clear();
+    }
 
     // Sounds. Each group plays one at a time.
 
@@ -123,7 +127,8 @@ private:
     std::optional<Side> activeSide_;
     Posture* frontDepth_ = nullptr;
     Posture* backDepth_ = nullptr;
-    TimerSet exprTimers_;
+    Timer exprTimer_;
+    TimerSet earlierExprTimers_;
 };
 
 }  // namespace romp

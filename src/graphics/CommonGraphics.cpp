@@ -44,6 +44,7 @@ Ref<DisplayObject> CommonGraphics::createChestShadow(const ChestShadowParams& pa
     common::reorderGroup({.group = parent, .objToInsert = shadow, .objReference = params.chest, .skipXY = true});
     shadow->setPosition({params.chest->x, params.finalY.value_or(params.chest->y) + params.offY});
     shadow->scale(params.xSc, params.ySc);
+    shadow->alpha = params.shadow ? params.initAlpha.value_or(1) : ShadowLook{}.alpha;
     common::gradualAlpha({.obj = shadow, .v1 = 1, .dur = 100, .transIndex = 1});
     return shadow;
 }

@@ -34,6 +34,9 @@ struct ChestShadowParams {
     double offY = 0;
     double xSc = 1;
     double ySc = 1;
+    /// The alpha that a given shadow fades up from: that which it was made with, 1 when absent. One made here starts
+    /// from its own.
+    std::optional<double> initAlpha;
 };
 
 /// The sheet that all levels share, and the small pictures made from it. Each is put in front of `parent`.

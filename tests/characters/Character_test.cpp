@@ -53,6 +53,35 @@ TEST_F(CharacterTest, DelayedFacesAllComeUnlessAnImmediateOneOvertakesThem) {
     EXPECT_EQ(girl.getExpression(), Expression::Laugh);
 }
 
+TEST_F(CharacterTest, ADelayedFaceCancelsTheOneScheduledLastAndAnImmediateOneOnlyThat) {
+    using enum Expression;
+    struct Call {
+        Expression face;
+        std::optional<double> delay;
+    };
+    struct Row {
+        std::vector<Call> calls;
+        /// The face on show so many milliseconds after the calls.
+        std::vector<std::pair<double, Expression>> seen;
+    };
+    const Row rows[] = {
+        {{{Sad, 500}, {Angry, 1000}}, {{600, Sad}, {1200, Sad}}},
+        {{{Sad, 1000}, {Angry, 200}}, {{300, Angry}, {1100, Sad}}},
+        {{{Sad, 300}, {Angry, 600}, {Happy, {}}}, {{0, Happy}, {400, Sad}, {700, Sad}}},
+    };
+    Character& girl = add(Girl);
+    for (const Row& row : rows) {
+        girl.setExpression(Neutral);
+        for (const Call& call : row.calls)
+            girl.setExpression(call.face, {.delay = call.delay});
+        double waited = 0;
+        for (const auto& [ms, face] : row.seen) {
+            wait(ms - std::exchange(waited, ms));
+            EXPECT_EQ(girl.getExpression(), face) << ms;
+        }
+    }
+}
+
 TEST_F(CharacterTest, NothingOutlivesTheCastWhateverItIsDoing) {
     for (int ticks = 0; ticks < 12; ++ticks) {
         for (const CharacterType type : {Captain, Dufus, Girl, Granny}) {

@@ -30,6 +30,31 @@ TEST_F(GraphicsTest, AShadowShrinksAndVanishesAsItsObjectRises) {
     }
 }
 
+TEST_F(GraphicsTest, AChestShadowFadesUpFromTheAlphaThatItWasMadeWith) {
+    struct Row {
+        bool isGiven;
+        std::optional<double> initAlpha;
+        double start;
+    };
+    for (const auto& [isGiven, initAlpha, start] : {Row{false, {}, 0.7}, {true, {}, 1}, {true, 0.4, 0.4}}) {
+        const auto chest = stage.add<Rectangle>(500, 400, 200, 100);
+        Ref<DisplayObject> given;
+        if (isGiven) {
+            given = graphics.createShadowGraphic(stage);
+            given->alpha = 0;
+        }
+        const auto shadow =
+            graphics.createChestShadow({.shadow = given, .chest = chest, .finalY = 600, .initAlpha = initAlpha});
+        EXPECT_NEAR(shadow->alpha, start, 1e-9);
+        EXPECT_EQ(shadow->position(), (Point{500, 600}));
+        player.wait(50);
+        EXPECT_LE(shadow->alpha, 1);
+        EXPECT_GE(shadow->alpha, start);
+        player.wait(100);
+        EXPECT_EQ(shadow->alpha, 1);
+    }
+}
+
 TEST_F(GraphicsTest, AHighlightFadesInOnceAndAfreshAfterAHide) {
     Highlight stars(stage, {.sc = 2});
     stars.show();

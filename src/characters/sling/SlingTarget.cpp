@@ -57,9 +57,10 @@ void SlingTarget::onCollision(const CollisionEvent& event) {
         hit();
     } else if (event.other == sling_.ground_) {
         reset();
-    } else if (std::ranges::count(params_.collisionObjects, event.other) > 0) {
-        contactTimer_ = obj_->runtime().timers().after(
-            kNextTickMs, [this, other = event.other] { call(params_.collisionObjectCompleteFunc, *other); });
+    } else if (params_.collisionObjectCompleteFunc && std::ranges::count(params_.collisionObjects, event.other) > 0) {
+        // It takes the place of a fade still to come, so that a target that has felled someone stays down.
+        pending_ = obj_->runtime().timers().after(
+            kNextTickMs, [this, other = event.other] { params_.collisionObjectCompleteFunc(*other); });
     }
 }
 
@@ -87,7 +88,7 @@ void SlingTarget::reset() {
     state_ = State::Down;
     fallTimer_.cancel();
     sling_.stone_->playLanding();
-    fadeTimer_ = obj_->runtime().timers().after(params_.fadeOutDelay, [this] { fadeOut(); });
+    if (!staysLying()) pending_ = obj_->runtime().timers().after(params_.fadeOutDelay, [this] { fadeOut(); });
     call(params_.targetHitGroundCompleteFunc);
 }
 
@@ -136,8 +137,7 @@ void SlingTarget::disarm() {
     state_ = State::Disarmed;
     isLeaving_ = false;
     fallTimer_.cancel();
-    fadeTimer_.cancel();
-    contactTimer_.cancel();
+    pending_.cancel();
     armed_.renew();
 }
 

@@ -52,8 +52,8 @@ private:
     State state_ = State::Disarmed;
     bool isLeaving_ = false;  ///< it fades out at the end of the phase
     Timer fallTimer_;
-    Timer fadeTimer_;
-    Timer contactTimer_;
+    /// The fade after the landing, or the call after a contact with one of the level's objects: one at a time.
+    Timer pending_;
     Lifetime armed_;
 };
 

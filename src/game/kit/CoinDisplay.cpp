@@ -52,7 +52,7 @@ void CoinDisplay::incrementCoinDisplay(int from) {
 void CoinDisplay::setCoinDisplayOnBeta(int number) {
     if (!toolkit_.settings.forBeta) return;
     gameData_.setCoinsEarned(number);
-    digits_.displayDigits(0);
+    digits_.blank();
     incrementCoinDisplay(0);
 }
 
@@ -65,13 +65,18 @@ void CoinDisplay::addCaptureField(Group& group, DisplayObject& icon) {
     panel->add<Rectangle>(0, 0, 160, 80)->fill = Color::grey(0.8);
     const auto field = panel->add<NumberField>(TextParams{.width = 160, .align = TextAlign::Center});
     field->fill = Color::grey(0);
-    const auto submit = lifetime_.guard([this, panel, top](int number) {
-        panel->y = top - kSlide;
-        setCoinDisplayOnBeta(number);
-    });
-    icon.onTap([=](const TapEvent&) {
+    // A second tap while the field listens leaves what has been typed.
+    const auto listen = lifetime_.guard([this, panel, field, top] {
         panel->y = top + kSlide;
-        field->edit(submit);
+        if (std::exchange(isListening_, true)) return;
+        field->edit(lifetime_.guard([this, panel, top](int number) {
+            isListening_ = false;
+            panel->y = top - kSlide;
+            setCoinDisplayOnBeta(number);
+        }));
+    });
+    icon.onTap([listen](const TapEvent&) {
+        listen();
         return true;
     });
 }

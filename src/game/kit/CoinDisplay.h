@@ -26,6 +26,7 @@ private:
     Toolkit& toolkit_;
     GameData& gameData_;
     DigitCounter digits_;
+    bool isListening_ = false;
     Lifetime lifetime_;
 };
 

@@ -26,7 +26,16 @@ Ref<DisplayObject> DigitCounter::pictureOf(int number, size_t place) const {
     return place < digits.size() ? places_[place].at(digits[place]) : nullptr;
 }
 
+void DigitCounter::blank() {
+    for (const auto& place : places_) {
+        for (const auto& picture : place)
+            picture->alpha = 0;
+    }
+    isBlank_ = true;
+}
+
 void DigitCounter::displayDigits(int number) {
+    isBlank_ = false;
     for (size_t place = 0; place < places_.size(); ++place) {
         const auto shown = pictureOf(std::clamp(number, 0, largest()), place);
         for (const auto& picture : places_[place])
@@ -57,7 +66,7 @@ void DigitCounter::start(int from, int to, double dur) {
     from = std::clamp(from, 0, largest());
     to = std::clamp(to, 0, largest());
     // The caller's number need not be the one on show, as when two treasures land in reverse order.
-    displayDigits(from);
+    if (!std::exchange(isBlank_, false)) displayDigits(from);
     count_ = {from, to, dur, std::abs(to - from) > kLongestSlowCount};
     roll(0);
 }

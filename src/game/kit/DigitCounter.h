@@ -26,6 +26,8 @@ public:
     explicit DigitCounter(Places places) : places_(std::move(places)) {}
 
     void displayDigits(int number);
+    /// Shows no digit, until the next number or count; a count from 0 then rolls its digits in from nothing.
+    void blank();
     /// Counts up. A request during a count waits, and is dropped unless it leads higher.
     void incrementDigits(CountParams params);
     void decrementDigits(CountParams params);
@@ -49,6 +51,7 @@ private:
     Places places_;
     std::optional<Count> count_;
     std::optional<CountParams> displayBuffer_;
+    bool isBlank_ = false;
     Lifetime lifetime_;
 };
 

@@ -67,12 +67,12 @@ ChannelInfo ShipSounds::playShipCharSoundGroup(ShipVoiceParams params) {
         voice.reset();
         call(onComplete);
     };
-    ChannelInfo info = sounds_.playSound(params.id, {.loops = params.loops,
+    ChannelInfo info = sounds_.playSound(params.id, {.loops = params.loops.value_or(0),
                                                      .fadeIn = params.fadeIn,
                                                      .forceChannel = toolkit_.sounds.getSafeChannell(),
                                                      .onCompleteFunc = onEnd});
     if (info) {
-        voice = {info.channel(), params.stopWhenAnimEnds.value_or(params.loops != 0), params.endWithFadeOut};
+        voice = {info.channel(), params.stopWhenAnimEnds.value_or(params.loops.has_value()), params.endWithFadeOut};
     } else {
         toolkit_.mOut("WARNING: In playShipCharSoundGroup channelInfo.channel is nil ", params.id);
         toolkit_.mOut("Possible reasons: the sound is not loaded, the sound has noEcho=true, delay is passed");

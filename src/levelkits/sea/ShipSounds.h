@@ -16,11 +16,12 @@ enum class ShipChar { Captain, Dufus, Granny };
 struct ShipVoiceParams {
     ShipChar char_ = ShipChar::Captain;
     std::string id;
-    int loops = 0;
+    /// Once when absent.
+    std::optional<int> loops;
     std::optional<double> fadeIn;
     /// How long the voice fades when it is stopped.
     std::optional<double> endWithFadeOut;
-    /// True for a looping voice when absent.
+    /// When absent, whether `loops` is given, whatever its value.
     std::optional<bool> stopWhenAnimEnds;
     Callback onCompleteFunc;
 };

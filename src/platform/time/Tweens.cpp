@@ -30,7 +30,7 @@ struct Tweens::Running : Tween::State {
         double to;
     };
 
-    bool isDead() const { return isOver || target->isRemoved(); }
+    bool isDead() const { return isOver || (!isOutliving && target->isRemoved()); }
 
     void sample() {
         const auto track = [this](double& value, std::optional<double> to) {
@@ -55,6 +55,8 @@ struct Tweens::Running : Tween::State {
     double startMs = 0;
     std::int64_t madeInTick = 0;
     bool isSampled = false;
+    /// Its target has gone; only its end is still to come.
+    bool isOutliving = false;
     std::vector<Track> tracks;
 };
 
@@ -74,8 +76,13 @@ Tween Tweens::to(DisplayObject& target, TweenTo params) {
 }
 
 void Tweens::update() {
+    std::vector<TweenTo> released;
     for (size_t i = 0, count = running_.size(); i < count; ++i) {
-        if (!running_[i]->isDead()) advance(*running_[i]);
+        Running& tween = *running_[i];
+        if (!tween.isOver && !tween.isOutliving && tween.target->isRemoved() && tween.params.onOutlived) {
+            outlive(tween, released);
+        }
+        if (!tween.isDead()) advance(tween);
     }
     // The dead are destroyed only once the list is in order, since their captures may start or cancel tweens.
     std::vector<std::shared_ptr<Running>> dead;
@@ -85,7 +92,24 @@ void Tweens::update() {
     std::erase(running_, nullptr);
 }
 
+void Tweens::outlive(Running& tween, std::vector<TweenTo>& released) {
+    tween.isOutliving = true;
+    tween.startMs += tween.params.time;
+    TweenTo kept{.onOutlived = std::move(tween.params.onOutlived)};
+    released.push_back(std::exchange(tween.params, std::move(kept)));
+    tween.tracks.clear();
+    tween.target = nullptr;
+}
+
 void Tweens::advance(Running& tween) {
+    if (tween.isOutliving) {
+        // Its start has been moved to its end.
+        if (!clock_.hasReached(tween.startMs)) return;
+        tween.isOver = true;
+        const Clock::Moment ended(clock_, tween.startMs);
+        tween.params.onOutlived();
+        return;
+    }
     const TweenTo& params = tween.params;
     // One started in this very tick has had no time yet, however long ago it counts from.
     if (tween.madeInTick == clock_.ticks() || !clock_.hasReached(tween.startMs)) return;
@@ -111,7 +135,8 @@ void Tweens::advance(Running& tween) {
 }
 
 int Tweens::count() const {
-    return static_cast<int>(std::ranges::count_if(running_, [](const auto& tween) { return !tween->isDead(); }));
+    return static_cast<int>(
+        std::ranges::count_if(running_, [](const auto& tween) { return !tween->isDead() && !tween->isOutliving; }));
 }
 
 }  // namespace romp

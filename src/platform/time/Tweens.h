@@ -30,9 +30,13 @@ struct TweenTo {
     /// For any other property: gets the eased share of the way each tick, and exactly 1 at the end.
     std::function<void(double)> onUpdate;
     Callback onComplete;
+    /// In place of `onComplete` for a target removed before the end: runs when the time runs out all the same, unless
+    /// the tween is cancelled first. The rest of the tween is let go of at the removal.
+    Callback onOutlived;
 };
 
-/// Runs property tweens on the game clock. A tween ends silently when its target is removed. One that changes nothing
+/// Runs property tweens on the game clock. A tween ends silently when its target is removed, but for its `onOutlived`.
+/// One that changes nothing
 /// still takes its time, and none moves in the tick in which it was started. It counts from the clock's `startMs`, and
 /// its callbacks run at the moments they stand for: `onStart` where the delay ended, the last `onUpdate` and
 /// `onComplete` where the time ran out.
@@ -49,6 +53,8 @@ public:
 private:
     struct Running;
     void advance(Running& tween);
+    /// Lets go of all but `onOutlived`, into `released`.
+    static void outlive(Running& tween, std::vector<TweenTo>& released);
 
     Clock& clock_;
     std::vector<std::shared_ptr<Running>> running_;

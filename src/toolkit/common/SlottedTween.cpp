@@ -27,6 +27,13 @@ double SlottedTween::duration(std::optional<double> dur, std::optional<double> s
 
 void SlottedTween::run(TweenTo to) const {
     if (to.time <= 0) to.time = 1;
+    if (!outlivedCaller.empty()) {
+        to.onOutlived = [&runtime = obj->runtime(), name = obj->myName,
+                         line = "onComplete of " + std::string(outlivedCaller) + ": called on removed object!"] {
+            if (name.empty()) return mOut(runtime, line);
+            mOut(runtime, line, name);
+        };
+    }
     const Callback startNow = to.delay > 0 ? nullptr : std::exchange(to.onStart, nullptr);
     store(obj->runtime().tweens().to(*obj, std::move(to)));
     if (transIndex == kNoSlot) {

@@ -14,6 +14,8 @@ struct SlottedTween {
     ObjRef obj;
     int transIndex = kNoSlot;
     int parentLvl = 0;
+    /// Names the tween in the line for an object removed before its end; none is logged when empty.
+    std::string_view outlivedCaller = caller;
 
     template <class Params>
     static SlottedTween of(std::string_view caller, const Params& p) {
@@ -25,7 +27,8 @@ struct SlottedTween {
     /// `dur`, else the time that `distance` takes at `spd`, else `fallback`, else 0 with a log line.
     double duration(std::optional<double> dur, std::optional<double> spd, double distance,
                     std::optional<double> fallback) const;
-    /// Starts the tween in the slot. Without a delay its `onStart` is called before this returns.
+    /// Starts the tween in the slot. Without a delay its `onStart` is called before this returns. If the object is
+    /// removed before the end, which cancels the tweens in its own slots but not the others, the end is logged.
     void run(TweenTo to) const;
 
     /// Marks the slot as taken for as long as the answer lives; cancelling the slot sets its `isOver`.

@@ -16,8 +16,10 @@ constexpr double kTurnDegrees = 360;
 
 /// Runs a swing's leg, counted from 0: out to one end, back, out to the other end, back.
 void swing(const Ref<SwingParams>& p, int leg) {
-    const auto tween = SlottedTween::of("swingLoop", *p);
+    auto tween = SlottedTween::of("swingLoop", *p);
     if (!tween.canRun()) return;
+    // Its legs are turns, and tell of themselves as such.
+    tween.outlivedCaller = "rotateObj";
     const bool goesOut = leg % 2 == 0;
     if (goesOut) {
         const auto hold = tween.hold();

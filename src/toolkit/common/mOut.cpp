@@ -4,6 +4,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/display/DisplayObject.h"
+#include "toolkit/BuildSwitches.h"
 
 namespace romp::common {
 
@@ -27,7 +28,8 @@ void mOutWithName(const DisplayObject& object, std::string_view line) {
 }
 
 void reportMissingObject(std::string_view line) {
-    Log().report(line);
+    // The prints switch of a build is that of its defaults: only the test defaults turn prints on.
+    if (compiledSwitches().testMode) Log().report(line);
 }
 
 }  // namespace romp::common

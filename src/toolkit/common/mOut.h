@@ -37,7 +37,8 @@ void mOut(Runtime& runtime, const Items&... items) {
 /// Logs the line, followed by the object's name when it has one.
 void mOutWithName(const DisplayObject& object, std::string_view line);
 
-/// Tells of a call that was given no object. Without one no log is within reach, so this goes to standard error.
+/// Tells of a call that was given no object. Without one no runtime's log is within reach, so this goes to standard
+/// error, in the builds that enable prints.
 void reportMissingObject(std::string_view line);
 
 }  // namespace romp::common

@@ -34,6 +34,8 @@ public:
     TwoEndedLoop(const LoopKind& kind, LoopParams p)
         : kind_(kind), p_(std::move(p)), tween_(SlottedTween::of(kind.name, p_)), rises_(p_.v1 < p_.v2) {
         if (!kind.narrows) p_.decr = 0;
+        // The only loop whose leg goes without a word when its object is removed before the end.
+        if (kind.property == Property::Scale) tween_.outlivedCaller = {};
         if (p_.times && p_.startDecrRatio && kind.property != Property::Rotation) {
             startDecrAtCount_ = std::max(1, static_cast<int>(std::floor(*p_.startDecrRatio * *p_.times)));
         }

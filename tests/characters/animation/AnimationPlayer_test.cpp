@@ -195,11 +195,9 @@ TEST_F(AnimationPlayerTest, TheFartIsHeardAndNoticedAndKeepsItsDistance) {
 
 TEST_F(AnimationPlayerTest, EveryReactionPlaysToItsEndOnItsRig) {
     std::set<std::string> played;
-    const std::vector<std::string_view> unused{"start_walk_captain", "slingshot2_captain", "slingshot2_girl"};
     for (const CharacterType type : kCharacterTypes) {
         Posture& posture = add(type, {.side = type == NativeFront ? Side::Front : Side::Left}).getActive();
         for (const std::string_view id : reactionIdsOf(type)) {
-            if (std::ranges::count(unused, id)) continue;
             SCOPED_TRACE(id);
             const AnimAnswer anim = posture.initAnim({.id = std::string(id), .skipRandomAnim = true});
             ASSERT_TRUE(anim);

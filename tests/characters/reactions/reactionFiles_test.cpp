@@ -29,6 +29,7 @@ constexpr double kInStride = 30;
 const ReactionGroup kGroups[] = {
     {{"walk_captain", "walk_girl"}, 24, "walk", kInStride},
     {{"walk_dufus", "walk_granny", "walk_native_side", "walk_nativeFat_side"}, 24, "walk", kStill},
+    {{"start_walk_captain"}, 10},
     {{"stop_walk_captain", "stop_walk_girl", "stop_walk_dufus", "stop_walk_granny", "stop_walk_native_side"},
      24,
      "stopWalk"},
@@ -46,6 +47,7 @@ const ReactionGroup kGroups[] = {
     {{"balloon_movesDown_captain", "balloon_movesDown_dufus"}, 43, "balloon_movesDown", kStill},
     {{"balloon_burst_captain", "balloon_burst_dufus"}, 15, "balloon_burst"},
     {{"slingshot1_captain", "slingshot1_girl"}, 15, "slingshot1"},
+    {{"slingshot2_captain", "slingshot2_girl"}, 13, "slingshot2", kStill},
     {{"slingshot3_captain", "slingshot3_girl"}, 11, "slingshot3"},
     {{"cheer_big1_captain"}, 29, "cheerBig", kStill},
     {{"cheer_big2_captain"}, 50, "cheerBig", kStill},

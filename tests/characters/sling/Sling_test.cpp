@@ -170,7 +170,7 @@ TEST_F(Slingshot, AMissedStoneIsPutAwayEvenWhenTheNextShotComesFirst) {
     EXPECT_THAT(events, testing::IsEmpty());
 }
 
-TEST_F(Slingshot, AFallenTargetThatANativeWalksIntoStillComesBack) {
+TEST_F(Slingshot, AFallenTargetThatANativeWalksIntoBeforeItFadesStaysDown) {
     build();
     const auto native = layer->add<Rectangle>(-500, kGroundY - 100, 3000, 200);
     runtime.physics().addBody(*native, BodyType::Static, {{.isSensor = true}})->setActive(false);
@@ -183,8 +183,11 @@ TEST_F(Slingshot, AFallenTargetThatANativeWalksIntoStillComesBack) {
     await("down");
     native->body()->setActive(true);
     await("native");
-    tickUntil([&] { return !sling->isHit(coconuts[0]); });
-    EXPECT_EQ(coconuts[0]->position(), kHomes[0]);
+    wait(5000);
+    EXPECT_THAT(events, ElementsAre("hit0", "down", "native"));
+    EXPECT_TRUE(sling->isHit(coconuts[0]));
+    EXPECT_EQ(coconuts[0]->alpha, 1);
+    EXPECT_GT(coconuts[0]->y, kGroundY - 200);
 }
 
 TEST_F(Slingshot, DeadTargetsLeaveOrLieAndTheEndFadesTheRest) {

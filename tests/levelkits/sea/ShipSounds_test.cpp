@@ -32,5 +32,21 @@ TEST_F(ShipSoundsTest, EachOfTheShipsCrewHasOneVoiceAndTheChorusEnds) {
     EXPECT_TRUE(player.sounds().empty());
 }
 
+TEST_F(ShipSoundsTest, AVoiceEndsWithItsAnimationWhenAskedOrWhenItsLoopsAreGiven) {
+    ShipSounds sounds(toolkit, true);
+    struct Row {
+        std::optional<int> loops;
+        std::optional<bool> stopWhenAnimEnds;
+        bool stops;
+    };
+    for (const auto& [loops, stopWhenAnimEnds, stops] :
+         {Row{{}, {}, false}, {0, {}, true}, {2, {}, true}, {-1, false, false}, {{}, true, true}}) {
+        sounds.playShipCharSoundGroup(
+            {.char_ = ShipChar::Granny, .id = "granny_arg", .loops = loops, .stopWhenAnimEnds = stopWhenAnimEnds});
+        ASSERT_TRUE(sounds.mouthChannelData(ShipChar::Granny));
+        EXPECT_EQ(sounds.mouthChannelData(ShipChar::Granny)->stopWhenAnimEnds, stops) << loops.value_or(99);
+    }
+}
+
 }  // namespace
 }  // namespace romp

@@ -1,5 +1,6 @@
 #include "levels/digging/BeachGame.h"
 #include "levels/worldChecks.h"
+#include "platform/display/Group.h"
 
 namespace romp {
 namespace {
@@ -91,6 +92,26 @@ TEST(Beach, ACrabIsHeardOnlyOnceSeenAndATapSendsItOff) {
     ASSERT_TRUE(player.waitUntil([&] { return !hearsCrab() && player.findOnScreen("crab"); }));
     player.tapOn("crab");
     EXPECT_TRUE(player.waitUntil(hearsCrab, 300));
+}
+
+TEST(Beach, ACrabsShadowLiesFortyBelowItsFeet) {
+    BeachGame game;
+    int crabs = 0;
+    const std::function<void(const DisplayObject&)> visit = [&](const DisplayObject& object) {
+        const Group* group = const_cast<DisplayObject&>(object).asGroup();
+        if (!group) return;
+        if (object.myName == "crab") {
+            ++crabs;
+            const DisplayObject& shadow = *group->children().front();
+            EXPECT_EQ(shadow.pictureName(), "shadow");
+            EXPECT_EQ(shadow.y, 40);
+            EXPECT_EQ(shadow.anchorY, 1);
+        }
+        for (const auto& child : group->children())
+            visit(*child);
+    };
+    visit(game.runtime().stage());
+    EXPECT_GT(crabs, 1);
 }
 
 TEST(Beach, WithMusicOffThereIsNoSongAndNoTune) {

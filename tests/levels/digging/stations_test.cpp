@@ -14,6 +14,14 @@ bool isDufusMasked(DisplayObject& object) {
     return group && std::ranges::any_of(group->children(), [](const auto& child) { return isDufusMasked(*child); });
 }
 
+void forEachNamed(DisplayObject& object, std::string_view name, const std::function<void(DisplayObject&)>& action) {
+    if (object.myName == name) action(object);
+    if (const Group* group = object.asGroup()) {
+        for (const auto& child : group->children())
+            forEachNamed(*child, name, action);
+    }
+}
+
 DisplayObject* pictureIn(DisplayObject& object, std::string_view name) {
     if (object.pictureName() == name) return &object;
     if (const Group* group = object.asGroup()) {
@@ -185,6 +193,25 @@ TEST(BeachStations, TheCloseUpEndsThoughTheSecondCoconutMissesTheDufus) {
     player.wait(2000);
     EXPECT_NEAR(game.placeOf("captain"), place, 100);
     game.expectWinnable();
+}
+
+TEST(BeachStations, TheSlingshotIsPutAwayAsSoonAsTheLastCoconutHasFaded) {
+    BeachGame game;
+    Player& player = game.player();
+    game.reach(Puzzle::Coconuts);
+    game.raiseSlingshot();
+    while (game.coconutsInPalm() > 1) {
+        game.knockCoconutLoose();
+        player.wait(4500);
+    }
+    game.knockCoconutLoose();
+    // As though it had flown to the inventory at once. The stone left alone fades only 800 ms after it lands.
+    forEachNamed(game.runtime().stage(), "coconut", [](DisplayObject& coconut) { coconut.alpha = 0; });
+    const double hitMs = player.nowMs();
+    ASSERT_TRUE(player.waitUntil([&] {
+        return std::ranges::all_of(player.find("slingRock"), [](const Sighting& stone) { return stone.alpha == 0; });
+    }));
+    EXPECT_LT(player.nowMs() - hitMs, 300 + 100) << "its fade and a little";
 }
 
 TEST(BeachStations, CoconutsMayBeBroughtOneByOneAndFilledRowsTurned) {

@@ -2,6 +2,7 @@
 
 #include "platform/time/Tweens.h"
 #include "support/ToolkitTest.h"
+#include "toolkit/common/loops.h"
 
 namespace romp::common {
 namespace {
@@ -108,14 +109,55 @@ TEST_F(TweensTest, ARemovedObjectCallsNothingBack) {
     EXPECT_EQ(runtime.tweens().count(), 0);
 }
 
-TEST_F(TweensTest, AMissingObjectIsLoggedAndNothingRuns) {
+TEST_F(TweensTest, AMissingObjectIsLoggedInBuildsThatPrintAndNothingRuns) {
     const auto never = [] { FAIL() << "called without an object"; };
     testing::internal::CaptureStderr();
     moveXY({.x = 1, .start = never});
     gradualAlpha({.v1 = 1, .spd = 1, .start = never});
     scaleObj({.sc = 1, .spd = 1, .start = never});
+    const bool prints = Settings(compiledSwitches(), {}).printsEnabled;
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "moveXY: object is nil\ngradualAlpha: object is nil\nscaleObj: object is nil\n");
+              prints ? "moveXY: object is nil\ngradualAlpha: object is nil\nscaleObj: object is nil\n" : "");
+}
+
+TEST(TweensOfARemovedObject, LogTheirEndWhenItComesAndOnlyIfPrintsAreOn) {
+    struct Row {
+        const char* name;
+        void (*start)(ObjRef);
+        std::string line;
+    };
+    const Row rows[] = {
+        {"unstored", [](ObjRef o) { moveXY({.obj = o, .x = 90, .dur = 500}); }, "onComplete of moveXY"},
+        {"on the parent",
+         [](ObjRef o) { gradualAlpha({.obj = o, .v1 = 0, .dur = 500, .transIndex = 1, .parentLvl = 1}); },
+         "onComplete of gradualAlpha"},
+        {"swinging", [](ObjRef o) { swingLoop({.obj = o, .v1 = 20, .dur = 500, .transIndex = 1, .parentLvl = 1}); },
+         "onComplete of rotateObj"},
+        {"pulsing",
+         [](ObjRef o) { scaleLoop({.obj = o, .v1 = 1, .v2 = 2, .dur = 500, .transIndex = 1, .parentLvl = 1}); }, ""},
+        {"in its own slot", [](ObjRef o) { moveXY({.obj = o, .x = 90, .dur = 500, .transIndex = 1}); }, ""},
+    };
+    for (const bool prints : {true, false}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (prints ? ", printing" : ""));
+            test::ToolkitRig rig({}, {.testMode = prints});
+            const auto box = rig.addBox();
+            box->myName = "box";
+            testing::internal::CaptureStderr();
+            row.start(box);
+            rig.player.wait(200);
+            box->removeSelf();
+            rig.player.wait(200);
+            const std::string atRemoval = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(atRemoval.find("onComplete"), std::string::npos) << atRemoval;
+            testing::internal::CaptureStderr();
+            rig.player.wait(200);
+            const std::string expected =
+                row.line.empty() || !prints ? "" : row.line + ": called on removed object!, box\n";
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+            EXPECT_EQ(rig.runtime.tweens().count(), 0);
+        }
+    }
 }
 
 }  // namespace

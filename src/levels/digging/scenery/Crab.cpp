@@ -6,7 +6,7 @@
 namespace romp::digging {
 namespace {
 
-constexpr Prop kShadow = prop::shadow(0, 14, 0.9, 0.4);
+constexpr Prop kShadow = prop::shadow(0, 40, 0.9, 0.4);
 constexpr double kSpeed = 50;
 constexpr double kAtEndDistance = 20;
 constexpr int kShortestRestMs = 1000;

@@ -34,7 +34,11 @@ constexpr double kDufusSpot = kPalm.x - 70;
 
 constexpr double kBarrierThickness = 100;
 constexpr double kStoneWatchMs = 15;
-constexpr double kSlingEndMs = 910;
+/// After the last coconut the slingshot is put away once that coconut has faded on its way to the inventory, or
+/// after the last poll if it is still in the air.
+constexpr double kSlingEndPollMs = 10;
+constexpr int kMostSlingEndPolls = 90;
+constexpr double kFadedAlpha = 0.05;
 
 }  // namespace
 
@@ -166,7 +170,7 @@ void CoconutStation::onCoconutDown(Coconut& coconut) {
         if (isCloseUp) beach_.camera.zoomOut();
         if (areAllDown()) state_ = State::Completed;
     });
-    if (areAllDown()) endShooting();
+    if (areAllDown()) endShooting(coconut);
 }
 
 void CoconutStation::onDufusHit(Coconut& coconut) {
@@ -175,10 +179,12 @@ void CoconutStation::onDufusHit(Coconut& coconut) {
                    {.type = 2, .laughChar = {&captain_.character}, .onComplete = [this] { beach_.camera.zoomOut(); }});
 }
 
-void CoconutStation::endShooting() {
+void CoconutStation::endShooting(const Coconut& last) {
     stopHighlight();
     if (state_ == State::ActivateSling) lowerSling();
-    slingEndTimer_ = beach_.runtime.timers().after(kSlingEndMs, [this] {
+    slingEndTimer_ = beach_.runtime.timers().every(kSlingEndPollMs, [this, &last, polls = 0]() mutable {
+        if (last.group()->alpha > kFadedAlpha && ++polls <= kMostSlingEndPolls) return;
+        slingEndTimer_.cancel();
         sling_.destroy({.method = DestroyMethod::FadeOut});
         stoneWall_->body()->setActive(false);
         stoneWatch_.cancel();

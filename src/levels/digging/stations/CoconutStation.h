@@ -39,7 +39,7 @@ private:
     void lowerSling();
     void onCoconutDown(Coconut& coconut);
     void onDufusHit(Coconut& coconut);
-    void endShooting();
+    void endShooting(const Coconut& last);
 
     const Station& slingshotStation_;
     PuzzledReaction puzzled_;
