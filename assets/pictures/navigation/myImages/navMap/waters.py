@@ -1,16 +1,12 @@
 """The map's sea and what sails, swims and stands in it."""
 
 from contextlib import contextmanager
-from types import SimpleNamespace
 
 from drawkit import *
 from drawkit.materials.faces import eye
 from drawkit.materials.weather import cloud
 from pictures.navigation.myImages.navHome.seascape import dolphin
-from sheets.s_sea_octopus_sprite import body as octopus_body
-from sheets.s_sea_octopus_sprite import eyes as octopus_eyes
-from sheets.s_sea_octopus_sprite import legs as octopus_legs
-from shared import bottle, landmarks, octopus, octopus_moves, octopus_rig
+from shared import bottle, landmarks, octopus, octopus_figure
 from shared.chart import SEPIA, compass_rose, little_palm
 from shared.crew.face import blush
 from shared.whole_ship import whole_ship
@@ -21,7 +17,6 @@ from .route import ROUTE, SEA_MARKS
 _COMPASS = (1826, 290)
 _WHALE = tone("#5f8fe0", "#4268bd")
 _SERPENT = tone("#8fd45a", "#54a648")
-_BOLDER = 6  # how far, in the octopus's pixels, the map's outline reaches beyond its own
 _STACKS = ((1850, 690, 110, 150), (1610, 850, 84, 110), (1930, 760, 70, 70), (1862, 900, 130, 170),
            (1590, 940, 56, 50), (1790, 1020, 84, 84), (1770, 600, 62, 62), (1946, 960, 56, 50))
 
@@ -53,44 +48,12 @@ def _afloat(c, x, y, half_width):
             yield
 
 
-def _level_octopus(c):
-    """The octopus of the sea level as the level puts it together, in its pixels about the middle of its group: legs
-    8 to 1 from the back, each segment at its resting place with the tip uppermost, the body over them and the eyes
-    over the body. Drawn this small, each leg and the body get a bolder outline, laid under them."""
-    for leg in range(8, 0, -1):
-        pose = octopus_moves.LEG1_START["neutral"] if leg == 1 else octopus_rig.REST[leg]
-
-        @contextmanager
-        def placed(segment):
-            """In the whole leg's own units, with the segment where the pose puts it."""
-            x, y, rot = pose[segment]
-            centre_x, centre_y = octopus_legs.CENTRES[segment]
-            with c.at(x * octopus_rig.ART_SCALE, y * octopus_rig.ART_SCALE, rotate=rot), c.at(-centre_x, -centre_y):
-                yield
-
-        with c.group(tint=(BLACK, 0.7) if leg in octopus_rig.FAR_LEGS else None):
-            for segment in range(9):
-                with placed(segment):
-                    c.fill(octopus_legs.window(segment).grown(_BOLDER), INK)
-            for segment in range(9):
-                with placed(segment), c.clip(octopus_legs.window(segment)):
-                    octopus_legs.whole_leg(c)
-    # Each picture stands by its middle: the body's is 575 by 600, the eyes' 119 by 116.
-    x, y = octopus_rig.BODY_CENTRE
-    with c.at(x * octopus_rig.ART_SCALE - 575 / 2, y * octopus_rig.ART_SCALE - 600 / 2):
-        c.fill(blob(octopus_body.SILHOUETTE).grown(_BOLDER), INK)
-        octopus_body.body(c)
-    x, y = octopus_rig.EYES_CENTRE
-    with c.at(x * octopus_rig.ART_SCALE - 119, y * octopus_rig.ART_SCALE - 116, scale=2):
-        octopus_eyes.eyes(c, SimpleNamespace(index=1))
-
-
 def _octopus(c):
     for x, y, flip, scale in ((124, 490, False, 0.34), (310, 440, True, 0.28)):
         with _afloat(c, x, y, 22), c.at(scale=scale, flip=flip):
             octopus.arm(c, "M0 60C20-120-130-200-110-350C-96-450 30-450 30-370C30-330-20-320-30-350", 130, outline=12)
     with _afloat(c, 298, 850, 140), c.at(-56, -56, scale=0.28):
-        _level_octopus(c)
+        octopus_figure.whole(c, bolder=6)
 
 
 def _whale(c):
