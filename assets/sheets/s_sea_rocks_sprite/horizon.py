@@ -13,7 +13,7 @@ FAR_WARM = tone("#aaa8c2", "#7e7ca2", "#ecded6")
 MOSS = tone("#9cc290", "#78a08a", "#c4e0ae")
 HAZE = "#e2eef4"
 SOFT = 5  # how softly, in pixels, the shades fade into the stone
-SEAM = 3  # and where one crag stands in front of another
+SEAM = 2  # and where one crag stands in front of another
 
 
 def _shape(c, data):
@@ -24,8 +24,8 @@ def _shape(c, data):
     return corners, polygon(corners).rounded(18, 10)
 
 
-def _crag(c, corners, shape, colours, seed, moss):
-    """One crag: its stone lit from the upper left, and a cap of grass `moss` deep."""
+def _crag(c, corners, shape, colours, seed):
+    """One crag's stone, lit from the upper left."""
     chance = seeded("far stack", seed)
     left, top, right, bottom = shape.bounds
     width = right - left
@@ -37,10 +37,15 @@ def _crag(c, corners, shape, colours, seed, moss):
             if y1 < bottom - 160 and x0 < x1 < x2 and y2 > y1 + 60:
                 ledge = ellipse(x1 + width * 0.12, y1 + 60 + chance.uniform(0, 30), width * 0.3, 22, -8)
                 c.fill(ledge & shape.grown(-20), colours.shade, 0.35, blur=SOFT)
-        if moss:
-            cap = union(capsule((mx, top - 20), (mx, top + moss * chance.uniform(0.5, 1.0)), 24)
-                        for mx in range(round(left), round(right), 38)) & shape
-            c.solid(cap.rounded(10, 10), MOSS, outline=0, depth=6)
+
+
+def _moss(c, shape, seed, moss):
+    """A cap of grass `moss` deep."""
+    chance = seeded("far moss", seed)
+    left, top, right, _ = shape.bounds
+    cap = union(capsule((mx, top - 20), (mx, top + moss * chance.uniform(0.5, 1.0)), 24)
+                for mx in range(round(left), round(right), 38)) & shape
+    c.solid(cap.rounded(10, 10), MOSS, outline=0, depth=6)
 
 
 def far_stack(c, *crags, window=None):
@@ -55,7 +60,9 @@ def far_stack(c, *crags, window=None):
     with c.clip(silhouette):
         for corners, shape, colours, seed, moss in placed:
             with c.group(blur=SEAM):
-                _crag(c, corners, shape, colours, seed, moss)
+                _crag(c, corners, shape, colours, seed)
+            if moss:
+                _moss(c, shape, seed, moss)
         if window:
             c.fill(window.grown(20).moved(6, 4), FAR.shade, 0.5, blur=SOFT)
         c.fill(silhouette, vertical(bottom - min(bottom - top, 700) * 0.6, c.height, with_alpha(HAZE, 0),
