@@ -52,7 +52,7 @@ def _octopus(c):
     for x, y, flip, scale in ((124, 490, False, 0.34), (310, 440, True, 0.28)):
         with _afloat(c, x, y, 22), c.at(scale=scale, flip=flip):
             octopus.arm(c, "M0 60C20-120-130-200-110-350C-96-450 30-450 30-370C30-330-20-320-30-350", 130, outline=12)
-    with _afloat(c, 298, 850, 140), c.at(-56, -56, scale=0.28):
+    with _afloat(c, 318, 850, 124), c.at(-50, -52, scale=0.26):
         octopus_figure.whole(c, bolder=6)
 
 
