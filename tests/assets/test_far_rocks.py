@@ -26,6 +26,10 @@ def luma(rgb):
     return rgb @ np.array([0.299, 0.587, 0.114])
 
 
+def blueness(rgb):
+    return rgb[:, 2] - rgb[:, 0]
+
+
 class FarRocksTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -78,8 +82,7 @@ class FarRocksTest(unittest.TestCase):
             with self.subTest(picture=name):
                 far = stone([name])
                 self.assertGreater(luma(far).mean(), luma(course).mean() + 10)
-                blueness = lambda rgb: (rgb[:, 2] - rgb[:, 0]).mean()  # noqa: E731
-                self.assertGreater(blueness(far), blueness(course) + 10)
+                self.assertGreater(blueness(far).mean(), blueness(course).mean() + 10)
 
 
 if __name__ == "__main__":
