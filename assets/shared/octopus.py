@@ -1,26 +1,10 @@
-"""The octopus, who wants the crew's bombs only to play with."""
+"""The octopus, who wants the crew's bombs only to play with: his hide, and an arm rising from the water. The whole
+octopus, as his level puts him together, is in `octopus_figure`."""
 
 from drawkit import *
-from drawkit.materials.faces import eye, smile
 
 HIDE = tone("#ee7fc4", "#c4509e", "#ffc0e4")
 SUCKER = tone("#ffe0ee", "#f0a8cc")
-_HEAD = path("M0-600C170-600 272-490 266-350C262-240 196-190 200-110C204-50 250-10 270 40H0Z").symmetric()
-
-
-def head(c, outline=7):
-    """Rising from the water at the origin: 540 wide and 600 high."""
-    with c.inside(_HEAD, HIDE, outline=outline, depth=44, highlight=0.55):
-        for x, y, radius in ((96, -520, 30), (164, -466, 22), (110, -450, 14), (30, -552, 15), (206, -396, 13),
-                             (-214, -330, 14), (-196, -376, 9)):
-            c.fill(ellipse(x, y, radius * 1.15, radius), HIDE.shade, 0.6)
-        for side in (-1, 1):
-            c.fill(ellipse(side * 148, -176, 40, 26), "#ff5a8c", 0.6)
-    for side in (-1, 1):
-        eye(c, side * 80, -282, 68, 80, look=(-side * 0.25 - 0.2, 0.15), iris=TOPAZ.shade, outline=outline, pupil=0.56)
-    for brow in ("M-140-384Q-96-426-44-398", "M44-384Q90-398 140-372"):
-        c.fill(taper(brow, 10, 22, 12), darker(HIDE.shade, 0.3))
-    smile(c, 0, -166, 176, opening=0.52, outline=outline)
 
 
 def arm(c, spine, width, side=1, outline=7):

@@ -31,6 +31,8 @@ REST = {
         (311, 529, 78), (251, 432, 93), (190, 376, 93)),
 }
 BODY_CENTRE = (-156, 150)  # where the body's picture stands in the group, drawn over all legs
+EYES_CENTRE = (-126, -50)  # and the eyes, drawn over the body at twice its scale
+FAR_LEGS, FAR_LEG_SHADE = (6, 7, 8), 0.3  # the far legs show at that share of their colour
 
 
 def turned(point, degrees):

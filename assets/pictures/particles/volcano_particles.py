@@ -2,54 +2,46 @@
 lava that bubbles up out of the gaps. All but the clouds are white for the emitters to tint; their pale grey shades turn
 into the darker side of whatever colour they are given."""
 
-import math
 
 from drawkit import *
 
 SHADE = "#c9ced8"
 
-# The drifting clouds keep the colours they are drawn in, and the level shows them faint, so they are drawn strong: a
-# white crown that stands out against the blue overhead, and a cool lilac underside and rim that stand out against the
-# warm haze low over the chasm, where white is lost.
-CLOUD_TOP, CLOUD_BELLY = WHITE, "#bac3ea"
-CLOUD_UNDERSIDE, CLOUD_RIM = "#808ac9", "#50589e"
+# The drifting clouds keep the colours they are drawn in, and the level shows each one faint, so they are drawn strong:
+# a white crown that stands out against the blue overhead, and a cool lilac belly and underside that stand out against
+# the warm haze low over the chasm, where white is lost. Each cloud is as faint as the next, so wherever one drifts in
+# front of another the one behind shows through: a cloud has no line of its own, neither rim nor fold, and fades out at
+# its edge, so that two together only look thicker where they overlap.
+CLOUD_TOP, CLOUD_BELLY = WHITE, "#b2ace6"
+CLOUD_UNDERSIDE = "#5e66b2"
+CLOUD_SOFTNESS = 3.5  # how far, in pixels of the picture, the edge fades out
 
 
-def _crease(front, behind, share=0.5):
-    """Where one puff swells in front of another: its own rim carried on from the notch between them into the other,
-    over the given share of the way that it runs inside it."""
+def _fold(front, behind):
+    """Where one puff swells in front of another: the far puff's side of the notch between them, for a soft shade."""
     (x1, y1, r1), (x2, y2, r2) = front, behind
-    apart = math.hypot(x2 - x1, y2 - y1)
-    along = (r1 * r1 - r2 * r2 + apart * apart) / (2 * apart)
-    towards = math.degrees(math.atan2(y2 - y1, x2 - x1))
-    spread = math.degrees(math.acos(along / r1))
-    # Of the two crossings, the notch is the upper one; the rim turns from it through the other puff's direction.
-    first, second = towards - spread, towards + spread
-    if math.sin(math.radians(first)) > math.sin(math.radians(second)):
-        first, second = second, first
-    return arc(x1, y1, r1, first, first + (second - first) * share)
+    return (circle(x2, y2, r2) - circle(x1, y1, r1 + 6)) & circle(x1, y1, r1 + 26) & rect(-200, -200, 400, 210)
 
 
 @picture("cloud", (384, 384))
 def cloud(c):
-    """A flat-bottomed summer cloud, wider than it is tall, in round puffs over a flat underside in shadow, all inside
-    one firm rim; where a puff swells in front of the next, a curl of shade marks the fold between them.
+    """A flat-bottomed summer cloud, wider than it is tall, in round puffs over a flat underside in shadow; a soft
+    shade lies in each notch where a puff swells in front of the next, and a gleam on each upper puff.
 
-    The emitter shows it about twice the size of the picture, so the lines are drawn thick enough to hold."""
+    The emitter shows it about twice the size of the picture, so its shades are broad enough to hold."""
     middle, left, right, crown, far_left, far_right = puffs = (
         (-6, -38, 62), (-72, -6, 46), (60, -14, 52), (30, -58, 40), (-124, 24, 30), (118, 20, 32))
     with c.at(192, 200):
         body = union(rect(-140, 4, 286, 50, 25), *(circle(*puff) for puff in puffs))
-        c.fill(body.grown(8).rounded(4), CLOUD_RIM)
-        with c.clip(body):
-            c.fill(body, vertical(-100, 54, (0, CLOUD_TOP), (0.36, CLOUD_TOP), (0.74, CLOUD_BELLY), (1, CLOUD_BELLY)))
-            for front, behind in ((left, middle), (far_left, left), (crown, right), (far_right, right)):
-                c.fill(taper(_crease(front, behind), 6, 4, 1), CLOUD_UNDERSIDE, 0.9)
-            c.fill(rect(-150, 30, 310, 40), CLOUD_UNDERSIDE)
-            c.fill(rect(-150, 27, 310, 6, 3), mix(CLOUD_UNDERSIDE, CLOUD_RIM, 0.5), 0.8, blur=1)
-            # Lit from the upper left: a gleam on each of the upper puffs.
-            for x, y, r in ((-26, -70, 24), (-92, -26, 16), (40, -44, 18), (22, -82, 12)):
-                c.fill(circle(x, y, r), WHITE, 0.9, blur=6)
+        with c.group(blur=CLOUD_SOFTNESS):
+            c.fill(body, vertical(-100, 58, (0, CLOUD_TOP), (0.3, CLOUD_TOP), (0.6, CLOUD_BELLY),
+                                  (0.8, CLOUD_UNDERSIDE), (1, CLOUD_UNDERSIDE)))
+            with c.clip(body):
+                for front, behind in ((left, middle), (far_left, left), (crown, right), (far_right, right)):
+                    c.fill(_fold(front, behind), CLOUD_BELLY, 0.8, blur=5)
+                # Lit from the upper left: a gleam on each of the upper puffs.
+                for x, y, r in ((-26, -70, 24), (-92, -26, 16), (40, -44, 18), (22, -82, 12)):
+                    c.fill(circle(x, y, r), WHITE, 0.9, blur=6)
 
 
 @picture("gull", (64, 64))

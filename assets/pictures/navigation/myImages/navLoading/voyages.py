@@ -5,7 +5,7 @@ from drawkit.materials.treasure import sparkle
 from drawkit.materials.weather import ripples
 from drawkit.materials.wood import barrel
 from pictures.navigation.myImages.navHome import seascape
-from shared import landmarks, octopus
+from shared import landmarks, octopus, octopus_figure
 from shared.crew import cheering
 from shared.seashore import barnacles, starfish
 from shared.whole_ship import whole_ship
@@ -86,8 +86,9 @@ def with_the_octopus(c):
         barrel(c, -70, -80, 140, 170)
     seascape.waves(c, 1130, 250, 40, "#45aede", phase=60)
     _sailing_ship(c, 150, 1330, 4)
-    with c.at(1800, 1330, -3, 0.9):
-        octopus.head(c)
+    # He rises out of the sea up to his grin, as he does in his level.
+    with c.at(1800, 1330, -3, 1.1), c.clip(rect(-700, -900, 1400, 960)), c.at(93, -270):
+        octopus_figure.head(c)
     seascape.waves(c, 1290, 330, 54, "#2fb0d6")
     for spine, width, side in (("M1420 1500C1480 1300 1380 1130 1260 1150C1170 1170 1200 1280 1270 1250", 150, -1),
                                ("M900 1520C960 1340 860 1180 750 1200C670 1220 700 1310 760 1286", 130, -1),

@@ -6,7 +6,7 @@ from drawkit import *
 from drawkit.materials.faces import eye
 from drawkit.materials.weather import cloud
 from pictures.navigation.myImages.navHome.seascape import dolphin
-from shared import bottle, landmarks, octopus
+from shared import bottle, landmarks, octopus, octopus_figure
 from shared.chart import SEPIA, compass_rose, little_palm
 from shared.crew.face import blush
 from shared.whole_ship import whole_ship
@@ -49,11 +49,11 @@ def _afloat(c, x, y, half_width):
 
 
 def _octopus(c):
-    for x, y, flip, scale in ((124, 490, False, 0.34), (310, 440, True, 0.28), (440, 850, True, 0.26)):
+    for x, y, flip, scale in ((124, 490, False, 0.34), (310, 440, True, 0.28)):
         with _afloat(c, x, y, 22), c.at(scale=scale, flip=flip):
             octopus.arm(c, "M0 60C20-120-130-200-110-350C-96-450 30-450 30-370C30-330-20-320-30-350", 130, outline=12)
-    with _afloat(c, 298, 850, 84), c.at(scale=0.35):
-        octopus.head(c, 11)
+    with _afloat(c, 318, 850, 124), c.at(-50, -52, scale=0.26):
+        octopus_figure.whole(c, bolder=6)
 
 
 def _whale(c):
