@@ -62,7 +62,7 @@ struct Piece {
 
 using K = Piece::Kind;
 
-// A cluster a station, from back to front. The pouch of a cluster stands among its plants, some behind it and one in
+// One cluster a station, from back to front. The pouch of a cluster stands among its plants, some behind it and one in
 // front, and each is drawn only while its treasure is still to be found.
 constexpr Piece kCluster1[] = {{K::Palm, {}, 1750, 255, 0.8},
                                {K::Rock, "mossy_rock_6", 2000, 300, 0.55},
