@@ -11,8 +11,10 @@ from shared.cave import EMBER, SOOT, STONE, TOP, pebbles, pits, strata, vein, ja
 STRIP = 64  # depth of the top strip: its back edge lies this far above the lip
 
 
-BRINK = 340  # how far before a brink end the top gives way, so that the granny, stopping 420 before it, stands there
-SHOULDER = 190  # the rock beyond rolls down gently for this long, then falls away
+# How far before a brink end the top gives way: within the 160 that the next block of a floor covers, so that the lit
+# top runs on unbroken to it, and at a floor's end the rock rolls away just past where the granny waits.
+BRINK = 150
+SHOULDER = 100  # the rock beyond rolls down gently for this long, then falls away
 
 
 def _shoulder(distance):

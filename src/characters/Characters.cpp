@@ -1,5 +1,7 @@
 #include "characters/Characters.h"
 
+#include <algorithm>
+
 #include "characters/animation/poseApplier.h"
 #include "platform/Runtime.h"
 #include "sheets/Sheet.h"
@@ -21,6 +23,11 @@ Character& Characters::create(CharacterType type, const PostureParams& params) {
     Character& character = *characters_.emplace_back(std::make_unique<Character>(*this, type));
     character.create(params);
     return character;
+}
+
+Character* Characters::find(CharacterType type) const {
+    const auto found = std::ranges::find(characters_, type, [](const auto& character) { return character->type; });
+    return found == characters_.end() ? nullptr : found->get();
 }
 
 Runtime& Characters::runtime() const {

@@ -39,6 +39,8 @@ public:
 
     /// A new character with its first posture, hidden until `setActive`. It lives as long as the cast.
     Character& create(CharacterType type, const PostureParams& params);
+    /// The first character of that type that was made, if any.
+    Character* find(CharacterType type) const;
 
     Toolkit& toolkit() const { return toolkit_; }
     Runtime& runtime() const;

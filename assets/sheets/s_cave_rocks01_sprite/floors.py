@@ -1,9 +1,9 @@
 """The floor blocks of the lava run, and a rock that stands further back.
 
 The run chains blocks 1, 2 and 3 over and over, each overlapping the one before, and stands the granny 800 above
-their feet. Every floor ends on block 3, so its top ends 340 before its right end, where the granny stops, and the
-rock rolls away into the lava. Block 1 starts every floor and drops straight down at its left end; its right end,
-like block 2's, stays high, since another block always covers it.
+their feet. Every floor ends on block 3, whose top gives way 150 before its right end and whose rock rolls away into
+the lava; inside a floor, block 1 covers that end, and the two lit tops meet. Block 1 starts every floor and drops
+straight down at its left end; its right end, like block 2's, stays high, since another block always covers it.
 """
 
 from drawkit import *

@@ -14,14 +14,14 @@ constexpr double kPauseAtTopMs = 130;
 
 }  // namespace
 
-Chest::Chest(StationStage& stage, Point at)
+Chest::Chest(StationStage& stage, Point at, double scale)
     : stage_(stage),
       group_(stage.charLayer.addGroup(at)),
       closedLid_(stage.standing(*group_, "chest_top_closed", {-4, -278})),
       openLid_(stage.standing(*group_, "chest_top_open", {-2, -278})),
       box_(stage.standing(*group_, "chest")),
       hasp_(stage.standing(*group_, "chest_locker_hold", {-14, -130})) {
-    group_->scale(kScale);
+    group_->scale(scale);
     group_->isVisible = false;
     openLid_->alpha = 0;
 }

@@ -22,7 +22,7 @@ class Chest {
 public:
     static constexpr double kScale = 0.7;
 
-    Chest(StationStage& stage, Point at);
+    Chest(StationStage& stage, Point at, double scale = kScale);
 
     const Ref<Group>& group() const { return group_.ref(); }
     Size boxSize() const;

@@ -36,7 +36,7 @@ DigSite::DigSite(StationStage& stage, Params params)
       cross_(stage.picture(stage.backGroup, "xmark", mark())),
       hitArea_(addRoundHitArea(stage.frontGroup, mark() + Point{params_.hitAreaOffsetX, 0}, kHitRadius)),
       hole_(stage.level.graphics, stage.backGroup, mark()),
-      chest_(stage, mark() + kBuriedChest) {
+      chest_(stage, mark() + kBuriedChest, params_.chestScale) {
     cross_->alpha = 0.75;
     hole_.group()->myName = params_.name;
     for (const auto& stage : hole_.group()->children())
@@ -111,7 +111,9 @@ void DigSite::deepen() {
     if (digCount_ == 1) placeInFrontOfDufus(chest);
     hole_.setHoleMask(chest);
     if (isChestOut()) showChest();
-    if (digCount_ == DigHole::kDeepest - 1) leader_.character.setExpression(Expression::Happy);
+    if (digCount_ != DigHole::kDeepest - 1) return;
+    if (params_.onThirdDig) return params_.onThirdDig();
+    leader_.character.setExpression(Expression::Happy);
 }
 
 void DigSite::endDig() {
@@ -122,10 +124,11 @@ void DigSite::endDig() {
 
 void DigSite::showChest() {
     // Neither drops out of a walk for it, once the player has left.
-    const auto cheer = [](Walker& walker) {
-        if (!walker.gait()) cheerSmall(walker.character);
+    const auto cheer = [this](Walker& walker) {
+        if (!walker.gait() && !params_.onChestRises) cheerSmall(walker.character);
     };
     cheer(leader_);
+    call(params_.onChestRises);
     stage_.playSound("chest_out");
     common::removeTapListener(hitArea_.ref());
 

@@ -27,11 +27,16 @@ public:
         /// The picture of each lump thrown out of the hole, in its own colours: a tinted grain of sand would sink into
         /// darker ground.
         std::string grain = kSandGrain;
+        double chestScale = Chest::kScale;
 
         Callback onTap;
         Callback onDigStart;
         /// The site waits for a tap again: after a dig, finished or broken off, or once the chest has come to rest.
         Callback onReady;
+        /// In place of the leader's smile at the third dig.
+        Callback onThirdDig;
+        /// In place of the cheers of the two as the chest rises, the leader's at once and the dufus's at the top.
+        Callback onChestRises;
     };
 
     DigSite(StationStage& stage, Params params);

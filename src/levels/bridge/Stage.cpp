@@ -23,8 +23,8 @@ constexpr double kFinalRockMargin = 5;
 constexpr Size kFrontPicture{1962, 1536};
 constexpr Size kCliffPicture{1643, 1537};
 constexpr Size kCliffExtension{1368, 1537};
-// The top of the sky in the entrance's pictures, carried on up above them.
-constexpr Color kEntranceSky = Color::bytes(60, 157, 224);
+// Above the entrance's pictures, on a screen taller than they are.
+constexpr Color kEntranceSky = Color::bytes(233, 253, 254);
 constexpr double kEntranceZoom = 1300;
 constexpr Point kEffectsAt{4, -1415};
 constexpr double kFarBackY = -1125;
@@ -167,11 +167,13 @@ void Stage::buildBridge() {
 
     const auto hangPouch = [&](Group& parent, const PouchSlot& slot, Point at) {
         if (!slot.show) return;
+        const HangingPouch hanging = createHangingPouch();
         const auto pouch = level.kit.createTreasure(parent, {.x = at.x + random.between(1, kPouchMostAlong),
                                                              .y = at.y,
                                                              .type = TreasureType::Pouch,
                                                              .subType = TreasureSubType::Bridge,
-                                                             .img = createHangingPouch()});
+                                                             .img = hanging.group,
+                                                             .customOnTouch = hanging.dropRope});
         pouches.emplace_back(pouch, *slot.owner);
         bridgeObjects.push_back(pouch);
     };
@@ -223,7 +225,7 @@ void Stage::buildBridge() {
     bridgeGr->toFront();
 }
 
-Ref<Group> Stage::createHangingPouch() {
+Stage::HangingPouch Stage::createHangingPouch() {
     const auto group = runtime.stage().addGroup();
     const auto pouch = bridgeSheet.createSingleObj(group, "pouch_hang");
     pouch->scale(1.2);
@@ -231,7 +233,8 @@ Ref<Group> Stage::createHangingPouch() {
     rope->anchorY = 1;
     rope->toBack();
     group->myName = "pouch_hang";
-    return group;
+    // Only the bag flies off to the coins.
+    return {group, [rope] { rope->isVisible = false; }};
 }
 
 void Stage::createCliffs() {

@@ -89,7 +89,12 @@ private:
     void createCliffs();
     void createBackRocks();
     void createSky();
-    Ref<Group> createHangingPouch();
+    /// A bag on its rope; the rope stays behind when the bag is touched.
+    struct HangingPouch {
+        Ref<Group> group;
+        Callback dropRope;
+    };
+    HangingPouch createHangingPouch();
 
     Owned<Emitter> clouds_;
     bool cloudsFading_ = false;

@@ -55,6 +55,11 @@ void JungleSounds::startForest() {
     forestTimer_ = runtime_.timers().after(kForestFirstMs, [this] { nextForestSound(); });
 }
 
+void JungleSounds::stopLastForestSound() {
+    const auto& last = randTableForestSounds_.prevValue();
+    if (last && isSoundPlaying(*last)) stopSound(*last);
+}
+
 void JungleSounds::nextForestSound() {
     if (const auto& previous = randTableForestSounds_.prevValue()) stopSound(*previous, {.fadeOut = kForestFadeMs});
     playSound(randTableForestSounds_.giveRandomValue(), {.loops = PlayParams::kForever, .fadeIn = kForestFadeMs});

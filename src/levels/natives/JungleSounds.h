@@ -15,6 +15,8 @@ public:
     void playSong();
     /// The forest goes on until the sounds go.
     void startForest();
+    /// Stops the forest sound that came in last; the next one comes in at its time.
+    void stopLastForestSound();
 
 private:
     void nextForestSound();

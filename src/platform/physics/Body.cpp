@@ -236,4 +236,8 @@ void Body::applyLinearImpulse(Point impulse, std::optional<Point> at) {
     body.ApplyLinearImpulse(toVec(impulse), at ? toVec(*at, physics_.scale()) : body.GetWorldCenter(), true);
 }
 
+void Body::applyAngularImpulse(double impulse) {
+    synced().ApplyAngularImpulse(static_cast<float>(impulse), true);
+}
+
 }  // namespace romp

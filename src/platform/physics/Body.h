@@ -91,6 +91,8 @@ public:
     /// the object's position, by default the centre of mass. A force acts for the whole next tick.
     void applyForce(Point force, std::optional<Point> at = {});
     void applyLinearImpulse(Point impulse, std::optional<Point> at = {});
+    /// Turns the body clockwise on the screen for a positive impulse.
+    void applyAngularImpulse(double impulse);
 
     /// Told of every solid contact after each tick.
     std::function<void(const PostCollisionEvent&)> postCollision;

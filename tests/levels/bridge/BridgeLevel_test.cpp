@@ -32,29 +32,73 @@ TEST(Bridge, TheCrewWaitsOnTheBottomOfWhatIsVisibleOnEveryScreen) {
     }
 }
 
-/// The colour at the top of the screen, towards the right but clear of the coin counter: sky over the entrance, and
-/// over the start of the crossing, where the near cliff fills the rest of the top.
-Pixel skyAtTop(BridgeGame& game) {
+/// The colour at height y in content units, towards the right but clear of the coin counter.
+Pixel skyAt(BridgeGame& game, double y) {
     const Bitmap picture = game.runtime().display().capture();
-    return picture.at(picture.width() * 88 / 100, 1);
+    const Bounds view = game.player().screen();
+    const int row = static_cast<int>((y - view.yMin) / (view.yMax - view.yMin) * picture.height());
+    return picture.at(picture.width() * 88 / 100, std::clamp(row, 0, picture.height() - 1));
 }
 
-TEST(Bridge, TheCrossingOpensUnderTheEntrancesDeepBlueSky) {
+TEST(Bridge, TheCrossingOpensUnderTheEntrancesDeepBlueSkyOverWhichATallScreenShowsAPaleOne) {
     for (const PixelSize screen : {PixelSize{1024, 768}, {1280, 1024}, {1680, 720}}) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
         BridgeGame game(1, screen);
         Player& player = game.player();
         player.wait(kOpeningMs);
-        const Pixel entrance = skyAtTop(game);
+        const Bounds view = player.screen();
+        const Sighting pictures = player.find("bridge_front_left.jpg").at(0);
+        const double picturesTop = pictures.y - pictures.height / 2;
+        const Pixel entrance = skyAt(game, picturesTop + 5);
         EXPECT_GT(entrance.b - entrance.r, 120) << "deep blue over the entrance";
+        if (picturesTop > view.yMin + 5) {
+            // Above the pictures, where only a tall screen reaches.
+            const Pixel above = skyAt(game, view.yMin + 1);
+            for (const auto& [channel, shown, meant] :
+                 {std::tuple{"red", above.r, 233}, {"green", above.g, 253}, {"blue", above.b, 254}})
+                EXPECT_NEAR(shown, meant, 4) << channel;
+        }
         walkthrough::pickPirate(player);
         player.wait(1000);  // until the crossing has faded in
-        const Pixel crossing = skyAtTop(game);
+        // Over the start of the crossing, where the near cliff fills the rest of the top.
+        const Pixel crossing = skyAt(game, view.yMin + 1);
         for (const auto& [channel, over, across] : {std::tuple{"red", entrance.r, crossing.r},
                                                     {"green", entrance.g, crossing.g},
                                                     {"blue", entrance.b, crossing.b}})
             EXPECT_NEAR(across, over, 12) << channel;
     }
+}
+
+/// The ropes on which pouches hang, as drawn.
+int hangingRopes(DisplayObject& object) {
+    if (!object.isVisible || object.alpha <= 0) return 0;
+    int ropes = object.pictureName() == "pouch_rope" && object.parent()->myName == "pouch_hang";
+    if (const Group* group = object.asGroup()) {
+        for (const auto& child : group->children())
+            ropes += hangingRopes(*child);
+    }
+    return ropes;
+}
+
+TEST(Bridge, ATouchedPouchFliesToTheCoinsWithoutItsRope) {
+    BridgeGame game;
+    Player& player = game.player();
+    const GameData& data = game.app().gameData();
+    player.wait(kOpeningMs);
+    int touched = 0;
+    int ropesBefore = hangingRopes(game.runtime().stage());
+    int coinsBefore = data.getCoinsEarned();
+    const Subscription watch = player.ticked.connect([&] {
+        const int ropes = hangingRopes(game.runtime().stage());
+        if (data.getCoinsEarned() > coinsBefore) {
+            ++touched;
+            EXPECT_EQ(ropes, ropesBefore - 1);
+        }
+        ropesBefore = ropes;
+        coinsBefore = data.getCoinsEarned();
+    });
+    walkthrough::flyAcross(player, walkthrough::pickPirate(player));
+    EXPECT_GT(touched, 0);
 }
 
 TEST(Bridge, OnlyOnePirateIsPickedAndOnlyOnceTheOpeningIsOver) {

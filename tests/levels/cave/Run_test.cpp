@@ -1,3 +1,5 @@
+#include <map>
+
 #include "levels/cave/CaveGame.h"
 #include "levels/worldChecks.h"
 #include "shell/GameData.h"
@@ -83,10 +85,46 @@ TEST(CaveRun, EveryFloorEndsOnTheBlockWhoseRockRollsAwayIntoTheLava) {
     EXPECT_EQ(floors[4].size(), 7u);
 }
 
+TEST(CaveRun, TheMiddleLayersRocksAndHangingRocksBothStartAtItsLeftEnd) {
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        CaveGame game(seed);
+        game.reachTheRun();
+        const auto leftmost = [&](std::string_view name) {
+            double left = 1e9;
+            for (const Sighting& rock : game.player().find(name))
+                left = std::min(left, rock.x - rock.width / 2);
+            return left;
+        };
+        const double rocks = leftmost("floor_piece4");
+        EXPECT_NEAR(leftmost("top_piece3"), rocks, 1);
+    }
+}
+
 TEST(CaveRun, IsWonWithEveryTreasureOfBothParts) {
     CaveGame game(4);
     game.reachTheRun();
+    // The crack pieces that the slingshot knocks loose, and the fastest spin of each.
+    std::map<const DisplayObject*, double> spins;
+    const Subscription watch = game.player().ticked.connect([&] {
+        const std::function<void(DisplayObject&)> visit = [&](DisplayObject& object) {
+            const std::string_view picture = object.pictureName();
+            if ((picture == "rock_crack1" || picture == "rock_crack2") && object.body()) {
+                double& fastest = spins[&object];
+                fastest = std::max(fastest, object.body()->angularVelocity());
+            }
+            if (Group* group = object.asGroup()) {
+                for (const auto& child : group->children())
+                    visit(*child);
+            }
+        };
+        visit(game.runtime().stage());
+    });
     game.runner.play();
+    // Knocked loose, each piece gets a kick that spins so light a rock clockwise, several turns a second.
+    ASSERT_EQ(spins.size(), 2u);
+    for (const auto& [rock, fastest] : spins)
+        EXPECT_GT(fastest, 1500);
     EXPECT_GE(game.runner.burns, 1);
     ASSERT_TRUE(game.player().waitUntil([&] { return game.app().hasWon("a_cave"); }, 30'000));
     EXPECT_EQ(game.app().gameData().getLevelProgress().earned, 8);

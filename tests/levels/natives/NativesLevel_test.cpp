@@ -1,3 +1,5 @@
+#include <map>
+
 #include "levels/natives/JungleGame.h"
 #include "levels/worldChecks.h"
 #include "platform/display/Display.h"
@@ -59,6 +61,62 @@ TEST(Jungle, APouchLiesBeyondEachStationButTheFirstUnlessItWasFoundBefore) {
         game.app().navigation().onLoading();
         game.player().waitForScene("game");
         EXPECT_THAT(game.player().find("tres_pouch"), testing::IsEmpty());
+    }
+}
+
+/// A picture of the scenery as drawn, back to front.
+struct Drawn {
+    std::string picture;
+    Bounds box;
+};
+
+void collectScenery(DisplayObject& object, std::vector<Drawn>& drawn) {
+    if (!object.isVisible || object.alpha <= 0) return;
+    const std::string picture(object.pictureName());
+    if (picture == "tree_top" || picture == "tres_pouch" || picture.starts_with("plant_") ||
+        picture.starts_with("mossy_rock_"))
+        drawn.push_back({picture, object.contentBounds()});
+    if (Group* group = object.asGroup()) {
+        for (const auto& child : group->children())
+            collectScenery(*child, drawn);
+    }
+}
+
+TEST(Jungle, PalmsRocksAndPlantsStandBeyondEachStationAndEachPouchAmongThePlants) {
+    constexpr double kGirlStart = 35000 + 3600;
+    constexpr double kStations[] = {35000, 30000, 25000, 20000, 15000, 10000, 5000};
+    for (const PixelSize screen : {PixelSize{1024, 768}, {2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        JungleGame game(1, screen, compiledSwitches());
+        std::vector<Drawn> drawn;
+        collectScenery(game.runtime().stage(), drawn);
+        const double girl = game.player().find("girl").at(0).x;
+        const auto along = [&](const Drawn& piece) { return piece.box.centre().x - girl + kGirlStart; };
+        for (const double station : kStations) {
+            SCOPED_TRACE(station);
+            std::map<std::string, int> kinds;
+            for (const Drawn& piece : drawn) {
+                const double beyond = along(piece) - station;
+                if (beyond < 1500 || beyond > 3700) continue;
+                ++kinds[piece.picture.starts_with("plant_") ? "plant" : piece.picture];
+            }
+            EXPECT_GE(kinds["tree_top"], 1);
+            EXPECT_GE(kinds["mossy_rock_5"] + kinds["mossy_rock_6"], 1);
+            EXPECT_GE(kinds["plant"], 3);
+            EXPECT_EQ(kinds["tres_pouch"], station == kStations[0] ? 0 : 1);
+        }
+        // Each pouch has a plant behind it and one in front that overlap it.
+        int pouches = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].picture != "tres_pouch") continue;
+            ++pouches;
+            const auto isPlantOverIt = [&](const Drawn& piece) {
+                return piece.picture.starts_with("plant_") && piece.box.overlaps(drawn[i].box);
+            };
+            EXPECT_TRUE(std::any_of(drawn.begin(), drawn.begin() + i, isPlantOverIt)) << "behind pouch " << pouches;
+            EXPECT_TRUE(std::any_of(drawn.begin() + i + 1, drawn.end(), isPlantOverIt)) << "before pouch " << pouches;
+        }
+        EXPECT_EQ(pouches, 6);
     }
 }
 

@@ -219,6 +219,43 @@ TEST(Chase, InATestBuildTheStatuePutsItselfTogetherAndTheRunStartsWithoutTheNati
     EXPECT_EQ(game.chase().timesCaught(), 1);
 }
 
+TEST(Chase, StartsWithoutTheTwoSongsOrTheForestSoundThatCameInLast) {
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        // A test build puts the statue together by itself, at any moment of the forest's changes.
+        JungleGame game(seed, {1024, 768}, BuildSwitches{.testMode = true});
+        game.runtime().log().clearProblems();
+        Player& player = game.player();
+        const auto* scene = dynamic_cast<GameScene*>(game.runtime().scenes().getScene("game"));
+        const auto* entry = scene ? dynamic_cast<natives::ChaseEntry*>(scene->level()) : nullptr;
+        ASSERT_TRUE(entry);
+        const auto forest = [&] {
+            std::vector<std::string> playing;
+            for (const std::string& name : player.sounds()) {
+                if (name.starts_with("forest_") && !name.starts_with("forest_song")) playing.push_back(name);
+            }
+            return playing;
+        };
+        std::vector<std::string> before;
+        std::string last;
+        ASSERT_TRUE(player.waitUntil(
+            [&] {
+                if (entry->chase().isStarted()) return true;
+                const std::vector<std::string> playing = forest();
+                for (const std::string& name : playing) {
+                    if (std::ranges::find(before, name) == before.end()) last = name;
+                }
+                before = playing;
+                return false;
+            },
+            60'000));
+        ASSERT_FALSE(last.empty());
+        EXPECT_FALSE(player.hears(last));
+        EXPECT_FALSE(player.hears("forest_song.mp3"));
+        EXPECT_FALSE(player.hears("forest_song2.mp3"));
+    }
+}
+
 TEST(ChaseRoughly, LeavingAtAnyMomentLeavesNothingBehind) {
     const auto until = [](ChaseState state) {
         return [state](ChaseGame& game) {

@@ -57,6 +57,19 @@ TEST_F(PhysicsTest, AForceActsForOneTickAndAMoveKeepsTheVelocity) {
     EXPECT_EQ(crate->x, 7.1);
 }
 
+TEST_F(PhysicsTest, AnAngularImpulseSpinsABodyByItsInertiaClockwiseWhenPositive) {
+    // A square metre of density 1 has an inertia of 1/6 about its centre.
+    for (const auto& [impulse, degreesASecond] : {std::pair{0.1, 34.38}, {-0.3, -103.13}}) {
+        SCOPED_TRACE(impulse);
+        const auto crate = box({});
+        crate->body()->applyAngularImpulse(impulse);
+        player.wait(1000);
+        EXPECT_NEAR(crate->body()->angularVelocity(), degreesASecond, 0.05);
+        EXPECT_NEAR(crate->rotation, degreesASecond, 1);
+        crate->removeSelf();
+    }
+}
+
 TEST_F(PhysicsTest, SensorsMeetAndAHandlerMayRemoveItsOwnObject) {
     const auto gate = box({300, 0}, BodyType::Static, {.isSensor = true});
     const auto stone = box({}, BodyType::Dynamic, {.polygon = {{-9, -9}, {-9, 9}, {9, 0}}, .isSensor = true});

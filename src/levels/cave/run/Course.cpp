@@ -192,8 +192,8 @@ void Course::buildMiddleLayer(Group& layer) {
         rock->setAnchor(0, 0);
         return rock;
     };
-    for (double x = 0; x <= end;) {
-        x += random_.between(200, 1000);
+    // The first run and the first cluster start at the layer's left end, each later one a random gap after the last.
+    for (double x = 0;; x += random_.between(200, 1000)) {
         const double y = -700 + random_.between(1, 70) * randomSign(random_);
         const auto one = add(sheets_.rocks1, "floor_piece4", {x, y});
         const auto two = add(sheets_.rocks2, "floor_piece5", {one->x + common::ws(one) - 150, y + 18});
@@ -201,9 +201,9 @@ void Course::buildMiddleLayer(Group& layer) {
         const auto four = add(sheets_.rocks2, "floor_piece5", {three->x + common::ws(three) - 150, y + 18});
         middleRocks_.insert(middleRocks_.end(), {one, two, three, four});
         x = four->x + common::ws(four);
+        if (x > end) break;
     }
-    for (double x = 0; x <= end;) {
-        x += random_.between(200, 700);
+    for (double x = 0;; x += random_.between(200, 700)) {
         const double y = -1600 - random_.between(1, 50) * randomSign(random_);
         const auto first = add(sheets_.rocks2, "top_piece3", {x, y});
         Ref<DisplayObject> last = first;
@@ -219,6 +219,7 @@ void Course::buildMiddleLayer(Group& layer) {
             }
         }
         x = last->x + common::ws(last);
+        if (x > end) break;
     }
 }
 

@@ -744,8 +744,7 @@ void LavaRun::activateSling() {
 }
 
 void LavaRun::onTargetHit(DisplayObject& target) {
-    if (Body* body = target.body())
-        body->setAngularVelocity(level_.runtime.random().between(10, 20) * 10.0 * (hits_ % 2 == 0 ? -1 : 1));
+    if (Body* body = target.body()) body->applyAngularImpulse(level_.runtime.random().between(10, 20) * 0.1);
     sounds_.playSound("gemRocks_hit");
     handOver_.sling.setTargetDead(target.shared_from_this());
     ++hits_;

@@ -168,6 +168,7 @@ void Chase::start(const ChaseStart& handOver) {
     for (const char* song : {"back_song", "statue_song"}) {
         if (jungle_.sounds.isSoundPlaying(song)) jungle_.sounds.stopSound(song);
     }
+    jungle_.sounds.stopLastForestSound();
     startChase();
 }
 

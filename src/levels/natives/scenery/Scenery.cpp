@@ -47,17 +47,100 @@ constexpr Row kGroundRows[] = {{"sand_top", -680}, {"tree_front", -696, 74, true
 constexpr Row kUndergrowthRows[] = {
     {"sand_bot2", 100}, {"sand_bot2", 50}, {"sand_top2", -40}, {"sand_bot2", 0}, {"tree_back", 10, 64, true}};
 
-struct PouchPlace {
-    int station;  ///< counted from 1
-    double offsetX;
+/// A piece of the scenery beyond a station, standing on its y.
+struct Piece {
+    enum class Kind { Palm, Rock, Plant, Pouch };
+
+    Kind kind;
+    std::string_view frame;  ///< of the plants' sheet; none for a palm or the pouch
+    double offsetX;          ///< from the station's centre
     double y;
-    bool flip;
+    double scale = 1;
+    bool flip = false;
+    double rotation = 0;
 };
 
-/// In the order of their treasure slots.
-constexpr PouchPlace kPouches[] = {{2, 2140, 260, false}, {3, 1670, 240, true},  {4, 2280, 270, true},
-                                   {5, 2830, 240, true},  {6, 2780, 290, false}, {7, 2000 - 95, 294, true}};
-constexpr double kPouchScale = 0.9;
+using K = Piece::Kind;
+
+// One cluster a station, from back to front. The pouch of a cluster stands among its plants, some behind it and one in
+// front, and each is drawn only while its treasure is still to be found.
+constexpr Piece kCluster1[] = {{K::Palm, {}, 1750, 255, 0.8},
+                               {K::Rock, "mossy_rock_6", 2000, 300, 0.55},
+                               {K::Plant, "plant_red1", 1620, 262, 0.8},
+                               {K::Plant, "plant_green", 1880, 285, 0.9, false, -6},
+                               {K::Rock, "mossy_rock_5", 2720, 310, 0.4},
+                               {K::Plant, "plant_tirq", 2860, 305, 1, false, 12},
+                               {K::Palm, {}, 3320, 250, 0.75, true},
+                               {K::Plant, "plant_black", 3150, 292, 0.7},
+                               {K::Plant, "plant_yellow", 3480, 288, 0.8, false, -8}};
+constexpr Piece kCluster2[] = {{K::Palm, {}, 1700, 250, 0.75, true},
+                               {K::Plant, "plant_black", 1560, 290, 0.7},
+                               {K::Rock, "mossy_rock_5", 1900, 305, 0.45},
+                               {K::Plant, "plant_red2", 2030, 258, 0.75},
+                               {K::Plant, "plant_yellow", 2250, 256, 0.7, false, 8},
+                               {K::Pouch, {}, 2140, 260, 0.9},
+                               {K::Plant, "plant_green", 2235, 272, 0.6, false, 6},
+                               {K::Palm, {}, 3100, 255, 0.8},
+                               {K::Plant, "plant_red3", 3000, 300, 0.8},
+                               {K::Plant, "plant_tirq", 3350, 298, 0.9, false, -10}};
+constexpr Piece kCluster3[] = {{K::Plant, "plant_red1", 1560, 238, 0.75},
+                               {K::Plant, "plant_tirq", 1780, 240, 1, false, 14},
+                               {K::Pouch, {}, 1670, 240, 0.9, true},
+                               {K::Plant, "plant_red3", 1590, 254, 0.5},
+                               {K::Palm, {}, 2250, 255, 0.8, true},
+                               {K::Rock, "mossy_rock_6", 2420, 300, 0.6},
+                               {K::Plant, "plant_green", 2560, 298, 1, true},
+                               {K::Rock, "mossy_rock_5", 3050, 312, 0.4},
+                               {K::Palm, {}, 3400, 250, 0.75},
+                               {K::Plant, "plant_yellow", 3280, 292, 0.75, false, -6},
+                               {K::Plant, "plant_black", 3560, 300, 0.65}};
+constexpr Piece kCluster4[] = {{K::Palm, {}, 1650, 252, 0.8},
+                               {K::Plant, "plant_green", 1800, 290, 0.9, false, 8},
+                               {K::Rock, "mossy_rock_6", 2000, 305, 0.5},
+                               {K::Plant, "plant_red2", 2170, 266, 0.75},
+                               {K::Plant, "plant_red1", 2400, 268, 0.7, true},
+                               {K::Pouch, {}, 2280, 270, 0.9, true},
+                               {K::Plant, "plant_tirq", 2380, 280, 0.8, false, -12},
+                               {K::Palm, {}, 3150, 255, 0.75, true},
+                               {K::Plant, "plant_black", 3020, 296, 0.7},
+                               {K::Rock, "mossy_rock_5", 3450, 310, 0.45},
+                               {K::Plant, "plant_red3", 3580, 305, 0.7}};
+constexpr Piece kCluster5[] = {{K::Plant, "plant_yellow", 1560, 288, 0.75, false, 8},
+                               {K::Palm, {}, 1750, 250, 0.8, true},
+                               {K::Rock, "mossy_rock_5", 2000, 306, 0.45},
+                               {K::Plant, "plant_tirq", 2150, 300, 1, false, -10},
+                               {K::Palm, {}, 2550, 255, 0.7},
+                               {K::Plant, "plant_black", 2720, 238, 0.65},
+                               {K::Plant, "plant_red2", 2950, 236, 0.7},
+                               {K::Pouch, {}, 2830, 240, 0.9, true},
+                               {K::Plant, "plant_green", 2740, 254, 0.6, true, -6},
+                               {K::Rock, "mossy_rock_6", 3350, 310, 0.55},
+                               {K::Plant, "plant_red1", 3520, 300, 0.7}};
+constexpr Piece kCluster6[] = {{K::Palm, {}, 1700, 255, 0.75},
+                               {K::Plant, "plant_red3", 1850, 298, 0.75},
+                               {K::Rock, "mossy_rock_6", 2150, 310, 0.5},
+                               {K::Plant, "plant_tirq", 2300, 304, 0.9, false, 10},
+                               {K::Plant, "plant_red1", 2670, 286, 0.7},
+                               {K::Plant, "plant_yellow", 2900, 288, 0.7, false, -8},
+                               {K::Pouch, {}, 2780, 290, 0.9},
+                               {K::Plant, "plant_green", 2880, 302, 0.6, false, 6},
+                               {K::Palm, {}, 3380, 250, 0.8, true},
+                               {K::Plant, "plant_black", 3550, 296, 0.7}};
+constexpr Piece kCluster7[] = {
+    {K::Palm, {}, 1600, 250, 0.75, true},      {K::Plant, "plant_red2", 1790, 290, 0.75},
+    {K::Plant, "plant_black", 2010, 292, 0.6}, {K::Pouch, {}, 2000 - 95, 294, 0.9, true},
+    {K::Plant, "plant_red3", 1830, 306, 0.5},  {K::Rock, "mossy_rock_5", 2450, 312, 0.45},
+    {K::Plant, "plant_green", 2600, 302, 0.9}, {K::Palm, {}, 3000, 255, 0.8},
+    {K::Rock, "mossy_rock_6", 3300, 310, 0.5}, {K::Plant, "plant_yellow", 3500, 300, 0.75, false, 6}};
+constexpr std::span<const Piece> kClusters[] = {kCluster1, kCluster2, kCluster3, kCluster4,
+                                                kCluster5, kCluster6, kCluster7};
+
+constexpr double kCrownScale = 10.0 / 7;
+constexpr double kCrownRight = 50;
+constexpr double kCrownIntoTrunk = 40;
+constexpr Point kPalmShadowScale{1.7, 1.1};
+constexpr Point kPalmShadowAt{50, 20};
+constexpr Point kRockShadowScale{1.1, 0.7};
 
 void addRows(Group& parent, const Sheet& sheet, std::span<const Row> rows, double width, double stretch) {
     for (const Row& row : rows) {
@@ -86,7 +169,7 @@ Scenery::Scenery(Jungle& jungle) : jungle_(jungle) {
     createUndergrowth();
     createFarTrees();
     createSky();
-    createPouches();
+    createClusters();
 }
 
 double Scenery::wideExtra() const {
@@ -177,15 +260,53 @@ void Scenery::createSky() {
     }
 }
 
-void Scenery::createPouches() {
+void Scenery::createClusters() {
     LevelKit& kit = jungle_.level.kit;
     const TreasureMatrix treasures = kit.getTreasureExistenseTable();
+    Group& back = *jungle_.backGroup;
     int slot = 0;
-    for (const auto& [station, offsetX, y, flip] : kPouches) {
-        if (!treasures.allow(++slot)) continue;
-        kit.createTreasure(*jungle_.backGroup,
-                           {.x = kStationX.at(station - 1) + offsetX, .y = y, .sc = kPouchScale, .flip = flip});
+    for (size_t station = 0; station < kStationX.size(); ++station) {
+        const double centre = kStationX[station];
+        for (const Piece& piece : kClusters[station]) {
+            const Point at{centre + piece.offsetX, piece.y};
+            switch (piece.kind) {
+                case K::Palm: createPalm(at, piece.scale, piece.flip); break;
+                case K::Rock: {
+                    jungle_.sandShadow(back, kRockShadowScale * piece.scale)->setPosition(at);
+                    const auto rock = jungle_.plantsSheet.createSingleObj(back, piece.frame, at);
+                    rock->anchorY = 1;
+                    rock->scale(piece.scale * (piece.flip ? -1 : 1), piece.scale);
+                    break;
+                }
+                case K::Plant: {
+                    const auto plant = jungle_.plantsSheet.createSingleObj(back, piece.frame, at);
+                    plant->anchorY = 1;
+                    plant->xScale *= piece.scale * (piece.flip ? -1 : 1);
+                    plant->yScale *= piece.scale;
+                    plant->rotation = piece.rotation;
+                    break;
+                }
+                case K::Pouch:
+                    if (treasures.allow(++slot))
+                        kit.createTreasure(back, {.x = at.x, .y = at.y, .sc = piece.scale, .flip = piece.flip});
+                    break;
+            }
+        }
     }
+}
+
+void Scenery::createPalm(Point at, double scale, bool flip) {
+    Group& back = *jungle_.backGroup;
+    const auto palm = back.addGroup(at);
+    palm->scale(flip ? -scale : scale, scale);
+    jungle_.sandShadow(*palm, kPalmShadowScale)->setPosition(kPalmShadowAt);
+    const CommonGraphics& graphics = jungle_.level.graphics;
+    const auto trunk = graphics.getCommonGraphic(*palm, "tree_body");
+    trunk->anchorY = 1;
+    const auto crown =
+        graphics.getCommonGraphic(*palm, "tree_top", {kCrownRight, -common::hs(*trunk) + kCrownIntoTrunk});
+    crown->anchorY = 1;
+    crown->scale(kCrownScale);
 }
 
 }  // namespace romp::natives

@@ -4,7 +4,8 @@
 
 namespace romp::natives {
 
-/// The jungle's five layers, from the big trees that pass in front to the sky, and the pouches along the way.
+/// The jungle's five layers, from the big trees that pass in front to the sky, and the clusters of palms, rocks and
+/// plants along the way, with the pouches.
 class Scenery {
 public:
     explicit Scenery(Jungle& jungle);
@@ -15,7 +16,9 @@ private:
     void createUndergrowth();
     void createFarTrees();
     void createSky();
-    void createPouches();
+    /// Palms, rocks and plants beyond each station, and the pouches among them.
+    void createClusters();
+    void createPalm(Point at, double scale, bool flip);
 
     /// Under a tall screen, pictures that reach its edges are drawn that much taller.
     double stretch() const;

@@ -166,10 +166,13 @@ void Crew::reactToCopy() {
     if (who != 2) dufusChar().setExpression(Expression::Happy, {.skipSound = random_.upTo(2) == 1});
 }
 
-void Crew::celebrate() {
+void Crew::showVictory() {
     hasCelebrated_ = true;
     girlChar().setExpression(Expression::Victory, {.side = ExprSide::Active});
     dufusChar().setExpression(Expression::Victory, {.side = ExprSide::Active});
+}
+
+void Crew::celebrate() {
     girlTimer() = level_.runtime.timers().after(kCheerDelayMs, [this] {
         dufus.dropErrand();
         girl.dropErrand();

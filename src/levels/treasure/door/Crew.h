@@ -34,7 +34,9 @@ public:
     void reactToMiss();
     void reactToFailedCopy();
     void reactToCopy();
-    /// The door rises: all four cheer for good.
+    /// The last lock has fallen: the girl and the dufus show their victory, and the reminder stops.
+    void showVictory();
+    /// The door begins to rise: all four cheer for good, the captain and the granny once they have run in.
     void celebrate();
 
 private:

@@ -62,9 +62,10 @@ void DoorPart::startLevel() {
 }
 
 void DoorPart::raiseDoor() {
-    crew_.celebrate();
+    crew_.showVictory();
     door_.raise(
         [this] {
+            crew_.celebrate();
             // The game is won as the door begins to rise, so that a player who leaves while it rises keeps the win.
             level_.gameData.setGameComplete(true);
             const ChannelInfo theme = sounds_.playSound("final_theme", {.onCompleteFunc = [this] { onDoorOpen(); }});

@@ -15,7 +15,10 @@ namespace {
 constexpr double kChestTapAbove = 150;
 constexpr double kHintAboveMark = 50;
 constexpr double kHighlightAboveChest = 100;
-constexpr double kGemRiseInChest = -500;
+/// Smaller than a station's chest of the walking kit.
+constexpr double kChestScale = 0.5;
+constexpr double kGemRiseInChest = -700;
+constexpr double kCheerAfterRiseMs = 500;
 constexpr double kDufusCheerMs = 400;
 constexpr int kAfterDigShortestMs = 3000;
 constexpr int kAfterDigLongestMs = 5000;
@@ -55,16 +58,23 @@ SeventhGem::SeventhGem(LevelContext& level, Group& layer, Group& backGr, Group& 
                      .dufusAccuracy = 40,
                      .rampTopY = stage_.groundY,
                      .digY = stage_.groundY,
+                     .chestScale = kChestScale,
                      .onTap = [this] { onMarkTap(); },
                      .onDigStart =
                          [this] {
                              state_ = DoorState::Digging;
                              stopHighlight();
                          },
-                     .onReady = [this] { onReady(); }}) {
+                     .onReady = [this] { onReady(); },
+                     .onThirdDig =
+                         [this] {
+                             crew_.girl.character.setExpression(Expression::HappySurprised);
+                             crew_.girl.shown().animIris({.forceY = Gaze::Down});
+                         },
+                     .onChestRises = [this] { onChestRises(); }}) {
     (void)charsGr;
     // The gem keeps its size in the smaller chest.
-    gem_->scale(1 / Chest::kScale);
+    gem_->scale(1 / kChestScale);
     site_.chest().hold({.obj = gem_, .type = CollectType::Gem, .riseToY = kGemRiseInChest, .popsAtOnce = false});
     const Size box = site_.chest().boxSize();
     chestHitArea_ = addHitArea(*site_.chest().group(), {}, {box.width, box.height + kChestTapAbove});
@@ -109,24 +119,34 @@ void SeventhGem::onMarkTap() {
 }
 
 void SeventhGem::onReady() {
-    crew_.scheduleGirlPoint(level_.runtime.random().between(kAfterDigShortestMs, kAfterDigLongestMs));
-    if (!site_.isChestOut()) return highlight(site_.mark());
+    if (!site_.isChestOut()) {
+        scheduleGirlPoint();
+        return highlight(site_.mark());
+    }
     if (state_ != DoorState::Digging) return;
     state_ = DoorState::ChestClosed;
-    Character& dufus = crew_.dufus.character;
-    dufus.setForceHandType({.apply = true});
-    for (const auto& posture : dufus.postures())
-        posture->bannedIdleAnims.clear();
-    Character& girl = crew_.girl.character;
-    crew_.girlTimer() = level_.runtime.timers().after(500, [this, &girl] {
-        cheerSmall(girl);
-        crew_.girl.shown().animIris({.forceY = Gaze::Down});
-        crew_.dufus.character.setExpression(Expression::Happy);
-    });
     Group& chest = *site_.chest().group();
     highlight({chest.x, chest.y - kHighlightAboveChest});
     placeInFrontOf(*highlight_->emitter(), chest);
     onTapped(*chestHitArea_, [this] { openChest(); });
+}
+
+void SeventhGem::onChestRises() {
+    Character& dufus = crew_.dufus.character;
+    dufus.setForceHandType({.apply = true});
+    for (const auto& posture : dufus.postures())
+        posture->bannedIdleAnims.clear();
+    // The one cheer of the two: she cheers and looks into the hole, and he smiles.
+    crew_.girlTimer() = level_.runtime.timers().after(kCheerAfterRiseMs, [this] {
+        cheerSmall(crew_.girl.character);
+        crew_.girl.shown().animIris({.forceY = Gaze::Down});
+        crew_.dufus.character.setExpression(Expression::Happy);
+        scheduleGirlPoint();
+    });
+}
+
+void SeventhGem::scheduleGirlPoint() {
+    crew_.scheduleGirlPoint(level_.runtime.random().between(kAfterDigShortestMs, kAfterDigLongestMs));
 }
 
 void SeventhGem::openChest() {

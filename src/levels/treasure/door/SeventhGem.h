@@ -33,6 +33,9 @@ public:
 private:
     void onMarkTap();
     void onReady();
+    void onChestRises();
+    /// The girl points at the mark or the chest a few seconds on, unless something else happens first.
+    void scheduleGirlPoint();
     void highlight(Point at);
     void stopHighlight();
     void openChest();
