@@ -1,6 +1,8 @@
 #include "game/GameScene.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "platform/Runtime.h"
 #include "platform/physics/Physics.h"
@@ -38,6 +40,7 @@ GameScene::GameScene(Toolkit& toolkit, GameData& gameData, Navigation& navigatio
       entry_(catalogue.find(levelId_)),
       description_(entry_ ? *entry_->description : kNoLevel),
       wasGameComplete_(gameData.getIsGameComplete()),
+      sheets_(std::in_place, toolkit.runtime, [this](const std::string&) { onUnreadableSheet(); }),
       helpHand_(std::in_place, *view, toolkit.settings.getHelpEnabled()),
       levelGr_(view->addGroup()),
       coinGr_(description_.hasCoins ? view->addGroup() : nullptr),
@@ -56,7 +59,13 @@ GameScene::GameScene(Toolkit& toolkit, GameData& gameData, Navigation& navigatio
         toolkit.runtime.log().report("ERROR: there is no level " + std::string(levelId_));
         return;
     }
-    level_ = entry_->make(context_);
+    if (!isBroken_) level_ = entry_->make(context_);
+    isMade_ = true;
+    // A level that has met an unreadable sheet while it was made goes before it is shown.
+    if (isBroken_) {
+        level_.reset();
+        return;
+    }
     view->insert(level_->curtain());
 }
 
@@ -77,6 +86,7 @@ void GameScene::onShow(ScenePhase phase) {
         return;
     }
     snapshot_.reset();
+    hasShown_ = true;
     if (level_) {
         level_->onDidShow();
     } else {
@@ -84,8 +94,20 @@ void GameScene::onShow(ScenePhase phase) {
     }
 }
 
+void GameScene::onUnreadableSheet() {
+    if (std::exchange(isBroken_, true) || !isMade_) return;
+    // Told from inside the level, which therefore goes at the end of the tick.
+    if (level_) context_.runtime.retire(std::shared_ptr<Level>(std::move(level_)));
+    // The map is sent for from outside the reading, which the change of scene would otherwise end under it.
+    if (hasShown_)
+        leaving_ = context_.runtime.timers().after(0, [this] {
+            if (isSceneActive()) navigation().onGoToMap();
+        });
+}
+
 void GameScene::onHide(ScenePhase phase) {
     snapshot_.reset();
+    sheets_.reset();
     if (phase == ScenePhase::Will) snapshot_.emplace(view(), context_.toolkit.screen, false);
 }
 

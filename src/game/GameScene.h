@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "game/LevelContext.h"
 #include "game/LevelDescription.h"
 #include "game/kit/LevelKit.h"
+#include "platform/time/Timer.h"
+#include "sheets/SheetShelf.h"
 #include "shell/SceneSnapshot.h"
 #include "shell/ShellScene.h"
 #include "shell/TreasureCaveWitness.h"
@@ -40,7 +43,8 @@ struct LevelCatalogue {
 
 /// The scene in which the game is played. It hosts one visit of the current level, with the hint hand, the kit and the
 /// characters that go with it. For a level that the catalogue lacks, or whose code is still to come, it logs an error
-/// and returns to the map.
+/// and returns to the map. So it does, without a word more, when a sheet that the visit reads cannot be read (which
+/// its reading has logged): the level is ended, so that it saves nothing more and leaves no child on an empty screen.
 class GameScene : public ShellScene, public LevelHost, public TreasureCaveWitness {
 public:
     GameScene(Toolkit& toolkit, GameData& gameData, Navigation& navigation, const LevelCatalogue& catalogue,
@@ -61,6 +65,7 @@ public:
 private:
     void onShow(ScenePhase phase) override;
     void onHide(ScenePhase phase) override;
+    void onUnreadableSheet();
 
     const LevelCatalogue& catalogue_;
     const std::string_view levelId_;
@@ -68,6 +73,12 @@ private:
     const LevelDescription& description_;
     const bool wasGameComplete_;
     std::optional<TreasureCaveEntry> caveEntry_;
+    bool isMade_ = false;
+    bool hasShown_ = false;
+    bool isBroken_ = false;
+    /// Before everything that draws from a sheet; closed when the scene begins to hide, so that the map's sheets are
+    /// none of this visit's.
+    std::optional<SheetVisit> sheets_;
 
     // In the order in which they are stacked in the view.
     std::optional<HelpHand> helpHand_;
@@ -82,6 +93,7 @@ private:
     std::optional<Characters> characters_;
     std::unique_ptr<Level> level_;
     std::optional<SceneSnapshot> snapshot_;
+    Timer leaving_;
 };
 
 }  // namespace romp

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <typeindex>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -68,6 +71,15 @@ public:
     /// Keeps a thing alive until the end of the tick, for an owner that lets go of it from inside its own callback.
     void retire(std::shared_ptr<void> thing) { retired_.push_back(std::move(thing)); }
 
+    /// The one object of type T that goes with this runtime, for a layer above that must find it wherever the runtime
+    /// is at hand. Made from the runtime at the first call, and destroyed with it after the scenes.
+    template <class T>
+    T& companion() {
+        std::shared_ptr<void>& slot = companions_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     void dropRetired();
 
@@ -87,6 +99,7 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::shared_ptr<void>> retired_;
     bool isSuspended_ = false;
+    std::map<std::type_index, std::shared_ptr<void>> companions_;
 };
 
 }  // namespace romp

@@ -1,11 +1,8 @@
 #include "sheets/Sheet.h"
 
-#include <stdexcept>
-
 #include "platform/Runtime.h"
-#include "platform/display/Display.h"
-#include "platform/files/Json.h"
 #include "sheets/SheetData.h"
+#include "sheets/SheetShelf.h"
 #include "toolkit/sprites.h"
 
 namespace romp {
@@ -13,23 +10,11 @@ namespace {
 
 constexpr std::string_view kRule = "-----------------------------";
 
-SheetData loadSheetData(Runtime& runtime, const std::string& name) {
-    const std::string path = "sheets/" + name + ".json";
-    const auto json = Json::load(runtime.files(), path);
-    if (!json) return {};
-    try {
-        SheetData data = parseSheetData(*json);
-        return runtime.display().isHalfSize() ? halved(std::move(data)) : data;
-    } catch (const std::runtime_error& fault) {
-        runtime.log().report("ERROR: cannot use " + path + ": " + fault.what());
-        return {};
-    }
-}
-
 }  // namespace
 
 Sheet::Sheet(Runtime& runtime, std::string name)
-    : runtime_(&runtime), name_(std::move(name)), data_(std::make_shared<SheetData>(loadSheetData(runtime, name_))) {
+    : runtime_(&runtime), name_(std::move(name)), data_(runtime.companion<SheetShelf>().read(name_)) {
+    if (!data_) data_ = std::make_shared<const SheetData>();
     if (data_->frames.empty()) return;
     imgSheet_ = std::make_shared<ImageSheet>(runtime, data_->png, data_->frames, data_->sheetContentWidth,
                                              data_->sheetContentHeight);
@@ -42,6 +27,7 @@ Ref<DisplayObject> Sheet::createSingleObj(const GroupRef& parent, std::string_vi
         standIn->isStandIn = true;
         return standIn;
     }
+    if (!index && isQuiet()) return parent->addGroup(position);
     if (!index) {
         runtime_->log().note("ERROR: in sprite/createSingleObj called from " + name_ +
                              ". An empty group is created.---------------");
@@ -80,7 +66,7 @@ bool Sheet::hasFrame(std::string_view id) const {
 
 std::optional<int> Sheet::getFrameIndex(std::string_view id) const {
     if (const auto found = data_->frameIndex.find(id); found != data_->frameIndex.end()) return found->second;
-    if (isUnreadable()) return std::nullopt;
+    if (isQuiet()) return std::nullopt;
     runtime_->log().report("ERROR: In " + name_ + " there is no sprite frame named\t" + std::string(id));
     return std::nullopt;
 }
@@ -89,9 +75,13 @@ SizeInfo Sheet::getSizeInfo(std::string_view id) const {
     for (const SizeInfo& row : data_->sizeInfo) {
         if (row.id == id) return row;
     }
-    if (isUnreadable()) return {};
+    if (isQuiet()) return {};
     runtime_->log().report("ERROR: In " + name_ + " there is no sizeInfo for \t" + std::string(id));
     return {};
+}
+
+bool Sheet::isQuiet() const {
+    return isUnreadable() || runtime_->companion<SheetShelf>().isVisitBroken();
 }
 
 }  // namespace romp

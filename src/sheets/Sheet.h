@@ -17,7 +17,8 @@ struct SheetData;
 ///
 /// Under half-size art a new sprite has half the width and a scale of 2: measure it with `ws` and `hs`, and resize it
 /// with `scale`. A missing or damaged data file logs one error and gives a sheet without frames, whose every still,
-/// sprite and layout is then the fallback, without a line more.
+/// sprite and layout is then the fallback, without a line more. The data files are read through the `SheetShelf`,
+/// once a visit of a level.
 class Sheet {
 public:
     /// Reads "sheets/<name>.json" of the resources, for a name such as "s_crab_sprite".
@@ -50,6 +51,8 @@ public:
 private:
     /// Its data file was missing or damaged, which has been said already.
     bool isUnreadable() const { return !imgSheet_; }
+    /// A missing frame is not worth a line: this sheet is unreadable, or another that the visit needs.
+    bool isQuiet() const;
 
     Runtime* runtime_;
     std::string name_;

@@ -9,6 +9,7 @@
 #include "platform/display/render/pictureFiles.h"
 #include "platform/physics/Physics.h"
 #include "sheets/SheetData.h"
+#include "sheets/SheetShelf.h"
 #include "support/ScratchFiles.h"
 #include "support/ToolkitTest.h"
 #include "toolkit/common/geometry.h"
@@ -114,6 +115,30 @@ TEST_F(SheetTest, ADamagedFileIsNamedOnceAndDrawsNothing) {
     empty->addGroup();
     rig.runtime.physics().addBody(*empty, BodyType::Dynamic, {{.radius = 0}});
     EXPECT_THAT(rig.player.errors(), ElementsAre(HasSubstr("a shape without area")));
+}
+
+TEST_F(SheetTest, AVisitReadsEachFileOnceAndTellsOfAnUnreadableOneOnce) {
+    std::vector<std::string> told;
+    std::optional<SheetVisit> visit(std::in_place, rig.runtime, [&](const std::string& path) { told.push_back(path); });
+    const Sheet zoo(rig.runtime, "s_zoo");
+    addResource("sheets/s_zoo.json", kSheet.substr(0, kSheet.size() / 2));
+    EXPECT_EQ(&Sheet(rig.runtime, "s_zoo").getSheet(), &zoo.getSheet());
+    EXPECT_THAT(told, testing::IsEmpty());
+
+    // Two parts of a level that draw from one damaged sheet; and, once it is met, a frame that another lacks.
+    addResource("sheets/s_bad.json", kSheet.substr(0, kSheet.size() / 2));
+    for (int part = 0; part < 2; ++part)
+        EXPECT_EQ(Sheet(rig.runtime, "s_bad").createSingleObj("bird")->width(), 0);
+    EXPECT_EQ(zoo.getFrameIndex("ship"), std::nullopt);
+    EXPECT_THAT(told, ElementsAre("sheets/s_bad.json"));
+    EXPECT_THAT(rig.player.errors(), ElementsAre("ERROR: cannot read the JSON file sheets/s_bad.json"));
+
+    // The next visit reads the files anew, and so does a screen outside any.
+    visit.reset();
+    rig.runtime.log().clearProblems();
+    const Sheet bad(rig.runtime, "s_bad");
+    EXPECT_EQ(Sheet(rig.runtime, "s_zoo").getFrameIndex("bird"), std::nullopt);
+    EXPECT_THAT(rig.player.errors(), ElementsAre(HasSubstr("sheets/s_bad.json"), HasSubstr("sheets/s_zoo.json")));
 }
 
 using BuiltSheetsTest = test::ToolkitTest;

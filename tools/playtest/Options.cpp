@@ -39,6 +39,8 @@ void apply(PlaytestOptions& options, const std::string& name, const std::string&
         machine.seed = numberIn<std::uint64_t>(value, 0, UINT64_MAX).value();
     } else if (name == "--data") {
         machine.documents = value;
+    } else if (name == "--resources") {
+        machine.resources = value;
     } else if (name == "--language") {
         machine.device.locale = Locale::fromPosix(value);
     } else if (name == "--platform") {

@@ -1,5 +1,7 @@
 #include "toolkit/controls/SwipeListener.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "toolkit/common/listeners.h"
@@ -21,7 +23,9 @@ bool SwipeListener::Track::follow(double position, double nowMs) {
     const int towards = common::sign(position - std::exchange(finger, position));
     if (!axis) return false;
 
-    const double ratio = common::twoDistMatch(moved(), -axis->sensitivity, axis->sensitivity, -1, 1);
+    // A plain quotient, which is as near the true ratio as a double can be, so that a drag of exactly a threshold's
+    // length reaches it either way; mapping the span -sensitivity..sensitivity onto -1..1 rounds some of them below.
+    const double ratio = axis->sensitivity == 0 ? 0 : std::clamp(moved() / axis->sensitivity, -1.0, 1.0);
     int reached = 1;
     for (const double threshold : axis->steps) {
         if (threshold <= std::abs(ratio)) ++reached;

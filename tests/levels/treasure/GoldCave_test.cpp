@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -96,30 +97,38 @@ ino_t progressFile(Game& game) {
     return path && ::stat(path->c_str(), &file) == 0 ? file.st_ino : 0;
 }
 
-TEST(GoldCave, SavesWhatItPaysAFewSecondsLaterAndWhenLeftNotAtEveryTap) {
+TEST(GoldCave, SavesEachPayoutAtOnceInOneWriteSoThatAKillAtAnyMomentLosesNoCoinShown) {
     TreasureGame game;
     const GameData& progress = game.app().gameData();
     enterWithPool(game, 20000);
+    // What a run started after a kill would find: every coin that the counter rolls up to, and the pool without them.
     const auto expectSavedAsPlayed = [&] {
         const GameData saved = game.savedProgress();
         EXPECT_EQ(saved.getCoinsEarned(), progress.getCoinsEarned());
         EXPECT_EQ(saved.getCoinsToGiveAtFinalCave(), progress.getCoinsToGiveAtFinalCave());
     };
 
-    // Twelve paying taps in about seven seconds.
     int saves = 0;
     ino_t file = progressFile(game);
     const Subscription watch =
         game.player().ticked.connect([&] { saves += std::exchange(file, progressFile(game)) != file; });
-    for (int tap = 0; tap < 12; ++tap) {
+    // Killed at a moment between one tick and half a second after each payout, as drawn.
+    std::minstd_rand draw(7);
+    constexpr int kTaps = 12;
+    for (int tap = 0; tap < kTaps; ++tap) {
+        SCOPED_TRACE(tap);
+        const int before = progress.getCoinsEarned();
         game.player().tap(kOnMiddlePile);
-        game.player().wait(550);
+        ASSERT_GT(progress.getCoinsEarned(), before);
+        const int ticks = std::uniform_int_distribution(0, 15)(draw);
+        for (int tick = 0; tick < ticks; ++tick)
+            game.player().tick();
+        expectSavedAsPlayed();
+        game.player().wait(550 - ticks * 1000.0 / 30);
     }
-    EXPECT_THAT(saves, AllOf(Ge(1), Le(3)));
-    game.player().wait(treasure::GoldCave::kSaveAfterMs);
-    expectSavedAsPlayed();
+    // One write for each payout, the pool and the coins together.
+    EXPECT_EQ(saves, kTaps);
 
-    game.player().tap(kOnMiddlePile);
     game.leave();
     expectSavedAsPlayed();
 }

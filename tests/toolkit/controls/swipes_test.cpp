@@ -54,6 +54,26 @@ TEST_F(SwipeTest, ReportsEachChangeOfStep) {
     EXPECT_EQ(eventsBelow, 0);
 }
 
+TEST_F(SwipeTest, ADragOfExactlyAThresholdReachesItEitherWay) {
+    // The gold cave's pan and the pirates' walk, each a unit short of a threshold and right on it.
+    const struct {
+        SwipeAxis axis;
+        double threshold;
+        int stepAt;
+    } cases[] = {{{.sensitivity = 450, .steps = {0.1, 0.4}}, 45, 2},
+                 {{.sensitivity = 450, .steps = {0.1, 0.4}}, 180, 3},
+                 {walking, 58.5, 2},
+                 {walking, 270, 3}};
+    for (const auto& [axis, threshold, stepAt] : cases) {
+        SCOPED_TRACE(threshold);
+        listen({.axisX = axis});
+        for (const int way : {1, -1}) {
+            EXPECT_THAT(stepsAlong({way * (threshold - 1)}), ElementsAre(way * (stepAt - 1)));
+            EXPECT_THAT(stepsAlong({way * threshold}), ElementsAre(way * stepAt));
+        }
+    }
+}
+
 TEST_F(SwipeTest, ATurnDropsTheOvershootOrWithInstantSwitchAllOfTheWay) {
     listen({.axisX = walking});
     EXPECT_THAT(stepsAlong({10, 600, 500, 310, 40}), ElementsAre(1, 3, 2, -1));

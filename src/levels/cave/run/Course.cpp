@@ -200,7 +200,8 @@ void Course::buildMiddleLayer(Group& layer) {
         const auto three = add(sheets_.rocks1, "floor_piece4", {two->x + common::ws(two) - 140, y + 5});
         const auto four = add(sheets_.rocks2, "floor_piece5", {three->x + common::ws(three) - 150, y + 18});
         middleRocks_.insert(middleRocks_.end(), {one, two, three, four});
-        x = four->x + common::ws(four);
+        // Rocks from a damaged sheet have no width, and each row must still move on.
+        x = std::max(x, four->x + common::ws(four));
         if (x > end) break;
     }
     for (double x = 0;; x += random_.between(200, 700)) {
@@ -218,7 +219,7 @@ void Course::buildMiddleLayer(Group& layer) {
                 last = add(sheets_.rocks2, "top_piece3", {second->x + common::ws(second) - 550, y});
             }
         }
-        x = last->x + common::ws(last);
+        x = std::max(x, last->x + common::ws(last));
         if (x > end) break;
     }
 }

@@ -106,21 +106,15 @@ GoldCave::GoldCave(LevelContext& level, Curtain& curtain)
                         {.id = "cheer_short3", .fileName = "crowd_cheer_short3.mp3", .noEcho = true}});
 
     frames_ = level.runtime.enterFrame.connect([this] { onFrame(); });
-    // A game put aside may be ended there without another word, and the payouts waiting to be saved with it.
-    system_ = level.runtime.system.connect([this](SystemEvent event) {
-        if (event == SystemEvent::Suspend && saving_.isPending()) savePayouts();
-    });
     if (level.gameData.getMusicEnabled()) sounds_.playSound("back_song", {.loops = PlayParams::kForever});
     sounds_.playSound("waterfall", {.loops = PlayParams::kForever, .fadeIn = 1000});
     curtain_.showContent({.onComplete = [this] { onOpened(); }});
 }
 
 GoldCave::~GoldCave() {
-    if (saving_.isPending()) savePayouts();
     hint_.stop();
     level_.helpHand.stopHelp({.reset = true});
     frames_ = {};
-    system_ = {};
     if (crowd_) crowd_->spriteListener = {};
     view_.cancel();
     root_.reset();
@@ -399,24 +393,15 @@ void GoldCave::payOutGold() {
     GameData& gameData = level_.gameData;
     const int amount = level_.runtime.random().between(kLeastPayout, kMostPayout);
     coinsLeft_ = std::max(0, coinsLeft_ - amount);
-    // Saving waits for the taps that follow: each save reaches the disk, which takes far longer than a frame may. The
-    // pool and the coins earned are saved together, so a game that is killed meanwhile only keeps the last payouts in
-    // the pool for the next visit. Putting the game aside saves them at once.
+    // The pool and the coins earned go to the disk together, in one write, before the counter rolls: a game killed at
+    // any moment keeps every coin it showed, and a coin is never both in the pool and earned. Taps are heard at most
+    // twice a second, so this is at most two writes a second.
     gameData.setCoinsToGiveAtFinalCave(coinsLeft_, true);
     const int before = gameData.getCoinsEarned();
     gameData.addCoinsEarned(amount, true);
-    if (coinsLeft_ == 0) {
-        savePayouts();
-    } else if (!saving_.isPending()) {
-        saving_ = level_.runtime.timers().after(kSaveAfterMs, [this] { savePayouts(); });
-    }
+    gameData.savePersistentData();
     level_.kit.incrementCoinDisplay(before);
     sounds_.playSound("gold_win");
-}
-
-void GoldCave::savePayouts() {
-    saving_.cancel();
-    level_.gameData.savePersistentData();
 }
 
 }  // namespace romp::treasure

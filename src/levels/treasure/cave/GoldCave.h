@@ -31,9 +31,6 @@ public:
     static constexpr int kMostPayout = 200;
     /// A tap is heard only when more than this has passed since the last one that was.
     static constexpr double kBetweenTapsMs = 500;
-    /// What is paid is saved this long after the first payout that is not yet saved, at once when the pool is empty or
-    /// the game is put aside, and when the cave goes.
-    static constexpr double kSaveAfterMs = 3000;
 
     /// Builds the cave into the level's group behind the closed curtain, and opens the curtain.
     GoldCave(LevelContext& level, Curtain& curtain);
@@ -67,7 +64,6 @@ private:
     Point goldHintPosition() const;
     bool onGoldTap(const Pile& pile, Point at);
     void payOutGold();
-    void savePayouts();
 
     LevelContext& level_;
     Curtain& curtain_;
@@ -87,8 +83,6 @@ private:
     RandomTable<> randTableCheers_;
     Hint hint_;
     Subscription frames_;
-    Subscription system_;
-    Timer saving_;
 
     int coinsLeft_;
     double lastPayTime_ = -10000;
