@@ -202,5 +202,32 @@ TEST_F(ShipTest, ARestartGoesBackToTheLastCheckpointPassedAndSetsBackWhatLiesNea
     EXPECT_TRUE(started) << "the camera moves on once the curtain has opened";
 }
 
+TEST_F(ShipTest, ARestartAfterAnEmptyCheckpointGoesBackToIt) {
+    SeaCourse voyage{
+        sea,
+        {.insertTo = *layer,
+         .data = {{.type = T::RockL, .checkPoint = true}, {.type = T::EmptyCheckPoint}, {.type = T::BombL}},
+         .placing = {.startRange = {-4000, -4000}},
+         .rocks = seaRocksLook(rocksSheet),
+         .bombHandler = handler}};
+    const SeaObject& empty = *voyage.objects()[1];
+    ASSERT_LT(empty.x(), ship.group().x) << "passed";
+    const Ref<Curtain> curtain = common::createHideCurtain(stage);
+    const Ref<Group> front = stage.addGroup();
+    const int children = layer->numChildren();
+    std::optional<double> cameraX;
+    seaLevelBackToCheckPoint({.ship = ship,
+                              .bombHandler = handler,
+                              .objects = voyage.objects(),
+                              .curtain = *curtain,
+                              .neutralLayer = *front,
+                              .screen = screen,
+                              .camToPoint = [&](double x, bool) { cameraX = x; }});
+    player.wait(600);
+    ASSERT_TRUE(cameraX);
+    EXPECT_DOUBLE_EQ(*cameraX, empty.moveX() + screen.screenW / 2 + 30) << "found where the scrolling put it";
+    EXPECT_EQ(layer->numChildren(), children) << "and the mark made to find it is gone";
+}
+
 }  // namespace
 }  // namespace romp

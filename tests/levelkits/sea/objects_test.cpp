@@ -128,6 +128,7 @@ TEST_F(SeaObjectsTest, TheCourseListsItsStripsBehindTheirObjectsAndSensorsRunOnc
     using K = SeaKind;
     ASSERT_THAT(kinds,
                 testing::ElementsAre(K::Sensor, K::Checkpoint, K::Sensor, K::Bomb, K::Bomb, K::FinalRock, K::Sensor));
+    EXPECT_TRUE(at<EmptyCheckPoint>(1).isCheckPoint()) << "whether or not its row says so";
     EXPECT_EQ(at<Sensor>(2).role(), SensorRole::BombsFinalStructure);
     EXPECT_EQ(at<Sensor>(2).display()->myName, "sensorBombsFinalStructure");
     EXPECT_EQ(at<Sensor>(2).initX() - 750, at<EmptyCheckPoint>(1).initX() + 100) << "its left edge";

@@ -103,6 +103,15 @@ void sailToTheLastBombs(walkthrough::RockPilot& pilot) {
 /// Waits for the curtain to take the ship back along the course, away from the structure.
 bool sailsTheLastBombsAgain(Player& player, walkthrough::RockPilot& pilot) {
     if (!player.waitUntil([&] { return !player.findOnScreen("chest_top"); }, 10'000)) return false;
+    // From the checkpoint just before them, which the first of them follows in clear water, not from the rocks
+    // before that checkpoint.
+    const Sighting hull = player.waitFor("ship_mid");
+    std::optional<double> firstBomb;
+    for (const Sighting& bomb : player.find("bomb")) {
+        // Not the counter's picture low in the corner.
+        if (bomb.x > hull.x && bomb.y < hull.y + 150) firstBomb = std::min(firstBomb.value_or(bomb.x), bomb.x);
+    }
+    EXPECT_LT(firstBomb.value_or(INFINITY) - hull.x, 1300) << "the first bomb lies just ahead";
     player.wait(1000);
     const std::optional<Sighting> ship = pilot.ship();
     return ship && pilot.seesBombAhead(ship->centre()) && pilot.bombsHeld() == 0;
@@ -118,7 +127,7 @@ TEST(SeaRocksLevel, AShipThatArrivesWithoutABombOrSpendsThemAllInVainSailsTheLas
     ASSERT_TRUE(player.waitUntil(
         [&] {
             if (pilot.bombsHeld() > 0) player.tap(pilot.ship()->centre());
-            return pilot.isAtStructure();
+            return pilot.bombsHeld() == 0 && player.findOnScreen("chest_top");
         },
         60'000));
     EXPECT_EQ(pilot.bombsHeld(), 0);
