@@ -10,6 +10,7 @@
 #include "levelkits/sea/checkpoints.h"
 #include "levelkits/sea/scenery.h"
 #include "sheets/Sheet.h"
+#include "toolkit/common/bodies.h"
 #include "toolkit/widgets/Curtain.h"
 
 namespace romp {
@@ -124,6 +125,76 @@ TEST_F(ShipTest, BreaksApartOnARockAndIsWholeAgainAfterTheReset) {
     for (const auto& child : ship.group().children())
         EXPECT_EQ(child->body(), nullptr) << "every piece back in place";
 }
+
+TEST_F(ShipTest, AnOctopusThatCatchesTheShipLiftsItAndNoGestureCountsUntilTheReset) {
+    const Ref<Group> octopus = layer->addGroup();
+    ship.caughtByOctopus(*octopus);
+    EXPECT_TRUE(ship.isCrashed());
+    ship.jump(1);
+    EXPECT_FALSE(ship.isJumping()) << "caught, it does not jump";
+    player.tap(ship.group().localToContent());
+    EXPECT_EQ(handler.bombCount(), 1) << "nor fire";
+    const double caughtAt = ship.group().y;
+    ship.crash();
+    player.wait(700 + 1000.0 / 30);
+    EXPECT_NEAR(ship.group().y, caughtAt - 500, 1) << "lifted out of the water";
+    player.wait(1200);
+    EXPECT_THAT(restarts, testing::ElementsAre("restart"));
+
+    ship.reset();
+    EXPECT_EQ(ship.crashOctopus(), nullptr);
+    EXPECT_EQ(ship.group().y, ship.initY());
+    ship.jump(1);
+    EXPECT_TRUE(ship.isJumping()) << "free again";
+}
+
+/// A piece of the wreck among the final rocks, as the octopus sea builds it: a rock-like outline of the final kind.
+class WreckLike : public SeaObject {
+public:
+    WreckLike(SeaContext& sea, Group& layer, double x) : SeaObject(sea, CourseRow{.type = T::RockH}, x) {
+        const auto root = layer.add<Rectangle>(0.0, 0.0, 300.0, 500.0);
+        show(root, sea.seaBottomY - 250);
+        common::addPhBody({.obj = root, .isStatic = true, .isSensor = true, .filter = sea.filters.rocks});
+    }
+    SeaKind kind() const override { return SeaKind::FinalRock; }
+};
+
+struct Bump {
+    const char* name;
+    std::optional<CourseRow> row;  ///< none for a wreck piece
+    bool crashes;
+};
+
+class ShipBumpTest : public ShipTest, public testing::WithParamInterface<Bump> {};
+
+TEST_P(ShipBumpTest, RunsIntoAnOrdinaryRockButIsPushedBackByTheFinalRocksAndTheWreck) {
+    const Bump& bump = GetParam();
+    std::optional<SeaCourse> rocks;
+    std::optional<WreckLike> piece;
+    if (bump.row) {
+        rocks.emplace(sea, SeaCourseParams{.insertTo = *layer,
+                                           .data = {*bump.row},
+                                           .placing = {.startRange = {20'000, 20'000}},
+                                           .rocks = seaRocksLook(rocksSheet),
+                                           .bombHandler = handler});
+    } else {
+        piece.emplace(sea, *layer, 20'000);
+    }
+    const SeaObject& obstacle = piece ? static_cast<const SeaObject&>(*piece) : *rocks->objects()[0];
+    ship.group().x = obstacle.x() - 300;
+    const double placed = ship.group().x;
+    waitFor([&] { return crashedOn || ship.group().x < placed - 60; }, 1500);
+    EXPECT_EQ(crashedOn != nullptr, bump.crashes);
+    EXPECT_EQ(ship.group().x < placed - 60, !bump.crashes) << "pushed back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, ShipBumpTest,
+    testing::Values(Bump{"rock", CourseRow{.type = T::RockH, .rockType = 1}, true},
+                    Bump{"finalOctopusRock",
+                         CourseRow{.type = T::RockH, .rockType = 1, .groupNum = 3, .rockFinalOctopus = true}, false},
+                    Bump{"wreckPiece", std::nullopt, false}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ShipTest, FiresFastOnlyOnceItHasReachedTheFinalObjectAndSlowlyAgainAfterARestart) {
     SeaCourse hold{sea,
