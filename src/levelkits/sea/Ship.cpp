@@ -75,12 +75,15 @@ Ship::Ship(SeaContext& sea, ShipParams params)
                                     .bounce = 0.1,
                                     .linDamp = 0.1,
                                     .fixRot = true});
+    sea_.ship = &figure_.group();
     if (!body) return;
     body->setActive(false);
     body->setGravityScale(kDefGravityScale);
 }
 
-Ship::~Ship() = default;
+Ship::~Ship() {
+    if (sea_.ship == &figure_.group()) sea_.ship = nullptr;
+}
 
 void Ship::init(std::optional<double> delayMs) {
     if (initialized_) return;

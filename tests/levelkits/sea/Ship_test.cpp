@@ -9,6 +9,7 @@
 #include "levelkits/sea/Sensor.h"
 #include "levelkits/sea/checkpoints.h"
 #include "levelkits/sea/scenery.h"
+#include "platform/particles/Emitter.h"
 #include "sheets/Sheet.h"
 #include "toolkit/common/bodies.h"
 #include "toolkit/widgets/Curtain.h"
@@ -195,6 +196,21 @@ INSTANTIATE_TEST_SUITE_P(
                          CourseRow{.type = T::RockH, .rockType = 1, .groupNum = 3, .rockFinalOctopus = true}, false},
                     Bump{"wreckPiece", std::nullopt, false}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(ShipTest, TheSmokeOfABombsHitRisesDirectlyInFrontOfTheShip) {
+    // As the water's picture lies over the ship in a sea level.
+    const Ref<Group> over = layer->addGroup();
+    Rock& rock = at<Rock>(1);
+    rock.hitByBomb(rock.display()->position() + Point{-100, -300});
+    const Emitter* smoke = nullptr;
+    for (const auto& child : layer->children()) {
+        if (auto* emitter = dynamic_cast<const Emitter*>(child.get());
+            emitter && emitter->pictureName().ends_with("js_rocks_smoke.json"))
+            smoke = emitter;
+    }
+    ASSERT_NE(smoke, nullptr);
+    EXPECT_EQ(layer->placeOf(*smoke), layer->placeOf(ship.group()) + 1);
+}
 
 TEST_F(ShipTest, FiresFastOnlyOnceItHasReachedTheFinalObjectAndSlowlyAgainAfterARestart) {
     SeaCourse hold{sea,

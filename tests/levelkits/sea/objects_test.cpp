@@ -5,6 +5,7 @@
 #include "levelkits/sea/SeaCourse.h"
 #include "levelkits/sea/SeaTest.h"
 #include "levelkits/sea/Sensor.h"
+#include "platform/display/Shapes.h"
 #include "sheets/Sheet.h"
 
 namespace romp {
@@ -113,6 +114,33 @@ TEST_P(BombReachTest, ABombHitsOnlyARockOnScreenAndHighEnoughAboveTheSeaFloor) {
 INSTANTIATE_TEST_SUITE_P(Shots, BombReachTest,
                          testing::Values(Shot{"onScreen", 1200, 300, true},
                                          Shot{"beyondTheRightEdge", 2400, 300, false}, Shot{"tooLow", 1200, 90, false}),
+                         [](const auto& info) { return info.param.name; });
+
+struct Wave {
+    const char* name;
+    CourseRow row;
+    double dropsBefore;
+};
+
+class RockWaveTest : public SeaObjectsTest, public testing::WithParamInterface<Wave> {};
+
+TEST_P(RockWaveTest, ARockBlownUpRaisesAWaveJustBeforeIt) {
+    sail({GetParam().row});
+    Rock& rock = at<Rock>(0);
+    rock.hitByBomb(rock.display()->position() + Point{0, -300});
+    std::vector<Point> circles;
+    for (const auto& child : layer->children()) {
+        if (dynamic_cast<const Circle*>(child.get()) && child->body()) circles.push_back(child->position());
+    }
+    EXPECT_THAT(circles, testing::ElementsAre(Point{rock.x() - GetParam().dropsBefore, sea.seaBottomY - 350}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rocks, RockWaveTest,
+                         testing::Values(Wave{"onTheCourse", {.type = T::RockL, .rockType = 1}, 200},
+                                         Wave{
+                                             "finalOctopusRock",
+                                             {.type = T::RockH, .rockType = 1, .groupNum = 2, .rockFinalOctopus = true},
+                                             30}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(SeaObjectsTest, TheCourseListsItsStripsBehindTheirObjectsAndSensorsRunOnceAnAttempt) {
