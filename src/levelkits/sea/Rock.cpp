@@ -33,6 +33,9 @@ constexpr double kRockFootBelowSea = 60;
 constexpr double kHighRockXScale = 1.1;
 constexpr double kHighRockYScale = 1.7;
 
+// The wave of a final rock of the octopus sea drops a little left of it, as a wreck piece's does.
+constexpr double kFinalRockWaveOffX = 170;
+
 constexpr double kFadeDelayMs = 2000;
 constexpr double kFadeMs = 600;
 
@@ -94,7 +97,7 @@ void Rock::hitByBomb(Point bomb) {
          }});
     showRockParticles(sea_, *root_, {bomb.x + 50, bomb.y - 50});
     showHitSmoke(sea_, *root_, {bomb.x - 100, bomb.y}, isHitAnywhere());
-    createWaveCircle(sea_, {.obj = *root_});
+    createWaveCircle(sea_, {.obj = *root_, .offX = row_.rockFinalOctopus ? kFinalRockWaveOffX : 0});
 }
 
 void Rock::reset() {

@@ -51,6 +51,9 @@ struct SeaContext {
     const SeaFilters filters;
     const bool halfSizeArt;
 
+    /// The player's ship while there is one, in front of which the smoke of a hit rises.
+    DisplayObject* ship = nullptr;
+
     /// The course object that a display object shows, if any.
     SeaObject* objectOf(const DisplayObject& display) const;
     void enrol(const DisplayObject& display, SeaObject& object) { objects_[&display] = &object; }

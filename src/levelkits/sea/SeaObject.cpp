@@ -8,6 +8,11 @@ namespace {
 // The final structure's group waits out of sight; the structure's offsets cancel this.
 constexpr double kFinalRockY = -10000;
 
+CourseRow asCheckPoint(CourseRow row) {
+    row.checkPoint = true;
+    return row;
+}
+
 }  // namespace
 
 SeaObject::SeaObject(SeaContext& sea, const CourseRow& row, double x) : sea_(sea), row_(row), initX_(x), moveX_(x) {}
@@ -28,6 +33,9 @@ void SeaObject::scroll(double scrolled) {
     moveX_ = initX_ - scrolled;
     if (root_ && !ignoresCamera()) root_->x = moveX_;
 }
+
+EmptyCheckPoint::EmptyCheckPoint(SeaContext& sea, const CourseRow& row, double x)
+    : SeaObject(sea, asCheckPoint(row), x) {}
 
 FinalRock::FinalRock(SeaContext& sea, const CourseRow& row, double x, Group& layer) : SeaObject(sea, row, x) {
     show(layer.addGroup(), kFinalRockY);

@@ -76,10 +76,10 @@ private:
     double moveX_;
 };
 
-/// A restart point without a picture or a body.
+/// A restart point without a picture or a body: a checkpoint whether or not its row says so.
 class EmptyCheckPoint : public SeaObject {
 public:
-    EmptyCheckPoint(SeaContext& sea, const CourseRow& row, double x) : SeaObject(sea, row, x) {}
+    EmptyCheckPoint(SeaContext& sea, const CourseRow& row, double x);
     SeaKind kind() const override { return SeaKind::Checkpoint; }
 };
 

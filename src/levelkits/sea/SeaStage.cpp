@@ -138,7 +138,7 @@ void SeaStage::holdShipInBand() {
 
 void SeaStage::keepFlagInView() {
     const Group& ship = ship_->group();
-    if (ship_->crashRock() || !ship.parent()) return;
+    if (ship_->isCrashed() || !ship.parent()) return;
     // Measured in the object layer, which the lift itself moves.
     const Bounds drawn = ship.contentBounds();
     const double top = ship.parent()->contentToLocal({drawn.xMin, drawn.yMin}).y;
@@ -166,6 +166,12 @@ void SeaStage::crashOnRock(Rock& rock) {
         ship_->crash();
         rock.hitByShip(ship_->group().y);
     });
+}
+
+void SeaStage::crashOnOctopus(const DisplayObject& octopus) {
+    stopAt(octopus);
+    ship_->caughtByOctopus(octopus);
+    ship_->group().myTimer = context.level.runtime.timers().after(1, [this] { ship_->crash(); });
 }
 
 void SeaStage::backToCheckPoint(const std::vector<std::unique_ptr<SeaObject>>& objects, FishSwarm& fish,

@@ -77,7 +77,7 @@ public:
     void startFrame();
     int frameCount() const { return frameCount_; }
     /// At the top of the highest jump the flag would rise beyond the top of the screen: the sea goes down with it
-    /// instead. Not while the pieces of a ship wrecked on a rock fly where they will.
+    /// instead. Not while the pieces of a wrecked ship fly where they will.
     void keepFlagInView();
 
     /// The hand shows how to jump the ship, or how to fire until a bomb is fired.
@@ -89,6 +89,8 @@ public:
     void stopAt(const DisplayObject& object);
     /// The ship breaks up on the rock, once the physics has finished the step that reported the contact.
     void crashOnRock(Rock& rock);
+    /// The octopus has caught the ship: the view turns to it, and the ship breaks up in its grip a moment later.
+    void crashOnOctopus(const DisplayObject& octopus);
     /// Behind the curtain, the ship, its bombs, the fish and the course go back to the last checkpoint passed, and the
     /// camera moves on from there.
     void backToCheckPoint(const std::vector<std::unique_ptr<SeaObject>>& objects, FishSwarm& fish,

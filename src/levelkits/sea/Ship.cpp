@@ -45,6 +45,11 @@ constexpr double kBlackSmokeMs = 3200;
 
 constexpr double kCrashFadeDelayMs = 1400;
 constexpr double kCrashFadeMs = 400;
+// The octopus lifts the ship it has caught out of the water.
+constexpr double kOctopusLift = 500;
+constexpr double kOctopusLiftMs = 700;
+// The final rocks and the wreck cannot be run into: they push the ship back.
+constexpr Point kFinalRockPush{-700, 0};
 constexpr double kJumpVoicesEveryMs = 3000;
 
 double mapped(double value, double a, double b, double c, double d) {
@@ -70,12 +75,15 @@ Ship::Ship(SeaContext& sea, ShipParams params)
                                     .bounce = 0.1,
                                     .linDamp = 0.1,
                                     .fixRot = true});
+    sea_.ship = &figure_.group();
     if (!body) return;
     body->setActive(false);
     body->setGravityScale(kDefGravityScale);
 }
 
-Ship::~Ship() = default;
+Ship::~Ship() {
+    if (sea_.ship == &figure_.group()) sea_.ship = nullptr;
+}
 
 void Ship::init(std::optional<double> delayMs) {
     if (initialized_) return;
@@ -116,7 +124,7 @@ void Ship::start() {
 
 void Ship::fire() {
     const double now = sea_.runtime.nowMs();
-    if (crashRock_ || now - timeSinceLastFire_ < minIntervalBetweenFire_) return;
+    if (isCrashed() || now - timeSinceLastFire_ < minIntervalBetweenFire_) return;
     Bomb* bomb = params_.bombHandler.useFireBomb();
     if (!bomb) return;
     Group& ship = group();
@@ -169,7 +177,7 @@ void Ship::smokeFor(DisplayObject& bomb) {
 
 void Ship::jump(double ratio) {
     Group& ship = group();
-    if (crashRock_ || !jumpAllowed_ || ship.y < init_.y - kHighestJumpStart) return;
+    if (isCrashed() || !jumpAllowed_ || ship.y < init_.y - kHighestJumpStart) return;
     const double wanted = kLowestJump + std::clamp(ratio, 0.0, 1.0) * (kHighestJump - kLowestJump);
     const double target = std::max(ship.y - wanted, init_.y - kHighestJump);
     const double rise = ship.y - target;
@@ -241,7 +249,7 @@ void Ship::soundOnTouchWater(double height) {
 }
 
 void Ship::onCollision(const CollisionEvent& event) {
-    if (!event.isBegan() || crashRock_ || !event.other) return;
+    if (!event.isBegan() || isCrashed() || !event.other) return;
     DisplayObject& other = *event.other;
     if (other.myName == "sensorToStopCamera") {
         if (std::exchange(figure_.progress.atFinalObject, true)) return;
@@ -263,6 +271,12 @@ void Ship::onCollision(const CollisionEvent& event) {
     }
     SeaObject* object = sea_.objectOf(other);
     if (!object) return;
+    const bool finalRock =
+        object->kind() == SeaKind::FinalRock || (object->kind() == SeaKind::Rock && object->row().rockFinalOctopus);
+    if (finalRock) {
+        if (Body* body = group().body()) body->applyLinearImpulse(kFinalRockPush, group().position());
+        return;
+    }
     switch (object->kind()) {
         case SeaKind::Rock:
             if (group().x < object->x()) {
@@ -298,6 +312,13 @@ void Ship::crash() {
         {.obj = ship, .v1 = 0, .dur = kCrashFadeMs, .del = kCrashFadeDelayMs, .transIndex = kAlphaSlot, .func = [this] {
              if (params_.levelRestart) params_.levelRestart(RestartReason::Crash);
          }});
+    if (crashOctopus_) {
+        common::moveXY({.obj = ship,
+                        .y = ship.y - kOctopusLift,
+                        .dur = kOctopusLiftMs,
+                        .ease = easing::outSine,
+                        .transIndex = kMoveYSlot});
+    }
     params_.sounds.soundsTable().playSound("ship_crash");
     shipCharsNegativeSounds();
 }
@@ -305,6 +326,7 @@ void Ship::crash() {
 void Ship::reset() {
     Group& ship = group();
     crashRock_ = nullptr;
+    crashOctopus_ = nullptr;
     initVelocityAdjusted_ = false;
     poll_.cancel();
     common::cancelAllTrans(ship);

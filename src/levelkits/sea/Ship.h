@@ -57,6 +57,12 @@ public:
     void setJumpAllowed(bool allowed) { jumpAllowed_ = allowed; }
     /// The rock it broke on, until the restart.
     Rock* crashRock() const { return crashRock_; }
+    /// The octopus that has it in its grip, until the restart.
+    const DisplayObject* crashOctopus() const { return crashOctopus_; }
+    /// Wrecked on a rock or by an octopus: it neither jumps nor fires nor meets anything until the restart.
+    bool isCrashed() const { return crashRock_ || crashOctopus_; }
+    /// The octopus has caught it: from now on it takes no gesture, and its crash lifts it out of the water.
+    void caughtByOctopus(const DisplayObject& octopus) { crashOctopus_ = &octopus; }
     bool reachedStopCameraSensor() const { return figure_.progress.atFinalObject; }
     bool reachedBombsBeforeFinalStructure() const { return reachedBombs_; }
     /// Calms a ship that bounces off the water in the first frames of an attempt, once an attempt.
@@ -71,7 +77,7 @@ public:
     void fire();
     /// A jump of a swipe's strength, 0 to 1, unless it is wrecked or already high.
     void jump(double ratio);
-    /// Breaks apart on the rock, and the level restarts once the pieces have faded.
+    /// Breaks apart on the rock or in the octopus's grip, and the level restarts once the pieces have faded.
     void crash();
     /// Whole again at its start, at rest, and firing no faster than it did on the course.
     void reset();
@@ -103,6 +109,7 @@ private:
     bool hasFiredSeaStructureJumping_ = false;
     bool initVelocityAdjusted_ = false;
     Rock* crashRock_ = nullptr;
+    const DisplayObject* crashOctopus_ = nullptr;
     Owned<DisplayObject> swipeRect_;
     Ref<SimpleSwipeListener> swipe_;
     Timer poll_;

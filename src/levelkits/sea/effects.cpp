@@ -122,6 +122,11 @@ void showHitSmoke(SeaContext& sea, DisplayObject& hitObj, Point at, bool stays) 
     const auto smoke = parent->add<Emitter>(file);
     smoke->setPosition(at);
     const double keptDistance = at.x - hitObj.x;
+    // Directly in front of the ship, behind the water and whatever else the layer holds over it.
+    if (DisplayObject* ship = sea.ship; ship && ship->parent()) {
+        common::reorderGroup(
+            {.group = ship->parent(), .objToInsert = smoke, .type = common::Reorder::Aft, .objReference = ship});
+    }
     if (!stays) {
         // Follows the rock as the course scrolls it, and sinks.
         smoke->myTimers.add(

@@ -38,7 +38,8 @@ struct WaveParams {
 /// A heavy invisible circle that plunges into the water for a moment and raises a wave.
 void createWaveCircle(SeaContext& sea, const WaveParams& params);
 
-/// Smoke where a bomb struck, sinking with the rock as the course moves it unless it `stays`.
+/// Smoke where a bomb struck, directly in front of the ship while there is one, sinking with the rock as the course
+/// moves it unless it `stays`.
 void showHitSmoke(SeaContext& sea, DisplayObject& hitObj, Point at, bool stays = false);
 
 /// A burst of splinters just in front of the rock, at a point of its group.

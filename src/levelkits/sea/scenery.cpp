@@ -24,8 +24,9 @@ constexpr double kSeaColour[] = {67, 219, 204};
 // The colour at the top of the sky's picture, which carries it on up where a tall screen reaches beyond the picture.
 constexpr double kHighSkyColour[] = {47, 151, 221};
 
+// The side walls stand just beyond the screen's edges, their centres a wall's half thickness out, so that the sea
+// between them is the screen's width and a wall's thickness wide.
 constexpr double kWallThickness = 100;
-constexpr double kWallBeyondEdge = 50;
 
 constexpr double kGradientAboveSea = 150;
 constexpr double kOverlap = 2;
@@ -75,9 +76,8 @@ SeaLimits createSeaBorders(SeaContext& sea, Group& insertTo, const Filter& filte
     const double sideY = sideBottom - screen.screenH / 2;
     return {
         .bot = wall({screen.halfW, sea.seaBottomY + kWallThickness / 2}, {2 * screen.screenW, kWallThickness}),
-        .left = wall({screen.leftEdge - kWallBeyondEdge - kWallThickness / 2, sideY}, {kWallThickness, screen.screenH}),
-        .right =
-            wall({screen.rightEdge + kWallBeyondEdge + kWallThickness / 2, sideY}, {kWallThickness, screen.screenH}),
+        .left = wall({screen.leftEdge - kWallThickness / 2, sideY}, {kWallThickness, screen.screenH}),
+        .right = wall({screen.rightEdge + kWallThickness / 2, sideY}, {kWallThickness, screen.screenH}),
     };
 }
 

@@ -140,7 +140,7 @@ void SeaOctopusLevel::onFrame() {
     if (stage_.camera.state != SeaCameraState::Stop) stage_.keepFlagInView();
     scrollCourse(stage_.camera.scrolled());
     octopus_.step();
-    outOfBombs_.step(ship_.reachedStopCameraSensor() && !wreck_.gemFreed() && !ship_.crashRock() && !curtainBusy_);
+    outOfBombs_.step(ship_.reachedStopCameraSensor() && !wreck_.gemFreed() && !ship_.isCrashed() && !curtainBusy_);
     scenery_.fish().step(stage_.frameCount(), stage_.camera.state == SeaCameraState::Move);
 }
 
@@ -178,8 +178,7 @@ void SeaOctopusLevel::resumeCourse() {
 }
 
 void SeaOctopusLevel::octopusCrash() {
-    stage_.stopAt(octopus_.group());
-    ship_.crash();
+    stage_.crashOnOctopus(octopus_.group());
 }
 
 void SeaOctopusLevel::collectGem(DisplayObject& gem) {

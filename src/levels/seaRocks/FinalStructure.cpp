@@ -28,12 +28,7 @@ constexpr double kWinDelayMs = 1000;
 constexpr double kWatchMs = 500;
 constexpr int kWatchChecks = 5;
 constexpr double kMovingSpeed = 200;
-// A timber frame's outline keeps this far inside its picture on every side.
-constexpr double kInset = 2.5;
 constexpr double kGemInChest = 0.45;
-constexpr double kFootShortening = 10;
-// Sawn timber and dressed stone hardly bounce; a lively frame would walk off its base.
-constexpr double kTimberBounce = 0.1;
 
 J weld(std::string id, Point at) {
     return {J::Type::Weld, std::move(id), at};
@@ -101,35 +96,6 @@ const std::vector<StructurePiece> kLayout = {
     {.objId = "r1_1", .spriteId = "r1_stone", .position = {1800, 931}, .kind = K::Static},
 };
 
-std::vector<Point> box(double halfW, double halfH) {
-    return {{-halfW, -halfH}, {halfW, -halfH}, {halfW, halfH}, {-halfW, halfH}};
-}
-
-std::vector<Fixture> fixturesOf(const StructurePiece& row, const DisplayObject& image) {
-    const auto fixture = [](std::vector<Point> polygon, double density, double bounce = 0.5) {
-        return Fixture{.polygon = std::move(polygon), .density = density, .friction = 1, .bounce = bounce};
-    };
-    if (row.spriteId == "barrel") {
-        return {fixture({{-24, 34.5}, {-32, 22.5}, {17, -36.5}, {29, -24.5}, {29, 18.5}, {17, 34.5}}, 2),
-                fixture({{17, -36.5}, {-32, 22.5}, {-32, -22.5}, {-18, -36.5}}, 2)};
-    }
-    if (row.spriteId == "c1_column") {
-        return {fixture({{7.5, -114}, {9.5, -100}, {7.5, -69}, {-17.5, -84}, {-22.5, -112}}, 5),
-                fixture({{-11.5, 95}, {-11.5, 73}, {7.5, -69}, {14.5, 119}, {-6.5, 124}}, 5),
-                fixture({{7.5, -69}, {-11.5, 73}, {-17.5, -84}}, 5)};
-    }
-    const bool stone = row.spriteId.starts_with("r");
-    const double halfW = image.width() * image.xScale / 2 - kInset;
-    const double halfH = image.height() * image.yScale / 2 - kInset;
-    if (row.spriteId == "c3_column" || row.spriteId == "c9_column") {
-        // The tall columns' feet stand beside the heads of the columns below them, not on them.
-        return {fixture(
-            {{-halfW, -halfH}, {halfW, -halfH}, {halfW, halfH - kFootShortening}, {-halfW, halfH - kFootShortening}}, 2,
-            kTimberBounce)};
-    }
-    return {fixture(box(halfW, halfH), stone ? 5 : 2, kTimberBounce)};
-}
-
 double radians(double degrees) {
     return degrees * std::numbers::pi / 180;
 }
@@ -149,7 +115,7 @@ FinalStructure::FinalStructure(Runtime& runtime, const CommonGraphics& graphics,
         piece.object = sheet_.createSingleObj(group, row.spriteId);
         piece.object->myName = row.spriteId == "barrel" ? "barrel" : "structure_" + row.objId;
         const BodyType type = row.kind == K::Dynamic ? BodyType::Dynamic : BodyType::Static;
-        runtime_.physics().addBody(*piece.object, type, fixturesOf(row, *piece.object));
+        runtime_.physics().addBody(*piece.object, type, physics_.fixtures(row.spriteId));
         build(piece);
         if (row.kind != K::Dynamic) continue;
         piece.object->body()->postCollision = [this, &piece](const PostCollisionEvent& event) { react(piece, event); };

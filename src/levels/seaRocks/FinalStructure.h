@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/seaRocks/seaRocksPhysics.h"
 #include "platform/display/Group.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Joint.h"
@@ -100,6 +101,8 @@ private:
     Runtime& runtime_;
     FinalStructureParams params_;
     Sheet sheet_;
+    /// The pieces' outlines, by their sprites.
+    const FixtureSet physics_ = physicsData(1);
     std::vector<Built> pieces_;
     Ref<Group> chest_;
     Ref<DisplayObject> gem_;

@@ -24,7 +24,9 @@ constexpr double kNoBombsWaitMs = 3000;
 // The structure's rows are laid out for a final rock at this place in its group.
 constexpr double kStructureOffsetX = -1350;
 constexpr double kStructureOffsetY = 70;
-constexpr double kSongFadeOutMs = 1000;
+constexpr double kSongFadeOutMs = 400;
+// The map comes this long after the gem has flown into its place.
+constexpr double kToMapMs = 2500;
 
 CoursePlacing placing(SeaStage& stage) {
     CoursePlacing placing = stage.placing();
@@ -134,10 +136,13 @@ void SeaRocksLevel::onBarrelExplosion(DisplayObject& barrel) {
 
 void SeaRocksLevel::collectGem(DisplayObject& gem) {
     context_.soundsTable.stopSound("back_song", {.fadeOut = kSongFadeOutMs});
+    level_.scene.startMapMusic();
     // Saved now, so that a child who leaves during the gem's flight keeps the win.
     level_.gameData.stepUnlockedLevel(level_.description.place.id);
+    context_.shipSounds.playShipVictorySounds();
     level_.kit.collectObject({.obj = gem.shared_from_this(), .type = CollectType::Gem, .onComplete = [this] {
-                                  level_.scene.onPuzzleComplete({.askForReview = level_.gameData.getIsGameComplete()});
+                                  level_.scene.onPuzzleComplete(
+                                      {.del = kToMapMs, .askForReview = level_.gameData.getIsGameComplete()});
                               }});
 }
 

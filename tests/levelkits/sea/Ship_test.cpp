@@ -9,7 +9,9 @@
 #include "levelkits/sea/Sensor.h"
 #include "levelkits/sea/checkpoints.h"
 #include "levelkits/sea/scenery.h"
+#include "platform/particles/Emitter.h"
 #include "sheets/Sheet.h"
+#include "toolkit/common/bodies.h"
 #include "toolkit/widgets/Curtain.h"
 
 namespace romp {
@@ -125,6 +127,91 @@ TEST_F(ShipTest, BreaksApartOnARockAndIsWholeAgainAfterTheReset) {
         EXPECT_EQ(child->body(), nullptr) << "every piece back in place";
 }
 
+TEST_F(ShipTest, AnOctopusThatCatchesTheShipLiftsItAndNoGestureCountsUntilTheReset) {
+    const Ref<Group> octopus = layer->addGroup();
+    ship.caughtByOctopus(*octopus);
+    EXPECT_TRUE(ship.isCrashed());
+    ship.jump(1);
+    EXPECT_FALSE(ship.isJumping()) << "caught, it does not jump";
+    player.tap(ship.group().localToContent());
+    EXPECT_EQ(handler.bombCount(), 1) << "nor fire";
+    const double caughtAt = ship.group().y;
+    ship.crash();
+    player.wait(700 + 1000.0 / 30);
+    EXPECT_NEAR(ship.group().y, caughtAt - 500, 1) << "lifted out of the water";
+    player.wait(1200);
+    EXPECT_THAT(restarts, testing::ElementsAre("restart"));
+
+    ship.reset();
+    EXPECT_EQ(ship.crashOctopus(), nullptr);
+    EXPECT_EQ(ship.group().y, ship.initY());
+    ship.jump(1);
+    EXPECT_TRUE(ship.isJumping()) << "free again";
+}
+
+/// A piece of the wreck among the final rocks, as the octopus sea builds it: a rock-like outline of the final kind.
+class WreckLike : public SeaObject {
+public:
+    WreckLike(SeaContext& sea, Group& layer, double x) : SeaObject(sea, CourseRow{.type = T::RockH}, x) {
+        const auto root = layer.add<Rectangle>(0.0, 0.0, 300.0, 500.0);
+        show(root, sea.seaBottomY - 250);
+        common::addPhBody({.obj = root, .isStatic = true, .isSensor = true, .filter = sea.filters.rocks});
+    }
+    SeaKind kind() const override { return SeaKind::FinalRock; }
+};
+
+struct Bump {
+    const char* name;
+    std::optional<CourseRow> row;  ///< none for a wreck piece
+    bool crashes;
+};
+
+class ShipBumpTest : public ShipTest, public testing::WithParamInterface<Bump> {};
+
+TEST_P(ShipBumpTest, RunsIntoAnOrdinaryRockButIsPushedBackByTheFinalRocksAndTheWreck) {
+    const Bump& bump = GetParam();
+    std::optional<SeaCourse> rocks;
+    std::optional<WreckLike> piece;
+    if (bump.row) {
+        rocks.emplace(sea, SeaCourseParams{.insertTo = *layer,
+                                           .data = {*bump.row},
+                                           .placing = {.startRange = {20'000, 20'000}},
+                                           .rocks = seaRocksLook(rocksSheet),
+                                           .bombHandler = handler});
+    } else {
+        piece.emplace(sea, *layer, 20'000);
+    }
+    const SeaObject& obstacle = piece ? static_cast<const SeaObject&>(*piece) : *rocks->objects()[0];
+    ship.group().x = obstacle.x() - 300;
+    const double placed = ship.group().x;
+    waitFor([&] { return crashedOn || ship.group().x < placed - 60; }, 1500);
+    EXPECT_EQ(crashedOn != nullptr, bump.crashes);
+    EXPECT_EQ(ship.group().x < placed - 60, !bump.crashes) << "pushed back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, ShipBumpTest,
+    testing::Values(Bump{"rock", CourseRow{.type = T::RockH, .rockType = 1}, true},
+                    Bump{"finalOctopusRock",
+                         CourseRow{.type = T::RockH, .rockType = 1, .groupNum = 3, .rockFinalOctopus = true}, false},
+                    Bump{"wreckPiece", std::nullopt, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ShipTest, TheSmokeOfABombsHitRisesDirectlyInFrontOfTheShip) {
+    // As the water's picture lies over the ship in a sea level.
+    const Ref<Group> over = layer->addGroup();
+    Rock& rock = at<Rock>(1);
+    rock.hitByBomb(rock.display()->position() + Point{-100, -300});
+    const Emitter* smoke = nullptr;
+    for (const auto& child : layer->children()) {
+        if (auto* emitter = dynamic_cast<const Emitter*>(child.get());
+            emitter && emitter->pictureName().ends_with("js_rocks_smoke.json"))
+            smoke = emitter;
+    }
+    ASSERT_NE(smoke, nullptr);
+    EXPECT_EQ(layer->placeOf(*smoke), layer->placeOf(ship.group()) + 1);
+}
+
 TEST_F(ShipTest, FiresFastOnlyOnceItHasReachedTheFinalObjectAndSlowlyAgainAfterARestart) {
     SeaCourse hold{sea,
                    {.insertTo = *layer,
@@ -200,6 +287,33 @@ TEST_F(ShipTest, ARestartGoesBackToTheLastCheckpointPassedAndSetsBackWhatLiesNea
     EXPECT_FALSE(started);
     player.wait(600);
     EXPECT_TRUE(started) << "the camera moves on once the curtain has opened";
+}
+
+TEST_F(ShipTest, ARestartAfterAnEmptyCheckpointGoesBackToIt) {
+    SeaCourse voyage{
+        sea,
+        {.insertTo = *layer,
+         .data = {{.type = T::RockL, .checkPoint = true}, {.type = T::EmptyCheckPoint}, {.type = T::BombL}},
+         .placing = {.startRange = {-4000, -4000}},
+         .rocks = seaRocksLook(rocksSheet),
+         .bombHandler = handler}};
+    const SeaObject& empty = *voyage.objects()[1];
+    ASSERT_LT(empty.x(), ship.group().x) << "passed";
+    const Ref<Curtain> curtain = common::createHideCurtain(stage);
+    const Ref<Group> front = stage.addGroup();
+    const int children = layer->numChildren();
+    std::optional<double> cameraX;
+    seaLevelBackToCheckPoint({.ship = ship,
+                              .bombHandler = handler,
+                              .objects = voyage.objects(),
+                              .curtain = *curtain,
+                              .neutralLayer = *front,
+                              .screen = screen,
+                              .camToPoint = [&](double x, bool) { cameraX = x; }});
+    player.wait(600);
+    ASSERT_TRUE(cameraX);
+    EXPECT_DOUBLE_EQ(*cameraX, empty.moveX() + screen.screenW / 2 + 30) << "found where the scrolling put it";
+    EXPECT_EQ(layer->numChildren(), children) << "and the mark made to find it is gone";
 }
 
 }  // namespace

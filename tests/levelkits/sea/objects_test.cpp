@@ -5,6 +5,7 @@
 #include "levelkits/sea/SeaCourse.h"
 #include "levelkits/sea/SeaTest.h"
 #include "levelkits/sea/Sensor.h"
+#include "platform/display/Shapes.h"
 #include "sheets/Sheet.h"
 
 namespace romp {
@@ -115,6 +116,33 @@ INSTANTIATE_TEST_SUITE_P(Shots, BombReachTest,
                                          Shot{"beyondTheRightEdge", 2400, 300, false}, Shot{"tooLow", 1200, 90, false}),
                          [](const auto& info) { return info.param.name; });
 
+struct Wave {
+    const char* name;
+    CourseRow row;
+    double dropsBefore;
+};
+
+class RockWaveTest : public SeaObjectsTest, public testing::WithParamInterface<Wave> {};
+
+TEST_P(RockWaveTest, ARockBlownUpRaisesAWaveJustBeforeIt) {
+    sail({GetParam().row});
+    Rock& rock = at<Rock>(0);
+    rock.hitByBomb(rock.display()->position() + Point{0, -300});
+    std::vector<Point> circles;
+    for (const auto& child : layer->children()) {
+        if (dynamic_cast<const Circle*>(child.get()) && child->body()) circles.push_back(child->position());
+    }
+    EXPECT_THAT(circles, testing::ElementsAre(Point{rock.x() - GetParam().dropsBefore, sea.seaBottomY - 350}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rocks, RockWaveTest,
+                         testing::Values(Wave{"onTheCourse", {.type = T::RockL, .rockType = 1}, 200},
+                                         Wave{
+                                             "finalOctopusRock",
+                                             {.type = T::RockH, .rockType = 1, .groupNum = 2, .rockFinalOctopus = true},
+                                             30}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(SeaObjectsTest, TheCourseListsItsStripsBehindTheirObjectsAndSensorsRunOnceAnAttempt) {
     std::vector<std::string> actions;
     sail({{.type = T::CustomSensor, .action = "swipe"},
@@ -128,6 +156,7 @@ TEST_F(SeaObjectsTest, TheCourseListsItsStripsBehindTheirObjectsAndSensorsRunOnc
     using K = SeaKind;
     ASSERT_THAT(kinds,
                 testing::ElementsAre(K::Sensor, K::Checkpoint, K::Sensor, K::Bomb, K::Bomb, K::FinalRock, K::Sensor));
+    EXPECT_TRUE(at<EmptyCheckPoint>(1).isCheckPoint()) << "whether or not its row says so";
     EXPECT_EQ(at<Sensor>(2).role(), SensorRole::BombsFinalStructure);
     EXPECT_EQ(at<Sensor>(2).display()->myName, "sensorBombsFinalStructure");
     EXPECT_EQ(at<Sensor>(2).initX() - 750, at<EmptyCheckPoint>(1).initX() + 100) << "its left edge";

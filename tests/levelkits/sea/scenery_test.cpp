@@ -4,6 +4,7 @@
 #include "levelkits/sea/SeaTest.h"
 #include "levelkits/sea/ShipFigure.h"
 #include "levelkits/sea/scenery.h"
+#include "platform/physics/LiquidSystem.h"
 #include "sheets/Sheet.h"
 
 namespace romp {
@@ -24,6 +25,28 @@ protected:
     Sheet crewSheet{runtime, "s_sea_chars_sprite"};
     Ref<Group> layer = stage.addGroup();
 };
+
+TEST_F(SeaSceneryTest, TheWaterFillsTheScreensWidthBetweenWallsThatStandJustBeyondItsEdges) {
+    const SeaLimits walls = createSeaBorders(sea, *layer, sea.filters.withShip);
+    EXPECT_EQ(walls.left->x, screen.leftEdge - 50);
+    EXPECT_EQ(walls.right->x, screen.rightEdge + 50);
+    EXPECT_EQ(walls.bot->y, sea.seaBottomY + 50);
+    const Sea water(sea, *layer, "levels/seaCommon/liquid_particle.png", walls);
+    const Liquid& liquid = water.system().liquid();
+    EXPECT_EQ(liquid.settings().maxCount, Sea::maxCountFor(screen.screenW + 100));
+    ASSERT_GT(liquid.count(), 0);
+    Bounds block{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (int i = 0; i < liquid.count(); ++i) {
+        const Point at = liquid.position(i);
+        block = block.united({at.x, at.y, at.x, at.y});
+    }
+    // Inside the screen's edges by no more than the space that a particle takes.
+    const double inside = 2 * liquid.settings().particleRadius + 6;
+    EXPECT_GE(block.xMin, screen.leftEdge);
+    EXPECT_LT(block.xMin, screen.leftEdge + inside);
+    EXPECT_LE(block.xMax, screen.rightEdge);
+    EXPECT_GT(block.xMax, screen.rightEdge - inside);
+}
 
 TEST_F(SeaSceneryTest, FishFillTheWaterAtOnceThenComeAndGoAtTheEdges) {
     FishSwarm swarm(sea, {.insertTo = *layer, .sheet = mainSheet, .minMoveFish = 10});

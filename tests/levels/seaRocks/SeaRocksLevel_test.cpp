@@ -8,7 +8,9 @@
 #include "levels/seaChecks.h"
 #include "levels/seaRocks/FinalStructure.h"
 #include "levels/worldChecks.h"
+#include "platform/Runtime.h"
 #include "platform/display/Display.h"
+#include "platform/time/Clock.h"
 #include "playtest/Game.h"
 #include "playtest/driver/Monkey.h"
 #include "playtest/walkthroughs/seaRocks.h"
@@ -103,6 +105,15 @@ void sailToTheLastBombs(walkthrough::RockPilot& pilot) {
 /// Waits for the curtain to take the ship back along the course, away from the structure.
 bool sailsTheLastBombsAgain(Player& player, walkthrough::RockPilot& pilot) {
     if (!player.waitUntil([&] { return !player.findOnScreen("chest_top"); }, 10'000)) return false;
+    // From the checkpoint just before them, which the first of them follows in clear water, not from the rocks
+    // before that checkpoint.
+    const Sighting hull = player.waitFor("ship_mid");
+    std::optional<double> firstBomb;
+    for (const Sighting& bomb : player.find("bomb")) {
+        // Not the counter's picture low in the corner.
+        if (bomb.x > hull.x && bomb.y < hull.y + 150) firstBomb = std::min(firstBomb.value_or(bomb.x), bomb.x);
+    }
+    EXPECT_LT(firstBomb.value_or(INFINITY) - hull.x, 1300) << "the first bomb lies just ahead";
     player.wait(1000);
     const std::optional<Sighting> ship = pilot.ship();
     return ship && pilot.seesBombAhead(ship->centre()) && pilot.bombsHeld() == 0;
@@ -118,7 +129,7 @@ TEST(SeaRocksLevel, AShipThatArrivesWithoutABombOrSpendsThemAllInVainSailsTheLas
     ASSERT_TRUE(player.waitUntil(
         [&] {
             if (pilot.bombsHeld() > 0) player.tap(pilot.ship()->centre());
-            return pilot.isAtStructure();
+            return pilot.bombsHeld() == 0 && player.findOnScreen("chest_top");
         },
         60'000));
     EXPECT_EQ(pilot.bombsHeld(), 0);
@@ -137,6 +148,42 @@ TEST(SeaRocksLevel, AShipThatArrivesWithoutABombOrSpendsThemAllInVainSailsTheLas
     pilot.sailToTheGem();
     player.waitForScene("navMap");
     EXPECT_EQ(game.savedProgress().getUnlockedLevel(), 4);
+}
+
+/// Whether one of the crew member's cheering lines is playing.
+bool cheers(const Player& player, std::string_view member) {
+    return std::ranges::any_of(player.sounds(), [&](const std::string& sound) {
+        return sound.starts_with(std::string(member) + "_victory") || sound.starts_with(std::string(member) + "_laugh");
+    });
+}
+
+TEST(SeaRocksLevel, TheWinIsCheeredByTheCrewWithTheMapsSongAndTheMapComesOnceTheGemHasFlownAndSettled) {
+    SeaRocksGame game;
+    Player& player = game.player();
+    walkthrough::RockPilot pilot(player);
+    // Each moment as the tick that first shows it, whatever the pilot is busy with.
+    std::optional<double> won, songGone, flown, left;
+    bool cheered = false;
+    const Subscription watch = game.runtime().enterFrame.connect([&] {
+        const double now = player.nowMs();
+        if (!won && player.hears("map_song.mp3")) {
+            won = now;
+            EXPECT_EQ(player.scene(), "game") << "the map's song starts with the win";
+            cheered = cheers(player, "captain") && cheers(player, "dufus") && cheers(player, "granny");
+        }
+        if (!won) return;
+        if (!songGone && !player.hears("sea_song.mp3")) songGone = now;
+        if (!flown && player.find("gem_orange").empty()) flown = now;
+        if (!left && player.scene() != "game") left = now;
+    });
+    ASSERT_TRUE(pilot.sailUntil([&] { return won.has_value(); }, 5 * 60'000)) << "never won";
+    player.waitForScene("navMap");
+    EXPECT_TRUE(cheered) << "the whole crew cheers";
+    ASSERT_TRUE(songGone && flown && left);
+    EXPECT_GT(*songGone - *won, 300) << "the level's song fades out";
+    EXPECT_LE(*songGone - *won, 400 + kTickMs);
+    EXPECT_GE(*left - *flown, 2500) << "the map comes 2.5 s after the gem's flight";
+    EXPECT_LT(*left - *flown, 3500);
 }
 
 TEST(SeaRocksLevel, TheWholeLookoutShowsBeforeTheStoppedShipOnEveryScreen) {

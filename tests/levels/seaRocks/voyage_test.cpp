@@ -4,8 +4,13 @@
 
 #include <map>
 
+#include "../../levelkits/sea/SeaTest.h"
+#include "levelkits/sea/BombHandler.h"
+#include "levelkits/sea/Rock.h"
+#include "levelkits/sea/SeaCourse.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "sheets/Sheet.h"
 
 namespace romp::seaRocks {
 namespace {
@@ -45,6 +50,35 @@ TEST(Voyage, TheFinalStructureLiesWithinTheCoursesReachForEverySeed) {
         EXPECT_GE(length, 70'330) << seed;
         EXPECT_LE(length, 83'530) << seed;
     }
+}
+
+class LaidOutVoyage : public test::SeaTest {
+protected:
+    Sheet rocksSheet{runtime, "s_sea_rocks_sprite"};
+    Ref<Group> layer = stage.addGroup();
+    Ref<Group> inventory = stage.addGroup();
+    BombHandler handler{sea, *inventory};
+    SeaCourse course{sea,
+                     {.insertTo = *layer,
+                      .data = voyage(),
+                      .placing = {.startRange = {2000, 2000}},
+                      .rocks = seaRocksLook(rocksSheet),
+                      .bombHandler = handler}};
+};
+
+TEST_F(LaidOutVoyage, TheLastCheckpointInPlayLiesJustBeforeTheLastBombs) {
+    std::vector<const SeaObject*> checkPoints;
+    for (const auto& object : course.objects()) {
+        if (object->isCheckPoint()) checkPoints.push_back(object.get());
+    }
+    ASSERT_EQ(checkPoints.size(), 6u);
+    // Behind the last one come the strip where the last bombs begin, the bombs, the final rock and its stop strip.
+    const auto& objects = course.objects();
+    const auto last = std::ranges::find(objects, checkPoints.back(), [](const auto& object) { return object.get(); });
+    ASSERT_EQ(objects.end() - last, 1 + 1 + kBombsBeforeStructure + 2);
+    for (auto bomb = last + 2; bomb != last + 2 + kBombsBeforeStructure; ++bomb)
+        EXPECT_EQ((*bomb)->kind(), SeaKind::Bomb);
+    EXPECT_EQ((*(last + 2))->initX() - checkPoints.back()->initX(), 1300) << "the first bomb in clear water after it";
 }
 
 }  // namespace
