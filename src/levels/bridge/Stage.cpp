@@ -21,6 +21,9 @@ constexpr double kRockPointMargin = 400;
 constexpr double kFinalRockMargin = 5;
 
 constexpr Size kFrontPicture{1962, 1536};
+// The pictures' deep blue paling upward into the sky above them; its foot runs on a little under them.
+constexpr double kFrontSkyHeight = 104;
+constexpr double kFrontSkyUnder = 4;
 constexpr Size kCliffPicture{1643, 1537};
 constexpr Size kCliffExtension{1368, 1537};
 // Above the entrance's pictures, on a screen taller than they are.
@@ -114,6 +117,9 @@ void Stage::createEntrance() {
     sky->fill = kEntranceSky;
     sky->setAnchor(0.5, 1);
     sky->y = -kFrontPicture.height + 5;
+    const auto fade = addPicture(group, "bridge_front_sky.png", {sky->size.width, kFrontSkyHeight}, 0.5, 1,
+                                 {0, -kFrontPicture.height + kFrontSkyUnder});
+    fade->myName = "bridgeFrontSky";
     addPicture(group, "bridge_front_left.jpg", kFrontPicture, 1, 1);
     addPicture(group, "bridge_front_right.jpg", kFrontPicture, 0, 1);
 

@@ -69,6 +69,43 @@ TEST(Bridge, TheCrossingOpensUnderTheEntrancesDeepBlueSkyOverWhichATallScreenSho
     }
 }
 
+TEST(Bridge, TheEntrancesDeepBluePalesUpwardIntoTheSkyAboveItWithoutAnEdge) {
+    // A tall screen at rest, and the opening zoom, which shows much of that sky, with either size of art.
+    const struct {
+        PixelSize screen;
+        double atMs;
+    } cases[] = {{{1280, 1024}, kOpeningMs}, {{2048, 1536}, 2000}, {{1024, 768}, 3000}};
+    for (const auto& [screen, atMs] : cases) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " at " +
+                     std::to_string(static_cast<int>(atMs)) + " ms");
+        BridgeGame game(1, screen);
+        Player& player = game.player();
+        player.wait(atMs);
+        const Bounds view = player.screen();
+        const Sighting pictures = player.find("bridge_front_left.jpg").at(0);
+        const double picturesTop = pictures.y - pictures.height / 2;
+        const Bitmap shown = game.runtime().display().capture();
+        const int topRow = static_cast<int>((picturesTop - view.yMin) / (view.yMax - view.yMin) * shown.height());
+        ASSERT_GT(topRow, 20) << "sky above the pictures";
+        // Down a column towards the right, clear of the coin counter, from the top of the screen into the pictures.
+        const int x = shown.width() * 88 / 100;
+        int steepest = 0;
+        int steepestRow = 0;
+        for (int row = 1; row < topRow + 4; ++row) {
+            const Pixel above = shown.at(x, row - 1);
+            const Pixel here = shown.at(x, row);
+            const int step =
+                std::max({std::abs(here.r - above.r), std::abs(here.g - above.g), std::abs(here.b - above.b)});
+            if (step > steepest) std::tie(steepest, steepestRow) = std::tuple{step, row};
+        }
+        EXPECT_LE(steepest, 8) << "at row " << steepestRow << " of " << topRow;
+        const Pixel top = shown.at(x, 0);
+        EXPECT_GT(top.r, 200) << "pale at the top";
+        const Pixel deep = shown.at(x, topRow + 3);
+        EXPECT_GT(deep.b - deep.r, 120) << "deep blue where the pictures begin";
+    }
+}
+
 /// The ropes on which pouches hang, as drawn.
 int hangingRopes(DisplayObject& object) {
     if (!object.isVisible || object.alpha <= 0) return 0;
