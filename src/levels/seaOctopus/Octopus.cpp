@@ -97,7 +97,9 @@ Octopus::Octopus(OctopusContext& context, OctopusParams params)
     const int first = context.sea.random.between(0, 1);
     for (int i = 0; i < kHouseholds; ++i) {
         const char* type = (first + i) % 2 == 0 ? "bucket" : "barrel";
-        households_.push_back(std::make_unique<Household>(context, params_.layer, type, 100.0 * (i + 1)));
+        households_.push_back(std::make_unique<Household>(context, params_.layer, params_.bombHandler, type,
+                                                          100.0 * (i + 1),
+                                                          [this](Household& household) { throwItem(household); }));
     }
     reset();
 }
@@ -129,7 +131,7 @@ void Octopus::reset() {
     cheating_ = lunging_ = crashed_ = false;
     hitTimes_ = 0;
     position_ = 0;
-    resetHouseholds();
+    endThrow();
     clearStars();
     moves_.play({.id = "neutral", .endFr = 1, .skipTransition = true});
 }
@@ -186,25 +188,10 @@ void Octopus::prepare() {
         params_.ship.setJumpAllowed(true);
     });
     after(4900, [this] {
-        // The ship is shaken and every bomb on board goes overboard, back to where it floated.
+        // The ship is shaken and every bomb on board goes overboard, spent.
         Ship& shaken = params_.ship;
         if (Body* body = shaken.group().body()) body->setGravityScale(3);
-        const Point deck = shaken.group().position();
-        for (Bomb* bomb : params_.bombHandler.getAllUnusedBombs()) {
-            params_.bombHandler.removeBomb(*bomb);
-            if (DisplayObject* display = bomb->display()) {
-                // Back where it floated, well behind the ship, before the ship can touch it again.
-                display->setPosition({bomb->moveX(), bomb->initY()});
-                display->alpha = 1;
-            }
-            const auto falling = context_.sea.graphics.getCommonGraphic(params_.layer, "bomb", deck + Point{0, -150});
-            const double side = context_.sea.random.between(-250, 250);
-            common::moveXY({.obj = falling, .x = deck.x + side, .dur = 900});
-            common::moveXY({.obj = falling, .y = context_.sea.seaBottomY + 150, .dur = 900, .ease = easing::inBack});
-            common::gradualAlpha({.obj = falling, .v1 = 0, .dur = 300, .del = 700, .func = [f = falling.get()] {
-                                      common::cleanUpDisplaySingleObject(f);
-                                  }});
-        }
+        shaken.dropBombsByOctopus();
         shaken.shipCharsNegativeSounds();
         context_.soundsTable.playSound("oct_hits_ship");
     });
@@ -230,11 +217,11 @@ void Octopus::startEncounter() {
         all.push_back(household.get());
     for (size_t i = all.size(); i > 1; --i)
         std::swap(all[i - 1], all[context_.sea.random.between(0, static_cast<int>(i) - 1)]);
-    resetHouseholds();
-    pool_.assign(all.begin(), all.begin() + std::min<size_t>(level.households, all.size()));
-    for (Household* household : pool_)
-        household->collect();
-    held_ = pool_;
+    BombHandler& handler = params_.bombHandler;
+    handler.setWeaponType(Weapon::Households);
+    for (size_t i = 0; i < std::min<size_t>(level.households, all.size()); ++i)
+        handler.addHousehold(*all[i]);
+    handler.householdPoolOnOctopusStart = handler.getAllUnusedHouseholds();
     status_ = Status::Play;
     lastCheatTime_ = context_.level.runtime.nowMs();
     moves_.playNeutral();
@@ -280,9 +267,10 @@ void Octopus::moveUp(bool first) {
                     .ease = rise <= 500 ? easing::outElastic : easing::outBack,
                     .transIndex = kMoveYSlot});
     // With too few buckets and barrels left to beat it, it makes for the ship after this rise.
-    const auto left = std::ranges::count_if(pool_, [](const Household* household) {
-        return household->state() == Household::State::Collected || household->inTheAir();
-    });
+    const auto left =
+        std::ranges::count_if(params_.bombHandler.householdPoolOnOctopusStart, [](const romp::Household* held) {
+            return held->state() == SeaState::Collected || static_cast<const Household*>(held)->inTheAir();
+        });
     if (!first && left < kHitsToBeat - hitTimes_) position_ = 5;
     common::moveXY(
         {.obj = group_.ref(), .x = targetX(position_), .dur = 1500, .ease = easing::outSine, .transIndex = kMoveXSlot});
@@ -365,11 +353,8 @@ void Octopus::lunge() {
     });
 }
 
-bool Octopus::throwHousehold() {
-    if (status_ != Status::Play || held_.empty() || thrower_ || crashed_) return false;
-    Household& household = *held_.back();
-    held_.pop_back();
-    household.take();
+void Octopus::throwItem(Household& household) {
+    endThrow();
     Sprite& dufus = params_.ship.crew().member(ShipChar::Dufus);
     thrower_ = context_.throwSheet.createSprite(*dufus.parent(), "throw", dufus.position());
     thrower_->setSequence(household.type() == "bucket" ? "throwBucket" : "throwBarrel");
@@ -377,11 +362,13 @@ bool Octopus::throwHousehold() {
     dufus.isVisible = false;
     thrower_->myTimers.add(
         context_.level.runtime.timers().after(kReleaseMs, [this, &household] { launch(household); }));
-    thrower_->myTimers.add(context_.level.runtime.timers().after(kThrowMs, [this] {
-        params_.ship.crew().member(ShipChar::Dufus).isVisible = true;
-        common::cleanUpDisplaySingleObject(std::exchange(thrower_, nullptr).get());
-    }));
-    return true;
+    thrower_->myTimers.add(context_.level.runtime.timers().after(kThrowMs, [this] { endThrow(); }));
+}
+
+void Octopus::endThrow() {
+    if (!thrower_) return;
+    params_.ship.crew().member(ShipChar::Dufus).isVisible = true;
+    common::cleanUpDisplaySingleObject(std::exchange(thrower_, nullptr).get());
 }
 
 void Octopus::launch(Household& household) {
@@ -389,6 +376,8 @@ void Octopus::launch(Household& household) {
     // How hard he throws depends on how far off the octopus is.
     household.launch(ship.position() + kReleaseFromShip, ship, group_->x - ship.x, *hitBody_,
                      [this](Household& struck, Point at) { hit(struck, at); });
+    ShipSounds& voices = context_.shipSounds;
+    voices.playShipCharSoundGroup({.char_ = ShipChar::Dufus, .id = voices.giveRandomValue("randTableDufusThrow")});
 }
 
 void Octopus::hit(Household& household, Point at) {
@@ -418,10 +407,10 @@ void Octopus::clearStars() {
 }
 
 void Octopus::resetHouseholds() {
-    for (Household* household : pool_)
+    BombHandler& handler = params_.bombHandler;
+    for (romp::Household* household : handler.householdPoolOnOctopusStart)
         household->reset();
-    pool_.clear();
-    held_.clear();
+    handler.householdPoolOnOctopusStart.clear();
 }
 
 void Octopus::die() {
@@ -439,7 +428,7 @@ void Octopus::die() {
          .ease = easing::outQuad,
          .transIndex = kMoveYSlot,
          .func = [this, seaY] {
-             params_.ship.shipCharsPositiveSounds(false);
+             params_.ship.shipCharsPositiveSounds(Cheer::BeatOctopus);
              common::cancelTrans(group_.ref(), kRotSlot);
              // Belly-up, it floats off to the right.
              group_->xScale = -kGroupScale;
@@ -451,6 +440,8 @@ void Octopus::die() {
                  {.obj = group_.ref(), .x = group_->x + 7000, .dur = 8800, .del = 100, .transIndex = kSpareSlot});
              after(900, [this, seaY] {
                  resetHouseholds();
+                 endThrow();
+                 params_.bombHandler.setWeaponType(Weapon::Bombs);
                  common::moveXY({.obj = group_.ref(),
                                  .y = seaY + 320,
                                  .dur = 1500,
