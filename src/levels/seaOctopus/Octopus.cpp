@@ -13,7 +13,9 @@
 #include "platform/display/Shapes.h"
 #include "platform/particles/Emitter.h"
 #include "toolkit/Screen.h"
+#include "toolkit/common/bodies.h"
 #include "toolkit/common/cleanUp.h"
+#include "toolkit/common/loops.h"
 #include "toolkit/common/slots.h"
 #include "toolkit/common/tweens.h"
 
@@ -39,6 +41,8 @@ constexpr Point kReleaseFromShip{80, -15};
 // Five of one and four of the other, taking turns.
 constexpr int kHouseholds = 9;
 constexpr double kHitBodyRadius = 150;
+// The ship's own slot for its turns.
+constexpr int kShipRotSlot = 2;
 
 struct Span {
     int low;
@@ -94,6 +98,17 @@ Octopus::Octopus(OctopusContext& context, OctopusParams params)
     hitBody_->myName = "octopusHitBody";
     hitBody_->alpha = 0;
     addOctopusOutline(context.level.runtime.physics(), *hitBody_, context.sea.filters.rocks);
+    // Its own body meets nothing but the water: risen, it sinks slowly under gravity, pushing the water aside.
+    common::addPhBody({.obj = group_.ref(),
+                       .bodyRadius = kHitBodyRadius,
+                       .isStatic = true,
+                       .isSensor = false,
+                       .filter = context.sea.filters.withWater,
+                       .density = 0.7,
+                       .friction = 0.3,
+                       .bounce = 0.1,
+                       .linDamp = 0.1,
+                       .fixRot = true});
     const int first = context.sea.random.between(0, 1);
     for (int i = 0; i < kHouseholds; ++i) {
         const char* type = (first + i) % 2 == 0 ? "bucket" : "barrel";
@@ -107,6 +122,14 @@ Octopus::Octopus(OctopusContext& context, OctopusParams params)
 Octopus::~Octopus() {
     steps_.clear();
     if (thrower_) common::cleanUpDisplaySingleObject(thrower_.get());
+}
+
+void Octopus::holdBody(bool active, BodyType type) {
+    Body* body = group_->body();
+    if (!body) return;
+    body->setType(type);
+    body->setLinearVelocity({});
+    body->setActive(active);
 }
 
 void Octopus::after(double ms, Callback step) {
@@ -127,6 +150,7 @@ void Octopus::reset() {
     group.setPosition({outX_, context_.sea.seaBottomY + 700});
     group.rotation = 0;
     group.xScale = group.yScale = kGroupScale;
+    holdBody(false);
     status_ = Status::Hidden;
     cheating_ = lunging_ = crashed_ = false;
     hitTimes_ = 0;
@@ -152,17 +176,29 @@ void Octopus::prepare() {
     group.xScale = -kGroupScale;
     group.setPosition({context_.screen.leftEdge - group.width() * kGroupScale / 2 - 50, seaY - 30});
     group.rotation = -30;
+    holdBody(true);
     context_.soundsTable.playSound("oct_up");
     const double shipX = ship.group().x;
     common::moveXY(
         {.obj = group_.ref(), .x = shipX - 420, .dur = 3000, .ease = easing::outQuad, .transIndex = kMoveXSlot});
-    common::moveXY(
-        {.obj = group_.ref(), .y = seaY + 20, .dur = 800, .ease = easing::outQuad, .transIndex = kMoveYSlot});
+    // Bobbing up and down as it swims.
+    common::moveYLoop({.obj = group_.ref(),
+                       .v1 = seaY + 20,
+                       .v2 = seaY - 40,
+                       .dur = 800,
+                       .ease = easing::outQuad,
+                       .transIndex = kMoveYSlot});
     after(1700, [this, seaY] {
         params_.ship.setJumpAllowed(false);
-        common::rotateObj({.obj = params_.ship.group().shared_from_this(), .v1 = 0, .dur = 800, .transIndex = 2});
+        // The ship is brought level for the octopus to lift it.
+        common::rotateObj({.obj = params_.ship.group().shared_from_this(),
+                           .v1 = 0,
+                           .dur = 800,
+                           .ease = easing::outQuad,
+                           .transIndex = kShipRotSlot});
+        common::cancelTrans(group_.ref(), kMoveYSlot);
         common::moveXY(
-            {.obj = group_.ref(), .y = seaY + 410, .dur = 1000, .ease = easing::inQuad, .transIndex = kMoveYSlot});
+            {.obj = group_.ref(), .y = seaY + 410, .dur = 1000, .ease = easing::inQuad, .transIndex = kSpareSlot});
         common::rotateObj({.obj = group_.ref(), .v1 = 5, .dur = 1000, .ease = easing::outQuad, .transIndex = kRotSlot});
     });
     after(2700, [this, seaY] {
@@ -228,6 +264,7 @@ void Octopus::startEncounter() {
     group_->alpha = 1;
     position_ = 1;
     group_->setPosition({outX_, context_.sea.seaBottomY + 700});
+    holdBody(true);
     common::moveXY({.obj = group_.ref(),
                     .x = targetX(1),
                     .dur = 3000,
@@ -244,6 +281,7 @@ double Octopus::targetX(int position) const {
 void Octopus::moveUp(bool first) {
     steps_.clear();
     if (position_ >= 6) return lunge();
+    holdBody(true);
     Random& random = context_.sea.random;
     const Difficulty& level = kDifficulty[std::min(beaten_, 2)];
     context_.soundsTable.playSound("oct_up");
@@ -261,11 +299,13 @@ void Octopus::moveUp(bool first) {
         lastCheatTime_ = now;
     }
     const double rise = group_->y - targetY;
+    // Up, it is left to sink slowly under its own weight until it dives.
     common::moveXY({.obj = group_.ref(),
                     .y = targetY,
                     .dur = rise <= 500 ? 5000 : 3000,
                     .ease = rise <= 500 ? easing::outElastic : easing::outBack,
-                    .transIndex = kMoveYSlot});
+                    .transIndex = kMoveYSlot,
+                    .func = [this] { holdBody(true, BodyType::Dynamic); }});
     // With too few buckets and barrels left to beat it, it makes for the ship after this rise.
     const auto left =
         std::ranges::count_if(params_.bombHandler.householdPoolOnOctopusStart, [](const romp::Household* held) {
@@ -274,14 +314,20 @@ void Octopus::moveUp(bool first) {
     if (!first && left < kHitsToBeat - hitTimes_) position_ = 5;
     common::moveXY(
         {.obj = group_.ref(), .x = targetX(position_), .dur = 1500, .ease = easing::outSine, .transIndex = kMoveXSlot});
+    // It turns, then rocks about that lean while it is up.
     const double r = cheating_ ? random.between(-10, 35) : random.between(-10, 28);
-    common::rotateObj({.obj = group_.ref(), .v1 = r, .dur = 800, .transIndex = kRotSlot});
+    const double w = r < 0 ? r + random.between(3, 10) : r - random.between(3, 10);
+    common::rotateObj({.obj = group_.ref(), .v1 = r, .dur = 800, .transIndex = kRotSlot, .func = [this, r, w] {
+                           common::rotateLoop(
+                               {.obj = group_.ref(), .v1 = r, .v2 = w, .dur = 800, .transIndex = kRotSlot});
+                       }});
     after(1500 + stay, [this] { moveDown(false); });
 }
 
 void Octopus::moveDown(bool hit) {
     steps_.clear();
     lunging_ = false;
+    holdBody(true);
     Random& random = context_.sea.random;
     const Difficulty& level = kDifficulty[std::min(beaten_, 2)];
     context_.soundsTable.stopSound("oct_up");
@@ -305,7 +351,12 @@ void Octopus::moveDown(bool hit) {
         if (position_ < 6 && !cheating_) ++position_;
         common::moveXY({.obj = group_.ref(), .x = targetX(position_), .dur = dive, .transIndex = kMoveXSlot});
     }
-    if (!cheating_) common::rotateObj({.obj = group_.ref(), .v1 = -20, .dur = 0.8 * dive, .transIndex = kRotSlot});
+    if (!cheating_) {
+        // Tilted back as it goes down, and upright again under water.
+        common::rotateObj({.obj = group_.ref(), .v1 = -20, .dur = 0.8 * dive, .transIndex = kRotSlot, .func = [this] {
+                               common::rotateObj({.obj = group_.ref(), .v1 = 0, .dur = 1500, .transIndex = kRotSlot});
+                           }});
+    }
     cheating_ = false;
     const double depth = context_.sea.seaBottomY + random.between(200, 700);
     const Span wait = random.between(1, 3) == 1 ? level.shortWait : Span{500, 2000};
@@ -313,12 +364,14 @@ void Octopus::moveDown(bool hit) {
     common::moveXY({.obj = group_.ref(), .y = depth, .dur = dive, .transIndex = kMoveYSlot, .func = [this, waitMs] {
                         // Deep down it shakes off the stars of the last hit.
                         clearStars();
+                        holdBody(true, BodyType::Dynamic);
                         after(waitMs, [this] { moveUp(false); });
                     }});
 }
 
 void Octopus::lunge() {
     lunging_ = true;
+    holdBody(true);
     const double seaY = context_.sea.seaBottomY;
     context_.soundsTable.playSound("oct_up");
     common::moveXY(
@@ -416,6 +469,7 @@ void Octopus::resetHouseholds() {
 void Octopus::die() {
     steps_.clear();
     hasCrashedShipInSession_ = false;
+    holdBody(true);
     ++beaten_;
     const double seaY = context_.sea.seaBottomY;
     common::rotateObj({.obj = group_.ref(), .v1 = -160, .dur = 1000, .ease = easing::outQuad, .transIndex = kRotSlot});

@@ -9,6 +9,7 @@
 #include "levels/seaOctopus/OctopusMoves.h"
 #include "platform/display/Owned.h"
 #include "platform/display/Sprite.h"
+#include "platform/physics/Body.h"
 #include "platform/time/Timer.h"
 
 namespace romp {
@@ -77,6 +78,8 @@ private:
     void die();
     double targetX(int position) const;
     void after(double ms, Callback step);
+    /// Its body held still where the tweens take it, or left to gravity and the water.
+    void holdBody(bool active, BodyType type = BodyType::Static);
     void launch(Household& household);
 
     OctopusContext& context_;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -10,6 +11,8 @@
 #include "levels/LevelGame.h"
 #include "levels/seaChecks.h"
 #include "levels/worldChecks.h"
+#include "platform/display/Group.h"
+#include "platform/physics/Body.h"
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/seaOctopus.h"
 #include "playtest/walkthroughs/sighting.h"
@@ -94,6 +97,82 @@ TEST(SeaOctopusLevel, InAFightTheCounterShowsTheBucketsAndBarrelsLeftTheDufusSpe
     ASSERT_TRUE(helm.sailUntil(cheers, 3000)) << "the bombs come back to the counter once it has turned over";
     EXPECT_TRUE(cheered[0] && cheered[1] && cheered[2]) << "the whole crew's victory lines";
     EXPECT_EQ(helm.heldBombs(), 0) << "the octopus took them";
+}
+
+DisplayObject* named(DisplayObject& object, std::string_view name) {
+    if (object.myName == name) return &object;
+    if (const Group* group = object.asGroup()) {
+        for (const auto& child : group->children()) {
+            if (DisplayObject* found = named(*child, name)) return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST(SeaOctopusLevel, TheOctopusBobsInRocksWhileUpSinksSlowlyOnceRisenAndComesBackFromItsDivesTilt) {
+    OctopusGame game(1, {1024, 768});
+    Player& player = game.player();
+    Helmsman helm(player);
+    helm.fight = false;
+    const double seaY = 1536 / 2 + 260;
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_moves.mp3"); }, 60'000)) << "no octopus came";
+    DisplayObject& octopus = *named(game.runtime().stage(), "octopus");
+    DisplayObject& ship = *named(game.runtime().stage(), "ship");
+    const double cameAt = player.nowMs();
+    double highest = INFINITY;
+    double lowest = -INFINITY;
+    helm.sailUntil(
+        [&] {
+            highest = std::min(highest, octopus.y);
+            lowest = std::max(lowest, octopus.y);
+            return player.nowMs() >= cameAt + 1600;
+        },
+        2000);
+    EXPECT_LT(highest, seaY - 30) << "it bobs up";
+    EXPECT_GT(lowest, seaY + 10) << "and down as it swims in";
+    helm.sailUntil([&] { return player.nowMs() >= cameAt + 2600; }, 2000);
+    EXPECT_NEAR(ship.rotation, 0, 0.5) << "the ship is level as the octopus comes up under it";
+
+    // The fight: up, rocking about its lean and sinking a little, then down with a tilt that it comes back from.
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_moves.mp3") && octopus.y < seaY; }, 15'000));
+    const double upAt = player.nowMs();
+    int turns = 0;
+    double lastRotation = octopus.rotation;
+    double lastStep = 0;
+    bool sankSlowly = false;
+    double lastY = octopus.y;
+    const auto up = [&] {
+        if (player.nowMs() > upAt + 900) {
+            const double step = octopus.rotation - lastRotation;
+            turns += step * lastStep < 0;
+            if (step != 0) lastStep = step;
+        }
+        lastRotation = octopus.rotation;
+        const Body* body = octopus.body();
+        const double sank = octopus.y - lastY;
+        lastY = octopus.y;
+        if (body && body->type() == BodyType::Dynamic && octopus.y < seaY) {
+            EXPECT_LT(sank, 15) << "in a tenth of a second";
+            sankSlowly = sankSlowly || sank > 0;
+        }
+        return player.hears("oct_down.mp3");
+    };
+    ASSERT_TRUE(helm.sailUntil(up, 8000)) << "it never dived";
+    EXPECT_GE(turns, 1) << "it rocks while it is up";
+    EXPECT_TRUE(sankSlowly);
+    double tiltedTo = 0;
+    double cameBack = -INFINITY;
+    const auto down = [&] {
+        if (octopus.rotation < tiltedTo) {
+            tiltedTo = octopus.rotation;
+            cameBack = -INFINITY;
+        }
+        cameBack = std::max(cameBack, octopus.rotation);
+        return player.hears("oct_moves.mp3");
+    };
+    ASSERT_TRUE(helm.sailUntil(down, 8000)) << "it never came up again";
+    EXPECT_LT(tiltedTo, -15) << "tilted back as it dives";
+    EXPECT_GT(cameBack, tiltedTo + 10) << "and turning upright again under water";
 }
 
 TEST(SeaOctopusLevel, AHitsStarsStayOnlyUntilTheBottomOfTheDiveAndTheBucketsAndBarrelsComeShuffled) {
