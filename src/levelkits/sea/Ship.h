@@ -64,6 +64,8 @@ public:
     Rock* crashRock() const { return crashRock_; }
     bool reachedStopCameraSensor() const { return figure_.progress.atFinalObject; }
     bool reachedBombsBeforeFinalStructure() const { return reachedBombs_; }
+    /// The level's gem is won: from now on the captain idles as one who has it.
+    void setGotGem() { figure_.progress.gotGem = true; }
     /// Calms a ship that bounces off the water in the first frames of an attempt, once an attempt.
     void calmFirstBounce(int frameOfAttempt);
     /// The smoke of its shots goes into two groups of the object layer, made just behind the ship: this puts them in

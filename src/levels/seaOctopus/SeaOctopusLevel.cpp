@@ -92,7 +92,8 @@ SeaOctopusLevel::SeaOctopusLevel(LevelContext& level)
                              .bombHandler = stage_.bombHandler,
                              .actionOf = [this](std::string_view action) { return actionOf(action); }}),
       wreck_(context_.sea, context_.rocksSheet, stage_.objectLayer(), finalRocks(course_),
-             [this](DisplayObject& gem) { collectGem(gem); }),
+             // The captain looks on content once the gem is out.
+             {.onFreed = [this] { ship_.setGotGem(); }, .onDown = [this](DisplayObject& gem) { collectGem(gem); }}),
       ship_(context_.sea, shipParams()),
       octopus_(context_, {.layer = stage_.objectLayer(),
                           .ship = ship_,
