@@ -98,11 +98,12 @@ Octopus::Octopus(OctopusContext& context, OctopusParams params)
     hitBody_->myName = "octopusHitBody";
     hitBody_->alpha = 0;
     addOctopusOutline(context.level.runtime.physics(), *hitBody_, context.sea.filters.rocks);
-    // Its own body meets nothing but the water: risen, it sinks slowly under gravity, pushing the water aside.
+    // Its own body meets nothing, not even the water, which a body so big would churn at a cost of several times the
+    // level's work a frame: risen, it sinks slowly under its own weight until it dives.
     common::addPhBody({.obj = group_.ref(),
                        .bodyRadius = kHitBodyRadius,
                        .isStatic = true,
-                       .isSensor = false,
+                       .isSensor = true,
                        .filter = context.sea.filters.withWater,
                        .density = 0.7,
                        .friction = 0.3,

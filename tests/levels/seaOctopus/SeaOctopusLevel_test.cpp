@@ -109,7 +109,7 @@ DisplayObject* named(DisplayObject& object, std::string_view name) {
     return nullptr;
 }
 
-TEST(SeaOctopusLevel, TheOctopusBobsInRocksWhileUpSinksSlowlyOnceRisenAndComesBackFromItsDivesTilt) {
+TEST(SeaOctopusLevel, TheOctopusBobsInRocksWhileUpSinksALittleOnceRisenAndComesBackFromItsDivesTilt) {
     OctopusGame game(1, {1024, 768});
     Player& player = game.player();
     Helmsman helm(player);
@@ -139,8 +139,8 @@ TEST(SeaOctopusLevel, TheOctopusBobsInRocksWhileUpSinksSlowlyOnceRisenAndComesBa
     int turns = 0;
     double lastRotation = octopus.rotation;
     double lastStep = 0;
-    bool sankSlowly = false;
-    double lastY = octopus.y;
+    std::optional<double> sinkFrom;
+    double sunk = 0;
     const auto up = [&] {
         if (player.nowMs() > upAt + 900) {
             const double step = octopus.rotation - lastRotation;
@@ -149,17 +149,16 @@ TEST(SeaOctopusLevel, TheOctopusBobsInRocksWhileUpSinksSlowlyOnceRisenAndComesBa
         }
         lastRotation = octopus.rotation;
         const Body* body = octopus.body();
-        const double sank = octopus.y - lastY;
-        lastY = octopus.y;
         if (body && body->type() == BodyType::Dynamic && octopus.y < seaY) {
-            EXPECT_LT(sank, 15) << "in a tenth of a second";
-            sankSlowly = sankSlowly || sank > 0;
+            if (!sinkFrom) sinkFrom = octopus.y;
+            sunk = octopus.y - *sinkFrom;
         }
         return player.hears("oct_down.mp3");
     };
     ASSERT_TRUE(helm.sailUntil(up, 8000)) << "it never dived";
     EXPECT_GE(turns, 1) << "it rocks while it is up";
-    EXPECT_TRUE(sankSlowly);
+    EXPECT_GT(sunk, 0) << "it sinks once it has risen";
+    EXPECT_LT(sunk, 120) << "but only a little before it dives";
     double tiltedTo = 0;
     double cameBack = -INFINITY;
     const auto down = [&] {
