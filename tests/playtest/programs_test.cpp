@@ -42,10 +42,13 @@ TEST_F(ProgramsTest, PlaytestsFirstPictureIsLikeAnyOther) {
 }
 
 TEST_F(ProgramsTest, PlaytestFailsOnBadOptionsAndOnALevelThatItCannotWin) {
-    for (const char* options : {"--size 100", "--size 0x0", "--seed", "--data", "--store corner", "--fast 1",
-                                "--monkey -1", "--walkthrough nowhere", "--level nowhere",
-                                "--level nowhere --monkey 0.1", "--interrupt 3,4", "--walkthrough all --interrupt 3,4",
-                                "--walkthrough a_fishing --interrupt 3", "--walkthrough nowhere --interrupt 3,4"}) {
+    for (const char* options :
+         {"--size 100", "--size 0x0", "--seed", "--data", "--store corner", "--fast 1", "--monkey -1",
+          "--walkthrough nowhere", "--level nowhere", "--level nowhere --monkey 0.1", "--interrupt 3,4",
+          "--walkthrough all --interrupt 3,4", "--walkthrough a_fishing --interrupt 3",
+          "--walkthrough nowhere --interrupt 3,4", "--pause 3", "--walkthrough all --pause 3",
+          "--walkthrough a_fishing --pause -1", "--walkthrough a_fishing --pause 3 --interrupt 3,4",
+          "--walkthrough nowhere --pause 3"}) {
         EXPECT_GT(test::runCommand(playtest + " " + options + " </dev/null 2>&1").exitCode, 0) << options;
     }
 }
@@ -78,6 +81,19 @@ TEST_F(ProgramsTest, AnInterruptedWalkthroughWinsAfterTheMonkeyAndFailsWhenItWon
     const test::CommandResult tooLate = test::runCommand(run + "200,3 2>/dev/null");
     EXPECT_EQ(tooLate.exitCode, 1);
     EXPECT_THAT(tooLate.output, testing::HasSubstr("over before its break"));
+}
+
+TEST_F(ProgramsTest, APausedWalkthroughHandsTheLevelToTheConsoleAndFailsWhenItWonFirst) {
+    const std::string run = playtest + " --size 160x120 --seed 1 --walkthrough a_fishing --pause ";
+    // Twenty seconds in, the girl is still fishing.
+    const test::CommandResult paused = test::runCommand("printf 'state\\nfind rod\\n' | " + run + "20 2>/dev/null");
+    EXPECT_EQ(paused.exitCode, 0);
+    EXPECT_THAT(paused.output, MatchesRegex("\\{\"time\":[0-9]+,\"scene\":\"game\"[^\n]*\"errors\":\\[]}\n"
+                                            "\\{\"found\":\\[\\{[^\n]*}]}\n"));
+
+    const test::CommandResult tooLate = test::runCommand("printf 'state\\n' | " + run + "200 2>/dev/null");
+    EXPECT_EQ(tooLate.exitCode, 1);
+    EXPECT_THAT(tooLate.output, testing::HasSubstr("over before its pause"));
 }
 
 TEST_F(ProgramsTest, TheSpriteBenchmarkTimesEveryModeAndAWindowOnAScreenOfItsSize) {

@@ -58,6 +58,8 @@ void apply(PlaytestOptions& options, const std::string& name, const std::string&
         options.monkeyMinutes = numberIn(value, 0.0, kLongestMonkeyMinutes).value();
     } else if (name == "--interrupt") {
         options.interruption = interruptionIn(value).value();
+    } else if (name == "--pause") {
+        options.pauseMs = numberIn(value, 0.0, kLongestBreakSeconds).value() * 1000;
     } else {
         throw std::invalid_argument("unknown option " + name);
     }
@@ -83,6 +85,10 @@ PlaytestOptions PlaytestOptions::parse(std::span<const std::string> arguments) {
     if (options.interruption && (options.walkthrough.empty() || options.walkthrough == "all")) {
         throw std::invalid_argument("--interrupt needs --walkthrough with a level");
     }
+    if (options.pauseMs && (options.walkthrough.empty() || options.walkthrough == "all")) {
+        throw std::invalid_argument("--pause needs --walkthrough with a level");
+    }
+    if (options.pauseMs && options.interruption) throw std::invalid_argument("choose either --pause or --interrupt");
     return options;
 }
 

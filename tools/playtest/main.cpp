@@ -17,7 +17,8 @@ constexpr int kExitUsage = 2;
 constexpr std::string_view kWholeGame = "all";
 constexpr const char* kUsage =
     "usage: playtest [--size WxH] [--seed N] [--data DIR] [--language LOCALE] [--platform NAME] [--store NAME]\n"
-    "                [--level ID] [--walkthrough ID|all [--interrupt T,M] | --monkey MINUTES] [--shots DIR]\n"
+    "                [--level ID] [--walkthrough ID|all [--interrupt T,M | --pause T] | --monkey MINUTES]\n"
+    "                [--shots DIR]\n"
     "commands: wait MS, down|move|up X Y [ID], tap X Y, key back, shot FILE.png, state, find NAME\n";
 
 /// Saves a numbered picture every two seconds of game time; none when it has no folder.
@@ -85,7 +86,15 @@ int run(PlaytestOptions options) {
     if (!options.walkthrough.empty()) options.game.app.startLevel = options.walkthrough;
     Game game(options.game);
     photographer.follow(game);
-    if (!options.walkthrough.empty()) return conclude(playWalkthrough(game, options.walkthrough));
+    if (options.pauseMs) {
+        // Stopped where it was, the game takes commands as it does without a walkthrough.
+        if (std::vector<std::string> failures = playWalkthroughUntil(game, options.walkthrough, *options.pauseMs);
+            !failures.empty()) {
+            return conclude(std::move(failures));
+        }
+    } else if (!options.walkthrough.empty()) {
+        return conclude(playWalkthrough(game, options.walkthrough));
+    }
 
     const std::string& level = options.game.app.startLevel;
     if (!level.empty() && !game.app().gameData().getLevelNumber(level)) {

@@ -4,6 +4,7 @@
 
 #include "graphics/CommonGraphics.h"
 #include "levelkits/sea/BombHandler.h"
+#include "levelkits/sea/effects.h"
 #include "levelkits/sea/thrown.h"
 #include "platform/Runtime.h"
 #include "platform/core/Random.h"
@@ -27,6 +28,12 @@ constexpr double kHiddenAboveScreen = 500;
 
 constexpr double kFlightGravity = 0.4;
 constexpr Point kFlightPush{170, 0};
+
+// Knocked off the ship, a bomb pops up from behind the hull, then falls over the side with a small splash.
+constexpr double kDropFromHullY = 80;
+constexpr double kDropGravity = 5;
+constexpr double kOverTheSideY = -10;
+constexpr double kSplashAboveSea = 100;
 
 constexpr double kStructureRadius = 25;
 constexpr Point kStructurePush{60, 0};
@@ -137,6 +144,36 @@ void Bomb::fireIntoStructure(Point launch) {
     root_->myTimer = sea_.runtime.timers().every(thrown::kWatchMs, [this] { checkStructureFlight(); });
 }
 
+void Bomb::dropByOctopus(Group& ship, double offsetX) {
+    DisplayObject& bomb = *root_;
+    common::cancelAllTrans(root_.ref());
+    bomb.alpha = 1;
+    common::reorderGroup({.group = ship,
+                          .objToInsert = root_.ref(),
+                          .type = common::Reorder::Bef,
+                          .objReferenceName = "ship_mid",
+                          .skipXY = true});
+    bomb.setPosition({offsetX, kDropFromHullY});
+    fadeSmoke = nullptr;
+    common::removeAndClearPhBody(root_.ref());
+    Body* body = common::addPhBody({.obj = root_.ref(),
+                                    .bodyRadius = kRadius,
+                                    .isStatic = false,
+                                    .isSensor = true,
+                                    .filter = sea_.filters.bombsWithRocks,
+                                    .density = 0.4,
+                                    .friction = 0.3,
+                                    .linDamp = 0.5});
+    dropping_ = Drop::Lifting;
+    bomb.hasCL = false;
+    if (body) {
+        body->setActive(true);
+        body->setGravityScale(kDropGravity);
+        body->applyLinearImpulse({1.0 * sea_.random.between(-20, 20), -1.0 * sea_.random.between(90, 130)});
+    }
+    startFlightMonitor();
+}
+
 Point Bomb::inLayer() const {
     return layer_.contentToLocal(root_->localToContent());
 }
@@ -197,7 +234,21 @@ void Bomb::startFlightMonitor() {
 }
 
 void Bomb::checkFlight() {
-    if (thrown::hasSunk(sea_, inLayer().y)) endFlight();
+    DisplayObject& bomb = *root_;
+    if (thrown::hasSunk(sea_, inLayer().y)) return endFlight();
+    if (dropping_ == Drop::Lifting && bomb.y < kOverTheSideY) {
+        // Over the side: in front of the ship from now on.
+        dropping_ = Drop::Dropping;
+        common::reorderGroup({.group = layer_,
+                              .objToInsert = root_.ref(),
+                              .type = common::Reorder::Aft,
+                              .objReference = bomb.parent()->shared_from_this()});
+    } else if (dropping_ == Drop::Dropping && bomb.y > sea_.seaBottomY - kSplashAboveSea) {
+        const Body* body = bomb.body();
+        if (!body || body->linearVelocity().y <= 0) return;
+        dropping_ = Drop::None;
+        createWaveCircle(sea_, {.obj = bomb, .sizeRatio = 0.3, .offX = 200, .offY = 240, .density = 3});
+    }
 }
 
 void Bomb::endFlight() {
@@ -210,6 +261,7 @@ void Bomb::reset() {
     fadeSmoke = nullptr;
     bomb.myTimer.cancel();
     if (state_ == SeaState::Untouched) return;
+    dropping_ = Drop::None;
     if (bomb.parent() != &layer_) common::reorderGroup({.group = layer_, .objToInsert = root_.ref(), .skipXY = true});
     bomb.setPosition({initX(), initY()});
     bomb.rotation = 0;

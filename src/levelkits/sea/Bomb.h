@@ -26,6 +26,9 @@ public:
     /// Sends it into the final structure's group from the point in the object layer, as a solid ball that the
     /// structure's pieces feel.
     void fireIntoStructure(Point launch);
+    /// Thrown off the ship by the octopus, `offsetX` along its hull: it pops up out of the hold, over the side and down
+    /// into the sea, where it raises a small wave and sinks, spent. It meets nothing on its way.
+    void dropByOctopus(Group& ship, double offsetX);
     /// The ship's black smoke that trails the bomb, which fades when it strikes.
     Callback fadeSmoke;
 
@@ -47,6 +50,9 @@ private:
     SeaState state_ = SeaState::Untouched;
     bool ignoreCamera_ = false;
     bool inStructure_ = false;
+    /// Of a bomb that the octopus knocks off the ship: first up out of the hold, then down over the side.
+    enum class Drop { None, Lifting, Dropping };
+    Drop dropping_ = Drop::None;
 };
 
 }  // namespace romp

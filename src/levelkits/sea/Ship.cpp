@@ -15,6 +15,7 @@
 #include "platform/particles/Emitter.h"
 #include "platform/time/Clock.h"
 #include "toolkit/Screen.h"
+#include "toolkit/common/RandomTable.h"
 #include "toolkit/common/bodies.h"
 #include "toolkit/common/cleanUp.h"
 #include "toolkit/common/maths.h"
@@ -125,6 +126,14 @@ void Ship::start() {
 void Ship::fire() {
     const double now = sea_.runtime.nowMs();
     if (isCrashed() || now - timeSinceLastFire_ < minIntervalBetweenFire_) return;
+    if (params_.holdFire && params_.holdFire()) return;
+    if (params_.bombHandler.getWeaponType() == Weapon::Households) {
+        Household* household = params_.bombHandler.useFireHousehold();
+        if (!household) return;
+        household->fire(*this);
+        timeSinceLastFire_ = now;
+        return;
+    }
     Bomb* bomb = params_.bombHandler.useFireBomb();
     if (!bomb) return;
     Group& ship = group();
@@ -184,7 +193,7 @@ void Ship::jump(double ratio) {
     if (rise <= 0) return;
     poll_.cancel();
     jumping_ = true;
-    shipCharsPositiveSounds(true);
+    shipCharsPositiveSounds(Cheer::Jump);
     common::cancelAllTrans(ship);
     if (Body* body = ship.body()) {
         body->setLinearVelocity({});
@@ -357,9 +366,9 @@ void Ship::reset() {
     }
 }
 
-void Ship::shipCharsPositiveSounds(bool jumped) {
+void Ship::shipCharsPositiveSounds(Cheer cheer) {
     const double now = sea_.runtime.nowMs();
-    if (jumped) {
+    if (cheer == Cheer::Jump) {
         if (now - lastCharJumpSoundTime_ <= kJumpVoicesEveryMs) return;
         lastCharJumpSoundTime_ = now;
         params_.sounds.soundsTable().playSound("ship_jump");
@@ -370,12 +379,27 @@ void Ship::shipCharsPositiveSounds(bool jumped) {
         const std::vector<std::string> names(bags.begin(), bags.end());
         sounds.playShipCharSoundGroup({.char_ = who, .id = sounds.giveRandomValue(random.pick(names))});
     };
+    if (cheer == Cheer::BeatOctopus) {
+        say(ShipChar::Dufus, {"randTableVictoryDufus"});
+        say(ShipChar::Granny, {"randTableVictoryGranny"});
+        say(ShipChar::Captain, {"randTableVictoryCaptain"});
+        return;
+    }
     const bool dufus = random.between(1, 3) == 1;
     if (dufus) say(ShipChar::Dufus, {"randTableVictoryDufus", "randTableLaughDufus"});
     const bool granny = random.between(1, 3) == 1;
     if (granny) say(ShipChar::Granny, {"randTableHoorayGranny", "randTableLaughGranny", "randTableVictoryGranny"});
     if (random.between(1, 3) == 1 || (!dufus && !granny))
         say(ShipChar::Captain, {"randTableVictoryCaptain", "randTableLaughCaptain", "randTableHappyCaptain"});
+}
+
+void Ship::dropBombsByOctopus() {
+    BombHandler& handler = params_.bombHandler;
+    if (handler.getAllUnusedBombs().empty()) return;
+    RandomTable<double> offsets =
+        common::createRandomTable(sea_.runtime, std::vector<double>{-100, -50, 25, 25, 50, 100});
+    while (Bomb* bomb = handler.useFireBomb())
+        bomb->dropByOctopus(group(), offsets.giveRandomValue());
 }
 
 void Ship::shipCharsNegativeSounds() {

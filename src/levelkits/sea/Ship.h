@@ -14,6 +14,9 @@ class Rock;
 class SimpleSwipeListener;
 class View;
 
+/// Why the crew cheers.
+enum class Cheer { Jump, BeatOctopus };
+
 /// Why a voyage goes back to its last checkpoint.
 enum class RestartReason { Crash, FinalStructureNoCollectedBombs, BombsUsed };
 
@@ -36,6 +39,8 @@ struct ShipParams {
     Callback onReachedFinalStructure;
     Callback showSwipeHelp;
     std::function<void(RestartReason)> levelRestart;
+    /// A tap fires nothing while this answers true, as while the dufus is still throwing.
+    std::function<bool()> holdFire;
     /// Shakes when the ship breaks apart.
     View* view = nullptr;
 };
@@ -65,6 +70,8 @@ public:
     void caughtByOctopus(const DisplayObject& octopus) { crashOctopus_ = &octopus; }
     bool reachedStopCameraSensor() const { return figure_.progress.atFinalObject; }
     bool reachedBombsBeforeFinalStructure() const { return reachedBombs_; }
+    /// The level's gem is won: from now on the captain idles as one who has it.
+    void setGotGem() { figure_.progress.gotGem = true; }
     /// Calms a ship that bounces off the water in the first frames of an attempt, once an attempt.
     void calmFirstBounce(int frameOfAttempt);
     /// The smoke of its shots goes into two groups of the object layer, made just behind the ship: this puts them in
@@ -73,7 +80,7 @@ public:
 
     /// Lets it fall into the water and take gestures, now or after the delay.
     void init(std::optional<double> delayMs = {});
-    /// Fires the next bomb when one is held and none was fired too lately.
+    /// Fires the next bomb or household, by the weapon in use, when one is held and none was fired too lately.
     void fire();
     /// A jump of a swipe's strength, 0 to 1, unless it is wrecked or already high.
     void jump(double ratio);
@@ -83,8 +90,11 @@ public:
     void reset();
     /// Drops a swipe that is being drawn.
     void cancelSwipe();
-    void shipCharsPositiveSounds(bool jumped);
+    /// Happy voices: now and then at a jump, or the whole crew's victory lines when an octopus is beaten.
+    void shipCharsPositiveSounds(Cheer cheer);
     void shipCharsNegativeSounds();
+    /// The octopus shakes every bomb held off the ship, each at one of a few places along the hull.
+    void dropBombsByOctopus();
 
 private:
     void start();

@@ -33,8 +33,13 @@ void seaLevelBackToCheckPoint(BackToCheckPointParams params) {
     curtain.hideContent({.delay = params.delay, .onComplete = [params] {
                              call(params.fishReset);
                              Ship& ship = params.ship;
+                             // The buckets and barrels handed out when the octopus came go back before the
+                             // handler forgets which they were.
+                             for (Household* household : params.bombHandler.householdPoolOnOctopusStart)
+                                 household->reset();
                              ship.reset();
                              params.bombHandler.reset();
+                             params.bombHandler.setWeaponType(Weapon::Bombs);
                              const auto& objects = params.objects;
                              size_t from = 0;
                              double cameraX = 0;

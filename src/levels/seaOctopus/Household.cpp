@@ -32,14 +32,22 @@ Point throwPush(double octopusAhead) {
     return {130, 16};
 }
 
-Household::Household(OctopusContext& context, Group& layer, std::string type, double x)
+Household::Household(OctopusContext& context, Group& layer, BombHandler& handler, std::string type, double x,
+                     std::function<void(Household&)> thrower)
     : context_(context),
       layer_(layer),
+      handler_(handler),
       type_(std::move(type)),
+      thrower_(std::move(thrower)),
       root_(context.throwSheet.createSingleObj(layer, type_, {x, kHiddenY})),
       restScale_(root_->xScale),
       rest_{x, kHiddenY} {
     root_->alpha = 0;
+}
+
+void Household::fire(Ship&) {
+    common::cancelAllTrans(root_.ref());
+    if (thrower_) thrower_(*this);
 }
 
 bool Household::inTheAir() const {
@@ -76,9 +84,9 @@ void Household::launch(Point from, DisplayObject& after, double octopusAhead, co
 }
 
 void Household::onCollision(const CollisionEvent& event) {
-    if (state_ != State::Launched || event.other.get() != target_) return;
+    if (state() != SeaState::Launched || event.other.get() != target_) return;
     if (!thrown::inReach(context_.sea, target_->localToContent().x - kHitCircleRadius, root_->y)) return;
-    state_ = State::HitObject;
+    handler_.onHitObject(*this);
     // It bounces back off the octopus and falls away.
     Random& random = context_.sea.random;
     if (Body* body = root_->body()) {
@@ -101,15 +109,16 @@ void Household::reset() {
     DisplayObject& item = *root_;
     common::cancelAllTrans(root_.ref());
     item.myTimer.cancel();
+    if (state() == SeaState::Untouched) return;
     item.hasCL = false;
     if (item.body()) common::removeAndClearPhBody(root_.ref());
     item.setPosition(rest_);
     item.rotation = 0;
     item.xScale = item.yScale = restScale_;
     item.alpha = 0;
-    state_ = State::Waiting;
     target_ = nullptr;
     hit_ = nullptr;
+    handler_.removeHousehold(*this);
 }
 
 }  // namespace romp::seaOctopus

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "levelkits/sea/BombHandler.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Owned.h"
@@ -16,29 +17,25 @@ namespace romp::seaOctopus {
 struct OctopusContext;
 
 /// A bucket or a barrel that the dufus throws at the octopus. It waits hidden above the stage until a fight hands it
-/// to the ship, flies as a pushed body once he lets go, and counts as a hit when it meets the octopus's outline while
-/// the octopus is in reach and the throw still above the water.
-class Household {
+/// to the ship's bomb handler, flies as a pushed body once he lets go, and counts as a hit when it meets the octopus's
+/// outline while the octopus is in reach and the throw still above the water.
+class Household : public romp::Household {
 public:
-    enum class State { Waiting, Collected, Launched, HitObject };
-
-    Household(OctopusContext& context, Group& layer, std::string type, double x);
+    /// `thrower` has the dufus throw it when the ship fires it.
+    Household(OctopusContext& context, Group& layer, BombHandler& handler, std::string type, double x,
+              std::function<void(Household&)> thrower);
 
     const std::string& type() const { return type_; }
-    State state() const { return state_; }
     DisplayObject& display() const { return *root_; }
-    /// Handed to the ship for a fight.
-    void collect() { state_ = State::Collected; }
-    /// Taken for a throw: the dufus is winding up.
-    void take() { state_ = State::Launched; }
+    void fire(Ship& ship) override;
     /// Let go from `from`, in the object layer, above `after` in drawing order, with the push for an octopus so far
     /// ahead of the ship. `hit` hears of a hit on the outline `target` a millisecond later, with the point it struck.
     void launch(Point from, DisplayObject& after, double octopusAhead, const DisplayObject& target,
                 std::function<void(Household&, Point)> hit);
     /// Flying, or falling away after a hit.
     bool inTheAir() const;
-    /// Hidden above the stage again, at its resting size, without a body.
-    void reset();
+    /// Hidden above the stage again, at its resting size, without a body, and no longer the ship's.
+    void reset() override;
 
 private:
     void onCollision(const CollisionEvent& event);
@@ -46,11 +43,12 @@ private:
 
     OctopusContext& context_;
     Group& layer_;
+    BombHandler& handler_;
     const std::string type_;
+    std::function<void(Household&)> thrower_;
     Owned<DisplayObject> root_;
     const double restScale_;
     const Point rest_;
-    State state_ = State::Waiting;
     const DisplayObject* target_ = nullptr;
     std::function<void(Household&, Point)> hit_;
 };

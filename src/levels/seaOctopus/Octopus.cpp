@@ -13,7 +13,9 @@
 #include "platform/display/Shapes.h"
 #include "platform/particles/Emitter.h"
 #include "toolkit/Screen.h"
+#include "toolkit/common/bodies.h"
 #include "toolkit/common/cleanUp.h"
+#include "toolkit/common/loops.h"
 #include "toolkit/common/slots.h"
 #include "toolkit/common/tweens.h"
 
@@ -39,6 +41,8 @@ constexpr Point kReleaseFromShip{80, -15};
 // Five of one and four of the other, taking turns.
 constexpr int kHouseholds = 9;
 constexpr double kHitBodyRadius = 150;
+// The ship's own slot for its turns.
+constexpr int kShipRotSlot = 2;
 
 struct Span {
     int low;
@@ -94,10 +98,24 @@ Octopus::Octopus(OctopusContext& context, OctopusParams params)
     hitBody_->myName = "octopusHitBody";
     hitBody_->alpha = 0;
     addOctopusOutline(context.level.runtime.physics(), *hitBody_, context.sea.filters.rocks);
+    // Its own body meets nothing, not even the water, which a body so big would churn at a cost of several times the
+    // level's work a frame: risen, it sinks slowly under its own weight until it dives.
+    common::addPhBody({.obj = group_.ref(),
+                       .bodyRadius = kHitBodyRadius,
+                       .isStatic = true,
+                       .isSensor = true,
+                       .filter = context.sea.filters.withWater,
+                       .density = 0.7,
+                       .friction = 0.3,
+                       .bounce = 0.1,
+                       .linDamp = 0.1,
+                       .fixRot = true});
     const int first = context.sea.random.between(0, 1);
     for (int i = 0; i < kHouseholds; ++i) {
         const char* type = (first + i) % 2 == 0 ? "bucket" : "barrel";
-        households_.push_back(std::make_unique<Household>(context, params_.layer, type, 100.0 * (i + 1)));
+        households_.push_back(std::make_unique<Household>(context, params_.layer, params_.bombHandler, type,
+                                                          100.0 * (i + 1),
+                                                          [this](Household& household) { throwItem(household); }));
     }
     reset();
 }
@@ -105,6 +123,14 @@ Octopus::Octopus(OctopusContext& context, OctopusParams params)
 Octopus::~Octopus() {
     steps_.clear();
     if (thrower_) common::cleanUpDisplaySingleObject(thrower_.get());
+}
+
+void Octopus::holdBody(bool active, BodyType type) {
+    Body* body = group_->body();
+    if (!body) return;
+    body->setType(type);
+    body->setLinearVelocity({});
+    body->setActive(active);
 }
 
 void Octopus::after(double ms, Callback step) {
@@ -125,11 +151,12 @@ void Octopus::reset() {
     group.setPosition({outX_, context_.sea.seaBottomY + 700});
     group.rotation = 0;
     group.xScale = group.yScale = kGroupScale;
+    holdBody(false);
     status_ = Status::Hidden;
     cheating_ = lunging_ = crashed_ = false;
     hitTimes_ = 0;
     position_ = 0;
-    resetHouseholds();
+    endThrow();
     clearStars();
     moves_.play({.id = "neutral", .endFr = 1, .skipTransition = true});
 }
@@ -150,17 +177,29 @@ void Octopus::prepare() {
     group.xScale = -kGroupScale;
     group.setPosition({context_.screen.leftEdge - group.width() * kGroupScale / 2 - 50, seaY - 30});
     group.rotation = -30;
+    holdBody(true);
     context_.soundsTable.playSound("oct_up");
     const double shipX = ship.group().x;
     common::moveXY(
         {.obj = group_.ref(), .x = shipX - 420, .dur = 3000, .ease = easing::outQuad, .transIndex = kMoveXSlot});
-    common::moveXY(
-        {.obj = group_.ref(), .y = seaY + 20, .dur = 800, .ease = easing::outQuad, .transIndex = kMoveYSlot});
+    // Bobbing up and down as it swims.
+    common::moveYLoop({.obj = group_.ref(),
+                       .v1 = seaY + 20,
+                       .v2 = seaY - 40,
+                       .dur = 800,
+                       .ease = easing::outQuad,
+                       .transIndex = kMoveYSlot});
     after(1700, [this, seaY] {
         params_.ship.setJumpAllowed(false);
-        common::rotateObj({.obj = params_.ship.group().shared_from_this(), .v1 = 0, .dur = 800, .transIndex = 2});
+        // The ship is brought level for the octopus to lift it.
+        common::rotateObj({.obj = params_.ship.group().shared_from_this(),
+                           .v1 = 0,
+                           .dur = 800,
+                           .ease = easing::outQuad,
+                           .transIndex = kShipRotSlot});
+        common::cancelTrans(group_.ref(), kMoveYSlot);
         common::moveXY(
-            {.obj = group_.ref(), .y = seaY + 410, .dur = 1000, .ease = easing::inQuad, .transIndex = kMoveYSlot});
+            {.obj = group_.ref(), .y = seaY + 410, .dur = 1000, .ease = easing::inQuad, .transIndex = kSpareSlot});
         common::rotateObj({.obj = group_.ref(), .v1 = 5, .dur = 1000, .ease = easing::outQuad, .transIndex = kRotSlot});
     });
     after(2700, [this, seaY] {
@@ -186,25 +225,10 @@ void Octopus::prepare() {
         params_.ship.setJumpAllowed(true);
     });
     after(4900, [this] {
-        // The ship is shaken and every bomb on board goes overboard, back to where it floated.
+        // The ship is shaken and every bomb on board goes overboard, spent.
         Ship& shaken = params_.ship;
         if (Body* body = shaken.group().body()) body->setGravityScale(3);
-        const Point deck = shaken.group().position();
-        for (Bomb* bomb : params_.bombHandler.getAllUnusedBombs()) {
-            params_.bombHandler.removeBomb(*bomb);
-            if (DisplayObject* display = bomb->display()) {
-                // Back where it floated, well behind the ship, before the ship can touch it again.
-                display->setPosition({bomb->moveX(), bomb->initY()});
-                display->alpha = 1;
-            }
-            const auto falling = context_.sea.graphics.getCommonGraphic(params_.layer, "bomb", deck + Point{0, -150});
-            const double side = context_.sea.random.between(-250, 250);
-            common::moveXY({.obj = falling, .x = deck.x + side, .dur = 900});
-            common::moveXY({.obj = falling, .y = context_.sea.seaBottomY + 150, .dur = 900, .ease = easing::inBack});
-            common::gradualAlpha({.obj = falling, .v1 = 0, .dur = 300, .del = 700, .func = [f = falling.get()] {
-                                      common::cleanUpDisplaySingleObject(f);
-                                  }});
-        }
+        shaken.dropBombsByOctopus();
         shaken.shipCharsNegativeSounds();
         context_.soundsTable.playSound("oct_hits_ship");
     });
@@ -230,17 +254,18 @@ void Octopus::startEncounter() {
         all.push_back(household.get());
     for (size_t i = all.size(); i > 1; --i)
         std::swap(all[i - 1], all[context_.sea.random.between(0, static_cast<int>(i) - 1)]);
-    resetHouseholds();
-    pool_.assign(all.begin(), all.begin() + std::min<size_t>(level.households, all.size()));
-    for (Household* household : pool_)
-        household->collect();
-    held_ = pool_;
+    BombHandler& handler = params_.bombHandler;
+    handler.setWeaponType(Weapon::Households);
+    for (size_t i = 0; i < std::min<size_t>(level.households, all.size()); ++i)
+        handler.addHousehold(*all[i]);
+    handler.householdPoolOnOctopusStart = handler.getAllUnusedHouseholds();
     status_ = Status::Play;
     lastCheatTime_ = context_.level.runtime.nowMs();
     moves_.playNeutral();
     group_->alpha = 1;
     position_ = 1;
     group_->setPosition({outX_, context_.sea.seaBottomY + 700});
+    holdBody(true);
     common::moveXY({.obj = group_.ref(),
                     .x = targetX(1),
                     .dur = 3000,
@@ -257,6 +282,7 @@ double Octopus::targetX(int position) const {
 void Octopus::moveUp(bool first) {
     steps_.clear();
     if (position_ >= 6) return lunge();
+    holdBody(true);
     Random& random = context_.sea.random;
     const Difficulty& level = kDifficulty[std::min(beaten_, 2)];
     context_.soundsTable.playSound("oct_up");
@@ -274,26 +300,35 @@ void Octopus::moveUp(bool first) {
         lastCheatTime_ = now;
     }
     const double rise = group_->y - targetY;
+    // Up, it is left to sink slowly under its own weight until it dives.
     common::moveXY({.obj = group_.ref(),
                     .y = targetY,
                     .dur = rise <= 500 ? 5000 : 3000,
                     .ease = rise <= 500 ? easing::outElastic : easing::outBack,
-                    .transIndex = kMoveYSlot});
+                    .transIndex = kMoveYSlot,
+                    .func = [this] { holdBody(true, BodyType::Dynamic); }});
     // With too few buckets and barrels left to beat it, it makes for the ship after this rise.
-    const auto left = std::ranges::count_if(pool_, [](const Household* household) {
-        return household->state() == Household::State::Collected || household->inTheAir();
-    });
+    const auto left =
+        std::ranges::count_if(params_.bombHandler.householdPoolOnOctopusStart, [](const romp::Household* held) {
+            return held->state() == SeaState::Collected || static_cast<const Household*>(held)->inTheAir();
+        });
     if (!first && left < kHitsToBeat - hitTimes_) position_ = 5;
     common::moveXY(
         {.obj = group_.ref(), .x = targetX(position_), .dur = 1500, .ease = easing::outSine, .transIndex = kMoveXSlot});
+    // It turns, then rocks about that lean while it is up.
     const double r = cheating_ ? random.between(-10, 35) : random.between(-10, 28);
-    common::rotateObj({.obj = group_.ref(), .v1 = r, .dur = 800, .transIndex = kRotSlot});
+    const double w = r < 0 ? r + random.between(3, 10) : r - random.between(3, 10);
+    common::rotateObj({.obj = group_.ref(), .v1 = r, .dur = 800, .transIndex = kRotSlot, .func = [this, r, w] {
+                           common::rotateLoop(
+                               {.obj = group_.ref(), .v1 = r, .v2 = w, .dur = 800, .transIndex = kRotSlot});
+                       }});
     after(1500 + stay, [this] { moveDown(false); });
 }
 
 void Octopus::moveDown(bool hit) {
     steps_.clear();
     lunging_ = false;
+    holdBody(true);
     Random& random = context_.sea.random;
     const Difficulty& level = kDifficulty[std::min(beaten_, 2)];
     context_.soundsTable.stopSound("oct_up");
@@ -317,7 +352,12 @@ void Octopus::moveDown(bool hit) {
         if (position_ < 6 && !cheating_) ++position_;
         common::moveXY({.obj = group_.ref(), .x = targetX(position_), .dur = dive, .transIndex = kMoveXSlot});
     }
-    if (!cheating_) common::rotateObj({.obj = group_.ref(), .v1 = -20, .dur = 0.8 * dive, .transIndex = kRotSlot});
+    if (!cheating_) {
+        // Tilted back as it goes down, and upright again under water.
+        common::rotateObj({.obj = group_.ref(), .v1 = -20, .dur = 0.8 * dive, .transIndex = kRotSlot, .func = [this] {
+                               common::rotateObj({.obj = group_.ref(), .v1 = 0, .dur = 1500, .transIndex = kRotSlot});
+                           }});
+    }
     cheating_ = false;
     const double depth = context_.sea.seaBottomY + random.between(200, 700);
     const Span wait = random.between(1, 3) == 1 ? level.shortWait : Span{500, 2000};
@@ -325,12 +365,14 @@ void Octopus::moveDown(bool hit) {
     common::moveXY({.obj = group_.ref(), .y = depth, .dur = dive, .transIndex = kMoveYSlot, .func = [this, waitMs] {
                         // Deep down it shakes off the stars of the last hit.
                         clearStars();
+                        holdBody(true, BodyType::Dynamic);
                         after(waitMs, [this] { moveUp(false); });
                     }});
 }
 
 void Octopus::lunge() {
     lunging_ = true;
+    holdBody(true);
     const double seaY = context_.sea.seaBottomY;
     context_.soundsTable.playSound("oct_up");
     common::moveXY(
@@ -365,11 +407,8 @@ void Octopus::lunge() {
     });
 }
 
-bool Octopus::throwHousehold() {
-    if (status_ != Status::Play || held_.empty() || thrower_ || crashed_) return false;
-    Household& household = *held_.back();
-    held_.pop_back();
-    household.take();
+void Octopus::throwItem(Household& household) {
+    endThrow();
     Sprite& dufus = params_.ship.crew().member(ShipChar::Dufus);
     thrower_ = context_.throwSheet.createSprite(*dufus.parent(), "throw", dufus.position());
     thrower_->setSequence(household.type() == "bucket" ? "throwBucket" : "throwBarrel");
@@ -377,11 +416,13 @@ bool Octopus::throwHousehold() {
     dufus.isVisible = false;
     thrower_->myTimers.add(
         context_.level.runtime.timers().after(kReleaseMs, [this, &household] { launch(household); }));
-    thrower_->myTimers.add(context_.level.runtime.timers().after(kThrowMs, [this] {
-        params_.ship.crew().member(ShipChar::Dufus).isVisible = true;
-        common::cleanUpDisplaySingleObject(std::exchange(thrower_, nullptr).get());
-    }));
-    return true;
+    thrower_->myTimers.add(context_.level.runtime.timers().after(kThrowMs, [this] { endThrow(); }));
+}
+
+void Octopus::endThrow() {
+    if (!thrower_) return;
+    params_.ship.crew().member(ShipChar::Dufus).isVisible = true;
+    common::cleanUpDisplaySingleObject(std::exchange(thrower_, nullptr).get());
 }
 
 void Octopus::launch(Household& household) {
@@ -389,6 +430,8 @@ void Octopus::launch(Household& household) {
     // How hard he throws depends on how far off the octopus is.
     household.launch(ship.position() + kReleaseFromShip, ship, group_->x - ship.x, *hitBody_,
                      [this](Household& struck, Point at) { hit(struck, at); });
+    ShipSounds& voices = context_.shipSounds;
+    voices.playShipCharSoundGroup({.char_ = ShipChar::Dufus, .id = voices.giveRandomValue("randTableDufusThrow")});
 }
 
 void Octopus::hit(Household& household, Point at) {
@@ -418,15 +461,16 @@ void Octopus::clearStars() {
 }
 
 void Octopus::resetHouseholds() {
-    for (Household* household : pool_)
+    BombHandler& handler = params_.bombHandler;
+    for (romp::Household* household : handler.householdPoolOnOctopusStart)
         household->reset();
-    pool_.clear();
-    held_.clear();
+    handler.householdPoolOnOctopusStart.clear();
 }
 
 void Octopus::die() {
     steps_.clear();
     hasCrashedShipInSession_ = false;
+    holdBody(true);
     ++beaten_;
     const double seaY = context_.sea.seaBottomY;
     common::rotateObj({.obj = group_.ref(), .v1 = -160, .dur = 1000, .ease = easing::outQuad, .transIndex = kRotSlot});
@@ -439,7 +483,7 @@ void Octopus::die() {
          .ease = easing::outQuad,
          .transIndex = kMoveYSlot,
          .func = [this, seaY] {
-             params_.ship.shipCharsPositiveSounds(false);
+             params_.ship.shipCharsPositiveSounds(Cheer::BeatOctopus);
              common::cancelTrans(group_.ref(), kRotSlot);
              // Belly-up, it floats off to the right.
              group_->xScale = -kGroupScale;
@@ -451,6 +495,8 @@ void Octopus::die() {
                  {.obj = group_.ref(), .x = group_->x + 7000, .dur = 8800, .del = 100, .transIndex = kSpareSlot});
              after(900, [this, seaY] {
                  resetHouseholds();
+                 endThrow();
+                 params_.bombHandler.setWeaponType(Weapon::Bombs);
                  common::moveXY({.obj = group_.ref(),
                                  .y = seaY + 320,
                                  .dur = 1500,

@@ -9,6 +9,7 @@
 #include "levels/seaOctopus/OctopusMoves.h"
 #include "platform/display/Owned.h"
 #include "platform/display/Sprite.h"
+#include "platform/physics/Body.h"
 #include "platform/time/Timer.h"
 
 namespace romp {
@@ -55,12 +56,10 @@ public:
     void step();
     /// Off stage, as after a restart; how often it was beaten stays.
     void reset();
-    /// A tap on the ship during a fight: the dufus throws what comes next, if anything is left.
-    bool throwHousehold();
+    /// The ship holds its fire while the dufus is still throwing, and once the octopus has it in its grip.
+    bool holdsFire() const { return thrower_ || crashed_; }
     /// The nine buckets and barrels, made once for the whole voyage.
     const std::vector<std::unique_ptr<Household>>& households() const { return households_; }
-    /// What the ship was handed at the start of this fight, thrown or not.
-    const std::vector<Household*>& pool() const { return pool_; }
     /// The outline that buckets and barrels meet, which follows the octopus but does not turn over with it.
     const DisplayObject& hitBody() const { return *hitBody_; }
 
@@ -70,11 +69,17 @@ private:
     void moveDown(bool hit);
     void lunge();
     void hit(Household& household, Point at);
+    /// The dufus winds up and lets go of it.
+    void throwItem(Household& household);
+    /// Puts the dufus back as he stands, without letting go of what he held.
+    void endThrow();
     void resetHouseholds();
     void clearStars();
     void die();
     double targetX(int position) const;
     void after(double ms, Callback step);
+    /// Its body held still where the tweens take it, or left to gravity and the water.
+    void holdBody(bool active, BodyType type = BodyType::Static);
     void launch(Household& household);
 
     OctopusContext& context_;
@@ -86,9 +91,6 @@ private:
     Owned<Emitter> stars_;
     Owned<DisplayObject> hitBody_;
     std::vector<std::unique_ptr<Household>> households_;
-    std::vector<Household*> pool_;
-    /// Still on board, the last handed over thrown first.
-    std::vector<Household*> held_;
     Status status_ = Status::Hidden;
     int hitTimes_ = 0;
     int position_ = 0;

@@ -54,6 +54,7 @@ public:
     ~SeaOctopusLevel() override;
 
 private:
+    ShipParams shipParams();
     Callback actionOf(std::string_view action);
     void onFrame();
     void levelRestart(RestartReason reason);
@@ -91,21 +92,15 @@ SeaOctopusLevel::SeaOctopusLevel(LevelContext& level)
                              .bombHandler = stage_.bombHandler,
                              .actionOf = [this](std::string_view action) { return actionOf(action); }}),
       wreck_(context_.sea, context_.rocksSheet, stage_.objectLayer(), finalRocks(course_),
-             [this](DisplayObject& gem) { collectGem(gem); }),
-      ship_(context_.sea, stage_.shipParams([this](RestartReason reason) { levelRestart(reason); })),
+             // The captain looks on content once the gem is out.
+             {.onFreed = [this] { ship_.setGotGem(); }, .onDown = [this](DisplayObject& gem) { collectGem(gem); }}),
+      ship_(context_.sea, shipParams()),
       octopus_(context_, {.layer = stage_.objectLayer(),
                           .ship = ship_,
                           .bombHandler = stage_.bombHandler,
                           .crashShip = [this] { octopusCrash(); },
                           .onBeaten = [this] { resumeCourse(); }}) {
     stage_.launch(ship_);
-    // During a fight a tap on the ship has the dufus throw in place of firing.
-    ship_.group().onTap([this](const TapEvent&) {
-        // On the last stretch the bombs are kept for the wreck.
-        const bool lastStretch = ship_.reachedBombsBeforeFinalStructure() && !ship_.reachedStopCameraSensor();
-        if (!octopus_.throwHousehold() && octopus_.status() != Octopus::Status::Play && !lastStretch) ship_.fire();
-        return true;
-    });
     for (size_t i = 0; i < course_.objects().size(); ++i) {
         if (course_.objects()[i]->row().type == CourseType::OctopusSensor) sensors_.push_back(i);
     }
@@ -117,6 +112,16 @@ SeaOctopusLevel::SeaOctopusLevel(LevelContext& level)
 SeaOctopusLevel::~SeaOctopusLevel() {
     frames_ = {};
     outOfBombs_.cancel();
+}
+
+ShipParams SeaOctopusLevel::shipParams() {
+    ShipParams params = stage_.shipParams([this](RestartReason reason) { levelRestart(reason); });
+    params.holdFire = [this] {
+        // On the last stretch the bombs are kept for the wreck.
+        const bool lastStretch = ship_.reachedBombsBeforeFinalStructure() && !ship_.reachedStopCameraSensor();
+        return lastStretch || octopus_.holdsFire();
+    };
+    return params;
 }
 
 int SeaOctopusLevel::octopuses() const {
@@ -198,10 +203,15 @@ void SeaOctopusLevel::levelRestart(RestartReason reason) {
     curtainBusy_ = true;
     level_.helpHand.stopHelp();
     if (reason != RestartReason::Crash) ship_.shipCharsNegativeSounds();
-    octopus_.reset();
     stage_.backToCheckPoint(course_.objects(), scenery_.fish(),
-                            // Bombs may have knocked pieces off before: the wreck always stands whole again.
-                            {.onHide = [this] { wreck_.reset(); }, .onShow = [this] { curtainBusy_ = false; }});
+                            {.onHide =
+                                 [this] {
+                                     // Put away only behind the curtain, where a child no longer sees it go.
+                                     octopus_.reset();
+                                     // Bombs may have knocked pieces off before: the wreck always stands whole again.
+                                     wreck_.reset();
+                                 },
+                             .onShow = [this] { curtainBusy_ = false; }});
 }
 
 }  // namespace

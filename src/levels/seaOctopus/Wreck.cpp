@@ -60,8 +60,10 @@ void WreckPiece::giveBody() {
 }
 
 void WreckPiece::hitByBomb(Point bomb) {
-    if (fallen_) return;
-    fall();
+    if (std::exchange(fallen_, true)) return;
+    if (onFall) onFall();
+    // Struck, it blows off at once; only what a shot knocks loose waits a moment.
+    explodePiece(sea_, *root_);
     sea_.sounds.playSound("rock_explode");
     showHitSmoke(sea_, *root_, {bomb.x - 100, bomb.y}, true);
     createWaveCircle(sea_, {.obj = *root_, .offX = kWaveOffX});
@@ -84,9 +86,8 @@ void WreckPiece::reset() {
     fallen_ = false;
 }
 
-Sail::Sail(SeaContext& sea, const Sheet& sheet, Group& layer, Point at, double rotation,
-           std::function<void(DisplayObject&)> onGemDown)
-    : WreckPiece(sea, sheet, layer, 1, at, rotation), onGemDown_(std::move(onGemDown)) {
+Sail::Sail(SeaContext& sea, const Sheet& sheet, Group& layer, Point at, double rotation, GemHandOver gem)
+    : WreckPiece(sea, sheet, layer, 1, at, rotation), handOver_(std::move(gem)) {
     auto& sail = static_cast<Group&>(*root_);
     gem_ = sea.graphics.getCommonGraphic(sail, "gem_purple", kGemInSail);
     gem_->rotation = kGemRotation;
@@ -97,10 +98,11 @@ Sail::Sail(SeaContext& sea, const Sheet& sheet, Group& layer, Point at, double r
 
 void Sail::freeGem() {
     if (std::exchange(gemFreed_, true)) return;
+    call(handOver_.onFreed);
     // The gem goes up out of the sail at once, in front of it, and stays in full sight.
     gem_->toFront();
     explodePiece(sea_, *gem_, {.kind = PieceKind::Gem, .removeBodyDelay = 5, .finalAlpha = 1, .onComplete = [this] {
-                                   if (onGemDown_) onGemDown_(*gem_);
+                                   if (handOver_.onDown) handOver_.onDown(*gem_);
                                }});
 }
 
@@ -119,14 +121,13 @@ void Sail::reset() {
     }
 }
 
-Wreck::Wreck(SeaContext& sea, const Sheet& sheet, Group& layer, const std::array<Rock*, 6>& rocks,
-             std::function<void(DisplayObject&)> onGemDown) {
+Wreck::Wreck(SeaContext& sea, const Sheet& sheet, Group& layer, const std::array<Rock*, 6>& rocks, GemHandOver gem) {
     const double x0 = rocks[0]->initX();
     const auto make = [&](int number) -> WreckPiece& {
         const PiecePlace& place = placeOf(number);
         const Point at{x0 + place.dx, place.y};
         if (number == 1) {
-            auto sail = std::make_unique<Sail>(sea, sheet, layer, at, place.rotation, std::move(onGemDown));
+            auto sail = std::make_unique<Sail>(sea, sheet, layer, at, place.rotation, std::move(gem));
             sail_ = sail.get();
             pieces_.push_back(std::move(sail));
         } else {

@@ -24,7 +24,7 @@ public:
     SeaState state() const override { return fallen_ ? SeaState::Shattered : SeaState::Untouched; }
     bool isBombTarget() const override { return hasOutline(); }
     bool isHitAnywhere() const override { return true; }
-    /// A bomb struck it: it blows off with a bang, smoke and a wave.
+    /// A bomb struck it: it blows off at once, with a bang, smoke and a wave.
     void hitByBomb(Point bomb) override;
     /// Knocked loose by what held it: it drops off a moment later, silently.
     void fall();
@@ -44,11 +44,16 @@ protected:
     bool fallen_ = false;
 };
 
+/// Who hears of the gem: as it is freed from the sail, and when it has risen and is to be collected.
+struct GemHandOver {
+    Callback onFreed;
+    std::function<void(DisplayObject&)> onDown;
+};
+
 /// The sail, which holds the purple gem: when it falls the gem rises out of the wreck.
 class Sail : public WreckPiece {
 public:
-    Sail(SeaContext& sea, const Sheet& sheet, Group& layer, Point at, double rotation,
-         std::function<void(DisplayObject&)> onGemDown);
+    Sail(SeaContext& sea, const Sheet& sheet, Group& layer, Point at, double rotation, GemHandOver gem);
 
     bool gemFreed() const { return gemFreed_; }
     void reset() override;
@@ -57,7 +62,7 @@ private:
     void freeGem();
 
     Ref<DisplayObject> gem_;
-    std::function<void(DisplayObject&)> onGemDown_;
+    GemHandOver handOver_;
     bool gemFreed_ = false;
 };
 
@@ -66,8 +71,7 @@ private:
 class Wreck {
 public:
     /// `finalRocks` are the six rocks by their number in the group; the pieces stand among them.
-    Wreck(SeaContext& sea, const Sheet& sheet, Group& layer, const std::array<Rock*, 6>& finalRocks,
-          std::function<void(DisplayObject&)> onGemDown);
+    Wreck(SeaContext& sea, const Sheet& sheet, Group& layer, const std::array<Rock*, 6>& finalRocks, GemHandOver gem);
 
     /// Moves with the course, and lets what a shot rock held fall.
     void step(double scrolled);

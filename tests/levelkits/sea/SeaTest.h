@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/CommonGraphics.h"
+#include "levelkits/sea/BombHandler.h"
 #include "levelkits/sea/SeaContext.h"
 #include "levelkits/sea/ShipSounds.h"
 #include "platform/physics/Physics.h"
@@ -40,6 +41,15 @@ protected:
                     .bombsWithShip = {16, 2},
                     .bombsWithRocks = {32, 72},
                     .withWater = {512, 0}}};
+};
+
+/// A household that counts what is asked of it.
+class CountingHousehold : public Household {
+public:
+    void fire(Ship&) override { ++fired; }
+    void reset() override { ++resets; }
+    int fired = 0;
+    int resets = 0;
 };
 
 }  // namespace romp::test

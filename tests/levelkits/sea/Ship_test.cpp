@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <set>
+
 #include "levelkits/sea/Bomb.h"
 #include "levelkits/sea/BombHandler.h"
 #include "levelkits/sea/SeaCourse.h"
@@ -9,9 +13,11 @@
 #include "levelkits/sea/Sensor.h"
 #include "levelkits/sea/checkpoints.h"
 #include "levelkits/sea/scenery.h"
+#include "platform/display/Shapes.h"
 #include "platform/particles/Emitter.h"
 #include "sheets/Sheet.h"
 #include "toolkit/common/bodies.h"
+#include "toolkit/common/ordering.h"
 #include "toolkit/widgets/Curtain.h"
 
 namespace romp {
@@ -48,6 +54,7 @@ protected:
          .bombHandler = handler}};
     std::vector<std::string> restarts;
     Rock* crashedOn = nullptr;
+    bool holdingFire = false;
     Ship ship{sea,
               {.insertTo = *layer,
                .levelGr = stage,
@@ -59,7 +66,8 @@ protected:
                .filter = sea.filters.ship,
                .minIntervalBetweenFire = 600,
                .shipRockCrash = [this](Rock& rock) { crashedOn = &rock; },
-               .levelRestart = [this](RestartReason) { restarts.push_back("restart"); }}};
+               .levelRestart = [this](RestartReason) { restarts.push_back("restart"); },
+               .holdFire = [this] { return holdingFire; }}};
 };
 
 TEST_F(ShipTest, FloatsPicksUpTheBombItTouchesAndFiresItAtTheRockAhead) {
@@ -75,6 +83,79 @@ TEST_F(ShipTest, FloatsPicksUpTheBombItTouchesAndFiresItAtTheRockAhead) {
     player.tap(ship.group().localToContent());
     EXPECT_EQ(handler.bombCount(), 0) << "nothing more to fire";
     EXPECT_EQ(crashedOn, nullptr);
+}
+
+TEST_F(ShipTest, ATapThrowsTheLastHouseholdWhileTheyAreTheWeaponAndNothingWhileTheLevelHoldsFire) {
+    ASSERT_EQ(handler.bombCount(), 1);
+    test::CountingHousehold bucket;
+    test::CountingHousehold barrel;
+    handler.setWeaponType(Weapon::Households);
+    handler.addHousehold(bucket);
+    handler.addHousehold(barrel);
+    const auto tapShip = [&] {
+        player.tap(ship.group().localToContent());
+        player.wait(700);
+    };
+    tapShip();
+    EXPECT_EQ(barrel.fired, 1);
+    EXPECT_EQ(barrel.state(), SeaState::Launched);
+    EXPECT_EQ(handler.bombCount(), 1) << "no bomb goes with it";
+
+    holdingFire = true;
+    tapShip();
+    EXPECT_EQ(bucket.fired, 0);
+    EXPECT_EQ(handler.householdCount(), 1);
+
+    holdingFire = false;
+    handler.setWeaponType(Weapon::Bombs);
+    tapShip();
+    EXPECT_EQ(handler.bombCount(), 0);
+    EXPECT_EQ(bucket.fired, 0) << "bombs again";
+}
+
+TEST_F(ShipTest, BombsShakenOffByTheOctopusFallOverTheSideIntoTheSeaWithASplashAndStaySpent) {
+    SeaCourse hold{sea,
+                   {.insertTo = *layer,
+                    .data = {{.type = T::BombL, .num = 3}},
+                    .placing = {.startRange = {20'000, 20'000}},
+                    .rocks = seaRocksLook(rocksSheet),
+                    .bombHandler = handler}};
+    std::vector<Bomb*> bombs{&at<Bomb>(0)};
+    for (const auto& object : hold.objects()) {
+        bombs.push_back(&dynamic_cast<Bomb&>(*object));
+        bombs.back()->collect();
+    }
+    ASSERT_EQ(handler.bombCount(), 4);
+    ship.dropBombsByOctopus();
+    EXPECT_EQ(handler.bombCount(), 0);
+    for (const Bomb* bomb : bombs) {
+        EXPECT_EQ(bomb->state(), SeaState::Launched);
+        EXPECT_EQ(bomb->display()->parent(), &ship.group()) << "they come up out of the hold";
+    }
+    std::set<const Circle*> splashes;
+    const auto sunk = [&] {
+        for (const auto& child : layer->children()) {
+            const auto* circle = dynamic_cast<const Circle*>(child.get());
+            if (circle && circle->body() && circle->alpha == 0) splashes.insert(circle);
+        }
+        return std::ranges::all_of(bombs, [](const Bomb* bomb) { return bomb->display()->alpha == 0; });
+    };
+    ASSERT_TRUE(waitFor(sunk, 4000));
+    EXPECT_EQ(splashes.size(), bombs.size()) << "a small wave for each";
+    for (const Bomb* bomb : bombs) {
+        const DisplayObject& display = *bomb->display();
+        EXPECT_EQ(display.parent(), layer.get()) << "over the side, in front of the ship";
+        EXPECT_GT(common::getObjectDepth(display.shared_from_this()),
+                  common::getObjectDepth(ship.group().shared_from_this()));
+        EXPECT_NEAR(display.x, ship.group().x, 600) << "beside the ship, not back on the course";
+        EXPECT_GT(display.y, sea.seaBottomY + 50);
+        EXPECT_FALSE(display.body()->isActive());
+        EXPECT_EQ(bomb->state(), SeaState::Launched) << "spent";
+    }
+    ship.dropBombsByOctopus();
+    player.wait(500);
+    EXPECT_EQ(handler.bombCount(), 0);
+    EXPECT_TRUE(restarts.empty());
 }
 
 TEST_F(ShipTest, JumpsAsHighAsTheSwipeAsksAndLandsOnTheWater) {
@@ -266,6 +347,10 @@ TEST_F(ShipTest, ARestartGoesBackToTheLastCheckpointPassedAndSetsBackWhatLiesNea
     const Ref<Group> front = stage.addGroup();
     std::vector<std::pair<double, bool>> moves;
     bool started = false;
+    // Handed out when an octopus came.
+    std::array<test::CountingHousehold, 2> pool;
+    handler.setWeaponType(Weapon::Households);
+    handler.householdPoolOnOctopusStart = {&pool[0], &pool[1]};
     seaLevelBackToCheckPoint({.ship = ship,
                               .bombHandler = handler,
                               .objects = voyage.objects(),
@@ -275,7 +360,12 @@ TEST_F(ShipTest, ARestartGoesBackToTheLastCheckpointPassedAndSetsBackWhatLiesNea
                               .camToPoint = [&](double x, bool snap) { moves.emplace_back(x, snap); },
                               .startCamera = [&] { started = true; }});
     EXPECT_TRUE(moves.empty()) << "nothing moves before the curtain is shut";
+    EXPECT_EQ(pool[0].resets + pool[1].resets, 0);
     player.wait(600);
+    EXPECT_EQ(pool[0].resets, 1) << "the households are taken back";
+    EXPECT_EQ(pool[1].resets, 1);
+    EXPECT_TRUE(handler.householdPoolOnOctopusStart.empty());
+    EXPECT_EQ(handler.getWeaponType(), Weapon::Bombs);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_DOUBLE_EQ(moves[0].first, held.moveX() + screen.screenW / 2 + 30) << "the checkpoint just off the left";
     EXPECT_TRUE(moves[0].second);

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <ostream>
+
 #include "levelkits/sea/Bomb.h"
 #include "levelkits/sea/BombHandler.h"
 #include "levelkits/sea/SeaCourse.h"
@@ -179,6 +183,78 @@ TEST_F(SeaObjectsTest, TheCourseListsItsStripsBehindTheirObjectsAndSensorsRunOnc
     course->scroll(500);
     EXPECT_EQ(at<Bomb>(3).moveX(), at<Bomb>(3).initX() - 500);
     EXPECT_EQ(at<Bomb>(3).display()->x, at<Bomb>(3).initX() - 250) << "the scroll leaves a bomb in the hold alone";
+}
+
+/// The counter as a child reads it: the icon that shows, and the digits lit beside it.
+struct CounterReading {
+    std::string icon;
+    int count = 0;
+    bool operator==(const CounterReading&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const CounterReading& r) {
+        return out << r.icon << " " << r.count;
+    }
+};
+
+CounterReading readCounter(const Player& player) {
+    // In the bottom right corner, below all that floats on the course.
+    const auto inCorner = [&](const Sighting& seen) {
+        return seen.alpha > 0.5 && seen.y > player.screen().yMax - 150 && seen.x > player.screen().xMax - 250;
+    };
+    CounterReading reading;
+    for (const char* icon : {"bomb", "barrel_bucket"}) {
+        if (!std::ranges::any_of(player.find(icon), inCorner)) continue;
+        reading.icon += reading.icon.empty() ? icon : std::string("+") + icon;
+    }
+    std::vector<std::pair<double, int>> digits;
+    for (int digit = 0; digit <= 9; ++digit) {
+        for (const Sighting& seen : player.find(std::to_string(digit))) {
+            if (inCorner(seen)) digits.emplace_back(seen.x, digit);
+        }
+    }
+    std::ranges::sort(digits);
+    for (const auto& [x, digit] : digits)
+        reading.count = 10 * reading.count + digit;
+    return reading;
+}
+
+TEST_F(SeaObjectsTest, TheCounterShowsTheCountOfTheWeaponInUseBesideItsIconAndEachChangeRedrawsIt) {
+    sail({{.type = T::BombL, .num = 3}});
+    std::array<test::CountingHousehold, 3> households;
+    EXPECT_EQ(readCounter(player), (CounterReading{"bomb", 0})) << "a fresh handler";
+    EXPECT_EQ(handler.useFireBomb(), nullptr);
+    EXPECT_EQ(handler.useFireHousehold(), nullptr);
+    EXPECT_EQ(readCounter(player), (CounterReading{"bomb", 0}));
+
+    at<Bomb>(0).collect();
+    handler.setWeaponType(Weapon::Households);
+    EXPECT_EQ(readCounter(player), (CounterReading{"barrel_bucket", 0})) << "the households' count, none yet";
+    for (test::CountingHousehold& household : households) {
+        handler.addHousehold(household);
+        handler.addHousehold(household);
+    }
+    EXPECT_EQ(handler.householdCount(), 3) << "each counted once";
+    EXPECT_EQ(readCounter(player), (CounterReading{"barrel_bucket", 3}));
+    at<Bomb>(1).collect();
+    EXPECT_EQ(readCounter(player), (CounterReading{"barrel_bucket", 2})) << "a bomb picked up shows the bombs' count";
+
+    // Households go last first, as bombs do.
+    EXPECT_EQ(handler.useFireHousehold(), &households[2]);
+    EXPECT_EQ(households[2].state(), SeaState::Launched);
+    EXPECT_EQ(readCounter(player), (CounterReading{"barrel_bucket", 2}));
+    EXPECT_EQ(handler.bombCount(), 2) << "throwing a household fires no bomb";
+    handler.removeHousehold(households[2]);
+    EXPECT_EQ(handler.householdCount(), 2) << "one thrown is no longer counted";
+    handler.removeHousehold(households[0]);
+    EXPECT_EQ(readCounter(player), (CounterReading{"barrel_bucket", 1}));
+    EXPECT_THAT(handler.getAllUnusedHouseholds(), testing::ElementsAre(&households[1]));
+
+    handler.householdPoolOnOctopusStart = {&households[1]};
+    handler.reset();
+    EXPECT_TRUE(handler.householdPoolOnOctopusStart.empty());
+    EXPECT_EQ(handler.getWeaponType(), Weapon::Households) << "a reset leaves the weapon and the counts";
+    EXPECT_EQ(handler.householdCount(), 1);
+    handler.setWeaponType(Weapon::Bombs);
+    EXPECT_EQ(readCounter(player), (CounterReading{"bomb", 2}));
 }
 
 }  // namespace

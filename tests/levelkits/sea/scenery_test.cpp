@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "levelkits/sea/FishSwarm.h"
 #include "levelkits/sea/SeaTest.h"
 #include "levelkits/sea/ShipFigure.h"
@@ -156,6 +158,38 @@ TEST_F(SeaSceneryTest, TheCrewHopsAsHighAsTheShipJumpsAndIdlesOnlyOnDeck) {
     player.wait(7000);
     EXPECT_EQ(granny.sequence(), "animate") << "idling again after the reset";
     EXPECT_EQ(ship.parts().size(), 14u) << "the flag, ten pieces of ship and the crew";
+}
+
+TEST_F(SeaSceneryTest, TheCaptainIdlesAsTheVoyageStandsAndLooksOnContentOnceTheGemIsWon) {
+    using A = CaptainAnim;
+    struct Case {
+        const char* where;
+        bool atFinalObject;
+        bool gotGem;
+        std::map<A, double> shares;
+    };
+    const Case cases[] = {
+        {"on the course", false, false, {{A::Binocular, 0.4}, {A::Neutral, 0.4}, {A::Sword, 0.2}}},
+        {"at the final object", true, false, {{A::Binocular, 0.4}, {A::Neutral, 0.2}, {A::Sword, 0.4}}},
+        {"with the gem", true, true, {{A::Binocular, 0.25}, {A::Neutral, 0.75}}},
+    };
+    ShipFigure ship(sea, *layer, mainSheet, crewSheet, {500, 700});
+    ShipCrew& crew = ship.crew();
+    constexpr int kIdles = 400;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        ship.progress = {.atFinalObject = c.atFinalObject, .gotGem = c.gotGem};
+        std::map<A, double> shares;
+        for (int i = 0; i < kIdles; ++i) {
+            crew.randomAnim(ShipChar::Captain);
+            player.tick();
+            player.tick();
+            shares[crew.curAnim()] += 1.0 / kIdles;
+        }
+        ASSERT_EQ(shares.size(), c.shares.size());
+        for (const auto& [anim, share] : c.shares)
+            EXPECT_NEAR(shares[anim], share, 0.08) << static_cast<int>(anim);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -10,8 +11,11 @@
 #include "levels/LevelGame.h"
 #include "levels/seaChecks.h"
 #include "levels/worldChecks.h"
+#include "platform/display/Group.h"
+#include "platform/physics/Body.h"
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/seaOctopus.h"
+#include "playtest/walkthroughs/sighting.h"
 #include "shell/GameData.h"
 
 namespace romp::test {
@@ -25,6 +29,7 @@ public:
 };
 
 using walkthrough::Helmsman;
+using walkthrough::seen;
 
 TEST(SeaOctopusLevel, TheOctopusShakesTheBombsOffTheShipAndFiveThrowsBeatIt) {
     OctopusGame game(1, {1280, 720});
@@ -40,6 +45,133 @@ TEST(SeaOctopusLevel, TheOctopusShakesTheBombsOffTheShipAndFiveThrowsBeatIt) {
     EXPECT_TRUE(helm.sailUntil([&] { return !helm.octopus(); }, 6000)) << "it goes";
     EXPECT_TRUE(helm.sailUntil([&] { return firstRockX(player) && *firstRockX(player) < 2500; }, 8000))
         << "and the course behind it comes on";
+}
+
+bool hearsAny(const Player& player, std::string_view prefix) {
+    return std::ranges::any_of(player.sounds(), [&](const std::string& sound) { return sound.starts_with(prefix); });
+}
+
+/// Which icon stands beside the counter in the bottom right corner.
+std::string counterIcon(const Player& player) {
+    std::string icon;
+    for (const char* name : {"bomb", "barrel_bucket"}) {
+        for (const Sighting& seen : player.find(name)) {
+            if (seen.alpha > 0.5 && seen.y > player.screen().yMax - 150 && seen.x > player.screen().xMax - 250)
+                icon += icon.empty() ? name : std::string("+") + name;
+        }
+    }
+    return icon;
+}
+
+TEST(SeaOctopusLevel, InAFightTheCounterShowsTheBucketsAndBarrelsLeftTheDufusSpeaksAtEachThrowAndTheCrewCheersTheWin) {
+    OctopusGame game(1, {1280, 720});
+    Player& player = game.player();
+    Helmsman helm(player);
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_moves.mp3"); }, 60'000)) << "no octopus came";
+    EXPECT_EQ(counterIcon(player), "bomb");
+    ASSERT_TRUE(helm.sailUntil([&] { return counterIcon(player) == "barrel_bucket"; }, 10'000));
+    EXPECT_EQ(helm.heldBombs(), 8) << "eight for the first octopus";
+    int shown = 8;
+    int spoken = 0;
+    bool speaking = false;
+    const auto watch = [&] {
+        if (const int held = helm.heldBombs(); held != shown) {
+            EXPECT_EQ(held, shown - 1) << "one less at each throw";
+            shown = held;
+        }
+        const bool speaks = hearsAny(player, "dufus_throws");
+        spoken += speaks && !speaking;
+        speaking = speaks;
+        return player.hears("oct_over.mp3");
+    };
+    ASSERT_TRUE(helm.sailUntil(watch, 60'000)) << "the throws did not beat it";
+    EXPECT_LE(shown, 3) << "five hit it";
+    EXPECT_GE(spoken, 8 - shown - 1) << "a line at every throw, but maybe the last, still in his hands";
+    bool cheered[3] = {};
+    const auto cheers = [&] {
+        cheered[0] = cheered[0] || hearsAny(player, "captain_victory");
+        cheered[1] = cheered[1] || hearsAny(player, "dufus_victory");
+        cheered[2] = cheered[2] || hearsAny(player, "granny_victory");
+        return counterIcon(player) == "bomb";
+    };
+    ASSERT_TRUE(helm.sailUntil(cheers, 3000)) << "the bombs come back to the counter once it has turned over";
+    EXPECT_TRUE(cheered[0] && cheered[1] && cheered[2]) << "the whole crew's victory lines";
+    EXPECT_EQ(helm.heldBombs(), 0) << "the octopus took them";
+}
+
+DisplayObject* named(DisplayObject& object, std::string_view name) {
+    if (object.myName == name) return &object;
+    if (const Group* group = object.asGroup()) {
+        for (const auto& child : group->children()) {
+            if (DisplayObject* found = named(*child, name)) return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST(SeaOctopusLevel, TheOctopusBobsInRocksWhileUpSinksALittleOnceRisenAndComesBackFromItsDivesTilt) {
+    OctopusGame game(1, {1024, 768});
+    Player& player = game.player();
+    Helmsman helm(player);
+    helm.fight = false;
+    const double seaY = 1536 / 2 + 260;
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_moves.mp3"); }, 60'000)) << "no octopus came";
+    DisplayObject& octopus = *named(game.runtime().stage(), "octopus");
+    DisplayObject& ship = *named(game.runtime().stage(), "ship");
+    const double cameAt = player.nowMs();
+    double highest = INFINITY;
+    double lowest = -INFINITY;
+    helm.sailUntil(
+        [&] {
+            highest = std::min(highest, octopus.y);
+            lowest = std::max(lowest, octopus.y);
+            return player.nowMs() >= cameAt + 1600;
+        },
+        2000);
+    EXPECT_LT(highest, seaY - 30) << "it bobs up";
+    EXPECT_GT(lowest, seaY + 10) << "and down as it swims in";
+    helm.sailUntil([&] { return player.nowMs() >= cameAt + 2600; }, 2000);
+    EXPECT_NEAR(ship.rotation, 0, 0.5) << "the ship is level as the octopus comes up under it";
+
+    // The fight: up, rocking about its lean and sinking a little, then down with a tilt that it comes back from.
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_moves.mp3") && octopus.y < seaY; }, 15'000));
+    const double upAt = player.nowMs();
+    int turns = 0;
+    double lastRotation = octopus.rotation;
+    double lastStep = 0;
+    std::optional<double> sinkFrom;
+    double sunk = 0;
+    const auto up = [&] {
+        if (player.nowMs() > upAt + 900) {
+            const double step = octopus.rotation - lastRotation;
+            turns += step * lastStep < 0;
+            if (step != 0) lastStep = step;
+        }
+        lastRotation = octopus.rotation;
+        const Body* body = octopus.body();
+        if (body && body->type() == BodyType::Dynamic && octopus.y < seaY) {
+            if (!sinkFrom) sinkFrom = octopus.y;
+            sunk = octopus.y - *sinkFrom;
+        }
+        return player.hears("oct_down.mp3");
+    };
+    ASSERT_TRUE(helm.sailUntil(up, 8000)) << "it never dived";
+    EXPECT_GE(turns, 1) << "it rocks while it is up";
+    EXPECT_GT(sunk, 0) << "it sinks once it has risen";
+    EXPECT_LT(sunk, 120) << "but only a little before it dives";
+    double tiltedTo = 0;
+    double cameBack = -INFINITY;
+    const auto down = [&] {
+        if (octopus.rotation < tiltedTo) {
+            tiltedTo = octopus.rotation;
+            cameBack = -INFINITY;
+        }
+        cameBack = std::max(cameBack, octopus.rotation);
+        return player.hears("oct_moves.mp3");
+    };
+    ASSERT_TRUE(helm.sailUntil(down, 8000)) << "it never came up again";
+    EXPECT_LT(tiltedTo, -15) << "tilted back as it dives";
+    EXPECT_GT(cameBack, tiltedTo + 10) << "and turning upright again under water";
 }
 
 TEST(SeaOctopusLevel, AHitsStarsStayOnlyUntilTheBottomOfTheDiveAndTheBucketsAndBarrelsComeShuffled) {
@@ -87,10 +219,36 @@ TEST(SeaOctopusLevel, AnOctopusThatReachesTheShipWrecksItAndIsFoughtAgainAfterTh
     helm.fight = false;
     ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_moves.mp3"); }, 60'000)) << "no octopus came";
     ASSERT_TRUE(helm.sailUntil([&] { return player.hears("ship_crash.mp3"); }, 60'000)) << "it never struck";
-    EXPECT_TRUE(helm.sailUntil([&] { return !player.hears("ship_crash.mp3") && !helm.octopus(); }, 6000));
+    // On a wide screen the ship comes back to the octopus's sensor at once, and the octopus is up again as soon as
+    // the curtain that hid it going has opened.
+    EXPECT_TRUE(helm.sailUntil([&] { return !seen(player, "ship_mid"); }, 3000)) << "the wreck fades";
+    EXPECT_TRUE(helm.sailUntil([&] { return seen(player, "ship_mid").has_value(); }, 3000)) << "and is whole again";
     helm.fight = true;
     ASSERT_TRUE(helm.sailUntil([&] { return helm.octopus().has_value(); }, 20'000)) << "it comes back";
     ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_over.mp3"); }, 60'000)) << "and is beaten this time";
+}
+
+TEST(SeaOctopusLevel, ARestartPutsTheOctopusAndTheBucketsAndBarrelsAwayOnlyOnceTheCurtainHasClosed) {
+    OctopusGame game(1, {1024, 768});
+    Player& player = game.player();
+    Helmsman helm(player);
+    helm.fight = false;
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("ship_crash.mp3"); }, 90'000)) << "it never struck";
+    ASSERT_TRUE(helm.sailUntil([&] { return !seen(player, "ship_mid"); }, 3000)) << "the wreck fades";
+    const double fadedAt = player.nowMs();
+    const std::optional<Sighting> before = helm.octopus();
+    ASSERT_TRUE(before);
+    // The curtain takes half a second to close.
+    while (player.nowMs() < fadedAt + 400) {
+        player.wait(100);
+        ASSERT_TRUE(helm.octopus()) << "gone at " << player.nowMs() - fadedAt << " ms, before the curtain hid it";
+        EXPECT_EQ(counterIcon(player), "barrel_bucket");
+        EXPECT_EQ(helm.heldBombs(), 8);
+    }
+    player.wait(300);
+    EXPECT_FALSE(helm.octopus()) << "put away behind the curtain";
+    EXPECT_EQ(counterIcon(player), "bomb");
+    EXPECT_EQ(helm.heldBombs(), 0);
 }
 
 TEST(SeaOctopusLevel, NineBombsFiredAtTheWreckAsFastAsTheShipLetsBringDownTheSailWithTheGem) {

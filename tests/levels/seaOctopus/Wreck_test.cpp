@@ -29,7 +29,9 @@ protected:
         for (const auto& object : course->objects()) {
             if (object->row().rockFinalOctopus) rocks[*object->row().groupNum - 1] = static_cast<Rock*>(object.get());
         }
-        wreck.emplace(sea, rocksSheet, *layer, rocks, [this](DisplayObject& gem) { gemsDown.push_back(&gem); });
+        wreck.emplace(sea, rocksSheet, *layer, rocks,
+                      GemHandOver{.onFreed = [this] { ++gemsFreed; },
+                                  .onDown = [this](DisplayObject& gem) { gemsDown.push_back(&gem); }});
     }
     /// Which pieces have fallen, by number.
     std::vector<int> fallen() const {
@@ -60,6 +62,7 @@ protected:
     std::array<Rock*, kFinalRocks> rocks{};
     std::optional<Wreck> wreck;
     std::vector<DisplayObject*> gemsDown;
+    int gemsFreed = 0;
 };
 
 TEST_F(WreckTest, ShootingARockOrAPieceBringsDownWhatItHolds) {
@@ -92,6 +95,51 @@ TEST_F(WreckTest, ShootingARockOrAPieceBringsDownWhatItHolds) {
     }
 }
 
+TEST_F(WreckTest, AShotBlowsAPieceOffAtOnceWhileWhatItKnocksLooseFallsAMomentLater) {
+    const auto flying = [&](int number) {
+        const Body* body = wreck->piece(number).display()->body();
+        return body && body->type() == BodyType::Dynamic;
+    };
+    struct Case {
+        const char* shot;
+        bool isRock;
+        int number;
+        int struck;
+        int knockedLoose;
+    };
+    const Case cases[] = {
+        {"piece 4", false, 4, 4, 0},
+        {"piece 5", false, 5, 5, 3},
+        {"rock 2", true, 2, 0, 2},
+        {"rock 5", true, 5, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        if (c.isRock) {
+            rock(c.number).hitByBomb({});
+        } else {
+            wreck->piece(c.number).hitByBomb({});
+        }
+        wreck->step(0);
+        if (c.struck) {
+            EXPECT_TRUE(flying(c.struck)) << "at once";
+        }
+        if (c.knockedLoose) {
+            step(50);
+            EXPECT_FALSE(flying(c.knockedLoose)) << "not yet";
+            step(70);
+            EXPECT_TRUE(flying(c.knockedLoose));
+        }
+        EXPECT_EQ(gemsFreed, c.knockedLoose == 1 ? 1 : 0) << "the gem rises as soon as the sail is knocked loose";
+        step(1000);
+        wreck->reset();
+        for (Rock* each : rocks)
+            each->reset();
+        gemsFreed = 0;
+        gemsDown.clear();
+    }
+}
+
 TEST_F(WreckTest, TheGemRisesInFullSightAndReachesTheLevelOnceHoweverOftenTheSailIsHit) {
     rock(5).hitByBomb({});
     step(100);
@@ -102,6 +150,7 @@ TEST_F(WreckTest, TheGemRisesInFullSightAndReachesTheLevelOnceHoweverOftenTheSai
     step(800);
     EXPECT_TRUE(gemInSight());
     EXPECT_EQ(gemsDown.size(), 1u);
+    EXPECT_EQ(gemsFreed, 1);
 }
 
 TEST_F(WreckTest, AFallenPieceIgnoresFurtherBombsAndARestartPutsTheWreckBackWhole) {

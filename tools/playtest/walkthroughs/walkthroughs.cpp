@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Runtime.h"
+#include "platform/input/Input.h"
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/bridge.h"
 #include "playtest/walkthroughs/cave.h"
@@ -47,6 +49,32 @@ std::vector<std::string> playWalkthrough(Game& game, std::string_view levelId) {
     try {
         walkthrough->play(player);
         seeWinThrough(game, id);
+    } catch (const PlayerStuck& stuck) {
+        failures.push_back(stuck.what());
+    }
+    failures.insert(failures.end(), player.errors().begin(), player.errors().end());
+    return failures;
+}
+
+std::vector<std::string> playWalkthroughUntil(Game& game, std::string_view levelId, double ms) {
+    const std::string id(levelId);
+    const std::vector<Walkthrough> all = walkthroughs();
+    const auto walkthrough = std::ranges::find(all, levelId, &Walkthrough::levelId);
+    if (walkthrough == all.end()) return {"there is no walkthrough of " + id};
+
+    // A walkthrough is a plain run of touches and waits, so the clock stops it, between two ticks.
+    struct TimeIsUp {};
+    Player& player = game.player();
+    Subscription watch = player.ticked.connect([&player, pauseMs = player.nowMs() + ms] {
+        if (player.nowMs() >= pauseMs) throw TimeIsUp{};
+    });
+    std::vector<std::string> failures;
+    try {
+        walkthrough->play(player);
+        failures.push_back("the walkthrough of " + id + " was over before its pause");
+    } catch (const TimeIsUp&) {
+        watch.cancel();
+        game.runtime().input().cancelAllTouches();
     } catch (const PlayerStuck& stuck) {
         failures.push_back(stuck.what());
     }
