@@ -261,16 +261,16 @@ void LavaRun::onSwipeChange(const SwipeStateEvent& event) {
 
 bool LavaRun::canRun() const {
     if (state_ != RunState::Normal || !runAllowed_) return false;
-    const std::string doing = handOver_.granny.getAnimId();
-    return doing != "run" && doing != "jump";
+    const Move doing = handOver_.granny.move();
+    return doing != Move::Run && doing != Move::Jump;
 }
 
 bool LavaRun::canStop() const {
-    return state_ == RunState::Normal && handOver_.granny.getAnimId() == "run";
+    return state_ == RunState::Normal && handOver_.granny.move() == Move::Run;
 }
 
 bool LavaRun::canJump() const {
-    return state_ == RunState::Normal && handOver_.granny.getAnimId() != "jump";
+    return state_ == RunState::Normal && handOver_.granny.move() != Move::Jump;
 }
 
 void LavaRun::grannyRun() {
@@ -279,7 +279,7 @@ void LavaRun::grannyRun() {
 
 void LavaRun::grannyJump() {
     Character& granny = handOver_.granny;
-    const bool running = granny.getAnimId() == "run";
+    const bool running = granny.move() == Move::Run;
     double distance = kJumpDistance;
     bool overGap = false;
     if (currentGap_) {
@@ -350,7 +350,7 @@ void LavaRun::gapProgress() {
         runAllowed_ = false;
         gap.state = GapState::Reached;
         swipeMode_ = SwipeMode::Stop;
-        if (handOver_.granny.getAnimId() == "run") {
+        if (handOver_.granny.move() == Move::Run) {
             stopRun(handOver_.granny);
             if (index == 0) {
                 const Screen& screen = level_.toolkit.screen;
@@ -540,7 +540,7 @@ void LavaRun::burnGranny(bool byLava) {
     runOnSwipeEnd_ = false;
     hint_.stop();
     Posture& posture = runner();
-    const bool wasJumping = handOver_.granny.getAnimId() == "jump";
+    const bool wasJumping = handOver_.granny.move() == Move::Jump;
     levelTimer_.cancel();
     if (byLava) {
         burnBotGranny(posture, {.onComplete = [](Posture& burning) {
@@ -809,9 +809,8 @@ void LavaRun::levelOnCollectObject(const CollectEvent& event) {
     if (level_.runtime.nowMs() - level_.kit.lastCollectObjectTime() <= kCollectQuietMs) return;
     Character& granny = handOver_.granny;
     if (!granny.getActive().curAnim) return;
-    const std::string doing = granny.getAnimId();
     const bool idle = granny.curAnimIsIdle();
-    if (!idle && doing != "walk" && doing != "run" && doing != "stopWalk" && doing != "stopRun") return;
+    if (!idle && !granny.isMoving()) return;
     Random& random = level_.runtime.random();
     if (idle && random.upTo(2) == 1) {
         cheerSmall(granny);

@@ -206,12 +206,13 @@ bool Chase::canControl(bool yAxis, std::optional<RunControl> type, bool jumpCanS
     if (state_ != ChaseState::Chase || autoRunning_) return false;
     const Ref<Animation>& anim = girlRight().curAnim;
     if (!anim) return true;
-    const std::string doing = anim->globId.empty() ? anim->id : anim->globId;
-    if (yAxis) return doing != "jump" && doing != "trip";
-    if (type.value_or(runControl_) == RunControl::Run) return doing != "run" && doing != "trip" && doing != "jump";
-    if (doing == "jump") return jumpCanStop;
-    if (doing == "trip") return false;
-    return doing == "run" && anim.get() != singleRun_;
+    const Move doing = moveOf(anim);
+    if (yAxis) return doing != Move::Jump && doing != Move::Trip;
+    if (type.value_or(runControl_) == RunControl::Run)
+        return doing != Move::Run && doing != Move::Trip && doing != Move::Jump;
+    if (doing == Move::Jump) return jumpCanStop;
+    if (doing == Move::Trip) return false;
+    return doing == Move::Run && anim.get() != singleRun_;
 }
 
 void Chase::runGirl(RunCause cause, bool single) {
@@ -283,7 +284,7 @@ ChaseObstacle* Chase::nextRock(Character& runner) {
 void Chase::jumpRock(Character& runner) {
     Posture& posture = runner.setActive(Side::Right);
     const Animation* before = posture.curAnim.get();
-    const bool running = before && (before->globId == "run");
+    const bool running = moveOf(before) == Move::Run;
     const AnimAnswer answer =
         jump(runner, {.side = Side::Right,
                       .startFr = running ? std::nullopt : std::optional<int>(5),
@@ -323,7 +324,7 @@ void Chase::jumpRock(Character& runner) {
     } else {
         anim.addCustomEvent(25, [this] {
             if (state_ != ChaseState::Chase) return;
-            if (!girlRight().curAnim || girl().getAnimId() != "run")
+            if (!girlRight().curAnim || girl().move() != Move::Run)
                 stopRun(dufus(), {.side = Side::Right, .startFr = 20, .skipTransition = true, .stopsAll = true});
         });
     }
@@ -337,7 +338,7 @@ void Chase::onLanding(Character& runner, Posture& posture) {
     }
     if (&runner == &girl()) {
         runGirl(RunCause::JumpEnd, runControl_ == RunControl::Stop);
-    } else if (girl().getAnimId() == "run" && girlRight().group->x - posture.group->x > kSpacing) {
+    } else if (girl().move() == Move::Run && girlRight().group->x - posture.group->x > kSpacing) {
         dufusCatchUp();
     }
 }
@@ -373,8 +374,8 @@ void Chase::tripGirl(double dist, bool fromJump) {
 
 void Chase::tripOnRock(Character& runner) {
     if (nextObstacle(runner) <= 1) return;
-    const std::string doing = runner.getAnimId();
-    if (doing != "run" && doing != "stopRun") return;
+    const Move doing = runner.move();
+    if (doing != Move::Run && doing != Move::StopRun) return;
     ChaseObstacle* rock = nextRock(runner);
     if (!rock) return;
     const double ahead = rock->obj->x - runner.right().group->x;
@@ -528,13 +529,13 @@ void Chase::introFrame() {
 
 void Chase::chaseFrame() {
     const double lastRock = obstacles_.back().obj->x;
-    if (girlRight().group->x > lastRock + kEndPastLastRock && girl().getAnimId() != "trip") {
+    if (girlRight().group->x > lastRock + kEndPastLastRock && girl().move() != Move::Trip) {
         state_ = ChaseState::RunToGranny;
         frame_ = 0;
         nativesSpeed_ = kBaseSpeed;
         hint_ = {};
         for (Character* runner : {&dufus(), &girl()}) {
-            if (runner->getAnimId() != "run") run(*runner, {.side = Side::Right, .stopsAll = true});
+            if (runner->move() != Move::Run) run(*runner, {.side = Side::Right, .stopsAll = true});
         }
         return;
     }
@@ -555,15 +556,15 @@ void Chase::chaseFrame() {
     for (Character* runner : {&girl(), &dufus()}) {
         Posture& right = runner->right();
         const double lane = runner == &girl() ? kGirlLane : kDufusLane;
-        if (runner->getAnimId() == "run" && right.group->y < lane) right.group->y = std::min(lane, right.group->y + 2);
+        if (runner->move() == Move::Run && right.group->y < lane) right.group->y = std::min(lane, right.group->y + 2);
         tripOnRock(*runner);
     }
 
-    const std::string dufusDoing = dufus().getAnimId();
-    if ((dufusDoing.empty() || (dufusDoing != "run" && dufusDoing != "jump" && dufusDoing != "trip")) &&
+    const Move dufusDoing = dufus().move();
+    if (dufusDoing != Move::Run && dufusDoing != Move::Jump && dufusDoing != Move::Trip &&
         girlRight().group->x - dufusRight().group->x > kSpacing) {
         dufusCatchUp();
-    } else if (dufusDoing == "run") {
+    } else if (dufusDoing == Move::Run) {
         if (ChaseObstacle* rock = nextRock(dufus());
             rock && rock->success && dufusRight().group->x > rock->obj->x - kAutoJump)
             jumpRock(dufus());
@@ -580,8 +581,8 @@ void Chase::catchPirates() {
     jungle_.curtain->hideContent({.delay = kCurtainDelayMs, .onComplete = life_.guard([this] { restartChase(); })});
     jungle_.sounds.playSound("beating_funny", {.loops = PlayParams::kForever});
     for (Character* runner : {&girl(), &dufus()}) {
-        const std::string doing = runner->getAnimId();
-        if (doing == "run" || doing == "trip" || doing == "jump") {
+        const Move doing = runner->move();
+        if (doing == Move::Run || doing == Move::Trip || doing == Move::Jump) {
             const AnimAnswer stop = stopRun(
                 *runner,
                 {.side = Side::Right, .stopsAll = true, .onComplete = [this, runner] { caughtReaction(*runner); }});
