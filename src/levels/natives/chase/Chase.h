@@ -50,6 +50,10 @@ struct ChaseObstacle {
 /// beats the natives in a cloud of dust. Then the pirates run back to the statue, and the yellow gem is collected.
 ///
 /// Made with the level, it waits with the crowd hidden at the left end until `start`.
+///
+/// One class, written in a file a job: Chase.cpp builds it and runs its frames, ChaseFinger.cpp reads the player's
+/// finger, ChaseRocks.cpp the jumps, rocks and trips, ChasePace.cpp the dufus's, the girl's and the crowd's pace,
+/// ChaseRun.cpp the run from its start to each catch, and ChaseRescue.cpp the granny's rescue and the gem.
 class Chase {
 public:
     explicit Chase(Jungle& jungle);
