@@ -50,6 +50,10 @@ struct Fireball {
 
 /// The second part of the cave: the granny runs and jumps by swipe over eight gaps of rising lava under falling
 /// fireballs, back to a checkpoint at every burn, until the girl's slingshot frees the cyan gem at the end.
+///
+/// One class, written in a file a job: LavaRun.cpp builds it and runs its frames, LavaRunSteering.cpp reads the finger
+/// and moves the granny over the gaps, LavaRunHazards.cpp the lava columns and fireballs, LavaRunBurns.cpp the burns
+/// and the restart from the checkpoint, and LavaRunFinale.cpp the sling, the gem and the win.
 class LavaRun {
 public:
     LavaRun(LevelContext& context, const RunHandOver& handOver);
