@@ -63,14 +63,9 @@ LavaRun::LavaRun(LevelContext& context, const RunHandOver& handOver)
     swipeSurface_->isVisible = false;
     swipeSurface_->isHitTestable = true;
     view_.layer(1).insert(1, swipeSurface_);
-    swipe_ = controls::addSwipeListener(
-        swipeSurface_, {.axisX = SwipeAxis{.sensitivity = 450, .steps = {0.01}, .instantSwitch = InstantSwitch::Always},
-                        .axisY = SwipeAxis{.sensitivity = 250,
-                                           .steps = {0.1},
-                                           .instantSwitch = InstantSwitch::Always,
-                                           .fromStartEvent = FromStartEvent{.time = 300, .dist = -100}},
-                        .allowTouchesBelow = true,
-                        .onStateChange = [this](const SwipeStateEvent& event) { onSwipeChange(event); }});
+    runner_.emplace(swipeSurface_, RunnerControlParams{.allowTouchesBelow = true, .onFlickUp = [this] {
+                                                           if (canJump()) grannyJump();
+                                                       }});
 
     view_.snapWhenFocused = true;
     view_.setFocus(std::make_shared<CameraFocus>(CameraFocus{.obj = runner().group, .cameraFocusOffX = kFocusOffX}));
@@ -201,9 +196,9 @@ void LavaRun::onFrame() {
     } else if (!currentGap_ && state_ == RunState::Normal && runnerX() > gemTriggerX_) {
         onGemReached();
     }
-    if (swipeMode_ == SwipeMode::Run && canRun()) {
+    if (runner_->wish() == RunWish::Run && canRun()) {
         grannyRun();
-    } else if (swipeMode_ == SwipeMode::Stop && runOnSwipeEnd_ && canStop()) {
+    } else if (runner_->wish() == RunWish::Stop && runOnSwipeEnd_ && canStop()) {
         runOnSwipeEnd_ = false;
         stopRun(handOver_.granny);
     }

@@ -29,7 +29,7 @@ constexpr double kCollectQuietMs = 2000;
 // The finale.
 
 void LavaRun::onGemReached() {
-    swipeMode_ = SwipeMode::Stop;
+    runner_->stop();
     stopRun(handOver_.granny);
     state_ = RunState::GemReached;
     view_.setFocus(course_.holder);

@@ -23,16 +23,6 @@ constexpr int kNormalBodyFrame = 31;
 
 // Steering.
 
-void LavaRun::onSwipeChange(const SwipeStateEvent& event) {
-    using Change = SwipeStateEvent::ChangeType;
-    if (event.changeType == Change::Ended) {
-        swipeMode_ = SwipeMode::Stop;
-    } else if (event.changeType == Change::Moved) {
-        if (event.xChangedStep) swipeMode_ = event.stepX <= 1 ? SwipeMode::Stop : SwipeMode::Run;
-        if (event.stepY < -1 && event.yFromStartEventTriggered && canJump()) grannyJump();
-    }
-}
-
 bool LavaRun::canRun() const {
     if (state_ != RunState::Normal || !runAllowed_) return false;
     const Move doing = handOver_.granny.move();
@@ -109,7 +99,7 @@ void LavaRun::grannyJump() {
 
 void LavaRun::onJumpEnd(bool overGap) {
     setGrannyBody(0);
-    if (state_ == RunState::Normal && swipeMode_ == SwipeMode::Run) grannyRun();
+    if (state_ == RunState::Normal && runner_->wish() == RunWish::Run) grannyRun();
     if (!overGap) return;
     const int roll = level_.runtime.random().upTo(4);
     if (roll == 1) handOver_.granny.setExpression(Expression::Happy);
@@ -123,7 +113,7 @@ void LavaRun::gapProgress() {
     if (gap.state == GapState::None && x >= gap.point) {
         runAllowed_ = false;
         gap.state = GapState::Reached;
-        swipeMode_ = SwipeMode::Stop;
+        runner_->stop();
         if (handOver_.granny.move() == Move::Run) {
             stopRun(handOver_.granny);
             if (index == 0) {

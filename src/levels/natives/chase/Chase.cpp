@@ -125,14 +125,13 @@ void Chase::start(const ChaseStart& handOver) {
     swipeSurface_->isHitTestable = true;
     swipeSurface_->myName = "chase_swipe";
     jungle_.backGroup->insert(std::min(2, jungle_.backGroup->numChildren()), swipeSurface_.ref());
-    swipe_ = controls::addSwipeListener(
-        swipeSurface_.ref(),
-        {.axisX = SwipeAxis{.sensitivity = 450, .steps = {0.001}, .instantSwitch = InstantSwitch::ToPositive},
-         .axisY = SwipeAxis{.sensitivity = 250,
-                            .steps = {0.1},
-                            .instantSwitch = InstantSwitch::Always,
-                            .fromStartEvent = FromStartEvent{.time = 300, .dist = -100}},
-         .onStateChange = [this](const SwipeStateEvent& event) { onChaseSwipe(event); }});
+    runner_.emplace(swipeSurface_.ref(), RunnerControlParams{.runStep = 0.001,
+                                                             .instantSwitch = InstantSwitch::ToPositive,
+                                                             .runOnTouch = true,
+                                                             .stopWhenBack = false,
+                                                             .onFlickUp = [this] {
+                                                                 if (canControl(true)) jumpRock(girl());
+                                                             }});
 
     for (const char* song : {"back_song", "statue_song"}) {
         if (jungle_.sounds.isSoundPlaying(song)) jungle_.sounds.stopSound(song);

@@ -12,25 +12,13 @@ constexpr double kJumpHintAt = 1.5 * kAutoJump;
 
 // The player's finger.
 
-void Chase::onChaseSwipe(const SwipeStateEvent& event) {
-    using Change = SwipeStateEvent::ChangeType;
-    if (event.changeType == Change::Began) {
-        runControl_ = RunControl::Run;
-    } else if (event.changeType == Change::Ended) {
-        runControl_ = RunControl::Stop;
-    } else {
-        if (event.xChangedStep && event.stepX > 1) runControl_ = RunControl::Run;
-        if (event.stepY < -1 && event.yFromStartEventTriggered && canControl(true)) jumpRock(girl());
-    }
-}
-
-bool Chase::canControl(bool yAxis, std::optional<RunControl> type, bool jumpCanStop) const {
+bool Chase::canControl(bool yAxis, std::optional<RunWish> type, bool jumpCanStop) const {
     if (state_ != ChaseState::Chase || autoRunning_) return false;
     const Ref<Animation>& anim = girlRight().curAnim;
     if (!anim) return true;
     const Move doing = moveOf(anim);
     if (yAxis) return doing != Move::Jump && doing != Move::Trip;
-    if (type.value_or(runControl_) == RunControl::Run)
+    if (type.value_or(runWish()) == RunWish::Run)
         return doing != Move::Run && doing != Move::Trip && doing != Move::Jump;
     if (doing == Move::Jump) return jumpCanStop;
     if (doing == Move::Trip) return false;

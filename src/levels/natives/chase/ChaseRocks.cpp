@@ -53,8 +53,7 @@ void Chase::jumpRock(Character& runner) {
         anim.addCustomEvent(anim.endFr - 1, [this] {
             if (state_ != ChaseState::Chase) return;
             autoRunning_ = false;
-            if (runControl_ == RunControl::Stop && canControl(false, RunControl::Stop, true))
-                runGirl(RunCause::JumpEnd, true);
+            if (runWish() == RunWish::Stop && canControl(false, RunWish::Stop, true)) runGirl(RunCause::JumpEnd, true);
         });
     } else if (isGirl) {
         anim.addCustomEvent(Frames::all(), [this, &anim](Posture& jumper) {
@@ -64,7 +63,7 @@ void Chase::jumpRock(Character& runner) {
                 tripGirl(kTripSlide, true);
                 passRock(girl());
             } else if (anim.frame == 25) {
-                runGirl(RunCause::JumpEnd, runControl_ != RunControl::Run);
+                runGirl(RunCause::JumpEnd, runWish() != RunWish::Run);
             }
         });
     } else {
@@ -83,7 +82,7 @@ void Chase::onLanding(Character& runner, Posture& posture) {
         passRock(runner, true);
     }
     if (&runner == &girl()) {
-        runGirl(RunCause::JumpEnd, runControl_ == RunControl::Stop);
+        runGirl(RunCause::JumpEnd, runWish() == RunWish::Stop);
     } else if (girl().move() == Move::Run && girlRight().group->x - posture.group->x > kSpacing) {
         dufusCatchUp();
     }
@@ -110,7 +109,7 @@ void Chase::tripGirl(double dist, bool fromJump) {
          {.side = Side::Right, .stopsAll = true, .endFr = kTripEndFrame, .dist = dist, .onComplete = [this, fromJump] {
               if (state_ != ChaseState::Chase) return;
               afterTrip_ = AfterTrip{frame_, fromJump};
-              if (fromJump && runControl_ == RunControl::Run) {
+              if (fromJump && runWish() == RunWish::Run) {
                   runGirl(RunCause::JumpEnd);
               } else {
                   girlFright(1);

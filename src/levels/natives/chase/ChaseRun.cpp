@@ -112,9 +112,9 @@ void Chase::chaseFrame() {
         catchPirates();
         return;
     }
-    if (runControl_ == RunControl::Run && canControl(false)) {
+    if (runWish() == RunWish::Run && canControl(false)) {
         runGirl(RunCause::CheckFrame);
-    } else if (runControl_ == RunControl::Stop && girlRight().curAnim && girlRight().curAnim->stopOnSwipeEnd &&
+    } else if (runWish() == RunWish::Stop && girlRight().curAnim && girlRight().curAnim->stopOnSwipeEnd &&
                canControl(false)) {
         stopRun(girl(), {.side = Side::Right, .onComplete = [this] { girlFright(1); }});
     }
