@@ -147,19 +147,23 @@ std::string Character::getAnimId(bool raw) const {
     return raw || anim->globId.empty() ? anim->id : anim->globId;
 }
 
+Move Character::move() const {
+    return moveOf(getActive().curAnim);
+}
+
 bool Character::curAnimIsIdle() const {
     const Ref<Animation>& anim = getActive().curAnim;
     return anim && anim->isIdle;
 }
 
 bool Character::isWalking(bool strict) const {
-    const std::string id = getAnimId();
-    return id == "walk" || (!strict && id == "stopWalk");
+    const Move now = move();
+    return now == Move::Walk || (!strict && now == Move::StopWalk);
 }
 
 bool Character::isRunning(bool strict) const {
-    const std::string id = getAnimId();
-    return id == "run" || (!strict && id == "stopRun");
+    const Move now = move();
+    return now == Move::Run || (!strict && now == Move::StopRun);
 }
 
 std::optional<Gait> Character::isMoving(bool strict) const {

@@ -107,6 +107,8 @@ public:
 
     /// The family of its animation ("walk"), or its id when `raw` or without a family; empty without an animation.
     std::string getAnimId(bool raw = false) const;
+    /// The move of the active posture's animation.
+    Move move() const;
     bool curAnimIsIdle() const;
     /// Coming to a stop counts unless `strict`.
     bool isWalking(bool strict = false) const;

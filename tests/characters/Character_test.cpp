@@ -154,6 +154,23 @@ TEST_F(CharacterTest, TellsWhatItIsDoing) {
     EXPECT_EQ(gaitsDuring("laugh_captain"), Gaits());
 }
 
+TEST_F(CharacterTest, ReadsItsMoveFromTheFamiliesThatTheReactionsName) {
+    Character& girl = add(Girl);
+    Character& granny = add(Granny);
+    EXPECT_EQ(girl.move(), Move::None);
+    const std::pair<const char*, Move> rows[] = {
+        {"walk_girl", Move::Walk},        {"stop_walk_girl", Move::StopWalk}, {"run_girl", Move::Run},
+        {"stop_run_girl", Move::StopRun}, {"jump_girl", Move::Jump},          {"trip_girl", Move::Trip},
+        {"laugh_captain", Move::Other},
+    };
+    for (const auto& [id, move] : rows) {
+        girl.right().initAnim({.id = id, .stopsAll = true});
+        EXPECT_EQ(girl.move(), move) << id;
+    }
+    granny.right().initAnim({.id = "run_granny_club"});
+    EXPECT_EQ(granny.move(), Move::Run);
+}
+
 TEST_F(CharacterTest, NotesItsDepthsAsTheyWere) {
     Character& dufus = add(Dufus, {.side = Side::Left});
     dufus.storePostureDepths();

@@ -1,6 +1,8 @@
 #include "characters/animation/Animation.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace romp {
 
@@ -56,6 +58,18 @@ std::vector<PostureCallback> Animation::dueEvents() const {
     }
     due.insert(due.end(), everyFrameEvents_.begin(), everyFrameEvents_.end());
     return due;
+}
+
+Move moveOf(const Animation* anim) {
+    if (!anim) return Move::None;
+    static constexpr std::pair<std::string_view, Move> kFamilies[] = {
+        {"walk", Move::Walk},       {"stopWalk", Move::StopWalk}, {"run", Move::Run},
+        {"stopRun", Move::StopRun}, {"jump", Move::Jump},         {"trip", Move::Trip},
+    };
+    const std::string_view family = anim->globId.empty() ? anim->id : anim->globId;
+    for (const auto& [name, move] : kFamilies)
+        if (name == family) return move;
+    return Move::Other;
 }
 
 }  // namespace romp

@@ -106,6 +106,16 @@ private:
     std::vector<PostureCallback> everyFrameEvents_;
 };
 
+/// What an animation's family makes a character do, as levels ask it; a family that no level asks after is `Other`.
+/// The data files name the families ("run", "stopRun", "jump" ...); this is their typed reading.
+enum class Move { None, Walk, StopWalk, Run, StopRun, Jump, Trip, Other };
+
+/// The move of `anim` by its family, or by its id when it has none; `None` without an animation.
+Move moveOf(const Animation* anim);
+inline Move moveOf(const Ref<Animation>& anim) {
+    return moveOf(anim.get());
+}
+
 inline constexpr int kLoopForever = -1;
 /// How long the parts take to reach the first frame unless the request says otherwise.
 inline constexpr double kTransitionMs = 150;

@@ -127,8 +127,9 @@ void MazeCrew::sendToCave(Caver& caver, DoorPlace place) {
     const double doorX = cavern_.image(place).x;
     const Side side = doorX > posture.group->x ? Side::Right : Side::Left;
     const bool isFar = std::abs(doorX - posture.group->x) > kRunDistance;
-    const std::string gait = caver.character.getAnimId();
-    const bool setsOff = posture.side != side || (isFar && gait != "run") || (gait != "run" && gait != "walk");
+    const Move gait = caver.character.move();
+    const bool setsOff =
+        posture.side != side || (isFar && gait != Move::Run) || (gait != Move::Run && gait != Move::Walk);
     if (!setsOff && caver.passage == Passage::None && posture.curAnim) posture.curAnim->toPoint.reset();
     caver.passage = Passage::ToDoor;
     if (!setsOff) return;
@@ -198,7 +199,7 @@ double MazeCrew::insideDistance(const Caver& caver) const {
     const DisplayObject& from = cavern_.image(caver.entrance->place);
     const DisplayObject& to = cavern_.image(exit->place);
     const double way = std::abs(to.x - from.x) + std::abs(to.y - from.y);
-    const double longest = caver.character.getAnimId() == "walk" ? kInsideWalking : kInsideRunning;
+    const double longest = caver.character.move() == Move::Walk ? kInsideWalking : kInsideRunning;
     return kInsideShortest + (longest - kInsideShortest) * std::min(way / kInsideFullFrom, 1.0);
 }
 
@@ -305,8 +306,7 @@ void MazeCrew::takeOffMask(Caver& caver) {
 Readiness MazeCrew::readiness(const Caver& caver) const {
     if (caver.finished || caver.passage == Passage::Inside || caver.passage == Passage::Out) return Readiness::None;
     if (caver.character.curAnimIsIdle()) return Readiness::All;
-    const std::string gait = caver.character.getAnimId();
-    if (gait == "run" || gait == "walk" || gait == "stopRun" || gait == "stopWalk") return Readiness::Face;
+    if (caver.character.isMoving()) return Readiness::Face;
     return Readiness::None;
 }
 

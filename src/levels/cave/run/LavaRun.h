@@ -7,12 +7,12 @@
 #include "game/Level.h"
 #include "game/View.h"
 #include "graphics/Shadow.h"
+#include "levelkits/walking/RunnerControl.h"
 #include "levels/cave/RunHandOver.h"
 #include "levels/cave/run/Course.h"
 #include "platform/display/Owned.h"
 #include "platform/display/Shapes.h"
 #include "platform/particles/Emitter.h"
-#include "toolkit/controls/SwipeListener.h"
 #include "toolkit/sounds/SoundsTable.h"
 
 namespace romp {
@@ -50,6 +50,10 @@ struct Fireball {
 
 /// The second part of the cave: the granny runs and jumps by swipe over eight gaps of rising lava under falling
 /// fireballs, back to a checkpoint at every burn, until the girl's slingshot frees the cyan gem at the end.
+///
+/// One class, written in a file a job: LavaRun.cpp builds it and runs its frames, LavaRunSteering.cpp runs and jumps
+/// the granny over the gaps as the finger asks, LavaRunHazards.cpp the lava columns and fireballs, LavaRunBurns.cpp the
+/// burns and the restart from the checkpoint, and LavaRunFinale.cpp the sling, the gem and the win.
 class LavaRun {
 public:
     LavaRun(LevelContext& context, const RunHandOver& handOver);
@@ -65,7 +69,6 @@ private:
     void placeCharacters();
     void createHazards();
     void onFrame();
-    void onSwipeChange(const SwipeStateEvent& event);
     bool canRun() const;
     bool canStop() const;
     bool canJump() const;
@@ -106,14 +109,12 @@ private:
     std::vector<LavaColumn> columns_;
     std::vector<Fireball> fireballs_;
     Ref<Rectangle> swipeSurface_;
-    Ref<SwipeListener> swipe_;
+    std::optional<RunnerControl> runner_;
 
     RunState state_ = RunState::Opening;
     /// Counted from 0; absent once the last is behind her.
     std::optional<int> currentGap_ = 0;
     bool runAllowed_ = true;
-    enum class SwipeMode { Run, Stop };
-    std::optional<SwipeMode> swipeMode_;
     bool runOnSwipeEnd_ = false;
     int frameCount_ = 0;
     double gemTriggerX_ = 0;

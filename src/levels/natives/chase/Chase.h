@@ -5,12 +5,12 @@
 
 #include "game/HelpHand.h"
 #include "game/View.h"
+#include "levelkits/walking/RunnerControl.h"
 #include "levels/natives/Jungle.h"
 #include "levels/natives/chase/FightCloud.h"
 #include "platform/display/Owned.h"
 #include "platform/display/Shapes.h"
 #include "platform/display/Sprite.h"
-#include "toolkit/controls/SwipeListener.h"
 
 namespace romp::natives {
 
@@ -50,6 +50,11 @@ struct ChaseObstacle {
 /// beats the natives in a cloud of dust. Then the pirates run back to the statue, and the yellow gem is collected.
 ///
 /// Made with the level, it waits with the crowd hidden at the left end until `start`.
+///
+/// One class, written in a file a job: Chase.cpp builds it and runs its frames, ChaseFinger.cpp answers the player's
+/// finger and shows it the hints, ChaseRocks.cpp the jumps, rocks and trips, ChasePace.cpp the dufus's, the girl's and
+/// the crowd's pace, ChaseRun.cpp the run from its start to each catch, and ChaseRescue.cpp the granny's rescue and the
+/// gem.
 class Chase {
 public:
     explicit Chase(Jungle& jungle);
@@ -74,7 +79,6 @@ public:
     bool isAfterTrip() const { return afterTrip_.has_value(); }
 
 private:
-    enum class RunControl { Run, Stop };
     enum class RunCause { AutoRun, JumpEnd, CheckFrame };
     struct AfterTrip {
         int fr = 0;
@@ -94,8 +98,9 @@ private:
     void createRocks();
     void createGranny();
 
-    void onChaseSwipe(const SwipeStateEvent& event);
-    bool canControl(bool yAxis, std::optional<RunControl> type = {}, bool jumpCanStop = false) const;
+    /// Stop until the finger asks otherwise.
+    RunWish runWish() const { return runner_ ? runner_->wish().value_or(RunWish::Stop) : RunWish::Stop; }
+    bool canControl(bool yAxis, std::optional<RunWish> type = {}, bool jumpCanStop = false) const;
     void runGirl(RunCause cause, bool single = false);
     /// A swipe shown once from where the hand is now; `finX` counts from there.
     void hintFromHand(HelpParams params);
@@ -167,8 +172,7 @@ private:
     int grannyCatchIndex_ = 1;
 
     Owned<Rectangle> swipeSurface_;
-    Ref<SwipeListener> swipe_;
-    RunControl runControl_ = RunControl::Stop;
+    std::optional<RunnerControl> runner_;
     bool autoRunning_ = false;
     /// A run after a landing, which the finger may not stop before its frame 15.
     const Animation* singleRun_ = nullptr;
