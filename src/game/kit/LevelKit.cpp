@@ -74,6 +74,13 @@ void LevelKit::pay(const TreasureFigure& treasure, TreasureType type) {
                    })});
 }
 
+Cue LevelKit::collect(CollectParams params) {
+    Cue cue;
+    if (params.onComplete) params.onComplete = cue.arm(std::move(params.onComplete));
+    collectObject(std::move(params));
+    return cue;
+}
+
 void LevelKit::collectObject(CollectParams params) {
     scene_.levelOnCollectObject({params.type, params.obj});
     lastCollectObjectTime_ = toolkit_.runtime.nowMs();

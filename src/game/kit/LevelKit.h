@@ -4,6 +4,7 @@
 #include "game/kit/Inventory.h"
 #include "game/kit/collection.h"
 #include "game/kit/treasures.h"
+#include "platform/core/Cue.h"
 #include "platform/core/Lifetime.h"
 #include "platform/display/Owned.h"
 #include "toolkit/sounds/SoundsTable.h"
@@ -30,6 +31,9 @@ public:
     /// A sparkling treasure that pays a find and its coins at the first touch, and flies to the coin display.
     Ref<Group> createTreasure(Group& parent, const TreasureParams& params);
     /// Tells the level, then flies the object to where its kind belongs. It stays there, invisible.
+    /// Its completion runs only while the returned handle is held.
+    [[nodiscard]] Cue collect(CollectParams params);
+    /// For a collection with no completion, or one guarded by its owner's own `Lifetime`.
     void collectObject(CollectParams params);
     /// Rolls the coin display up from `from` to the coins earned; nothing on a level without one.
     void incrementCoinDisplay(int from) {

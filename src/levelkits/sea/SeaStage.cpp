@@ -191,7 +191,8 @@ void SeaStage::backToCheckPoint(const std::vector<std::unique_ptr<SeaObject>>& o
                                   [this, onShow = std::move(hooks.onShow)] {
                                       frameCount_ = 0;
                                       if (onShow) onShow();
-                                  }});
+                                  }},
+                             checkPoint_);
 }
 
 }  // namespace romp

@@ -10,6 +10,7 @@
 #include "levelkits/sea/Ship.h"
 #include "levelkits/sea/course.h"
 #include "levelkits/sea/scenery.h"
+#include "platform/core/Cue.h"
 #include "platform/display/Owned.h"
 
 namespace romp {
@@ -114,6 +115,8 @@ private:
     Ref<Curtain> curtain_;
     Hint hint_;
     int frameCount_ = 0;
+    /// The return to a checkpoint behind the curtain.
+    Cue checkPoint_;
 };
 
 }  // namespace romp

@@ -26,11 +26,24 @@ double camToObject(const Screen& screen, const DisplayObject& obj, CamPos pos, c
     return pos == CamPos::Left ? x + screen.screenW / 2 : pos == CamPos::Right ? x - screen.screenW / 2 : x;
 }
 
-void seaLevelBackToCheckPoint(BackToCheckPointParams params) {
+namespace {
+
+/// The callback, tied to `owner` if there is one.
+Callback armed(Cue* owner, Callback callback) {
+    if (!owner) return callback;
+    return owner->arm(std::move(callback));
+}
+
+void backToCheckPoint(BackToCheckPointParams params, Cue* owner) {
     params.ship.cancelSwipe();
     Curtain& curtain = params.curtain;
     curtain.toFront();
-    curtain.hideContent({.delay = params.delay, .onComplete = [params] {
+    const Callback shown = armed(owner, [params] {
+        call(params.startCamera);
+        call(params.onShowCustom);
+    });
+    curtain.hideContent({.delay = params.delay,
+                         .onComplete = armed(owner, [params, shown] {
                              call(params.fishReset);
                              Ship& ship = params.ship;
                              // The buckets and barrels handed out when the octopus came go back before the
@@ -64,12 +77,19 @@ void seaLevelBackToCheckPoint(BackToCheckPointParams params) {
                              }
                              params.camToPoint(cameraX, true);
                              params.curtain.toFront();
-                             params.curtain.showContent({.onComplete = [params] {
-                                 call(params.startCamera);
-                                 call(params.onShowCustom);
-                             }});
+                             params.curtain.showContent({.onComplete = shown});
                              call(params.onHideCustom);
-                         }});
+                         })});
+}
+
+}  // namespace
+
+void seaLevelBackToCheckPoint(BackToCheckPointParams params) {
+    backToCheckPoint(std::move(params), nullptr);
+}
+
+void seaLevelBackToCheckPoint(BackToCheckPointParams params, Cue& owner) {
+    backToCheckPoint(std::move(params), &owner);
 }
 
 }  // namespace romp

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Cue.h"
 #include "platform/display/Group.h"
 
 namespace romp {
@@ -38,5 +39,7 @@ struct BackToCheckPointParams {
 /// Behind the curtain, puts the ship, its bombs, the fish and the course near and behind the last checkpoint passed
 /// back as they were, and brings the camera there.
 void seaLevelBackToCheckPoint(BackToCheckPointParams params);
+/// The same, with its callbacks, which `params` hand on to the curtain, tied to `owner`.
+void seaLevelBackToCheckPoint(BackToCheckPointParams params, Cue& owner);
 
 }  // namespace romp

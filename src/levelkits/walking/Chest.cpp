@@ -48,11 +48,11 @@ void Chest::open(Callback onCollected) {
 
 void Chest::raisePrize(const Callback& onCollected) {
     const auto collect = [this, onCollected] {
-        stage_.level.kit.collectObject({.obj = prize_.obj,
-                                        .type = prize_.type,
-                                        .invName = prize_.invName,
-                                        .invRot = prize_.invRot,
-                                        .onComplete = onCollected});
+        flight_ = stage_.level.kit.collect({.obj = prize_.obj,
+                                            .type = prize_.type,
+                                            .invName = prize_.invName,
+                                            .invRot = prize_.invRot,
+                                            .onComplete = onCollected});
     };
     prize_.obj->isVisible = true;
     if (prize_.popsAtOnce) stage_.playSound(prize_.popSound);

@@ -2,6 +2,7 @@
 
 #include "game/Level.h"
 #include "levelkits/walking/StationStage.h"
+#include "platform/core/Cue.h"
 #include "platform/display/Owned.h"
 
 namespace romp {
@@ -42,6 +43,7 @@ private:
     Ref<DisplayObject> box_;
     Ref<DisplayObject> hasp_;
     Prize prize_;
+    Cue flight_;
 };
 
 }  // namespace romp

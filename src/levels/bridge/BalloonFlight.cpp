@@ -276,7 +276,7 @@ void BalloonFlight::restartFlight() {
     ++crossings_.restartCount;
     flow_.state = LevelState::Restart;
     activeAnim_ = Flight::None;
-    crossings_.curtain->hideContent(
+    fade_ = crossings_.curtain->hide(
         {.delay = kRestartCurtainDelayMs, .dur = kCurtainMs, .onComplete = [this] { resumeFromCheckpoint(); }});
 }
 

@@ -10,6 +10,7 @@
 #include "levels/bridge/Crossings.h"
 #include "levels/bridge/Flow.h"
 #include "levels/bridge/Stage.h"
+#include "platform/core/Cue.h"
 #include "toolkit/controls/SimpleSwipeListener.h"
 
 namespace romp::bridge {
@@ -66,6 +67,7 @@ private:
     Owned<Rectangle> tapCatcher_;
     Ref<SimpleSwipeListener> swipe_;
     Ref<CameraFocus> focus_;
+    Cue fade_;
 
     bool tapFlag_ = false;
     int frameCount_ = 0;

@@ -169,13 +169,14 @@ void Entrance::pickCharacter(Pirate& pirate) {
             pirate.hasMovedToBridge = true;
             ++crossings_.crossingCount;
         }
-        crossings_.curtain->hideContent({.dur = kCurtainMs, .onComplete = [this] {
-                                             Posture& shown = crossings_.current->character.getActive();
-                                             shown.stopAnim({.doRandomAnim = true});
-                                             hideBridgeEntrance();
-                                             crossings_.curtain->showContent(
-                                                 {.delay = 100, .dur = kCurtainMs, .onStart = [this] { onPicked_(); }});
-                                         }});
+        curtain_ =
+            crossings_.curtain->hide({.dur = kCurtainMs, .onComplete = [this] {
+                                          Posture& shown = crossings_.current->character.getActive();
+                                          shown.stopAnim({.doRandomAnim = true});
+                                          hideBridgeEntrance();
+                                          curtain_ = crossings_.curtain->show(
+                                              {.delay = 100, .dur = kCurtainMs, .onStart = [this] { onPicked_(); }});
+                                      }});
     }));
 }
 

@@ -6,6 +6,7 @@
 #include "levels/bridge/Crossings.h"
 #include "levels/bridge/Flow.h"
 #include "levels/bridge/Stage.h"
+#include "platform/core/Cue.h"
 
 namespace romp::bridge {
 
@@ -31,6 +32,7 @@ private:
     Flow& flow_;
     Crossings& crossings_;
     std::function<void()> onPicked_;
+    Cue curtain_;
     bool pickFlag_ = false;
 };
 

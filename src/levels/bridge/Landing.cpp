@@ -78,10 +78,10 @@ void Landing::onCrossed() {
         return;
     }
     crossings_.current->right().stopAnim();
-    crossings_.curtain->hideContent(
+    curtain_ = crossings_.curtain->hide(
         {.dur = kCurtainMs, .onComplete = [this] {
              flight_.leaveBridgeMain();
-             crossings_.curtain->showContent(
+             curtain_ = crossings_.curtain->show(
                  {.delay = 100, .dur = kCurtainMs, .onStart = [this] { entrance_.showBridgeEntrance(false); }});
          }});
 }
@@ -137,7 +137,7 @@ void Landing::startGemFinale() {
             Character& character = crossings_.pirateOf(cheerOrder[i]).character;
             stage_.gemGr->after(i * kCheerGapMs + 1, [&character] { cheerGemVictory(character); });
         }
-        level_.kit.collectObject(
+        gemFlight_ = level_.kit.collect(
             {.obj = stage_.gemGr, .type = CollectType::Gem, .levelGr = level_.levelGr, .onComplete = [this] {
                  level_.scene.onPuzzleComplete(
                      {.del = kMapDelayMs, .askForReview = crossings_.restartCount <= kMostRestartsForReview});

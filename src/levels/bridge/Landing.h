@@ -6,6 +6,7 @@
 #include "levels/bridge/Entrance.h"
 #include "levels/bridge/Flow.h"
 #include "levels/bridge/Stage.h"
+#include "platform/core/Cue.h"
 
 namespace romp::bridge {
 
@@ -29,6 +30,8 @@ private:
     Crossings& crossings_;
     Entrance& entrance_;
     BalloonFlight& flight_;
+    Cue curtain_;
+    Cue gemFlight_;
 };
 
 }  // namespace romp::bridge

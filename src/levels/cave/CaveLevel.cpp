@@ -45,7 +45,7 @@ public:
 
 private:
     void onMazeFinished() {
-        curtain_->hideContent({.onComplete = [this] { startRun(); }});
+        fade_ = curtain_->hide({.onComplete = [this] { startRun(); }});
     }
 
     void startRun() {
@@ -69,6 +69,7 @@ private:
     std::shared_ptr<Maze> maze_;
     std::unique_ptr<LavaRun> run_;
     Ref<Curtain> curtain_;
+    Cue fade_;
 };
 
 }  // namespace

@@ -81,6 +81,7 @@ private:
     std::vector<size_t> sensors_;
     std::vector<Segment> segments_;
     Subscription frames_;
+    Cue gemFlight_;
 };
 
 SeaOctopusLevel::SeaOctopusLevel(LevelContext& level)
@@ -190,11 +191,11 @@ void SeaOctopusLevel::collectGem(DisplayObject& gem) {
     context_.shipSounds.playShipVictorySounds();
     // Saved now, so that a child who leaves during the gem's flight keeps the win.
     level_.gameData.stepUnlockedLevel(level_.description.place.id);
-    level_.kit.collectObject({.obj = gem.shared_from_this(), .type = CollectType::Gem, .onComplete = [this] {
-                                  context_.soundsTable.stopSound("back_song", {.fadeOut = kSongFadeOutMs});
-                                  level_.scene.startMapMusic();
-                                  level_.scene.onPuzzleComplete({.del = kToMapMs, .askForReview = true});
-                              }});
+    gemFlight_ = level_.kit.collect({.obj = gem.shared_from_this(), .type = CollectType::Gem, .onComplete = [this] {
+                                         context_.soundsTable.stopSound("back_song", {.fadeOut = kSongFadeOutMs});
+                                         level_.scene.startMapMusic();
+                                         level_.scene.onPuzzleComplete({.del = kToMapMs, .askForReview = true});
+                                     }});
 }
 
 void SeaOctopusLevel::levelRestart(RestartReason reason) {

@@ -62,6 +62,7 @@ private:
     Ship ship_;
     Scenery scenery_{context_, stage_.camera, course_.end()};
     Subscription frames_;
+    Cue gemFlight_;
 };
 
 SeaRocksLevel::SeaRocksLevel(LevelContext& level)
@@ -140,10 +141,10 @@ void SeaRocksLevel::collectGem(DisplayObject& gem) {
     // Saved now, so that a child who leaves during the gem's flight keeps the win.
     level_.gameData.stepUnlockedLevel(level_.description.place.id);
     context_.shipSounds.playShipVictorySounds();
-    level_.kit.collectObject({.obj = gem.shared_from_this(), .type = CollectType::Gem, .onComplete = [this] {
-                                  level_.scene.onPuzzleComplete(
-                                      {.del = kToMapMs, .askForReview = level_.gameData.getIsGameComplete()});
-                              }});
+    gemFlight_ = level_.kit.collect({.obj = gem.shared_from_this(), .type = CollectType::Gem, .onComplete = [this] {
+                                         level_.scene.onPuzzleComplete(
+                                             {.del = kToMapMs, .askForReview = level_.gameData.getIsGameComplete()});
+                                     }});
 }
 
 void SeaRocksLevel::levelRestart(RestartReason reason) {

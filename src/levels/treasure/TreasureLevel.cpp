@@ -30,7 +30,7 @@ public:
 private:
     void openGoldCave() {
         if (!door_ || std::exchange(isClosing_, true)) return;
-        curtain_->hideContent({.onComplete = [this] {
+        fade_ = curtain_->hide({.onComplete = [this] {
             door_.reset();
             cave_.emplace(context_, *curtain_);
         }});
@@ -41,6 +41,7 @@ private:
     std::optional<DoorPart> door_;
     std::optional<GoldCave> cave_;
     bool isClosing_ = false;
+    Cue fade_;
 };
 
 }  // namespace

@@ -22,7 +22,15 @@ Curtain::Curtain(Runtime& runtime, Color color) : Rectangle(runtime, 0, 0, 0, 0)
     onTap(common::swallow);
 }
 
-void Curtain::fadeTo(double endAlpha, const CurtainFade& fade) {
+Cue Curtain::fadeTo(double endAlpha, CurtainFade fade) {
+    Cue cue;
+    if (fade.onStart) fade.onStart = cue.arm(std::move(fade.onStart));
+    if (fade.onComplete) fade.onComplete = cue.arm(std::move(fade.onComplete));
+    fadeFreely(endAlpha, fade);
+    return cue;
+}
+
+void Curtain::fadeFreely(double endAlpha, const CurtainFade& fade) {
     if (fade.instant) {
         transitions.cancel(kFadeSlot);
         alpha = endAlpha;

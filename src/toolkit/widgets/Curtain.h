@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/core/Cue.h"
 #include "platform/display/Shapes.h"
 #include "toolkit/AnyRef.h"
 
@@ -21,11 +22,16 @@ class Curtain : public Rectangle {
 public:
     explicit Curtain(Runtime& runtime, Color color = Color::grey(0));
 
-    void showContent(const CurtainFade& fade = {}) { fadeTo(0, fade); }
-    void hideContent(const CurtainFade& fade = {}) { fadeTo(1, fade); }
+    /// The fade's callbacks run only while the returned handle is held; a fade that follows replaces it.
+    [[nodiscard]] Cue show(CurtainFade fade) { return fadeTo(0, std::move(fade)); }
+    [[nodiscard]] Cue hide(CurtainFade fade) { return fadeTo(1, std::move(fade)); }
+    /// For a fade with no callbacks, or whose callbacks are guarded by their owner's own `Lifetime`.
+    void showContent(const CurtainFade& fade = {}) { fadeFreely(0, fade); }
+    void hideContent(const CurtainFade& fade = {}) { fadeFreely(1, fade); }
 
 private:
-    void fadeTo(double endAlpha, const CurtainFade& fade);
+    Cue fadeTo(double endAlpha, CurtainFade fade);
+    void fadeFreely(double endAlpha, const CurtainFade& fade);
 };
 
 namespace common {

@@ -124,5 +124,28 @@ TEST_F(KitTest, AKitThatGoesBeforeTheLevelsTreeLeavesNoCallbackInIt) {
     levelGr->removeSelf();
 }
 
+TEST_F(KitTest, AHeldCollectionCallsBackOnlyWhileItsHandleLives) {
+    constexpr std::string_view kItems[] = {"key"};
+    const LevelDescription description{.place = test::kMapPlaces[1], .items = kItems};
+    GameData gameData(runtime.files(), toolkit.settings, test::kMapPlaces);
+    BareHost host(stage);
+    const Ref<Group> levelGr = stage.addGroup();
+    LevelKit kit(toolkit, gameData, graphics, host, *levelGr, description);
+    std::vector<std::string> heard;
+
+    const Cue kept = kit.collect({.obj = graphics.getCommonGraphic(*levelGr, "key", {300, 500}),
+                                  .invName = "key",
+                                  .onComplete = [&heard] { heard.push_back("key"); }});
+    Cue dropped = kit.collect({.obj = graphics.getCommonGraphic(*levelGr, "key", {700, 500}),
+                               .invName = "key",
+                               .onComplete = [&heard] { heard.push_back("rope"); }});
+    player.wait(300);
+    dropped = {};
+    player.wait(6000);
+    EXPECT_EQ(host.collected, 2);
+    EXPECT_THAT(heard, testing::ElementsAre("key"));
+    levelGr->removeSelf();
+}
+
 }  // namespace
 }  // namespace romp

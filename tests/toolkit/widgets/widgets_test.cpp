@@ -60,6 +60,25 @@ TEST_F(WidgetsTest, ACurtainSwallowsTapsOnlyWhileItShows) {
     EXPECT_EQ(curtain->alpha, 1);
 }
 
+TEST_F(WidgetsTest, ACurtainsHeldFadeCallsBackOnlyWhileItsHandleLives) {
+    const auto curtain = createHideCurtain(world);
+    std::vector<std::string> heard;
+    const auto note = [&heard](std::string what) { return [&heard, what] { heard.push_back(what); }; };
+
+    Cue held = curtain->hide({.onStart = note("hide starts"), .onComplete = note("hidden")});
+    player.wait(600);
+    held = curtain->show({.onStart = note("show starts"), .onComplete = note("shown")});
+    player.wait(100);
+    // Dropping the handle mid-fade leaves the fade to run on, silently.
+    held = {};
+    player.wait(600);
+    EXPECT_EQ(curtain->alpha, 0);
+    { const Cue dropped = curtain->hide({.onComplete = note("dropped")}); }
+    player.wait(600);
+    EXPECT_EQ(curtain->alpha, 1);
+    EXPECT_THAT(heard, ElementsAre("hide starts", "hidden", "show starts"));
+}
+
 TEST_F(WidgetsTest, InvisibleButtonsAreHitByTheirShape) {
     createButton(*world, {.x = 200, .y = 200, .alpha = 0, .isHitTestable = true, .tap = countTap});
     EXPECT_TRUE(tapReaches({245, 200}));

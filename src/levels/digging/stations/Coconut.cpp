@@ -71,7 +71,7 @@ void Coconut::collect() {
     enter(State::Flying);
     watch_.cancel();
     shadow_.hideShadow();
-    beach_.level.kit.collectObject(
+    flight_ = beach_.level.kit.collect(
         {.obj = group_.ref(), .invName = std::string(kName), .invRot = 20, .onComplete = [this] {
              enter(State::Collected);
              // A larger grip, for when the captain holds it out.

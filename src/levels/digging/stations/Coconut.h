@@ -2,6 +2,7 @@
 
 #include "graphics/Shadow.h"
 #include "levels/digging/Beach.h"
+#include "platform/core/Cue.h"
 #include "platform/display/Owned.h"
 
 namespace romp::digging {
@@ -52,6 +53,7 @@ private:
     int fallingTicks_ = 0;
     int slidingTicks_ = 0;
     bool hitDufus_ = false;
+    Cue flight_;
 };
 
 }  // namespace romp::digging

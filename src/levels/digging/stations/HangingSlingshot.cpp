@@ -78,7 +78,7 @@ void HangingSlingshot::collect() {
     common::removeAndClearPhBody(*group_);
     ground_->removeSelf();
     shadow_.hideShadow();
-    beach_.level.kit.collectObject(
+    flight_ = beach_.level.kit.collect(
         {.obj = group_.ref(), .invName = "slingshot", .invRot = 0, .onComplete = onCollected_});
 }
 

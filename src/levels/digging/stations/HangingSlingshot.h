@@ -2,6 +2,7 @@
 
 #include "graphics/Shadow.h"
 #include "levels/digging/Beach.h"
+#include "platform/core/Cue.h"
 #include "platform/display/Owned.h"
 
 namespace romp::digging {
@@ -31,6 +32,7 @@ private:
     int lyingTicks_ = 0;
     bool hasLanded_ = false;
     bool hasHitDufus_ = false;
+    Cue flight_;
 };
 
 }  // namespace romp::digging

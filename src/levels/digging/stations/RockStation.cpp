@@ -148,15 +148,15 @@ void RockStation::onCoconutSettled() {
 void RockStation::collectLevelGem(const Ref<DisplayObject>& gem) {
     LevelContext& level = beach_.level;
     level.gameData.stepUnlockedLevel(level.description.place.id);
-    level.kit.collectObject({.obj = gem,
-                             .type = CollectType::Gem,
-                             .centerX = beach_.screen.halfW + 95,
-                             .scRatioAtCenter = 2.2,
-                             .onComplete = [this, &level] {
-                                 state_ = State::Completed;
-                                 level.scene.onPuzzleComplete(
-                                     {.del = kMapDelayMs, .askForReview = level.gameData.getIsGameComplete()});
-                             }});
+    flight_ = level.kit.collect({.obj = gem,
+                                 .type = CollectType::Gem,
+                                 .centerX = beach_.screen.halfW + 95,
+                                 .scRatioAtCenter = 2.2,
+                                 .onComplete = [this, &level] {
+                                     state_ = State::Completed;
+                                     level.scene.onPuzzleComplete(
+                                         {.del = kMapDelayMs, .askForReview = level.gameData.getIsGameComplete()});
+                                 }});
 }
 
 WalkAnswer RockStation::onTouchWalk() {

@@ -4,6 +4,7 @@
 #include "levels/digging/scenery/Ship.h"
 #include "levels/digging/stations/CoconutStation.h"
 #include "levels/digging/stations/RotatingRock.h"
+#include "platform/core/Cue.h"
 #include "platform/display/Owned.h"
 
 namespace romp::digging {
@@ -45,6 +46,7 @@ private:
     Owned<DisplayObject> tapArea_;
     Coconut* offeringCoc_ = nullptr;
     State state_ = State::Init;
+    Cue flight_;
 };
 
 }  // namespace romp::digging

@@ -106,15 +106,15 @@ void SwordStation::placeHandle() {
 }
 
 void SwordStation::collectSword() {
-    beach_.level.kit.collectObject({.obj = swordItem_.ref(),
-                                    .invName = "sword",
-                                    .invRot = 180,
-                                    .rotDur = 600,
-                                    .rotOffset = -180,
-                                    .onComplete = [this] {
-                                        state_ = State::Completed;
-                                        offer_.finish();
-                                    }});
+    flight_ = beach_.level.kit.collect({.obj = swordItem_.ref(),
+                                        .invName = "sword",
+                                        .invRot = 180,
+                                        .rotDur = 600,
+                                        .rotOffset = -180,
+                                        .onComplete = [this] {
+                                            state_ = State::Completed;
+                                            offer_.finish();
+                                        }});
 }
 
 WalkAnswer SwordStation::onTouchWalk() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/digging/stations/LockedChestStation.h"
+#include "platform/core/Cue.h"
 #include "platform/display/Owned.h"
 
 namespace romp::digging {
@@ -33,6 +34,7 @@ private:
     Owned<Group> swordItem_;
     Ref<DisplayObject> hitArea_;
     State state_ = State::Init;
+    Cue flight_;
 };
 
 }  // namespace romp::digging

@@ -317,7 +317,7 @@ void SlingStation::nativesCatchPirates() {
 }
 
 void SlingStation::endCatch() {
-    jungle_.curtain->hideContent({.onComplete = [this] {
+    fade_ = jungle_.curtain->hide({.onComplete = [this] {
         girl_.character.setExpression();
         dufus_.character.setExpression();
         CharacterSounds& sounds = jungle_.level.characters().sounds();
@@ -337,7 +337,7 @@ void SlingStation::endCatch() {
         }
         jungle_.camera.jumpTo(girl_.shown());
         jungle_.cameraMode = CameraMode::CharacterLeft;
-        jungle_.curtain->showContent({.onComplete = [this] { jungle_.walkEnabled = true; }});
+        fade_ = jungle_.curtain->show({.onComplete = [this] { jungle_.walkEnabled = true; }});
     }});
 }
 

@@ -7,6 +7,7 @@
 #include "levels/natives/stations/Shooting.h"
 #include "levels/natives/stations/Station.h"
 #include "levels/natives/stations/slingRows.h"
+#include "platform/core/Cue.h"
 
 namespace romp::natives {
 
@@ -64,6 +65,7 @@ private:
     std::deque<Highlight> highlights_;
     Owned<DisplayObject> tapArea_;
     std::vector<Owned<Group>> scenery_;
+    Cue fade_;
     State state_ = State::None;
 };
 

@@ -108,7 +108,7 @@ GoldCave::GoldCave(LevelContext& level, Curtain& curtain)
     frames_ = level.runtime.enterFrame.connect([this] { onFrame(); });
     if (level.gameData.getMusicEnabled()) sounds_.playSound("back_song", {.loops = PlayParams::kForever});
     sounds_.playSound("waterfall", {.loops = PlayParams::kForever, .fadeIn = 1000});
-    curtain_.showContent({.onComplete = [this] { onOpened(); }});
+    fade_ = curtain_.show({.onComplete = [this] { onOpened(); }});
 }
 
 GoldCave::~GoldCave() {

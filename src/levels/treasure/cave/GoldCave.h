@@ -7,6 +7,7 @@
 #include "game/HelpHand.h"
 #include "game/LevelContext.h"
 #include "game/View.h"
+#include "platform/core/Cue.h"
 #include "platform/display/Owned.h"
 #include "toolkit/common/RandomTable.h"
 #include "toolkit/sounds/SoundsTable.h"
@@ -83,6 +84,7 @@ private:
     RandomTable<> randTableCheers_;
     Hint hint_;
     Subscription frames_;
+    Cue fade_;
 
     int coinsLeft_;
     double lastPayTime_ = -10000;

@@ -87,10 +87,6 @@ Crew::~Crew() {
     }
 }
 
-Timer& Crew::girlTimer() const {
-    return girl.character.left().group->myTimer;
-}
-
 void Crew::walkIn(Callback onGirlThere) {
     const double fullW = level_.toolkit.screen.fullW;
     girl.moveCharacter({.xTarget = fullW - kGirlStop, .forceMove = Gait::Walk, .onComplete = std::move(onGirlThere)});

@@ -5,6 +5,7 @@
 #include "game/LevelContext.h"
 #include "levelkits/walking/Walker.h"
 #include "levels/treasure/door/state.h"
+#include "platform/time/Timer.h"
 
 namespace romp::treasure {
 
@@ -25,8 +26,8 @@ public:
     void walkIn(Callback onGirlThere);
     /// The girl's reminder to look at the mark, after the delay or after a while. It re-arms itself.
     void scheduleGirlPoint(std::optional<double> delayMs = {});
-    /// The girl's posture's one timer, which the reminder and the cheers share.
-    Timer& girlTimer() const;
+    /// The girl's one timer, which the reminder and the cheers share. It goes with the crew.
+    Timer& girlTimer() { return girlTimer_; }
 
     /// At each gem that goes into its socket.
     void reactToPlacement(int placed);
@@ -48,6 +49,7 @@ private:
     const DoorState& state_;
     bool hasCelebrated_ = false;
     Subscription errands_;
+    Timer girlTimer_;
 };
 
 }  // namespace romp::treasure
