@@ -118,68 +118,66 @@ class BridgeCloudsTest(unittest.TestCase):
     BODY, RIM = 15, 25  # colour distances (0 to 255 a channel): the cloud's mean, and that of its strongest tenth
     STEP = 20  # the most that the cloud behind may change, seen through the one in front, over a hundredth of its width
 
+    def _bridge_clouds(self):
+        """The bridge's cloud picture at both art sizes, as it is built: pairs of the size's suffix and its RGBA."""
+        recipe = json.loads((ASSETS / "emitters" / "js_bridge_clouds.json").read_text())
+        picture = recipe["textureFileName"].removesuffix(".png")
+        with tempfile.TemporaryDirectory() as folder:
+            out = Path(folder) / "out"
+            self.assertEqual(build(ASSETS, out, Path(folder) / "cache", 2, [picture]).failures, {})
+            for size in (".png", "-x05.png"):
+                with Image.open(out / (picture + size)) as image:
+                    yield size, np.asarray(image.convert("RGBA"), float)
+
     def test_the_clouds_show_against_all_the_air_from_overhead_down_to_the_bridge(self):
         sys.path.insert(0, str(ASSETS))
         from shared.volcano import _AIR, OVERHEAD_Y
         recipe = json.loads((ASSETS / "emitters" / "js_bridge_clouds.json").read_text())
         self.assertEqual([recipe[f"startColor{part}"] for part in ("Red", "Green", "Blue")], [1, 1, 1])
-        picture = recipe["textureFileName"].removesuffix(".png")
         airs = [colour for y, colour in _AIR if OVERHEAD_Y <= y <= 0]
         self.assertGreaterEqual(len(airs), 5)
-        with tempfile.TemporaryDirectory() as folder:
-            out = Path(folder) / "out"
-            self.assertEqual(build(ASSETS, out, Path(folder) / "cache", 2, [picture]).failures, {})
-            for size in (".png", "-x05.png"):
-                with Image.open(out / (picture + size)) as image:
-                    cloud = np.asarray(image.convert("RGBA"), float)
-                inside = cloud[..., 3] > 128
-                strength = cloud[..., 3:] / 255 * self.SHOWN
-                for air in airs:
-                    with self.subTest(size=size, air=air):
-                        behind = np.array(list(bytes.fromhex(air.lstrip("#"))), float)
-                        seen = np.sqrt((((cloud[..., :3] - behind) * strength) ** 2).sum(-1))[inside]
-                        self.assertGreaterEqual(seen.mean(), self.BODY)
-                        self.assertGreaterEqual(np.percentile(seen, 90), self.RIM)
+        for size, cloud in self._bridge_clouds():
+            inside = cloud[..., 3] > 128
+            strength = cloud[..., 3:] / 255 * self.SHOWN
+            for air in airs:
+                with self.subTest(size=size, air=air):
+                    behind = np.array(list(bytes.fromhex(air.lstrip("#"))), float)
+                    seen = np.sqrt((((cloud[..., :3] - behind) * strength) ** 2).sum(-1))[inside]
+                    self.assertGreaterEqual(seen.mean(), self.BODY)
+                    self.assertGreaterEqual(np.percentile(seen, 90), self.RIM)
 
     def test_a_cloud_in_front_of_another_shows_no_line_of_the_one_behind(self):
         """Each cloud is drawn faint on its own, so the one behind shows through the one in front: only as a thicker
         patch, never as a rim or a fold, so the back one may change only gently where it is seen through the
         front one."""
-        recipe = json.loads((ASSETS / "emitters" / "js_bridge_clouds.json").read_text())
-        picture = recipe["textureFileName"].removesuffix(".png")
-        with tempfile.TemporaryDirectory() as folder:
-            out = Path(folder) / "out"
-            self.assertEqual(build(ASSETS, out, Path(folder) / "cache", 2, [picture]).failures, {})
-            for size in (".png", "-x05.png"):
-                with Image.open(out / (picture + size)) as image:
-                    cloud = np.asarray(image.convert("RGBA"), float)
-                height, width = cloud.shape[:2]
-                reach = max(1, round(width / 100))
-                for air in ("#3c9de0", "#92d0f0", "#ffeccb"):
-                    behind = np.array(list(bytes.fromhex(air.lstrip("#"))), float)
-                    for shift in ((0.4, 0.1), (-0.3, 0.15), (0.5, -0.08)):
-                        with self.subTest(size=size, air=air, shift=shift):
-                            dx, dy = (round(share * width) for share in shift)
-                            canvas = (height + abs(dy), width + abs(dx))
+        for size, cloud in self._bridge_clouds():
+            height, width = cloud.shape[:2]
+            reach = max(1, round(width / 100))
+            for air in ("#3c9de0", "#92d0f0", "#ffeccb"):
+                behind = np.array(list(bytes.fromhex(air.lstrip("#"))), float)
+                for shift in ((0.4, 0.1), (-0.3, 0.15), (0.5, -0.08)):
+                    with self.subTest(size=size, air=air, shift=shift):
+                        dx, dy = (round(share * width) for share in shift)
+                        canvas = (height + abs(dy), width + abs(dx))
 
-                            def placed(x, y):
-                                layer = np.zeros(canvas + (4,))
-                                layer[y:y + height, x:x + width] = cloud
-                                return layer
+                        def placed(x, y):
+                            layer = np.zeros(canvas + (4,))
+                            layer[y:y + height, x:x + width] = cloud
+                            return layer
 
-                            def over(under, layer):
-                                strength = layer[..., 3:] / 255 * self.SHOWN
-                                return under * (1 - strength) + layer[..., :3] * strength
+                        def over(under, layer):
+                            strength = layer[..., 3:] / 255 * self.SHOWN
+                            return under * (1 - strength) + layer[..., :3] * strength
 
-                            back = placed(max(0, -dx), max(0, -dy))
-                            front = placed(max(0, dx), max(0, dy))
-                            air_only = np.broadcast_to(behind, canvas + (3,))
-                            through = over(over(air_only, back), front) - over(air_only, front)
-                            down = through[reach:, :-reach] - through[:-reach, :-reach]
-                            across = through[:-reach, reach:] - through[:-reach, :-reach]
-                            change = np.sqrt((down ** 2 + across ** 2).sum(-1))
-                            inside = (front[..., 3] > 250) & (back[..., 3] > 0)
-                            self.assertLessEqual(change[inside[:-reach, :-reach]].max(), self.STEP)
+                        back = placed(max(0, -dx), max(0, -dy))
+                        front = placed(max(0, dx), max(0, dy))
+                        air_only = np.broadcast_to(behind, canvas + (3,))
+                        through = over(over(air_only, back), front) - over(air_only, front)
+                        down = through[reach:, :-reach] - through[:-reach, :-reach]
+                        across = through[:-reach, reach:] - through[:-reach, :-reach]
+                        change = np.sqrt((down ** 2 + across ** 2).sum(-1))
+                        inside = (front[..., 3] > 250) & (back[..., 3] > 0)
+                        self.assertLessEqual(change[inside[:-reach, :-reach]].max(), self.STEP)
 
 
 if __name__ == "__main__":

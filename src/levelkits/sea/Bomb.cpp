@@ -65,15 +65,7 @@ Bomb::Bomb(SeaContext& sea, const CourseRow& row, double x, Group& layer, BombHa
 }
 
 void Bomb::giveWaitingBody() {
-    common::addPhBody({.obj = root_.ref(),
-                       .bodyRadius = kRadius,
-                       .isStatic = true,
-                       .isSensor = true,
-                       .filter = sea_.filters.bombsWithShip,
-                       .density = 0.4,
-                       .friction = 0.3,
-                       .linDamp = 0.5});
-    if (Body* body = root_->body()) body->setActive(true);
+    if (Body* body = addSeaBody(true)) body->setActive(true);
 }
 
 void Bomb::collect() {
@@ -93,20 +85,24 @@ void Bomb::fire(Point launch, DisplayObject* above) {
             {.group = layer_, .objToInsert = root_.ref(), .type = common::Reorder::Aft, .objReference = above});
     }
     bomb.setPosition(launch);
-    Body* body = common::addPhBody({.obj = root_.ref(),
-                                    .bodyRadius = kRadius,
-                                    .isStatic = false,
-                                    .isSensor = true,
-                                    .filter = sea_.filters.bombsWithRocks,
-                                    .density = 0.4,
-                                    .friction = 0.3,
-                                    .linDamp = 0.5});
+    Body* body = addSeaBody(false);
     if (!body) return;
     body->setActive(true);
     body->setGravityScale(kFlightGravity);
     body->applyLinearImpulse(kFlightPush, Point{launch.x - 1, launch.y - 1});
     bomb.onCollision([this](const CollisionEvent& event) { onCollision(event); });
     startFlightMonitor();
+}
+
+Body* Bomb::addSeaBody(bool waiting) {
+    return common::addPhBody({.obj = root_.ref(),
+                              .bodyRadius = kRadius,
+                              .isStatic = waiting,
+                              .isSensor = true,
+                              .filter = waiting ? sea_.filters.bombsWithShip : sea_.filters.bombsWithRocks,
+                              .density = 0.4,
+                              .friction = 0.3,
+                              .linDamp = 0.5});
 }
 
 void Bomb::fireIntoStructure(Point launch) {
@@ -156,14 +152,7 @@ void Bomb::dropByOctopus(Group& ship, double offsetX) {
     bomb.setPosition({offsetX, kDropFromHullY});
     fadeSmoke = nullptr;
     common::removeAndClearPhBody(root_.ref());
-    Body* body = common::addPhBody({.obj = root_.ref(),
-                                    .bodyRadius = kRadius,
-                                    .isStatic = false,
-                                    .isSensor = true,
-                                    .filter = sea_.filters.bombsWithRocks,
-                                    .density = 0.4,
-                                    .friction = 0.3,
-                                    .linDamp = 0.5});
+    Body* body = addSeaBody(false);
     dropping_ = Drop::Lifting;
     bomb.hasCL = false;
     if (body) {

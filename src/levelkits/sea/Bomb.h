@@ -4,6 +4,7 @@
 
 namespace romp {
 
+class Body;
 class BombHandler;
 struct CollisionEvent;
 
@@ -35,6 +36,9 @@ public:
 private:
     friend class BombHandler;
 
+    /// The small sensor that a bomb has in the sea: fixed where it waits for the ship, or moving and meeting the rocks
+    /// in flight and when it is shaken off the ship.
+    Body* addSeaBody(bool waiting);
     void onCollision(const CollisionEvent& event);
     void startFlightMonitor();
     void checkFlight();

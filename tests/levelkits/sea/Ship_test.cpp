@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <set>
 
 #include "levelkits/sea/Bomb.h"
@@ -35,6 +36,17 @@ protected:
     template <class Object>
     Object& at(size_t index) {
         return dynamic_cast<Object&>(*course.objects().at(index));
+    }
+    /// A course of that many bombs far ahead, every one of them taken on board at once.
+    std::unique_ptr<SeaCourse> takeOnBoard(int count) {
+        auto hold = std::make_unique<SeaCourse>(sea, SeaCourseParams{.insertTo = *layer,
+                                                                     .data = {{.type = T::BombL, .num = count}},
+                                                                     .placing = {.startRange = {20'000, 20'000}},
+                                                                     .rocks = seaRocksLook(rocksSheet),
+                                                                     .bombHandler = handler});
+        for (const auto& bomb : hold->objects())
+            dynamic_cast<Bomb&>(*bomb).collect();
+        return hold;
     }
 
     Sheet mainSheet{runtime, "s_sea_shipAndMore_sprite"};
@@ -114,17 +126,10 @@ TEST_F(ShipTest, ATapThrowsTheLastHouseholdWhileTheyAreTheWeaponAndNothingWhileT
 }
 
 TEST_F(ShipTest, BombsShakenOffByTheOctopusFallOverTheSideIntoTheSeaWithASplashAndStaySpent) {
-    SeaCourse hold{sea,
-                   {.insertTo = *layer,
-                    .data = {{.type = T::BombL, .num = 3}},
-                    .placing = {.startRange = {20'000, 20'000}},
-                    .rocks = seaRocksLook(rocksSheet),
-                    .bombHandler = handler}};
+    const auto hold = takeOnBoard(3);
     std::vector<Bomb*> bombs{&at<Bomb>(0)};
-    for (const auto& object : hold.objects()) {
+    for (const auto& object : hold->objects())
         bombs.push_back(&dynamic_cast<Bomb&>(*object));
-        bombs.back()->collect();
-    }
     ASSERT_EQ(handler.bombCount(), 4);
     ship.dropBombsByOctopus();
     EXPECT_EQ(handler.bombCount(), 0);
@@ -294,14 +299,7 @@ TEST_F(ShipTest, TheSmokeOfABombsHitRisesDirectlyInFrontOfTheShip) {
 }
 
 TEST_F(ShipTest, FiresFastOnlyOnceItHasReachedTheFinalObjectAndSlowlyAgainAfterARestart) {
-    SeaCourse hold{sea,
-                   {.insertTo = *layer,
-                    .data = {{.type = T::BombL, .num = 5}},
-                    .placing = {.startRange = {20'000, 20'000}},
-                    .rocks = seaRocksLook(rocksSheet),
-                    .bombHandler = handler}};
-    for (const auto& bomb : hold.objects())
-        dynamic_cast<Bomb&>(*bomb).collect();
+    const auto hold = takeOnBoard(5);
     ASSERT_EQ(handler.bombCount(), 6);
     const auto firedOfTwoTaps = [&] {
         const int before = handler.bombCount();

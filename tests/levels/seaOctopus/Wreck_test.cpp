@@ -43,6 +43,22 @@ protected:
         return numbers;
     }
     Rock& rock(int number) const { return *rocks.at(number - 1); }
+    /// A bomb's strike on one of the final rocks or on a piece of the wreck.
+    void shoot(bool isRock, int number) {
+        if (isRock) {
+            rock(number).hitByBomb({});
+        } else {
+            wreck->piece(number).hitByBomb({});
+        }
+    }
+    /// The wreck and its rocks as a restart leaves them, and no gem counted.
+    void putBackWhole() {
+        wreck->reset();
+        for (Rock* each : rocks)
+            each->reset();
+        gemsFreed = 0;
+        gemsDown.clear();
+    }
     void step(double ms) {
         for (double waited = 0; waited < ms; waited += 1000.0 / 30) {
             wreck->step(0);
@@ -78,19 +94,12 @@ TEST_F(WreckTest, ShootingARockOrAPieceBringsDownWhatItHolds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shot);
-        if (c.isRock) {
-            rock(c.number).hitByBomb({});
-        } else {
-            wreck->piece(c.number).hitByBomb({});
-        }
+        shoot(c.isRock, c.number);
         step(200);
         EXPECT_EQ(fallen(), c.falls);
         step(1000);
         EXPECT_EQ(gemsDown.size(), c.falls == std::vector{1} ? 1u : 0u) << "only the sail frees the gem";
-        wreck->reset();
-        for (Rock* each : rocks)
-            each->reset();
-        gemsDown.clear();
+        putBackWhole();
         EXPECT_THAT(fallen(), testing::IsEmpty());
     }
 }
@@ -115,11 +124,7 @@ TEST_F(WreckTest, AShotBlowsAPieceOffAtOnceWhileWhatItKnocksLooseFallsAMomentLat
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shot);
-        if (c.isRock) {
-            rock(c.number).hitByBomb({});
-        } else {
-            wreck->piece(c.number).hitByBomb({});
-        }
+        shoot(c.isRock, c.number);
         wreck->step(0);
         if (c.struck) {
             EXPECT_TRUE(flying(c.struck)) << "at once";
@@ -132,11 +137,7 @@ TEST_F(WreckTest, AShotBlowsAPieceOffAtOnceWhileWhatItKnocksLooseFallsAMomentLat
         }
         EXPECT_EQ(gemsFreed, c.knockedLoose == 1 ? 1 : 0) << "the gem rises as soon as the sail is knocked loose";
         step(1000);
-        wreck->reset();
-        for (Rock* each : rocks)
-            each->reset();
-        gemsFreed = 0;
-        gemsDown.clear();
+        putBackWhole();
     }
 }
 
