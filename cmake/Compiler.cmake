@@ -24,8 +24,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 if(ROMP_SANITIZE)
-    add_compile_options(-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all)
-    add_link_options(-fsanitize=address,undefined)
+    # Each sanitized test program holds the whole game. Linked at a fixed address and with their line tables
+    # compressed, the two dozen of them take well under half the disk that they would otherwise; the sanitizers' reports
+    # still name files and lines.
+    add_compile_options(-O1 -g1 -gz -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined -no-pie -Wl,--compress-debug-sections=zlib)
 elseif(NOT CMAKE_BUILD_TYPE)
     add_compile_options(-O2)
 endif()

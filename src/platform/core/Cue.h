@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <utility>
 
@@ -18,7 +19,9 @@ public:
     template <class Function>
     auto arm(Function function) {
         if (!token_) token_ = std::make_shared<char>();
-        return [alive = std::weak_ptr<char>(token_), function = std::move(function)](auto&&... args) {
+        // Constrained, so that it converts only to the callback types that `function` can serve.
+        return [ alive = std::weak_ptr<char>(token_), function = std::move(function) ](
+            auto&&... args) requires std::invocable<const Function&, decltype(args)...> {
             if (!alive.expired()) function(std::forward<decltype(args)>(args)...);
         };
     }

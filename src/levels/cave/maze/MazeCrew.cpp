@@ -92,14 +92,14 @@ Side other(Side side) {
 }  // namespace
 
 MazeCrew::MazeCrew(Cavern& cavern, Callback onAllFinished)
-    : captain(land(cavern, kCaptain, [this](Posture&) { pointAfterWalkIn(); })),
+    : captain(land(cavern, kCaptain, reactions_.arm([this](Posture&) { pointAfterWalkIn(); }))),
       girl(land(cavern, kGirl)),
       granny(land(cavern, kGranny)),
       cavern_(cavern),
       onAllFinished_(std::move(onAllFinished)),
       mask_(std::make_shared<Mask>(cavern.runtime, kMazeDir + "mask.jpg")),
       shoutBag_(common::shuffleTable(cavern.runtime.random(), kShouts)) {
-    captain.character.onFart = [this] { onFart(); };
+    captain.character.onFart = reactions_.arm([this] { onFart(); });
     faceTimers_[1] = cavern.runtime.timers().after(1000, [this] {
         granny.character.setExpression(Expression::Ahoy);
         faceTimers_[1] =
@@ -277,11 +277,12 @@ void MazeCrew::walkOut(Caver& caver) {
     const auto& floor = cavern_.doors.floor(exit.place.row);
     const bool atFirst = exit.place.col == 1;
     const bool atLast = exit.place.col == static_cast<int>(floor.size());
-    stopWalk(caver.character, {.onComplete = [this, &caver, atFirst, atLast, wentUp, isGranny](Posture& stopped) {
+    stopWalk(caver.character,
+             {.onComplete = reactions_.arm([this, &caver, atFirst, atLast, wentUp, isGranny](Posture& stopped) {
                  if ((stopped.side == Side::Left && atFirst) || (stopped.side == Side::Right && atLast))
                      caver.character.setActive(other(stopped.side), {.doRandomAnim = true});
                  if (isGranny) grannyExitFace(wentUp);
-             }});
+             })});
 }
 
 void MazeCrew::putOnMask(Caver& caver, DoorPlace place, bool entering) {

@@ -4,6 +4,7 @@
 
 #include "characters/Character.h"
 #include "levels/cave/maze/DoorTable.h"
+#include "platform/core/Cue.h"
 #include "platform/display/Mask.h"
 #include "platform/time/Timer.h"
 
@@ -38,12 +39,14 @@ struct Caver {
 /// The granny, whom the player sends through the doors, and the girl and the captain, who find their own way up behind
 /// her: their walks up to the doors, through them and out, and their faces along the way.
 class MazeCrew {
+    /// Owns every reaction handed to the characters, who outlive the maze; made first, so that the first walk in can
+    /// be tied to it.
+    Cue reactions_;
+
 public:
     MazeCrew(Cavern& cavern, Callback onAllFinished);
     MazeCrew(const MazeCrew&) = delete;
     MazeCrew& operator=(const MazeCrew&) = delete;
-    /// The captain's record outlives the maze, and keeps no reaction of its.
-    ~MazeCrew() { captain.character.onFart = nullptr; }
 
     // Made in this order, so that the granny is drawn in front and the captain at the back.
     Caver captain;

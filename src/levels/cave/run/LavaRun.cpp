@@ -76,7 +76,7 @@ LavaRun::LavaRun(LevelContext& context, const RunHandOver& handOver)
     sparks->setPosition({screen.halfW, screen.topEdge + 600});
 
     frames_ = context.runtime.enterFrame.connect([this] { onFrame(); });
-    handOver.curtain.showContent({.onComplete = [this] { state_ = RunState::Normal; }});
+    fade_ = handOver.curtain.show({.onComplete = [this] { state_ = RunState::Normal; }});
     gemTriggerX_ = course_.holder->x - 500;
 
     sounds_.loadSounds(

@@ -10,6 +10,7 @@
 #include "levelkits/walking/RunnerControl.h"
 #include "levels/cave/RunHandOver.h"
 #include "levels/cave/run/Course.h"
+#include "platform/core/Cue.h"
 #include "platform/display/Owned.h"
 #include "platform/display/Shapes.h"
 #include "platform/particles/Emitter.h"
@@ -121,6 +122,9 @@ private:
 
     /// The restart after a burn by lava, and the steps of the finale.
     Timer levelTimer_;
+    /// The curtain's fades, and the gem's flight to the coins at the end.
+    Cue fade_;
+    Cue gemFlight_;
     std::vector<Ref<Emitter>> flames_;
     Hint hint_;
 

@@ -99,7 +99,7 @@ void LavaRun::burnGranny(bool byLava) {
 void LavaRun::restartFromCheckpoint() {
     const int reached = floorReached(course_.floorMarks, course_.gaps, runnerX());
     const int checkpoint = checkpointFor(reached);
-    handOver_.curtain.hideContent({.onComplete = [this, reached, checkpoint] {
+    fade_ = handOver_.curtain.hide({.onComplete = [this, reached, checkpoint] {
         for (const Ref<Emitter>& flames : flames_)
             flames->removeSelf();
         flames_.clear();
@@ -126,12 +126,12 @@ void LavaRun::restartFromCheckpoint() {
         for (Fireball& fireball : fireballs_) {
             if (fireball.start.x > course_.floorMarks[checkpoint - 1]) resetFireball(fireball, true);
         }
-        handOver_.curtain.showContent({.onStart = [this] { lava_->updateOnRestart(); },
-                                       .onComplete =
-                                           [this] {
-                                               runAllowed_ = true;
-                                               state_ = RunState::Normal;
-                                           }});
+        fade_ = handOver_.curtain.show({.onStart = [this] { lava_->updateOnRestart(); },
+                                        .onComplete =
+                                            [this] {
+                                                runAllowed_ = true;
+                                                state_ = RunState::Normal;
+                                            }});
     }});
 }
 

@@ -173,10 +173,10 @@ void LavaRun::watchGem() {
         sounds_.stopSound("back_song", {.fadeOut = 400});
         level_.scene.startMapMusic();
         level_.gameData.stepUnlockedLevel(level_.description.place.id);
-        level_.kit.collectObject(
-            {.obj = gem_, .type = CollectType::Gem, .levelGr = level_.levelGr, .onComplete = [this] {
-                 level_.scene.onPuzzleComplete({.del = 1600, .askForReview = true});
-             }});
+        gemFlight_ =
+            level_.kit.collect({.obj = gem_, .type = CollectType::Gem, .levelGr = level_.levelGr, .onComplete = [this] {
+                                    level_.scene.onPuzzleComplete({.del = 1600, .askForReview = true});
+                                }});
         return;
     }
     ++settleTicks_;

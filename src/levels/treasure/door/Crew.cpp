@@ -79,7 +79,6 @@ Crew::Crew(LevelContext& level, Group& charsGr, Point xMark, const DoorState& st
 
 Crew::~Crew() {
     for (Walker* walker : {&captain, &dufus, &girl, &granny}) {
-        walker->dropErrand();
         walker->character.stopExprTimer();
         // Their cheers end with the door.
         walker->character.stopCharSoundGroup(SoundGroup::Mouth, 0);
@@ -99,9 +98,9 @@ void Crew::scheduleGirlPoint(std::optional<double> delayMs) {
     girlTimer() = level_.runtime.timers().after(delay, [this] {
         const bool digging = state_ == DoorState::Digging && dufusChar().curAnimIsIdle();
         if (girlChar().curAnimIsIdle() && (state_ == DoorState::Start || state_ == DoorState::ChestClosed || digging)) {
-            point(girlChar(), {.type = PointType::Down, .onComplete = [this](Posture&) {
+            point(girlChar(), {.type = PointType::Down, .onComplete = reactions_.arm([this](Posture&) {
                                    if (random_.upTo(2) == 1) dufusChar().setExpression(Expression::Happy);
-                               }});
+                               })});
         }
         scheduleGirlPoint();
     });

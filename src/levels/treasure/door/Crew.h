@@ -5,6 +5,7 @@
 #include "game/LevelContext.h"
 #include "levelkits/walking/Walker.h"
 #include "levels/treasure/door/state.h"
+#include "platform/core/Cue.h"
 #include "platform/time/Timer.h"
 
 namespace romp::treasure {
@@ -50,6 +51,8 @@ private:
     bool hasCelebrated_ = false;
     Subscription errands_;
     Timer girlTimer_;
+    /// Owns the reactions handed to the characters, who outlive the door.
+    Cue reactions_;
 };
 
 }  // namespace romp::treasure
