@@ -1,10 +1,8 @@
 #include "platform/time/Tweens.h"
 
 #include <algorithm>
-#include <string>
 #include <utility>
 
-#include "platform/core/Log.h"
 #include "platform/display/DisplayObject.h"
 
 namespace romp {
@@ -67,10 +65,7 @@ Tweens::Tweens(Clock& clock) : clock_(clock) {}
 Tweens::~Tweens() = default;
 
 Tween Tweens::to(DisplayObject& target, TweenTo params) {
-    if (target.isRemoved()) {
-        if (params.onComplete) reportLostCompletion(target);
-        return {};
-    }
+    if (target.isRemoved()) return {};
     auto tween = std::make_shared<Running>();
     tween->target = target.shared_from_this();
     tween->startMs = clock_.startMs() + params.delay;
@@ -84,9 +79,8 @@ void Tweens::update() {
     std::vector<TweenTo> released;
     for (size_t i = 0, count = running_.size(); i < count; ++i) {
         Running& tween = *running_[i];
-        if (!tween.isOver && !tween.isOutliving && tween.target->isRemoved()) {
-            if (tween.params.onComplete) reportLostCompletion(*tween.target);
-            if (tween.params.onOutlived) outlive(tween, released);
+        if (!tween.isOver && !tween.isOutliving && tween.target->isRemoved() && tween.params.onOutlived) {
+            outlive(tween, released);
         }
         if (!tween.isDead()) advance(tween);
     }
@@ -96,12 +90,6 @@ void Tweens::update() {
         if (tween->isDead()) dead.push_back(std::move(tween));
     }
     std::erase(running_, nullptr);
-}
-
-void Tweens::reportLostCompletion(const DisplayObject& target) const {
-    if (!lostCompletions_) return;
-    const std::string name = target.myName.empty() ? "an object with no name" : target.myName;
-    lostCompletions_->report("ERROR: " + name + " was removed while a tween's completion still waited for it");
 }
 
 void Tweens::outlive(Running& tween, std::vector<TweenTo>& released) {

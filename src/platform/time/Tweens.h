@@ -11,7 +11,6 @@
 namespace romp {
 
 class DisplayObject;
-class Log;
 
 /// End values and timing of a tween. An absent property is left alone.
 struct TweenTo {
@@ -46,11 +45,6 @@ public:
     explicit Tweens(Clock& clock);
     ~Tweens();
 
-    /// From now on, a tween whose `onComplete` can no longer come, since its target was removed before its end or
-    /// before it began, logs an error line there: whoever waits for that completion would wait for ever. None when
-    /// null, as at first.
-    void reportLostCompletionsTo(Log* log) { lostCompletions_ = log; }
-
     Tween to(DisplayObject& target, TweenTo params);
 
     void update();
@@ -62,10 +56,7 @@ private:
     /// Lets go of all but `onOutlived`, into `released`.
     static void outlive(Running& tween, std::vector<TweenTo>& released);
 
-    void reportLostCompletion(const DisplayObject& target) const;
-
     Clock& clock_;
-    Log* lostCompletions_ = nullptr;
     std::vector<std::shared_ptr<Running>> running_;
 };
 
