@@ -5,6 +5,7 @@
 #include "platform/Backend.h"
 #include "platform/Native.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/checked.h"
 #include "platform/display/Display.h"
 #include "platform/display/Group.h"
 #include "platform/input/Input.h"
@@ -26,6 +27,7 @@ Runtime::Runtime(Backend backend)
       input_(std::make_unique<Input>(stage(), clock_)),
       scenes_(std::make_unique<SceneManager>(*this)) {
     native_ = std::make_unique<Native>(log_, stage(), backend.nativeHost);
+    if (kCheckedBuild) tweens_->reportLostCompletionsTo(&log_);
 }
 
 Runtime::~Runtime() {
@@ -33,7 +35,9 @@ Runtime::~Runtime() {
     scenes_->removeAll();
     dropRetired();
     stage().removeChildren();
-    tweens_->update();  // Every target is gone, so this only lets go of them.
+    // Every target is gone, so this only lets go of them, and no one is left to wait.
+    tweens_->reportLostCompletionsTo(nullptr);
+    tweens_->update();
     dropRetired();
 }
 

@@ -112,6 +112,7 @@ void SceneManager::removeAll() {
 void SceneManager::destroy(Entry& entry) {
     entry.scene.reset();
     if (const auto view = std::exchange(entry.view, nullptr)) view->removeSelf();
+    runtime_.tweens().forgiveRemovedTargets();
     runtime_.display().emitterRecipes().clear();
 }
 

@@ -1,8 +1,10 @@
 #include "platform/time/Tweens.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "platform/core/Log.h"
 #include "platform/display/DisplayObject.h"
 
 namespace romp {
@@ -58,6 +60,8 @@ struct Tweens::Running : Tween::State {
     /// Its target has gone; only its end is still to come.
     bool isOutliving = false;
     std::vector<Track> tracks;
+    /// Its completion may be lost without a word.
+    bool isForgiven = false;
 };
 
 Tweens::Tweens(Clock& clock) : clock_(clock) {}
@@ -65,7 +69,10 @@ Tweens::Tweens(Clock& clock) : clock_(clock) {}
 Tweens::~Tweens() = default;
 
 Tween Tweens::to(DisplayObject& target, TweenTo params) {
-    if (target.isRemoved()) return {};
+    if (target.isRemoved()) {
+        if (params.onComplete && params.isAwaited) reportLostCompletion(target);
+        return {};
+    }
     auto tween = std::make_shared<Running>();
     tween->target = target.shared_from_this();
     tween->startMs = clock_.startMs() + params.delay;
@@ -79,8 +86,10 @@ void Tweens::update() {
     std::vector<TweenTo> released;
     for (size_t i = 0, count = running_.size(); i < count; ++i) {
         Running& tween = *running_[i];
-        if (!tween.isOver && !tween.isOutliving && tween.target->isRemoved() && tween.params.onOutlived) {
-            outlive(tween, released);
+        if (!tween.isOver && !tween.isOutliving && tween.target->isRemoved()) {
+            if (tween.params.onComplete && tween.params.isAwaited && !tween.isForgiven)
+                reportLostCompletion(*tween.target);
+            if (tween.params.onOutlived) outlive(tween, released);
         }
         if (!tween.isDead()) advance(tween);
     }
@@ -90,6 +99,18 @@ void Tweens::update() {
         if (tween->isDead()) dead.push_back(std::move(tween));
     }
     std::erase(running_, nullptr);
+}
+
+void Tweens::forgiveRemovedTargets() {
+    for (const auto& tween : running_) {
+        if (tween->target && tween->target->isRemoved()) tween->isForgiven = true;
+    }
+}
+
+void Tweens::reportLostCompletion(const DisplayObject& target) const {
+    if (!lostCompletions_) return;
+    const std::string name = target.myName.empty() ? "an object with no name" : target.myName;
+    lostCompletions_->report("ERROR: " + name + " was removed while a tween's completion still waited for it");
 }
 
 void Tweens::outlive(Running& tween, std::vector<TweenTo>& released) {

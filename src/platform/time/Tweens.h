@@ -11,6 +11,7 @@
 namespace romp {
 
 class DisplayObject;
+class Log;
 
 /// End values and timing of a tween. An absent property is left alone.
 struct TweenTo {
@@ -30,6 +31,9 @@ struct TweenTo {
     /// For any other property: gets the eased share of the way each tick, and exactly 1 at the end.
     std::function<void(double)> onUpdate;
     Callback onComplete;
+    /// Whether anyone waits for `onComplete`. Not so for the next step of a loop with no end of its own, which the
+    /// removal of its object is meant to end.
+    bool isAwaited = true;
     /// In place of `onComplete` for a target removed before the end: runs when the time runs out all the same, unless
     /// the tween is cancelled first. The rest of the tween is let go of at the removal.
     Callback onOutlived;
@@ -45,6 +49,13 @@ public:
     explicit Tweens(Clock& clock);
     ~Tweens();
 
+    /// From now on, a tween whose `onComplete` can no longer come, since its target was removed before its end or
+    /// before it began, logs an error line there: whoever waits for that completion would wait for ever. None when
+    /// null, as at first.
+    void reportLostCompletionsTo(Log* log) { lostCompletions_ = log; }
+    /// The objects removed so far go with a whole scene, and whoever waited for their tweens goes with it.
+    void forgiveRemovedTargets();
+
     Tween to(DisplayObject& target, TweenTo params);
 
     void update();
@@ -56,7 +67,10 @@ private:
     /// Lets go of all but `onOutlived`, into `released`.
     static void outlive(Running& tween, std::vector<TweenTo>& released);
 
+    void reportLostCompletion(const DisplayObject& target) const;
+
     Clock& clock_;
+    Log* lostCompletions_ = nullptr;
     std::vector<std::shared_ptr<Running>> running_;
 };
 

@@ -31,10 +31,12 @@ void swing(const Ref<SwingParams>& p, int leg) {
                .time = p->dur.value_or(kSwingLegMs),
                .delay = std::exchange(p->del, {}).value_or(0),
                .ease = goesOut ? easing::outQuad : easing::inQuad,
-               .onComplete = [p, next = (leg + 1) % kLegsPerSwing] {
-                   if (next == 0 && p->times && --*p->times <= 0) return call(p->func);
-                   swing(p, next);
-               }});
+               .onComplete =
+                   [p, next = (leg + 1) % kLegsPerSwing] {
+                       if (next == 0 && p->times && --*p->times <= 0) return call(p->func);
+                       swing(p, next);
+                   },
+               .isAwaited = p->times.has_value() && static_cast<bool>(p->func)});
 }
 
 /// A whole number between two values, or the first when there is no choice.
@@ -71,14 +73,16 @@ void cross(const Ref<CrossingParams>& p) {
     tween.run({.x = endX,
                .time = randomBetween(p->obj->runtime().random(), timeAt(p->spd1), timeAt(p->spd2.value_or(p->spd1))),
                .delay = p->del.value_or(0),
-               .onComplete = [p, tween] {
-                   const auto hold = tween.hold();
-                   const bool exits = p->loopFunc() == LoopAnswer::ExitLoop;
-                   if (p->obj->isRemoved()) return;
-                   if (!exits && !hold->isOver && p->transIndex != kNoSlot) return cross(p);
-                   hold->isOver = true;
-                   call(p->func);
-               }});
+               .onComplete =
+                   [p, tween] {
+                       const auto hold = tween.hold();
+                       const bool exits = p->loopFunc() == LoopAnswer::ExitLoop;
+                       if (p->obj->isRemoved()) return;
+                       if (!exits && !hold->isOver && p->transIndex != kNoSlot) return cross(p);
+                       hold->isOver = true;
+                       call(p->func);
+                   },
+               .isAwaited = static_cast<bool>(p->func)});
 }
 
 }  // namespace
@@ -96,7 +100,8 @@ void rotateInfinitely(SpinParams p) {
     tween.run({.rotation = p.obj->rotation + (p.dir == Direction::Incr ? kTurnDegrees : -kTurnDegrees),
                .time = tween.duration(p.dur, p.spd, kTurnDegrees, {}),
                .delay = delay,
-               .onComplete = [p] { rotateInfinitely(p); }});
+               .onComplete = [p] { rotateInfinitely(p); },
+               .isAwaited = false});
 }
 
 void moveXAndReappearLoop(CrossingParams p) {

@@ -50,6 +50,7 @@ public:
         if (kind_.eases) to.ease = p_.ease;
         to.onStart = kind_.property == Property::Scale ? p_.start : std::exchange(p_.start, nullptr);
         to.onComplete = [self = shared_from_this()] { self->onLegComplete(); };
+        to.isAwaited = static_cast<bool>(p_.func);
         tween_.run(std::move(to));
     }
 

@@ -1,3 +1,5 @@
+#include "platform/core/Log.h"
+#include "platform/core/checked.h"
 #include "platform/display/Shapes.h"
 #include "platform/time/Tweens.h"
 #include "support/RuntimeTest.h"
@@ -82,6 +84,105 @@ TEST_F(TweensTest, ReplacedCancelledAndOrphanedTweensReportNothing) {
     EXPECT_TRUE(diary.empty());
     EXPECT_EQ(object->position(), (Point{0, 50}));
     EXPECT_EQ(tweens.count(), 0);
+}
+
+TEST_F(TweensTest, ACompletionThatCanNoLongerComeIsAnErrorLineWhereverItIsReported) {
+    struct Row {
+        const char* name;
+        std::function<void(Tweens&, Group& target, Player&)> play;
+        bool isLost;
+    };
+    const Row rows[] = {
+        {"removed mid-way",
+         [](Tweens& tweens, Group& target, Player& player) {
+             tweens.to(target, {.x = 50, .time = 100, .onComplete = [] {}});
+             player.wait(50);
+             target.removeSelf();
+         },
+         true},
+        {"removed mid-way, outlived",
+         [](Tweens& tweens, Group& target, Player& player) {
+             tweens.to(target, {.x = 50, .time = 100, .onComplete = [] {}, .onOutlived = [] {}});
+             player.wait(50);
+             target.removeSelf();
+         },
+         true},
+        {"started on a removed object",
+         [](Tweens& tweens, Group& target, Player&) {
+             target.removeSelf();
+             tweens.to(target, {.x = 50, .time = 100, .onComplete = [] {}});
+         },
+         true},
+        {"removed with no completion",
+         [](Tweens& tweens, Group& target, Player& player) {
+             tweens.to(target, {.x = 50, .time = 100, .onUpdate = [](double) {}});
+             player.wait(50);
+             target.removeSelf();
+         },
+         false},
+        {"in a slot of the removed object",
+         [](Tweens& tweens, Group& target, Player& player) {
+             target.transitions.put(1, tweens.to(target, {.x = 50, .time = 100, .onComplete = [] {}}));
+             player.wait(50);
+             target.removeSelf();
+         },
+         false},
+        {"cancelled, then removed",
+         [](Tweens& tweens, Group& target, Player& player) {
+             const Tween tween = tweens.to(target, {.x = 50, .time = 100, .onComplete = [] {}});
+             player.wait(50);
+             tween.cancel();
+             target.removeSelf();
+         },
+         false},
+        {"a loop's own next step",
+         [](Tweens& tweens, Group& target, Player& player) {
+             tweens.to(target, {.x = 50, .time = 100, .onComplete = [] {}, .isAwaited = false});
+             player.wait(50);
+             target.removeSelf();
+         },
+         false},
+        {"removed with its whole scene",
+         [](Tweens& tweens, Group& target, Player& player) {
+             tweens.to(target, {.x = 50, .time = 100, .onComplete = [] {}});
+             player.wait(50);
+             target.removeSelf();
+             tweens.forgiveRemovedTargets();
+         },
+         false},
+        {"removed at its completion",
+         [](Tweens& tweens, Group& target, Player&) {
+             tweens.to(target, {.x = 50, .time = 100, .onComplete = [&target] { target.removeSelf(); }});
+         },
+         false},
+    };
+    for (const Row& row : rows) {
+        for (const bool reported : {true, false}) {
+            SCOPED_TRACE(std::string(row.name) + (reported ? ", reported" : ""));
+            Log log;
+            Tweens& tweens = runtime.tweens();
+            tweens.reportLostCompletionsTo(reported ? &log : nullptr);
+            const auto target = stage.addGroup();
+            target->myName = "sail";
+            row.play(tweens, *target, player);
+            player.wait(200);
+            const std::vector<std::string> expected =
+                row.isLost && reported
+                    ? std::vector<std::string>{"ERROR: sail was removed while a tween's completion still waited for it"}
+                    : std::vector<std::string>{};
+            EXPECT_EQ(log.problems(), expected);
+            EXPECT_EQ(tweens.count(), 0);
+        }
+    }
+    // The sanitized build reports to a runtime's own log from the start, and so fails any test that meets such a
+    // tween; the others report nowhere.
+    Headless fresh;
+    Runtime& other = fresh.runtime();
+    other.tweens().to(*other.stage().addGroup(), {.time = 100, .onComplete = [] {}});
+    other.stage().removeChildren();
+    Player{other}.wait(200);
+    EXPECT_EQ(other.log().problems().size(), kCheckedBuild ? 1U : 0U);
+    other.log().clearProblems();
 }
 
 TEST_F(ChainsTest, KeepTheirWrittenLengthOverAThousandLinks) {

@@ -1,5 +1,6 @@
 #include "toolkit/common/tweens.h"
 
+#include "platform/core/Log.h"
 #include "platform/time/Tweens.h"
 #include "support/ToolkitTest.h"
 #include "toolkit/common/loops.h"
@@ -157,6 +158,41 @@ TEST(TweensOfARemovedObject, LogTheirEndWhenItComesAndOnlyIfPrintsAreOn) {
             EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
             EXPECT_EQ(rig.runtime.tweens().count(), 0);
         }
+    }
+}
+
+TEST(TweensOfARemovedObject, CountAsAwaitedOnlyWhereACallerWaitsForTheirEnd) {
+    struct Row {
+        const char* name;
+        void (*start)(ObjRef);
+        bool isAwaited;
+    };
+    const Row rows[] = {
+        {"a move with a completion", [](ObjRef o) { moveXY({.obj = o, .x = 90, .dur = 500, .func = [] {}}); }, true},
+        {"a move without", [](ObjRef o) { moveXY({.obj = o, .x = 90, .dur = 500}); }, false},
+        {"an endless spin", [](ObjRef o) { rotateInfinitely({.obj = o, .dur = 300}); }, false},
+        {"an endless pulse", [](ObjRef o) { alphaLoop({.obj = o, .v2 = 1, .transIndex = 1, .parentLvl = 1}); }, false},
+        {"a pulse with an end",
+         [](ObjRef o) { alphaLoop({.obj = o, .v2 = 1, .transIndex = 1, .parentLvl = 1, .times = 9, .func = [] {}}); },
+         true},
+        {"an endless swing", [](ObjRef o) { swingLoop({.obj = o, .v1 = 20, .transIndex = 1, .parentLvl = 1}); }, false},
+        {"a swing with an end",
+         [](ObjRef o) { swingLoop({.obj = o, .v1 = 20, .transIndex = 1, .parentLvl = 1, .times = 3, .func = [] {}}); },
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::ToolkitRig rig;
+        Log log;
+        rig.runtime.tweens().reportLostCompletionsTo(&log);
+        const auto box = rig.addBox();
+        box->myName = "box";
+        row.start(box);
+        rig.player.wait(100);
+        box->removeSelf();
+        rig.player.wait(1000);
+        EXPECT_EQ(log.problems().size(), row.isAwaited ? 1U : 0U);
+        rig.runtime.tweens().reportLostCompletionsTo(nullptr);
     }
 }
 
