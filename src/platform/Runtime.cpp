@@ -36,7 +36,7 @@ Runtime::~Runtime() {
     dropRetired();
     stage().removeChildren();
     // Every target is gone, so this only lets go of them, and no one is left to wait.
-    tweens_->reportLostCompletionsTo(nullptr);
+    tweens_->forgiveRemovedTargets();
     tweens_->update();
     dropRetired();
 }
