@@ -49,6 +49,37 @@ TEST(CaveRun, ABurnInMidJumpRestartsAtTheCheckpointWithHerStandingBody) {
     EXPECT_FALSE(isBurning());
 }
 
+TEST(CaveRun, AFingerHeldToTheRightKeepsHerRunningThroughAWobbleAndStopsHerOnlyBackWhereItWentDown) {
+    const struct {
+        const char* name;
+        double back;
+        bool runsOn;
+    } rows[] = {{"wobbles back a little", 120, true}, {"comes back past where it went down", 320, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CaveGame game(3);
+        Player& player = game.player();
+        game.reachTheRun();
+        const Point start{700, 900};
+        const Point held = start + Point{300, 0};
+        player.down(start);
+        player.slide(start, held, 100);
+        player.wait(200);
+        const Point wobbled = held - Point{row.back, 0};
+        player.slide(held, wobbled, 100);
+        player.wait(300);
+        const double before = game.runner.place();
+        player.wait(500);
+        const double ran = game.runner.place() - before;
+        player.up(wobbled);
+        if (row.runsOn) {
+            EXPECT_GT(ran, 400);
+        } else {
+            EXPECT_LT(ran, 100);
+        }
+    }
+}
+
 TEST(CaveRun, EveryFloorEndsOnTheBlockWhoseRockRollsAwayIntoTheLava) {
     CaveGame game(6);
     game.reachTheRun();
