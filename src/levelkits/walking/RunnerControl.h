@@ -12,7 +12,10 @@ enum class RunWish { Run, Stop };
 struct RunnerControlParams {
     /// The share of a swipe's sensitivity that the finger moves right before it asks to run.
     double runStep = 0.01;
-    InstantSwitch instantSwitch = InstantSwitch::Always;
+    /// Only a turn back to the right counts afresh from the finger: a finger held to the right that wobbles back a
+    /// little still asks to run, and asks to stop only once it is back where it went down (after a swipe longer than
+    /// the sensitivity, that far short of its farthest point).
+    InstantSwitch instantSwitch = InstantSwitch::ToPositive;
     /// A finger put down asks to run at once, before it moves.
     bool runOnTouch = false;
     /// A finger that comes back left of its start asks to stop while still down.

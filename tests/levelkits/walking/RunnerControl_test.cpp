@@ -28,7 +28,7 @@ protected:
 };
 
 /// The two ways the levels hold a runner: the jungle's chase runs on touch and only a lifted finger stops it; the lava
-/// run waits for the finger to move right, and stops as soon as it comes back.
+/// run waits for the finger to move right, and stops once it comes back to where it started.
 const RunnerControlParams kRunsOnTouch{
     .runStep = 0.001, .instantSwitch = InstantSwitch::ToPositive, .runOnTouch = true, .stopWhenBack = false};
 const RunnerControlParams kRunsOnMove{};
@@ -38,12 +38,13 @@ TEST_F(RunnerControlTest, TheFingerAsksToRunAndToStop) {
     struct Row {
         const char* name;
         RunnerControlParams params;
-        /// After the finger goes down, after it moves right, after it comes back left, after it is lifted.
-        std::optional<RunWish> wishes[4];
+        /// After the finger goes down, after it moves right, after it wobbles back a little, after it comes back left
+        /// of where it started, after it is lifted.
+        std::optional<RunWish> wishes[5];
     };
     const Row rows[] = {
-        {"runs on touch", kRunsOnTouch, {Run, Run, Run, Stop}},
-        {"runs on move", kRunsOnMove, {std::nullopt, Run, Stop, Stop}},
+        {"runs on touch", kRunsOnTouch, {Run, Run, Run, Run, Stop}},
+        {"runs on move", kRunsOnMove, {std::nullopt, Run, Run, Stop, Stop}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -54,10 +55,13 @@ TEST_F(RunnerControlTest, TheFingerAsksToRunAndToStop) {
         player.move(kStart + Point{40, 0});
         player.move(kStart + Point{80, 0});
         EXPECT_EQ(runner.wish(), row.wishes[1]);
-        player.move(kStart + Point{-80, 0});
+        player.move(kStart + Point{60, 0});
+        player.move(kStart + Point{50, 0});
         EXPECT_EQ(runner.wish(), row.wishes[2]);
-        player.up(kStart + Point{-80, 0});
+        player.move(kStart + Point{-80, 0});
         EXPECT_EQ(runner.wish(), row.wishes[3]);
+        player.up(kStart + Point{-80, 0});
+        EXPECT_EQ(runner.wish(), row.wishes[4]);
         EXPECT_EQ(flicks, 0);
     }
     EXPECT_EQ(touchesBelow, 0);

@@ -1,7 +1,12 @@
 #include <map>
 
+#include "characters/Character.h"
+#include "characters/Posture.h"
+#include "characters/animation/Animation.h"
+#include "game/GameScene.h"
 #include "levels/cave/CaveGame.h"
 #include "levels/worldChecks.h"
+#include "platform/scenes/SceneManager.h"
 #include "shell/GameData.h"
 #include "toolkit/common/bodies.h"
 
@@ -47,6 +52,90 @@ TEST(CaveRun, ABurnInMidJumpRestartsAtTheCheckpointWithHerStandingBody) {
     EXPECT_NEAR(game.runningGranny()->x, 50, 1);
     EXPECT_EQ(shapesOf(game.runningGranny()), standing);
     EXPECT_FALSE(isBurning());
+}
+
+TEST(CaveRun, AFingerHeldToTheRightKeepsHerRunningThroughAWobbleAndStopsHerOnlyBackWhereItWentDown) {
+    const struct {
+        const char* name;
+        double back;
+        bool runsOn;
+    } rows[] = {{"wobbles back a little", 120, true}, {"comes back past where it went down", 320, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CaveGame game(3);
+        Player& player = game.player();
+        game.reachTheRun();
+        const Point start{700, 900};
+        const Point held = start + Point{300, 0};
+        player.down(start);
+        player.slide(start, held, 100);
+        player.wait(200);
+        const Point wobbled = held - Point{row.back, 0};
+        player.slide(held, wobbled, 100);
+        player.wait(300);
+        const double before = game.runner.place();
+        player.wait(500);
+        const double ran = game.runner.place() - before;
+        player.up(wobbled);
+        if (row.runsOn) {
+            EXPECT_GT(ran, 400);
+        } else {
+            EXPECT_LT(ran, 100);
+        }
+    }
+}
+
+TEST(CaveRun, TheGirlAndTheCaptainKeepTheirMazeWalkButRunInAtTheCommonPace) {
+    CaveGame game;
+    game.reachTheRun();
+    auto* scene = dynamic_cast<GameScene*>(game.runtime().scenes().getScene("game"));
+    ASSERT_TRUE(scene);
+    const struct {
+        CharacterType type;
+        double walkSpeed;
+    } rows[] = {{CharacterType::Girl, 1.3 * kWalkSpeedDef}, {CharacterType::Captain, 1.2 * kWalkSpeedDef}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(nameOf(row.type));
+        const Character* follower = scene->characters().find(row.type);
+        ASSERT_TRUE(follower);
+        EXPECT_DOUBLE_EQ(follower->walkSpeed, row.walkSpeed);
+        EXPECT_DOUBLE_EQ(follower->runSpeed, kRunSpeedDef);
+    }
+}
+
+TEST(CaveRun, BackAtTheCheckpointAfterABurnSheTakesUpAnIdleAtOnce) {
+    CaveGame game(2);
+    Player& player = game.player();
+    game.reachTheRun();
+    auto* scene = dynamic_cast<GameScene*>(game.runtime().scenes().getScene("game"));
+    ASSERT_TRUE(scene);
+    const Posture& granny = scene->characters().find(CharacterType::Granny)->right();
+    bool burning = false;
+    int ticksBack = -1;
+    const Animation* placedIn = nullptr;
+    bool isIdle = false;
+    std::optional<Animation::State> soonAfter;
+    const Subscription watch = player.ticked.connect([&] {
+        burning = burning || !player.find("js_bikouti.json").empty();
+        // Put back on floor 1 behind the curtain, and a few frames on.
+        if (burning && ticksBack < 0 && std::abs(granny.group->x - 50) < 1) {
+            ticksBack = 0;
+            placedIn = granny.curAnim.get();
+            isIdle = placedIn && placedIn->isIdle;
+        } else if (ticksBack >= 0 && ++ticksBack == 4 && placedIn && granny.curAnim.get() == placedIn) {
+            soonAfter = placedIn->state;
+        }
+    });
+    for (int attempt = 0; attempt < 6 && !burning; ++attempt) {
+        game.runner.runOn();
+        if (burning) break;
+        game.runner.waitForLava(true);
+        game.runner.flickUp();
+        player.waitUntil([&] { return burning; }, 1500);
+    }
+    ASSERT_TRUE(player.waitUntil([&] { return ticksBack >= 4; }, 5000));
+    EXPECT_TRUE(isIdle);
+    EXPECT_EQ(soonAfter, Animation::State::Run);
 }
 
 TEST(CaveRun, EveryFloorEndsOnTheBlockWhoseRockRollsAwayIntoTheLava) {

@@ -411,6 +411,8 @@ void MazeCrew::release(Group& group) {
         takeOffMask(*caver);
         caver->timer = {};
         Character& character = caver->character;
+        // Each keeps the pace of its walk, but runs at the common pace again.
+        character.runSpeed = kRunSpeedDef;
         character.stopExprTimer();
         character.getActive().stopAnim();
         for (const auto& posture : character.postures()) {

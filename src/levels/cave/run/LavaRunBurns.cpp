@@ -5,6 +5,7 @@
 
 #include "characters/Characters.h"
 #include "characters/actions/granny.h"
+#include "characters/animation/AnimationPlayer.h"
 #include "game/LevelContext.h"
 #include "levels/cave/run/lavaRunMeasures.h"
 #include "platform/Runtime.h"
@@ -28,7 +29,6 @@ void LavaRun::onContact(DisplayObject& other) {
 void LavaRun::burnGranny(bool byLava) {
     state_ = RunState::Burning;
     runOnSwipeEnd_ = false;
-    hint_.stop();
     Posture& posture = runner();
     const bool wasJumping = handOver_.granny.move() == Move::Jump;
     levelTimer_.cancel();
@@ -109,7 +109,8 @@ void LavaRun::restartFromCheckpoint() {
         if (posture.shadow) posture.shadow->reset();
         posture.group->transitions.cancelAll();
         posture.group->setPosition({course_.floorMarks[checkpoint - 1] + 50, course_.standY[checkpoint - 1]});
-        handOver_.granny.idleAnim(Side::Right);
+        // Behind the curtain she takes up her idle at once, without easing out of the burn.
+        posture.player().doRandomIdleAnim(posture, {.skipTransition = true});
         // She may have burnt in mid-jump: she stands again, and so does her body.
         setGrannyBody(0);
         view_.snapWhenFocused = true;
