@@ -15,7 +15,9 @@ namespace romp {
 namespace {
 
 constexpr int kPlaces = 2;
-constexpr Point kOnes{-69, 9};
+// The digits' group, and the ones' place in it.
+constexpr Point kDigitsAt{-4, 4};
+constexpr Point kOnes{-65, 0};
 constexpr double kPlaceSpacing = 30;
 constexpr double kStarsMs = 600;
 constexpr Point kIconAt{0, 5};
@@ -51,12 +53,13 @@ std::vector<Thing*> allHeld(const std::vector<Thing*>& list) {
     return held;
 }
 
-DigitCounter::Places makeDigits(const CommonGraphics& graphics, Group& group) {
+DigitCounter::Places makeDigits(const CommonGraphics& graphics, Group& handler) {
+    const auto group = handler.addGroup(kDigitsAt);
     DigitCounter::Places places(kPlaces);
     for (int place = 0; place < kPlaces; ++place) {
         for (int digit = 0; digit <= 9; ++digit) {
             auto picture =
-                graphics.getCommonGraphic(group, std::to_string(digit), kOnes - Point{kPlaceSpacing * place, 0});
+                graphics.getCommonGraphic(*group, std::to_string(digit), kOnes - Point{kPlaceSpacing * place, 0});
             picture->fill = Color::grey(0);
             places[place].push_back(std::move(picture));
         }

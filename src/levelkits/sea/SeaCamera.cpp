@@ -27,7 +27,10 @@ void SeaCamera::lift(double by) {
     for (int index = 1; index <= static_cast<int>(SeaLayer::Back); ++index) {
         View::Layer& each = view_.layer(index);
         const bool far = index > static_cast<int>(SeaLayer::Objects);
-        each.y = far ? by * each.xParallax : by;
+        // The plants stand on the bottom edge of the screen, and the treasures in them only just above it: lowered,
+        // they would go out of view, out of a child's reach. The sea bottom stays, with its fish.
+        const bool seaBottom = index == static_cast<int>(SeaLayer::SeaBottom);
+        each.y = seaBottom ? 0 : far ? by * each.xParallax : by;
         // The view keeps it there as it moves the layers, from the next frame on.
         each.setCameraOffset(std::nullopt, each.y);
     }

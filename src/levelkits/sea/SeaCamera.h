@@ -28,7 +28,8 @@ public:
     /// Sends the view there, gliding unless it is to `snap`.
     void camToPoint(double x, bool snap);
     /// Lowers the sea by that much, so that what rises above the screen's top edge stays in view: the layers near the
-    /// ship go down the whole way, the far ones by their share of the scroll. The sky stays.
+    /// ship go down the whole way, the far ones by their share of the scroll. The sky stays, and so does the sea
+    /// bottom, whose treasures stand just above the bottom edge of the screen.
     void lift(double by);
 
 private:

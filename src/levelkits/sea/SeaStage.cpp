@@ -82,7 +82,7 @@ ShipParams SeaStage::shipParams(std::function<void(RestartReason)> levelRestart,
             .shipRockCrash = [this](Rock& rock) { crashOnRock(rock); },
             .stopCamera = [this] { camera.state = SeaCameraState::Stop; },
             .onReachedFinalStructure = std::move(onReachedFinalStructure),
-            .showSwipeHelp = [this] { showSwipeHelp(); },
+            .showSwipeHelp = [this] { hint_ = showJumpHintAtShip(context.level.helpHand, *ship_, camera); },
             .levelRestart = std::move(levelRestart),
             .view = &camera.view()};
 }

@@ -59,8 +59,8 @@ public:
     Group& objectLayer() const { return camera.layer(SeaLayer::Objects); }
     /// The first object lies about two screens ahead of the camera's start, at the kit's distances.
     CoursePlacing placing();
-    /// The ship as both seas have it: it crashes on a rock through `crashOnRock`, stops the camera and shows the jump
-    /// hint here. What the level adds is its end and its restart.
+    /// The ship as both seas have it: it crashes on a rock through `crashOnRock`, stops the camera, and has the jump
+    /// hint shown from just under it. What the level adds is its end and its restart.
     ShipParams shipParams(std::function<void(RestartReason)> levelRestart, Callback onReachedFinalStructure = {});
     /// The last of the set-up, once the level has made its course, its ship and all else in the object layer: the
     /// ship's smoke comes to the front, then the water, its walls and the darkening below it, and the curtain. The

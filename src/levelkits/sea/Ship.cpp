@@ -43,6 +43,8 @@ constexpr Point kLaunchFromShip{200, 20};
 constexpr double kSmokeAhead = 60;
 constexpr double kWhiteSmokeMs = 2500;
 constexpr double kBlackSmokeMs = 3200;
+// Among the pieces of the final structure the black smoke only puffs.
+constexpr double kBlackSmokeInStructureMs = 500;
 
 constexpr double kCrashFadeDelayMs = 1400;
 constexpr double kCrashFadeMs = 400;
@@ -148,23 +150,29 @@ void Ship::fire() {
             if (params_.showSwipeHelp) params_.showSwipeHelp();
         }
     }
-    if (sea_.level == SeaLevel::Rocks && reachedBombs_ && params_.bombHandler.structure.group) {
+    Group* const structure = params_.bombHandler.structure.group;
+    const bool intoStructure = sea_.level == SeaLevel::Rocks && reachedBombs_ && structure;
+    if (intoStructure) {
         bomb->fireIntoStructure(ship.position() + kLaunchFromShip);
     } else {
         bomb->fire(ship.position() + kLaunchFromShip, &ship);
     }
     timeSinceLastFire_ = now;
-    if (bomb->display()) smokeFor(*bomb->display());
+    if (bomb->display()) smokeFor(*bomb->display(), intoStructure ? structure : nullptr);
 }
 
-void Ship::smokeFor(DisplayObject& bomb) {
-    const Point at = bomb.position() + Point{kSmokeAhead, 0};
+void Ship::smokeFor(DisplayObject& bomb, Group* structure) {
+    // Just ahead of the bomb, wherever the bomb and each smoke's group stand.
+    const auto ahead = [bomb = bomb.shared_from_this()](const Group& group) {
+        return group.contentToLocal(bomb->localToContent()) + Point{kSmokeAhead, 0};
+    };
     const auto white = whiteSmoke_->add<Emitter>("js_round_smoke.json");
-    white->setPosition(at);
+    white->setPosition(ahead(*whiteSmoke_));
     white->myTimer = sea_.runtime.timers().after(kWhiteSmokeMs,
                                                  [white = white.get()] { common::cleanUpDisplaySingleObject(white); });
-    const auto black = blackSmoke_->add<Emitter>("js_black_smoke.json");
-    black->setPosition(at);
+    Group& blackGroup = structure ? *structure : *blackSmoke_;
+    const auto black = blackGroup.add<Emitter>("js_black_smoke.json");
+    black->setPosition(ahead(blackGroup));
     const auto fadeOut = [black = black.get()] {
         black->myTimers.clear();
         common::moveXY({.obj = black, .x = black->x + 360, .dur = 800, .ease = easing::outQuad});
@@ -173,9 +181,9 @@ void Ship::smokeFor(DisplayObject& bomb) {
                                   common::cleanUpDisplaySingleObject(black);
                               }});
     };
-    const auto follow = [black = black.get(), bomb = bomb.shared_from_this(),
-                         end = sea_.runtime.nowMs() + kBlackSmokeMs, fadeOut] {
-        black->setPosition(bomb->position() + Point{kSmokeAhead, 0});
+    const double lifeMs = structure ? kBlackSmokeInStructureMs : kBlackSmokeMs;
+    const auto follow = [black = black.get(), ahead, end = sea_.runtime.nowMs() + lifeMs, fadeOut] {
+        if (const Group* group = black->parent()) black->setPosition(ahead(*group));
         if (black->runtime().nowMs() >= end) fadeOut();
     };
     black->myTimers.add(sea_.runtime.timers().every(2, follow));

@@ -101,7 +101,8 @@ private:
     void onCollision(const CollisionEvent& event);
     void landingPoll(double rise, double riseMs);
     void soundOnTouchWater(double height);
-    void smokeFor(DisplayObject& bomb);
+    /// The puffs of a shot: its black smoke goes into the final structure's group with a bomb fired into it.
+    void smokeFor(DisplayObject& bomb, Group* structure);
 
     SeaContext& sea_;
     ShipParams params_;

@@ -17,6 +17,19 @@ Hint showJumpHint(HelpHand& hand, const Screen& screen, SeaCamera& camera) {
                            .group = camera.view().group().get()});
 }
 
+Hint showJumpHintAtShip(HelpHand& hand, const Ship& ship, SeaCamera& camera) {
+    Group& view = *camera.view().group();
+    const Point at =
+        view.contentToLocal(ship.group().parent()->localToContent(ship.group().position() + Point{0, 200}));
+    return hand.startHelp({.x = at.x,
+                           .y = at.y,
+                           .type = HelpType::Swipe,
+                           .subType = HelpDirection::Up,
+                           .firstDelay = 0,
+                           .loops = 1,
+                           .group = &view});
+}
+
 Hint showFireHint(HelpHand& hand, const Ship& ship, SeaCamera& camera) {
     const Group& figure = ship.group();
     return hand.startHelp({.x = figure.x,

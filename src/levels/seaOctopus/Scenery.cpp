@@ -19,14 +19,16 @@ constexpr double kFogShare = 0.29;
 constexpr double kMidRocksShare = 0.42;
 constexpr double kMountainShare = 0.22;
 constexpr double kPlantSpacing = 1500;
+// Past the treasures the plants stand a little closer.
+constexpr double kMorePlantSpacing = 1200;
 constexpr int kLeastMountains = 6;
 
 std::vector<Ref<DisplayObject>> plantSeaBottom(OctopusContext& context, SeaCamera& camera, double from, double to,
-                                               std::optional<int> treasures) {
+                                               double spacing, std::optional<int> treasures) {
     SeaContext& sea = context.sea;
     const double first = from * kSeaBottomShare;
     const double last = to * kSeaBottomShare;
-    const int plants = static_cast<int>(std::ceil((last - first) / kPlantSpacing));
+    const int plants = static_cast<int>(std::ceil((last - first) / spacing));
     sea.log.note("Creating " + std::to_string(plants) + " plants.");
     const int start = static_cast<int>(first);
     const int end = static_cast<int>(last);
@@ -68,9 +70,10 @@ Ref<Group> raiseMountains(OctopusContext& context, SeaCamera& camera, double len
 }  // namespace
 
 Scenery::Scenery(OctopusContext& context, SeaCamera& camera, double courseEnd, int octopuses)
-    : plants_(plantSeaBottom(context, camera, 0, courseEnd + octopuses * kScrollPerOctopus, std::nullopt)),
+    : plants_(
+          plantSeaBottom(context, camera, 0, courseEnd + octopuses * kScrollPerOctopus, kPlantSpacing, std::nullopt)),
       morePlants_(plantSeaBottom(context, camera, courseEnd + octopuses * kScrollPerOctopus + kPlantSpacing,
-                                 courseEnd + octopuses * kLongestScrollPerOctopus, 0)),
+                                 courseEnd + octopuses * kLongestScrollPerOctopus, kMorePlantSpacing, 0)),
       fish_(context.sea, {.insertTo = camera.layer(SeaLayer::SeaBottom), .sheet = context.mainSheet}),
       mountains_(raiseMountains(context, camera, courseEnd + octopuses * kLongestScrollPerOctopus)) {
     SeaContext& sea = context.sea;

@@ -5,6 +5,7 @@
 
 #include "graphics/CommonGraphics.h"
 #include "platform/Runtime.h"
+#include "platform/display/Display.h"
 #include "platform/display/Shapes.h"
 #include "platform/physics/Physics.h"
 
@@ -350,6 +351,9 @@ void FinalStructure::checkMoving() {
         const Group* layer = params_.group.parent();
         if ((layer ? layer->contentToLocal(at) : at).y > params_.seaBottomY) continue;
         const Point v = body->linearVelocity();
+        // Nor what flies off beyond either edge of the screen, which will not come back.
+        const Bounds screen = runtime_.display().visibleArea();
+        if ((at.x > screen.xMax && v.x > 0) || (at.x < screen.xMin && v.x < 0)) continue;
         if (std::abs(v.x) > kMovingSpeed || std::abs(v.y) > kMovingSpeed) moving = true;
     }
     if (moving && checks_ < kWatchChecks) return;

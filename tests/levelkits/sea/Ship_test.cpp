@@ -298,6 +298,65 @@ TEST_F(ShipTest, TheSmokeOfABombsHitRisesDirectlyInFrontOfTheShip) {
     EXPECT_EQ(layer->placeOf(*smoke), layer->placeOf(ship.group()) + 1);
 }
 
+/// The emitter of that file, in the group or any group within it.
+Emitter* findEmitter(const Group& group, std::string_view file) {
+    for (const auto& child : group.children()) {
+        if (auto* emitter = dynamic_cast<Emitter*>(child.get()); emitter && emitter->pictureName().ends_with(file))
+            return emitter;
+        if (const Group* inner = child->asGroup()) {
+            if (Emitter* found = findEmitter(*inner, file)) return found;
+        }
+    }
+    return nullptr;
+}
+
+struct Shot {
+    const char* name;
+    bool intoStructure;
+    /// How long the black smoke trails the bomb before it fades.
+    double blackSmokeMs;
+};
+
+class ShipShotTest : public ShipTest, public testing::WithParamInterface<Shot> {};
+
+TEST_P(ShipShotTest, BothPuffsOfAShotStartJustAheadOfTheBombAndTheBlackOneTrailsIt) {
+    const Shot& shot = GetParam();
+    // The final rock's group stands far above the sea until the structure is built into it, with an offset that
+    // cancels that.
+    const Ref<Group> structure = layer->addGroup({3000, -10'000});
+    std::optional<Sensor> lastBombs;
+    if (shot.intoStructure) {
+        handler.structure = {.group = structure.get(), .isPlaying = [] { return true; }};
+        lastBombs.emplace(sea, CourseRow{.type = T::CustomSensor}, ship.group().x - 250, *layer,
+                          SensorRole::BombsFinalStructure);
+        ASSERT_TRUE(waitFor([&] { return ship.reachedBombsBeforeFinalStructure(); }, 500));
+    } else {
+        Rock& rock = at<Rock>(1);
+        rock.hitByBomb(rock.display()->position());
+    }
+    ship.fire();
+    const DisplayObject& bomb = *at<Bomb>(0).display();
+    ASSERT_EQ(bomb.parent() == structure.get(), shot.intoStructure);
+    const Point ahead = bomb.localToContent() + Point{60, 0};
+    const Emitter* white = findEmitter(*layer, "js_round_smoke.json");
+    const Emitter* black = findEmitter(*layer, "js_black_smoke.json");
+    ASSERT_TRUE(white && black);
+    EXPECT_LT(distance(white->localToContent(), ahead), 0.01);
+    EXPECT_LT(distance(black->localToContent(), ahead), 0.01);
+    EXPECT_EQ(black->parent() == structure.get(), shot.intoStructure) << "among the structure's pieces";
+
+    player.wait(shot.blackSmokeMs - 100);
+    EXPECT_EQ(black->alpha, 1);
+    // It keeps up with the bomb as the timers come round, a tick behind the physics at most.
+    EXPECT_LT(distance(black->localToContent(), bomb.localToContent() + Point{60, 0}), 100) << "trailing the bomb";
+    player.wait(300);
+    EXPECT_LT(black->alpha, 1) << "fading";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShipShotTest,
+                         testing::Values(Shot{"onTheCourse", false, 3200}, Shot{"intoTheStructure", true, 500}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(ShipTest, FiresFastOnlyOnceItHasReachedTheFinalObjectAndSlowlyAgainAfterARestart) {
     const auto hold = takeOnBoard(5);
     ASSERT_EQ(handler.bombCount(), 6);

@@ -217,6 +217,24 @@ CounterReading readCounter(const Player& player) {
     return reading;
 }
 
+TEST_F(SeaObjectsTest, TheCountersDigitsStandInItsBoxLevelWithTheIcon) {
+    sail({{.type = T::BombL, .num = 12}});
+    for (size_t i = 0; i < 12; ++i)
+        at<Bomb>(i).collect();
+    const Sighting box = player.waitFor("rectangle");
+    // The ones left of the icon, the tens further left, a unit above the box's middle as the icon stands below it.
+    const struct {
+        const char* digit;
+        Point fromBox;
+    } places[] = {{"2", {-26, -1}}, {"1", {-56, -1}}};
+    for (const auto& [digit, fromBox] : places) {
+        SCOPED_TRACE(digit);
+        const Sighting seen = player.waitFor(digit);
+        EXPECT_NEAR(seen.x - box.x, fromBox.x, 0.01);
+        EXPECT_NEAR(seen.y - box.y, fromBox.y, 0.01);
+    }
+}
+
 TEST_F(SeaObjectsTest, TheCounterShowsTheCountOfTheWeaponInUseBesideItsIconAndEachChangeRedrawsIt) {
     sail({{.type = T::BombL, .num = 3}});
     std::array<test::CountingHousehold, 3> households;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,33 @@ TEST(SeaOctopusLevel, TheCourseScrollsPastTheShipUnderMountainsWithTheLevelsTrea
                   6u);
         expectTheCourseScrollsPastTheShip(player);
         EXPECT_TRUE(player.hears("oct_song.mp3"));
+    }
+}
+
+/// The mean gap from each plant on the sea floor to the next, among the treasures and past the last of them.
+std::pair<double, double> plantGaps(const Player& player) {
+    std::vector<double> plants;
+    for (const char* kind : {"veg_1", "veg_2", "veg_3", "treasure_1", "treasure_2", "treasure_3"}) {
+        for (const Sighting& plant : player.find(kind))
+            plants.push_back(plant.x);
+    }
+    std::ranges::sort(plants);
+    double lastCoins = -INFINITY;
+    for (const Sighting& coins : player.find("treasure_1_coins"))
+        lastCoins = std::max(lastCoins, coins.x);
+    const auto meanGap = [](std::span<const double> xs) { return (xs.back() - xs.front()) / (xs.size() - 1); };
+    const auto past = std::ranges::upper_bound(plants, lastCoins);
+    return {meanGap({plants.begin(), past}), meanGap({past, plants.end()})};
+}
+
+TEST(SeaOctopusLevel, PastItsTreasuresTheSeaFloorIsPlantedCloser) {
+    for (const PixelSize screen : {PixelSize{1024, 768}, PixelSize{1920, 1080}, PixelSize{2520, 1080}}) {
+        SCOPED_TRACE(screen.width);
+        OctopusGame game(screen.width, screen);
+        const auto [amongTreasures, pastThem] = plantGaps(game.player());
+        // Each plant's gap is drawn at random, and the stretches' ends come between the plants.
+        EXPECT_GT(amongTreasures, 1350) << "about one plant every 1500 units among the treasures";
+        EXPECT_LT(pastThem, 1350) << "and one every 1200 past them";
     }
 }
 

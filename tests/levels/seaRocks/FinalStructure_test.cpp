@@ -6,6 +6,7 @@
 
 #include "../../levelkits/sea/SeaTest.h"
 #include "platform/Runtime.h"
+#include "platform/display/Display.h"
 #include "platform/display/Shapes.h"
 
 namespace romp::test {
@@ -81,6 +82,41 @@ TEST_F(FinalStructureTest, StandsUntouchedThroughALongVoyageAndAfterEveryStart) 
     EXPECT_EQ(restarts, 1) << "with every piece at rest the restart comes at the first check";
     EXPECT_EQ(wins, 0);
 }
+
+struct Fling {
+    const char* name;
+    /// Where the barrel is sent off from, beyond the screen's right edge by this much (inside it when negative), or
+    /// beyond its left edge.
+    bool right;
+    double beyond;
+    double speedX;
+    /// Whether the watch sees it still moving, and waits on for it.
+    bool stillMoving;
+};
+
+class FinalStructureFlingTest : public FinalStructureTest, public testing::WithParamInterface<Fling> {};
+
+TEST_P(FinalStructureFlingTest, TheBombsUsedWatchWaitsOnlyForPiecesThatMoveWhereTheyCanStillBeSeen) {
+    const Fling& fling = GetParam();
+    structure.start();
+    player.wait(500);
+    DisplayObject& barrel = *structure.piece("barrel_3");
+    const Bounds screen = runtime.display().visibleArea();
+    barrel.setPosition({fling.right ? screen.xMax + fling.beyond : screen.xMin - fling.beyond, 300});
+    barrel.body()->setLinearVelocity({fling.speedX, 0});
+    structure.startStatusTimer();
+    player.wait(600);
+    EXPECT_EQ(restarts, fling.stillMoving ? 0 : 1);
+    player.wait(2000);
+    EXPECT_EQ(restarts, 1) << "at the fifth check at the latest";
+}
+
+INSTANTIATE_TEST_SUITE_P(Flings, FinalStructureFlingTest,
+                         testing::Values(Fling{"onScreen", true, -400, 300, true},
+                                         Fling{"offRightGoingOn", true, 100, 800, false},
+                                         Fling{"offRightComingBack", true, 100, -800, true},
+                                         Fling{"offLeftGoingOn", false, 100, -800, false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(FinalStructureTest, ARestartPutsTheStructureBackWholeEvenIfBombsKnockedItDownBeforeTheShipArrived) {
     // Bombs fired before the ship has arrived meet bodies that have no reactions yet, but still push them about.

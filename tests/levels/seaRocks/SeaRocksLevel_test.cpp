@@ -302,6 +302,61 @@ TEST(SeaRocksLevel, TheSkyFillsTheTopOfEveryScreenAndTheFlagStaysInViewAtTheTopO
     }
 }
 
+TEST(SeaRocksLevel, AChestInThePlantsStaysInViewAtTheTopOfTheHighestJump) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        ASSERT_LE(seed, 20u) << "no chest came by early on any voyage";
+        SeaRocksGame game(seed, {2520, 1080});
+        Player& player = game.player();
+        walkthrough::RockPilot pilot(player);
+        if (!player.waitUntil([&] { return player.findOnScreen("treasure_1_coins").has_value(); }, 7000)) continue;
+        const double bottom = player.screen().yMax;
+        pilot.jump(900);
+        double lowest = -INFINITY;
+        for (double until = player.nowMs() + 1500; player.nowMs() < until;) {
+            player.tick();
+            for (const Sighting& coins : player.find("treasure_1_coins")) {
+                if (player.screen().contains(coins.centre())) lowest = std::max(lowest, coins.y + coins.height / 2);
+            }
+        }
+        EXPECT_LE(lowest, bottom) << "the coins stay above the bottom of the screen";
+        return;
+    }
+}
+
+TEST(SeaRocksLevel, AtTheStructureAChildWhoOnlyFiresFromTheWaterIsShownOnceFromUnderTheShipHowToJump) {
+    SeaRocksGame game;
+    Player& player = game.player();
+    walkthrough::RockPilot pilot(player);
+    ASSERT_TRUE(pilot.sailUntil([&] { return pilot.isAtStructure(); }, 5 * 60'000));
+    std::vector<std::pair<int, Sighting>> hands;
+    // The ship's own place at each shot: the hull's picture lies below and behind it.
+    std::vector<Point> ships;
+    for (int shot = 1; shot <= 6; ++shot) {
+        const Sighting hull = player.waitFor("ship_mid");
+        ships.push_back(hull.centre() + Point{40, -112});
+        player.tap(hull.centre());
+        for (double until = player.nowMs() + 1500; player.nowMs() < until;) {
+            player.tick();
+            for (const Sighting& hand : player.find("help_hand.png"))
+                hands.emplace_back(shot, hand);
+        }
+    }
+    ASSERT_FALSE(hands.empty()) << "no hint";
+    EXPECT_EQ(hands.front().first, 3) << "at the third shot";
+    EXPECT_EQ(hands.back().first, 3) << "once";
+    // The fingertip lies a little left of the picture's middle, near its top.
+    const auto fingertip = [](const Sighting& hand) { return hand.centre() - Point{0.12 * 170, 0.4 * 248}; };
+    const Point ship = ships[2];
+    double lowest = -INFINITY;
+    for (const auto& [shot, hand] : hands) {
+        EXPECT_NEAR(fingertip(hand).x, ship.x, 20) << "straight up";
+        lowest = std::max(lowest, fingertip(hand).y);
+    }
+    // First seen as it fades in, a little way up already.
+    EXPECT_LE(lowest, ship.y + 200) << "from under the ship";
+    EXPECT_GT(lowest, ship.y + 200 - 60);
+}
+
 /// Each seed lays out another course, with other rocks in the fixed rows: the lowest rocks, which a bomb fired from
 /// high in a jump flies over, come by in other places.
 class SeaRocksEverySeed : public testing::TestWithParam<int> {};
