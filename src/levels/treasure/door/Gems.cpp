@@ -74,8 +74,10 @@ void Gems::offerGem(int gemId) {
         obj->xScale = obj->yScale = gem.normalSc;
         obj->rotation = 0;
         gem.offer.emplace(obj);
-        gem.shadow.emplace(
-            ShadowParams{.shadow = createSandShadow(level_.graphics, charsGr_, kShadowScale), .obj = obj});
+        // The crew's patch of shade, made smaller for a gem.
+        const auto shade = createSandShadow(level_.graphics, charsGr_);
+        shade->scale(kShadowScale.x, kShadowScale.y);
+        gem.shadow.emplace(ShadowParams{.shadow = shade, .obj = obj});
         gem.shadow->setShadowGroundY(ground_->y);
     }
     const Point socket = door_.socket(gemId);
@@ -113,8 +115,10 @@ void Gems::offerGem(int gemId) {
         if (!highlight_) highlight_.emplace(*posture.bodyGr.obj, HighlightParams{});
         highlight_->emitter()->setPosition(kHighlightInBody);
         highlight_->show();
-        hint_ = level_.helpHand.startHelp({.x = obj->x,
-                                           .y = obj->y - kHintAboveGem,
+        // The gem lies in her hand; the hand that shows the swipe moves in front of everything.
+        const Point gem = common::XYLocalToGroup(obj, frontGr_);
+        hint_ = level_.helpHand.startHelp({.x = gem.x,
+                                           .y = gem.y - kHintAboveGem,
                                            .type = HelpType::Swipe,
                                            .subType = HelpDirection::Up,
                                            .dist = 400,
