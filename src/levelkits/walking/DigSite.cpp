@@ -66,7 +66,8 @@ void DigSite::orderDig() {
 }
 
 void DigSite::sendDufus(bool mayCorrect) {
-    MoveOrder order{.xTarget = dufusSpot(), .accuracy = params_.dufusAccuracy};
+    MoveOrder order{
+        .xTarget = dufusSpot(), .accuracy = params_.dufusAccuracy, .stayStillOnStop = params_.dufusStaysStill};
     if (dufus_.x() < dufusSpot()) order.forceMove = Gait::Walk;
     order.onComplete = [this, mayCorrect] {
         dufus_.turn(Side::Right);

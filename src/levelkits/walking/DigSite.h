@@ -34,6 +34,8 @@ public:
         double chestDepth = kChestDepth;
         /// The mark goes as the first hole opens, or stays under the holes.
         bool hidesMark = true;
+        /// The end of the dufus's run to his spot does not carry him on.
+        bool dufusStaysStill = false;
         /// The dufus is pleased with his first dig.
         bool smilesAtFirstDig = true;
 

@@ -182,6 +182,19 @@ std::optional<Sighting> shadowUnder(const Player& player, double x) {
     return nearest;
 }
 
+TEST(TreasureDoor, TheDufusStopsAtHisSpotWithoutSkiddingPastIt) {
+    TreasureGame game;
+    const CrewWatch crew(game);
+    game.digUpChest();
+    std::vector<std::string> toFirstDig;
+    for (const auto& start : crew.starts(CharacterType::Dufus, "", 0)) {
+        if (start.id.starts_with("dig_")) break;
+        if (!start.id.starts_with("idle")) toFirstDig.push_back(start.id);
+    }
+    // He walks in, and later runs to the mark and digs where his run ends.
+    EXPECT_THAT(toFirstDig, testing::ElementsAre("walk_dufus", "stop_walk_dufus", "run_dufus", "stop_run_dufus"));
+}
+
 TEST(TreasureDoor, TheGemsShadowIsThePatchOfShadeMadeSmaller) {
     TreasureGame game;
     Player& player = game.player();

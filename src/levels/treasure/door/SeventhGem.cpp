@@ -65,6 +65,7 @@ SeventhGem::SeventhGem(LevelContext& level, Group& layer, Group& backGr, Group& 
                      .chestScale = kChestScale,
                      .chestDepth = kChestDepth,
                      .hidesMark = false,
+                     .dufusStaysStill = true,
                      .smilesAtFirstDig = false,
                      .onTap = [this] { onMarkTap(); },
                      .onDigStart =
