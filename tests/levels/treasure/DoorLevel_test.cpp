@@ -130,6 +130,26 @@ TEST(TreasureDoor, TheSwipeHintRisesFromJustAboveTheGemInTheGirlsHand) {
     }
 }
 
+TEST(TreasureDoor, AGemIsTakenFromTheGirlsHandWithinARingRoundItsPicture) {
+    // The gem's picture is 190 wide; its hit area is a circle of 152 round its middle.
+    const struct {
+        Point fromMiddle;
+        bool takes;
+    } cases[] = {{{110, 0}, true}, {{0, -120}, true}, {{100, 100}, true}, {{0, -170}, false}};
+    for (const auto& [fromMiddle, takes] : cases) {
+        SCOPED_TRACE(testing::Message() << fromMiddle.x << ", " << fromMiddle.y);
+        TreasureGame game;
+        Player& player = game.player();
+        game.reachOffering();
+        const Point from = game.waitForOffer(1).centre() + fromMiddle;
+        const Point to = game.look(TreasureGame::socketOf(1)).centre() + fromMiddle;
+        player.down(from);
+        player.slide(from, to, 600);
+        player.up(to);
+        EXPECT_EQ(player.waitUntil([&] { return game.isPlaced(1); }, 2000), takes);
+    }
+}
+
 TEST(TreasureDoor, TheChestShowsInTheFirstHoleAndRisesFromThere) {
     TreasureGame game;
     Player& player = game.player();
