@@ -81,16 +81,6 @@ Character& member(TreasureGame& game, CharacterType type) {
     return *dynamic_cast<GameScene*>(game.runtime().scenes().getScene("game"))->characters().find(type);
 }
 
-DisplayObject* named(DisplayObject& object, std::string_view name) {
-    if (object.myName == name) return &object;
-    if (Group* group = object.asGroup()) {
-        for (const auto& child : group->children()) {
-            if (DisplayObject* found = named(*child, name)) return found;
-        }
-    }
-    return nullptr;
-}
-
 /// Where the hint hand's fingertip is.
 Point fingertip(const Sighting& hand) {
     return hand.centre() - Point{(0.5 - 0.38) * hand.width, (0.5 - 0.1) * hand.height};
@@ -181,15 +171,13 @@ TEST(TreasureDoor, TheChestShowsInTheFirstHoleAndRisesFromThere) {
     const Sighting risen = game.look("chest");
     EXPECT_NEAR(*buriedY - risen.y, 220 - 60, 1);
 
-    // The hint taps the chest two fifths of its height above its lower edge.
-    const DisplayObject* chest = named(game.runtime().stage(), "chestGr");
-    ASSERT_TRUE(chest);
-    const Bounds box = chest->contentBounds();
+    // The hint taps the chest two fifths of its height above its lower edge, counting its tap area, which reaches
+    // 75 above it.
     const std::vector<Sighting> hint = nextHint(player);
     ASSERT_FALSE(hint.empty());
     const Point tap = fingertip(hint.front());
     EXPECT_NEAR(tap.x, risen.x, 1);
-    EXPECT_NEAR(tap.y, risen.y + risen.height / 2 - box.height() / 2.5, 0.5);
+    EXPECT_NEAR(tap.y, risen.y + risen.height / 2 - (risen.height + 75) / 2.5, 0.5);
 }
 
 /// The shadow that lies under that x.

@@ -81,7 +81,6 @@ SeventhGem::SeventhGem(LevelContext& level, Group& layer, Group& backGr, Group& 
                          },
                      .onChestRises = [this] { onChestRises(); }}) {
     (void)charsGr;
-    site_.chest().group()->myName = "chestGr";
     // The gem keeps its size in the smaller chest.
     gem_->scale(1 / kChestScale);
     site_.chest().hold({.obj = gem_, .type = CollectType::Gem, .riseToY = kGemRiseInChest, .popsAtOnce = false});
@@ -139,7 +138,9 @@ void SeventhGem::onReady() {
     }
     if (state_ != DoorState::ChestClosed) return;
     const Ref<Group>& chest = site_.chest().group();
-    highlight({chest->x, chest->y - kHighlightAboveChest}, {chest->x, chest->y - common::hs(chest) / kHintUpChest});
+    // The chest's height is its tap area's, its tallest part.
+    const double height = chestHitArea_->height() * chest->yScale;
+    highlight({chest->x, chest->y - kHighlightAboveChest}, {chest->x, chest->y - height / kHintUpChest});
     placeInFrontOf(*highlight_->emitter(), *chest);
     onTapped(*chestHitArea_, [this] { openChest(); });
 }
