@@ -12,7 +12,7 @@ constexpr double kHitRadius = 150;
 constexpr double kLeaderAccuracy = 300;
 
 // From the mark.
-constexpr Point kBuriedChest{-32, 315};
+constexpr double kChestFromMarkX = -32;
 constexpr double kChestRestY = 60;
 constexpr double kChestHop = 80;
 
@@ -36,7 +36,7 @@ DigSite::DigSite(StationStage& stage, Params params)
       cross_(stage.picture(stage.backGroup, "xmark", mark())),
       hitArea_(addRoundHitArea(stage.frontGroup, mark() + Point{params_.hitAreaOffsetX, 0}, kHitRadius)),
       hole_(stage.level.graphics, stage.backGroup, mark()),
-      chest_(stage, mark() + kBuriedChest, params_.chestScale) {
+      chest_(stage, mark() + Point{kChestFromMarkX, params_.chestDepth}, params_.chestScale) {
     cross_->alpha = 0.75;
     hole_.group()->myName = params_.name;
     for (const auto& stage : hole_.group()->children())
@@ -66,7 +66,8 @@ void DigSite::orderDig() {
 }
 
 void DigSite::sendDufus(bool mayCorrect) {
-    MoveOrder order{.xTarget = dufusSpot(), .accuracy = params_.dufusAccuracy};
+    MoveOrder order{
+        .xTarget = dufusSpot(), .accuracy = params_.dufusAccuracy, .stayStillOnStop = params_.dufusStaysStill};
     if (dufus_.x() < dufusSpot()) order.forceMove = Gait::Walk;
     order.onComplete = [this, mayCorrect] {
         dufus_.turn(Side::Right);
@@ -92,7 +93,8 @@ void DigSite::digging() {
                                   .onComplete =
                                       [this] {
                                           endDig();
-                                          if (digCount_ == 1) dufus_.character.setExpression(Expression::Happy);
+                                          if (digCount_ == 1 && params_.smilesAtFirstDig)
+                                              dufus_.character.setExpression(Expression::Happy);
                                       },
                                   .grain = params_.grain})
                .curAnim;
@@ -102,7 +104,7 @@ void DigSite::digging() {
 }
 
 void DigSite::deepen() {
-    cross_->alpha = 0;
+    if (params_.hidesMark) cross_->alpha = 0;
     ++digCount_;
     hole_.continue_(dufus_.character.right().group.get());
 

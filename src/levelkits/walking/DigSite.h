@@ -12,6 +12,7 @@ class DigSite {
 public:
     static constexpr double kLeaderOffset = 460;
     static constexpr double kDufusOffset = 440;
+    static constexpr double kChestDepth = 315;
 
     struct Params {
         std::string_view name;
@@ -28,6 +29,15 @@ public:
         /// darker ground.
         std::string grain = kSandGrain;
         double chestScale = Chest::kScale;
+        /// How far below the mark the buried chest lies: deep enough to rise out of the fourth hole alone, or shallow
+        /// enough to show through the first.
+        double chestDepth = kChestDepth;
+        /// The mark goes as the first hole opens, or stays under the holes.
+        bool hidesMark = true;
+        /// The end of the dufus's run to his spot does not carry him on.
+        bool dufusStaysStill = false;
+        /// The dufus is pleased with his first dig.
+        bool smilesAtFirstDig = true;
 
         Callback onTap;
         Callback onDigStart;

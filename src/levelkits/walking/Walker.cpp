@@ -44,6 +44,7 @@ bool Walker::pursueErrand() {
     GaitParams params{.toPoint = target,
                       .ignoreStopWalk = errand_->ignoreStop,
                       .ignoreStopRun = errand_->ignoreStop,
+                      .stayStillOnStop = errand_->stayStillOnStop,
                       .onComplete = Callback(errandLife_.guard([this] { arrive(); }))};
     if (present && side() == sideTowards(target) && (present == wanted || present == Gait::Run)) {
         // He keeps his stride.

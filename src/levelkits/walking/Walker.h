@@ -11,7 +11,8 @@ struct MoveOrder {
     double accuracy = 60;           ///< a character who stands closer than this stays where he is
     bool ignoreStop = false;        ///< `onComplete` comes in mid-stride
     bool keepLeader = false;
-    bool undoSkid = false;  ///< he walks back when the end of a run carries him well past the target
+    bool undoSkid = false;         ///< he walks back when the end of a run carries him well past the target
+    bool stayStillOnStop = false;  ///< the end of a run does not carry him on
     Callback onComplete;
 };
 

@@ -77,6 +77,199 @@ private:
     Subscription watch_;
 };
 
+Character& member(TreasureGame& game, CharacterType type) {
+    return *dynamic_cast<GameScene*>(game.runtime().scenes().getScene("game"))->characters().find(type);
+}
+
+/// Where the hint hand's fingertip is.
+Point fingertip(const Sighting& hand) {
+    return hand.centre() - Point{(0.5 - 0.38) * hand.width, (0.5 - 0.1) * hand.height};
+}
+
+/// The hint hand's next show, from its first sighting to the end of its gesture.
+std::vector<Sighting> nextHint(Player& player, double timeoutMs = 30'000) {
+    std::vector<Sighting> shown;
+    const auto hand = [&] {
+        const auto found = player.find("help_hand.png");
+        return found.empty() || found.back().alpha == 0 ? std::nullopt : std::optional(found.back());
+    };
+    if (!player.waitUntil([&] { return hand().has_value(); }, timeoutMs)) return shown;
+    for (auto seen = hand(); seen; seen = hand()) {
+        shown.push_back(*seen);
+        player.tick();
+    }
+    return shown;
+}
+
+TEST(TreasureDoor, TheSwipeHintRisesFromJustAboveTheGemInTheGirlsHand) {
+    TreasureGame game;
+    Player& player = game.player();
+    game.digUpGem();
+    for (const int gem : {1, 2}) {
+        SCOPED_TRACE(gem);
+        if (gem == 2) game.carry(1, game.look(TreasureGame::socketOf(1)).centre());
+        const std::vector<Sighting> hint = nextHint(player);
+        ASSERT_FALSE(hint.empty());
+        const Sighting held = game.look(TreasureGame::gemOf(gem));
+        // It rests at the top of its swipe, 400 above its start.
+        const auto top = std::ranges::min(hint, {}, &Sighting::y);
+        const Point start = fingertip(top) + Point{0, 400};
+        EXPECT_TRUE(player.screen().contains(start));
+        EXPECT_NEAR(start.x, held.x, 5);
+        EXPECT_NEAR(start.y, held.y - 40, 8);
+    }
+}
+
+TEST(TreasureDoor, AGemIsTakenFromTheGirlsHandWithinARingRoundItsPicture) {
+    // The gem's picture is 190 wide; its hit area is a circle of 152 round its middle.
+    const struct {
+        Point fromMiddle;
+        bool takes;
+    } cases[] = {{{110, 0}, true}, {{0, -120}, true}, {{100, 100}, true}, {{0, -170}, false}};
+    for (const auto& [fromMiddle, takes] : cases) {
+        SCOPED_TRACE(testing::Message() << fromMiddle.x << ", " << fromMiddle.y);
+        TreasureGame game;
+        Player& player = game.player();
+        game.reachOffering();
+        const Point from = game.waitForOffer(1).centre() + fromMiddle;
+        const Point to = game.look(TreasureGame::socketOf(1)).centre() + fromMiddle;
+        player.down(from);
+        player.slide(from, to, 600);
+        player.up(to);
+        EXPECT_EQ(player.waitUntil([&] { return game.isPlaced(1); }, 2000), takes);
+    }
+}
+
+TEST(TreasureDoor, TheChestShowsInTheFirstHoleAndRisesFromThere) {
+    TreasureGame game;
+    Player& player = game.player();
+    std::optional<double> firstHoleAt;
+    std::optional<double> buriedY;
+    const Subscription watch = player.ticked.connect([&] {
+        if (firstHoleAt || !player.findOnScreen("hole_1")) return;
+        firstHoleAt = player.nowMs();
+        buriedY = game.look("chest").y;
+        // The mark stays under the holes.
+        const std::vector<Sighting> mark = player.find("xmark");
+        EXPECT_TRUE(!mark.empty() && mark.back().alpha == 0.75);
+    });
+    // He is glad as he sets off to dig, and not again at the end of his first dig: only his digging is heard.
+    std::vector<std::string> playing;
+    std::vector<std::string> voicedAfterFirstHole;
+    const Subscription ears = player.ticked.connect([&] {
+        const std::vector<std::string> now = player.sounds();
+        for (const std::string& sound : now) {
+            if (firstHoleAt && player.nowMs() < *firstHoleAt + 2000 && sound.starts_with("dufus_") &&
+                !sound.starts_with("dufus_dig") && std::ranges::find(playing, sound) == playing.end())
+                voicedAfterFirstHole.push_back(sound);
+        }
+        playing = now;
+    });
+    game.digUpChest();
+    ASSERT_TRUE(firstHoleAt);
+    EXPECT_THAT(voicedAfterFirstHole, testing::IsEmpty());
+    const Sighting risen = game.look("chest");
+    EXPECT_NEAR(*buriedY - risen.y, 220 - 60, 1);
+
+    // The hint taps the chest two fifths of its height above its lower edge, counting its tap area, which reaches
+    // 75 above it.
+    const std::vector<Sighting> hint = nextHint(player);
+    ASSERT_FALSE(hint.empty());
+    const Point tap = fingertip(hint.front());
+    EXPECT_NEAR(tap.x, risen.x, 1);
+    EXPECT_NEAR(tap.y, risen.y + risen.height / 2 - (risen.height + 75) / 2.5, 0.5);
+}
+
+/// The shadow that lies under that x.
+std::optional<Sighting> shadowUnder(const Player& player, double x) {
+    std::optional<Sighting> nearest;
+    for (const Sighting& shadow : player.find("shadow")) {
+        if (std::abs(shadow.x - x) < 20 && (!nearest || std::abs(shadow.x - x) < std::abs(nearest->x - x)))
+            nearest = shadow;
+    }
+    return nearest;
+}
+
+TEST(TreasureDoor, TheDufusStopsAtHisSpotWithoutSkiddingPastIt) {
+    TreasureGame game;
+    const CrewWatch crew(game);
+    game.digUpChest();
+    std::vector<std::string> toFirstDig;
+    for (const auto& start : crew.starts(CharacterType::Dufus, "", 0)) {
+        if (start.id.starts_with("dig_")) break;
+        if (!start.id.starts_with("idle")) toFirstDig.push_back(start.id);
+    }
+    // He walks in, and later runs to the mark and digs where his run ends.
+    EXPECT_THAT(toFirstDig, testing::ElementsAre("walk_dufus", "stop_walk_dufus", "run_dufus", "stop_run_dufus"));
+}
+
+TEST(TreasureDoor, TheGemsShadowIsThePatchOfShadeMadeSmaller) {
+    TreasureGame game;
+    Player& player = game.player();
+    game.reachOffering();
+    // The patch under the palm behind the dufus is stretched to one and a half times its width.
+    const std::optional<Sighting> palms = shadowUnder(player, 250);
+    ASSERT_TRUE(palms);
+    const double patch = palms->width / 1.5;
+    // Dropped on the sand, the gem comes down onto its shadow, which grows to nearly its full size.
+    game.carry(1, {1000, 1300});
+    double widest = 0;
+    player.waitUntil(
+        [&] {
+            const auto gem = player.findOnScreen(TreasureGame::gemOf(1));
+            const auto shadow = gem ? shadowUnder(player, gem->x) : std::nullopt;
+            // Not once it is back in her hand.
+            if (shadow && shadow->alpha > 0 && gem->y > 1300) widest = std::max(widest, shadow->width);
+            return false;
+        },
+        1500);
+    EXPECT_LT(widest, 0.4 * patch);
+    EXPECT_GT(widest, 0.9 * 0.4 * patch);
+}
+
+TEST(TreasureDoor, EachFaceOrCheerOfTheDufusAtAPlacedGemIsRemembered) {
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(seed);
+        TreasureGame game(seed);
+        Player& player = game.player();
+        Character& dufus = member(game, CharacterType::Dufus);
+        game.reachOffering();
+        for (int gem = 1; gem <= 7; ++gem) {
+            game.waitForOffer(gem);
+            const auto before = dufus.getExpression();
+            const Animation* moving = dufus.getActive().curAnim.get();
+            game.carry(gem, game.look(TreasureGame::socketOf(gem)).centre());
+            const Animation* now = dufus.getActive().curAnim.get();
+            const bool cheers = now && now != moving && now->id.starts_with("cheer");
+            if (dufus.getExpression() != before || cheers) {
+                EXPECT_EQ(dufus.lastPlaceGemExprTime, player.nowMs()) << "gem " << gem;
+            }
+            if (!player.waitUntil([&] { return game.isPlaced(gem); }, 2000)) FAIL() << "gem " << gem;
+        }
+    }
+}
+
+TEST(TreasureDoor, TheCaptainAndTheGrannyStopBesideTheTwoAsTheDoorRises) {
+    TreasureGame game;
+    Player& player = game.player();
+    game.reachOffering();
+    game.placeAll();
+    game.openLocks();
+    player.wait(12'000);
+    const struct {
+        CharacterType runner;
+        CharacterType beside;
+        double offset;
+    } cases[] = {{CharacterType::Captain, CharacterType::Dufus, -450},
+                 {CharacterType::Granny, CharacterType::Girl, 350}};
+    for (const auto& [runner, beside, offset] : cases) {
+        SCOPED_TRACE(static_cast<int>(runner));
+        const double x = member(game, runner).getActive().group->x;
+        // Up to a stride past.
+        EXPECT_NEAR(x, member(game, beside).getActive().group->x + offset, 60);
+    }
+}
+
 TEST(TreasureDoor, TheGirlMarvelsAtTheThirdDigAndEachOfTheTwoReactsOnceAsTheChestRises) {
     for (const std::uint64_t seed : {1, 2, 3}) {
         SCOPED_TRACE(seed);

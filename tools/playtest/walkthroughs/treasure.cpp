@@ -7,6 +7,8 @@ namespace romp::walkthrough {
 namespace {
 
 constexpr double kCarryMs = 600;
+/// The hint hand's swipe from a held-out gem stays this near it.
+constexpr double kHintNearGem = 450;
 constexpr double kTuneAwaitedMs = 20'000;
 /// Longer than the pause between two notes of a tune.
 constexpr double kTuneOverMs = 1600;
@@ -64,7 +66,10 @@ void DoorOpener::openChest() {
 
 bool DoorOpener::isHeldOut(int gem) const {
     const std::vector<Sighting> found = player_.find(gemOf(gem));
-    return !found.empty() && found.back().alpha > 0.99 && !player_.find("help_hand.png").empty();
+    if (found.empty() || found.back().alpha < 0.99) return false;
+    // The hint hand swipes up from the gem, where a child who hesitates looks.
+    const std::optional<Sighting> hand = player_.findOnScreen("help_hand.png");
+    return hand && hand->alpha > 0 && distance(hand->centre(), found.back().centre()) < kHintNearGem;
 }
 
 bool DoorOpener::isPlaced(int gem) const {

@@ -137,6 +137,7 @@ void Crew::reactToPlacement(int placed) {
         dufusChar().lastPlaceGemExprTime = now;
     } else if (random_.upTo(2) == 1) {
         dufusChar().setExpression(Expression::Happy, faceParams(false));
+        dufusChar().lastPlaceGemExprTime = now;
     }
 }
 
@@ -177,9 +178,11 @@ void Crew::celebrate() {
     captain.moveCharacter({.xTarget = dufus.x() - kCaptainFromDufus, .forceMove = Gait::Run, .onComplete = [this] {
                                cheerGemVictory(captain.character);
                            }});
-    granny.moveCharacter({.xTarget = girl.x() + kGrannyFromGirl, .forceMove = Gait::Run, .onComplete = [this] {
-                              cheerGemVictory(granny.character);
-                          }});
+    // Her skid would carry her on over the girl.
+    granny.moveCharacter(
+        {.xTarget = girl.x() + kGrannyFromGirl, .forceMove = Gait::Run, .stayStillOnStop = true, .onComplete = [this] {
+             cheerGemVictory(granny.character);
+         }});
 }
 
 }  // namespace romp::treasure

@@ -10,12 +10,14 @@
 #include "platform/display/Shapes.h"
 #include "toolkit/Toolkit.h"
 #include "toolkit/common.h"
+#include "toolkit/widgets/buttons.h"
 
 namespace romp::treasure {
 namespace {
 
 constexpr double kGroundBelowContent = 27;
 constexpr Size kGroundSize{2 * 2048, 100};
+constexpr double kHitAreaRatio = 0.8;
 constexpr Point kShadowScale{0.4, 0.3};
 constexpr Point kHighlightInBody{145, -135};
 constexpr double kHintAboveGem = 40;
@@ -36,10 +38,14 @@ Gems::Gems(LevelContext& level, Door& door, DoorSounds& sounds, Crew& crew, Door
       frontGr_(frontGr) {
     const Screen& screen = level.toolkit.screen;
     for (int i = 0; i < kGemCount; ++i) {
-        const auto gem = level.graphics.getCommonGraphic(frontGr, "gem_" + std::string(kSockets[i].colour));
+        const auto picture = level.graphics.getCommonGraphic(frontGr, "gem_" + std::string(kSockets[i].colour));
+        // A small hand takes it from the girl, or strikes it in its socket, a little beside its picture too.
+        const auto gem = common::createObjectGroupWithDummyArea(
+            frontGr, {.obj = picture, .wRatio = kHitAreaRatio, .hRatio = kHitAreaRatio, .isCircle = true});
         gem->isVisible = false;
         gem->myName = "gem_" + std::to_string(i + 1);
         gems_[i].normalSc = gem->xScale;
+        gems_[i].pictureSize = common::ws(picture);
         objects_[i] = gem;
     }
     ground_ =
@@ -74,8 +80,11 @@ void Gems::offerGem(int gemId) {
         obj->xScale = obj->yScale = gem.normalSc;
         obj->rotation = 0;
         gem.offer.emplace(obj);
-        gem.shadow.emplace(
-            ShadowParams{.shadow = createSandShadow(level_.graphics, charsGr_, kShadowScale), .obj = obj});
+        // The crew's patch of shade, made smaller for a gem.
+        const auto shade = createSandShadow(level_.graphics, charsGr_);
+        shade->scale(kShadowScale.x, kShadowScale.y);
+        // Its picture's size, not its hit area's.
+        gem.shadow.emplace(ShadowParams{.shadow = shade, .obj = obj, .sizeForShadow = gem.pictureSize});
         gem.shadow->setShadowGroundY(ground_->y);
     }
     const Point socket = door_.socket(gemId);
@@ -113,8 +122,10 @@ void Gems::offerGem(int gemId) {
         if (!highlight_) highlight_.emplace(*posture.bodyGr.obj, HighlightParams{});
         highlight_->emitter()->setPosition(kHighlightInBody);
         highlight_->show();
-        hint_ = level_.helpHand.startHelp({.x = obj->x,
-                                           .y = obj->y - kHintAboveGem,
+        // The gem lies in her hand; the hand that shows the swipe moves in front of everything.
+        const Point gem = common::XYLocalToGroup(obj, frontGr_);
+        hint_ = level_.helpHand.startHelp({.x = gem.x,
+                                           .y = gem.y - kHintAboveGem,
                                            .type = HelpType::Swipe,
                                            .subType = HelpDirection::Up,
                                            .dist = 400,

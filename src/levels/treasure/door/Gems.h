@@ -44,6 +44,7 @@ private:
         std::optional<Offer> offer;
         std::optional<Shadow> shadow;
         double normalSc = 1;
+        double pictureSize = 0;
     };
 
     bool isInSocket(int gem) const;

@@ -13,8 +13,12 @@ namespace romp::treasure {
 namespace {
 
 constexpr double kChestTapAbove = 150;
+/// Shallow enough for the chest to show through the first hole.
+constexpr double kChestDepth = 220;
 constexpr double kHintAboveMark = 50;
 constexpr double kHighlightAboveChest = 100;
+/// The hint taps the chest two fifths of its height above its lower edge.
+constexpr double kHintUpChest = 2.5;
 /// Smaller than a station's chest of the walking kit.
 constexpr double kChestScale = 0.5;
 constexpr double kGemRiseInChest = -700;
@@ -59,6 +63,10 @@ SeventhGem::SeventhGem(LevelContext& level, Group& layer, Group& backGr, Group& 
                      .rampTopY = stage_.groundY,
                      .digY = stage_.groundY,
                      .chestScale = kChestScale,
+                     .chestDepth = kChestDepth,
+                     .hidesMark = false,
+                     .dufusStaysStill = true,
+                     .smilesAtFirstDig = false,
                      .onTap = [this] { onMarkTap(); },
                      .onDigStart =
                          [this] {
@@ -88,15 +96,20 @@ SeventhGem::~SeventhGem() {
 
 void SeventhGem::start() {
     site_.listen();
-    highlight(site_.mark());
+    highlightMark();
 }
 
-void SeventhGem::highlight(Point at) {
+void SeventhGem::highlight(Point at, Point hintAt) {
     if (!highlight_) highlight_.emplace(backGr_, HighlightParams{});
     highlight_->emitter()->setPosition(at);
     highlight_->show();
     hint_ = level_.helpHand.startHelp(
-        {.x = at.x, .y = at.y - kHintAboveMark, .firstDelayAsNormal = true, .group = &stage_.frontGroup});
+        {.x = hintAt.x, .y = hintAt.y, .firstDelayAsNormal = true, .group = &stage_.frontGroup});
+}
+
+void SeventhGem::highlightMark() {
+    const Point mark = site_.mark();
+    highlight(mark, {mark.x, mark.y - kHintAboveMark});
 }
 
 void SeventhGem::stopHighlight() {
@@ -121,17 +134,19 @@ void SeventhGem::onMarkTap() {
 void SeventhGem::onReady() {
     if (!site_.isChestOut()) {
         scheduleGirlPoint();
-        return highlight(site_.mark());
+        return highlightMark();
     }
-    if (state_ != DoorState::Digging) return;
-    state_ = DoorState::ChestClosed;
-    Group& chest = *site_.chest().group();
-    highlight({chest.x, chest.y - kHighlightAboveChest});
-    placeInFrontOf(*highlight_->emitter(), chest);
+    if (state_ != DoorState::ChestClosed) return;
+    const Ref<Group>& chest = site_.chest().group();
+    // The chest's height is its tap area's, its tallest part.
+    const double height = chestHitArea_->height() * chest->yScale;
+    highlight({chest->x, chest->y - kHighlightAboveChest}, {chest->x, chest->y - height / kHintUpChest});
+    placeInFrontOf(*highlight_->emitter(), *chest);
     onTapped(*chestHitArea_, [this] { openChest(); });
 }
 
 void SeventhGem::onChestRises() {
+    state_ = DoorState::ChestClosed;
     Character& dufus = crew_.dufus.character;
     dufus.setForceHandType({.apply = true});
     for (const auto& posture : dufus.postures())

@@ -36,7 +36,8 @@ private:
     void onChestRises();
     /// The girl points at the mark or the chest a few seconds on, unless something else happens first.
     void scheduleGirlPoint();
-    void highlight(Point at);
+    void highlight(Point at, Point hintAt);
+    void highlightMark();
     void stopHighlight();
     void openChest();
     void makeRoomForGems();
