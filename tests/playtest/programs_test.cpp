@@ -142,8 +142,8 @@ TEST_F(ProgramsTest, ASecondCopyOnTheSameSavedGameSaysSoInOneLineAndEndsWhileThe
     // Without the lock it would play on, as long as the time-out lets it.
     const test::CommandResult second = test::runCommand("timeout 20 " + environment + game + " 2>&1");
     EXPECT_EQ(second.exitCode, 1);
-    EXPECT_THAT(second.output, MatchesRegex("Romp Ahoy cannot start: it is running already, on the saved game in " +
-                                            data + "\n"));
+    EXPECT_THAT(second.output,
+                MatchesRegex("Romp Ahoy cannot start: it is running already, on the saved game in " + data + "\n"));
     EXPECT_EQ(waitpid(first, nullptr, WNOHANG), 0);
 
     // However the first one ends, the next finds the folder free.

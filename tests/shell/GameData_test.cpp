@@ -154,8 +154,8 @@ TEST_F(GameDataTest, WhateverHasTheNameAndCannotBeReadIsKeptBesideAndTheGameSave
         log.clearProblems();
         GameData data = reload();
         EXPECT_EQ(data.getUnlockedLevel(), 1);
-        ASSERT_THAT(log.problems(), testing::ElementsAre(testing::HasSubstr(
-                                        "cannot be read. It is kept as progress.json.rejected-")));
+        ASSERT_THAT(log.problems(),
+                    testing::ElementsAre(testing::HasSubstr("cannot be read. It is kept as progress.json.rejected-")));
         const std::string keptName = log.problems()[0].substr(log.problems()[0].find("progress.json.rejected-"));
         EXPECT_EQ(fs::symlink_status(paths.documents + "/" + keptName.substr(0, keptName.find(' '))).type(), kept);
 

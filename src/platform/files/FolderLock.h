@@ -8,8 +8,8 @@ namespace romp {
 /// which the system lets go when the game ends, however it ends.
 class FolderLock {
 public:
-    /// Takes the lock of `folder`, making the folder when it is missing. A folder that cannot hold the lock, such as one
-    /// that cannot be made, counts as free: a lock is never what keeps the game from starting alone.
+    /// Takes the lock of `folder`, making the folder when it is missing. A folder that cannot hold the lock, such as
+    /// one that cannot be made, counts as free: a lock is never what keeps the game from starting alone.
     explicit FolderLock(const std::string& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
