@@ -40,7 +40,7 @@ GameScene::GameScene(Toolkit& toolkit, GameData& gameData, Navigation& navigatio
       entry_(catalogue.find(levelId_)),
       description_(entry_ ? *entry_->description : kNoLevel),
       wasGameComplete_(gameData.getIsGameComplete()),
-      sheets_(std::in_place, toolkit.runtime, [this](const std::string&) { onUnreadableSheet(); }),
+      sheets_(std::in_place, toolkit.runtime, [this](const std::string&) { onLacking(); }),
       helpHand_(std::in_place, *view, toolkit.settings.getHelpEnabled()),
       levelGr_(view->addGroup()),
       coinGr_(description_.hasCoins ? view->addGroup() : nullptr),
@@ -61,7 +61,7 @@ GameScene::GameScene(Toolkit& toolkit, GameData& gameData, Navigation& navigatio
     }
     if (!isBroken_) level_ = entry_->make(context_);
     isMade_ = true;
-    // A level that has met an unreadable sheet while it was made goes before it is shown.
+    // A level that has found something lacking while it was made goes before it is shown.
     if (isBroken_) {
         level_.reset();
         return;
@@ -94,7 +94,7 @@ void GameScene::onShow(ScenePhase phase) {
     }
 }
 
-void GameScene::onUnreadableSheet() {
+void GameScene::onLacking() {
     if (std::exchange(isBroken_, true) || !isMade_) return;
     // Told from inside the level, which therefore goes at the end of the tick.
     if (level_) context_.runtime.retire(std::shared_ptr<Level>(std::move(level_)));

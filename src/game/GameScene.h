@@ -43,8 +43,10 @@ struct LevelCatalogue {
 
 /// The scene in which the game is played. It hosts one visit of the current level, with the hint hand, the kit and the
 /// characters that go with it. For a level that the catalogue lacks, or whose code is still to come, it logs an error
-/// and returns to the map. So it does, without a word more, when a sheet that the visit reads cannot be read (which
-/// its reading has logged): the level is ended, so that it saves nothing more and leaves no child on an empty screen.
+/// and returns to the map. So it does, without a word more, when the visit lacks something that it asks for (which has
+/// been logged): a sheet's data file or a picture that cannot be read, or a frame that a sheet lacks. The level is
+/// ended, so that it saves nothing more and leaves no child on a screen with holes, or stuck before a part that
+/// cannot be built.
 class GameScene : public ShellScene, public LevelHost, public TreasureCaveWitness {
 public:
     GameScene(Toolkit& toolkit, GameData& gameData, Navigation& navigation, const LevelCatalogue& catalogue,
@@ -65,7 +67,7 @@ public:
 private:
     void onShow(ScenePhase phase) override;
     void onHide(ScenePhase phase) override;
-    void onUnreadableSheet();
+    void onLacking();
 
     const LevelCatalogue& catalogue_;
     const std::string_view levelId_;

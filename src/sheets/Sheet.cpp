@@ -21,19 +21,20 @@ Sheet::Sheet(Runtime& runtime, std::string name)
 }
 
 Ref<DisplayObject> Sheet::createSingleObj(const GroupRef& parent, std::string_view id, Point position) const {
-    const auto index = getFrameIndex(id);
+    bool isTold = false;
+    const auto index = findFrame(id, isTold);
     if (!index && isUnreadable()) {
         const auto standIn = parent->addGroup(position);
         standIn->isStandIn = true;
         return standIn;
     }
-    if (!index && isQuiet()) return parent->addGroup(position);
-    if (!index) {
+    // A lack that breaks a visit is told in its one line.
+    if (!index && isTold && !isQuiet()) {
         runtime_->log().note("ERROR: in sprite/createSingleObj called from " + name_ +
                              ". An empty group is created.---------------");
         runtime_->log().note(kRule);
-        return parent->addGroup(position);
     }
+    if (!index) return parent->addGroup(position);
     const auto sprite = sprites::createSingleObj(*parent, imgSheet_, *index);
     sprite->setPosition(position);
     return sprite;
@@ -65,9 +66,15 @@ bool Sheet::hasFrame(std::string_view id) const {
 }
 
 std::optional<int> Sheet::getFrameIndex(std::string_view id) const {
+    bool isTold = false;
+    return findFrame(id, isTold);
+}
+
+std::optional<int> Sheet::findFrame(std::string_view id, bool& isTold) const {
     if (const auto found = data_->frameIndex.find(id); found != data_->frameIndex.end()) return found->second;
     if (isQuiet()) return std::nullopt;
-    runtime_->log().report("ERROR: In " + name_ + " there is no sprite frame named\t" + std::string(id));
+    isTold = shelf().tellLack(name_ + " " + std::string(id),
+                              "ERROR: In " + name_ + " there is no sprite frame named\t" + std::string(id));
     return std::nullopt;
 }
 
@@ -76,12 +83,17 @@ SizeInfo Sheet::getSizeInfo(std::string_view id) const {
         if (row.id == id) return row;
     }
     if (isQuiet()) return {};
-    runtime_->log().report("ERROR: In " + name_ + " there is no sizeInfo for \t" + std::string(id));
+    shelf().tellLack(name_ + " " + std::string(id),
+                     "ERROR: In " + name_ + " there is no sizeInfo for \t" + std::string(id));
     return {};
 }
 
+SheetShelf& Sheet::shelf() const {
+    return runtime_->companion<SheetShelf>();
+}
+
 bool Sheet::isQuiet() const {
-    return isUnreadable() || runtime_->companion<SheetShelf>().isVisitBroken();
+    return isUnreadable() || shelf().isVisitBroken();
 }
 
 }  // namespace romp

@@ -10,6 +10,7 @@
 
 namespace romp {
 
+class SheetShelf;
 struct SheetData;
 
 /// A sprite sheet: its data file and its packed picture, loaded once by whoever draws from it. Copies are cheap and
@@ -18,7 +19,8 @@ struct SheetData;
 /// Under half-size art a new sprite has half the width and a scale of 2: measure it with `ws` and `hs`, and resize it
 /// with `scale`. A missing or damaged data file logs one error and gives a sheet without frames, whose every still,
 /// sprite and layout is then the fallback, without a line more. The data files are read through the `SheetShelf`,
-/// once a visit of a level.
+/// once a visit of a level, which also hears of every frame that a sheet lacks: in a level the first such lack ends
+/// the visit, and on the shell's screens each is told once a run.
 class Sheet {
 public:
     /// Reads "sheets/<name>.json" of the resources, for a name such as "s_crab_sprite".
@@ -38,7 +40,7 @@ public:
     Ref<Sprite> createSprite(std::string_view key = {}) const;
 
     bool hasFrame(std::string_view id) const;
-    /// The frame's position counted from 1. A name that the sheet lacks logs an error.
+    /// The frame's position counted from 1. A name that the sheet lacks is told to the shelf.
     std::optional<int> getFrameIndex(std::string_view id) const;
     /// Title sheets only. An id that the sheet lacks logs an error and gives the default layout.
     SizeInfo getSizeInfo(std::string_view id) const;
@@ -51,8 +53,11 @@ public:
 private:
     /// Its data file was missing or damaged, which has been said already.
     bool isUnreadable() const { return !imgSheet_; }
-    /// A missing frame is not worth a line: this sheet is unreadable, or another that the visit needs.
+    /// A missing frame is not worth a line: this sheet is unreadable, or the visit lacks something already.
     bool isQuiet() const;
+    /// `getFrameIndex`, which also answers whether a lack was logged.
+    std::optional<int> findFrame(std::string_view id, bool& isTold) const;
+    SheetShelf& shelf() const;
 
     Runtime* runtime_;
     std::string name_;

@@ -55,25 +55,24 @@ void GameData::loadPersistentData() {
     if (saved && isValid(*saved)) {
         restore(*saved);
     } else {
-        if (files_.exists(kFileName, Folder::Documents)) keepRejected();
+        if (files_.isTaken(kFileName, Folder::Documents)) keepRejected(text ? "failed its check" : "cannot be read");
         savePersistentData();
     }
 }
 
-void GameData::keepRejected() {
+void GameData::keepRejected(std::string_view fault) {
     const std::string stem = std::string(kFileName) + ".rejected-" + utcStamp();
     std::string kept = stem;
     // A file kept earlier in the same second keeps its name too.
     for (int copy = 2; !files_.rename(kFileName, kept, Folder::Documents); ++copy) {
-        if (copy > kMostKeptInASecond || !files_.exists(kept, Folder::Documents)) {
-            return files_.log().report(
-                "WARNING: in gameData/loadPersistentData the saved progress failed its check and could not be kept. "
-                "The game starts afresh.");
+        if (copy > kMostKeptInASecond || !files_.isTaken(kept, Folder::Documents)) {
+            return files_.log().report("WARNING: in gameData/loadPersistentData the saved progress " +
+                                       std::string(fault) + " and could not be kept. The game starts afresh.");
         }
         kept = stem + "-" + std::to_string(copy);
     }
-    files_.log().report("WARNING: in gameData/loadPersistentData the saved progress failed its check. It is kept as " +
-                        kept + " and the game starts afresh.");
+    files_.log().report("WARNING: in gameData/loadPersistentData the saved progress " + std::string(fault) +
+                        ". It is kept as " + kept + " and the game starts afresh.");
 }
 
 bool GameData::isValid(const Json& saved) const {
@@ -112,7 +111,10 @@ void GameData::savePersistentData() {
                      {"gameComplete", gameComplete_},    {"music", music_},
                      {"coinsEarned", coinsEarned_},      {"coinsToGiveAtFinalCave", coinsToGiveAtFinalCave_},
                      {"levelProgress", std::move(finds)}};
-    files_.write(kFileName, Folder::Documents, saved.dumpIndented());
+    const std::error_code fault = files_.replace(kFileName, Folder::Documents, saved.dumpIndented());
+    if (fault && fault != saveFault_)
+        files_.log().report("ERROR: cannot write " + std::string(kFileName) + ": " + fault.message());
+    saveFault_ = fault;
 }
 
 template <class T>
@@ -169,10 +171,10 @@ void GameData::setLevelProgress(int earned, std::optional<int> level, bool noSav
     if (earned >= 0 && earned <= row.place.finds) store(row.earned, earned, noSave);
 }
 
-void GameData::incrementLevelProgress(int add, std::optional<int> level) {
+void GameData::incrementLevelProgress(int add, std::optional<int> level, bool noSave) {
     LevelEntry& row = entry(level.value_or(currentLevel_));
     row.earned = std::clamp(row.earned + add, 0, row.place.finds);
-    savePersistentData();
+    if (!noSave) savePersistentData();
 }
 
 void GameData::setCoinsEarned(int coins, bool noSave) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <system_error>
 
 #include "shell/LevelPlace.h"
 
@@ -28,7 +29,8 @@ struct LevelProgress {
 };
 
 /// The player's progress for the whole run, mirrored into "progress.json" whenever a saved value changes. Levels are
-/// numbered from 1 in play order. A save that fails is logged, leaves the old file, and play goes on.
+/// numbered from 1 in play order. A save that fails leaves the old file, and play goes on; its cause is logged once,
+/// however many saves it spoils, and every save tries again.
 class GameData {
 public:
     /// The places on the map.
@@ -37,8 +39,9 @@ public:
     /// One place for each number from 1 to `kLevelCount`, in any order; throws `std::invalid_argument` otherwise.
     GameData(Files& files, const Settings& settings, std::span<const LevelPlace> places);
 
-    /// Reads the file; one that is missing or fails any check is replaced by the present state. One that fails is first
-    /// kept beside it, as "progress.json.rejected-<UTC time>", with a warning line.
+    /// Reads the file; one that is missing or fails any check is replaced by the present state. Whatever has the name
+    /// and cannot be restored, be it a file that cannot be read or fails a check, a folder or a device, is first kept
+    /// beside it, as "progress.json.rejected-<UTC time>", with a warning line.
     void loadPersistentData();
     void savePersistentData();
 
@@ -69,7 +72,7 @@ public:
     /// Without a number, these concern the current level.
     LevelProgress getLevelProgress(std::optional<int> level = {}) const;
     void setLevelProgress(int earned, std::optional<int> level = {}, bool noSave = false);
-    void incrementLevelProgress(int add = 1, std::optional<int> level = {});
+    void incrementLevelProgress(int add = 1, std::optional<int> level = {}, bool noSave = false);
 
     int getCoinsEarned() const { return coinsEarned_; }
     void setCoinsEarned(int coins, bool noSave = false);
@@ -101,7 +104,8 @@ private:
     void store(T& field, T value, bool noSave);
     bool isValid(const Json& saved) const;
     void restore(const Json& saved);
-    void keepRejected();
+    /// `fault` says what was wrong, such as "failed its check".
+    void keepRejected(std::string_view fault);
 
     Files& files_;
     const Settings& settings_;
@@ -114,6 +118,8 @@ private:
     bool levelJustUnlocked_ = false;
     bool music_;
     double musicVolume_ = 1;
+    /// Why the last save failed, which has been logged; cleared by a save that succeeds.
+    std::error_code saveFault_;
 };
 
 }  // namespace romp

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "platform/files/Files.h"
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/cave.h"
 #include "playtest/walkthroughs/treasure.h"
+#include "shell/map/mapLayout.h"
 #include "support/DamagedResources.h"
 
 namespace romp {
@@ -11,30 +14,42 @@ namespace {
 
 using testing::ElementsAre;
 
-/// The game started in a level, on a 4:3 screen, from an install in which one sheet's data file is cut in half.
+using Damages = std::map<std::string, test::DamagedResources::Damage>;
+
+/// The game started in a level, on a 4:3 screen (so with half-size art), from a damaged install: by default one in
+/// which one sheet's data file is cut in half.
 struct DamagedGame {
     DamagedGame(std::string_view level, const std::string& sheet)
-        : path("sheets/" + sheet + ".json"),
-          resources(path),
+        : DamagedGame(level, {{"sheets/" + sheet + ".json", test::DamagedResources::cutShort}},
+                      "ERROR: cannot read the JSON file sheets/" + sheet + ".json") {}
+    /// `line` is what the game is to say of the damage.
+    DamagedGame(std::string_view level, const Damages& damages, std::string line)
+        : line(std::move(line)),
+          resources(damages),
           game({.machine = {.device = {.pixelWidth = 1024, .pixelHeight = 768}, .resources = resources.path()},
                 .app = {.startLevel = std::string(level)}}) {}
 
     std::optional<std::string> progress() { return game.runtime().files().read("progress.json", Folder::Documents); }
 
     /// Plays on until the map has come and settled: the child is taken there without a touch, and the level has said
-    /// once what it could not read. A map that draws from the sheet too says so again.
+    /// once what it lacks. A map that draws from a damaged sheet too says so again.
     void expectTakenToTheMap(bool alsoOnTheMap = false) {
         game.player().waitForScene("navMap", 60000);
         game.player().wait(3000);
         EXPECT_EQ(game.runtime().scenes().currentName(), "navMap");
-        const std::string line = "ERROR: cannot read the JSON file " + path;
         EXPECT_EQ(game.player().errors(), std::vector<std::string>(alsoOnTheMap ? 2 : 1, line));
     }
 
-    std::string path;
+    std::string line;
     test::DamagedResources resources;
     Game game;
 };
+
+/// Both art sets of a picture lost.
+Damages lostPicture(const std::string& stem, const std::string& extension = ".png") {
+    return {{stem + extension, test::DamagedResources::lost},
+            {stem + "-x05" + extension, test::DamagedResources::lost}};
+}
 
 // Each sheet that a level reads as it starts: its own, those of the kit it stands on, and some of the cast's and the
 // common ones.
@@ -83,28 +98,84 @@ TEST(DamagedSheets, ALevelThatCannotReadASheetAtItsStartSaysSoOnceAndTakesTheChi
     }
 }
 
-/// The sheets of a level's second part are read when the first is done, which may have saved the progress; nothing
-/// is saved after them.
-TEST(DamagedSheets, ALevelThatCannotReadTheSheetOfItsSecondPartEndsThereAndTakesTheChildBackToTheMap) {
+// What a level builds at its start with holes where pictures or frames are lacking: a black band across the jungle, a
+// black disc for the door, no balloons, no captain, no octopus, a statue that cannot be built, a gem out of reach.
+TEST(DamagedPictures, ALevelThatLacksAPictureOrAFrameAtItsStartSaysSoOnceAndTakesTheChildBackToTheMap) {
+    using test::DamagedResources;
+    const auto missing = [](const std::string& picture) {
+        return "ERROR: the picture " + picture + " is missing or damaged";
+    };
+    const auto noFrame = [](const std::string& sheet, const std::string& frame) {
+        return "ERROR: In " + sheet + " there is no sprite frame named\t" + frame;
+    };
     const struct {
         const char* level;
-        const char* sheet;
+        Damages damages;
+        std::string line;
+    } cases[] = {
+        {"a_natives", lostPicture("levels/plants"), missing("levels/plants.png")},
+        // cut short, as a broken download leaves it: found as the level is built, not first when it is drawn
+        {"a_treasure",
+         {{"levels/treasure/part1/round_door-x05.png", DamagedResources::cutShort}},
+         missing("levels/treasure/part1/round_door-x05.png")},
+        // which the door shows through its opening, and the gold cave behind it
+        {"a_treasure",
+         {{"levels/treasure/part2/back_left-x05.jpg", DamagedResources::cutShort}},
+         missing("levels/treasure/part2/back_left-x05.jpg")},
+        {"a_bridge", lostPicture("levels/bridge/bird-balloon"), missing("levels/bridge/bird-balloon.png")},
+        {"a_digging", lostPicture("characters/captain/captain"), missing("characters/captain/captain.png")},
+        {"a_seaOctopus",
+         {{"levels/seaOctopus/octopus-x05.png", DamagedResources::cutShort}},
+         missing("levels/seaOctopus/octopus-x05.png")},
+        {"a_natives",
+         {{"sheets/s_natives.json", DamagedResources::withoutFrame("statue_armleft")}},
+         noFrame("s_natives", "statue_armleft")},
+        {"a_seaRocks",
+         {{"sheets/s_sea_rocks_structure_sprite.json", DamagedResources::withoutFrame("chest_top")}},
+         noFrame("s_sea_rocks_structure_sprite", "chest_top")},
+    };
+    for (const auto& [level, damages, line] : cases) {
+        SCOPED_TRACE(line);
+        DamagedGame damaged(level, damages, line);
+        const auto before = damaged.progress();
+        ASSERT_TRUE(before);
+        damaged.expectTakenToTheMap();
+        EXPECT_EQ(damaged.progress(), before);
+    }
+}
+
+/// The sheets and pictures of a level's second part are read when the first is done, which may have saved the
+/// progress; nothing is saved after them.
+TEST(DamagedSheets, ALevelThatLacksWhatItsSecondPartNeedsEndsThereAndTakesTheChildBackToTheMap) {
+    const auto climbTheMaze = [](Player& player) { walkthrough::MazeClimber(player).climb(); };
+    const auto openTheDoor = [](Player& player) {
+        walkthrough::DoorOpener door(player);
+        door.digUpGem();
+        door.waitForOffer(1);
+        door.placeAll();
+        door.openLocks();
+    };
+    const std::string cutWall = "levels/treasure/part2/depth2_left-x05.png";
+    const struct {
+        const char* what;
+        std::function<DamagedGame()> start;
         std::function<void(Player&)> playThePartBefore;
     } cases[] = {
-        {"a_cave", "s_cave_rocks01_sprite", [](Player& player) { walkthrough::MazeClimber(player).climb(); }},
-        {"a_cave", "s_cave_backWall2_sprite", [](Player& player) { walkthrough::MazeClimber(player).climb(); }},
+        {"s_cave_rocks01_sprite", [] { return DamagedGame("a_cave", "s_cave_rocks01_sprite"); }, climbTheMaze},
+        {"s_cave_backWall2_sprite", [] { return DamagedGame("a_cave", "s_cave_backWall2_sprite"); }, climbTheMaze},
         // whose rocks, drawn from nothing, once laid the row behind the run without end
-        {"a_cave", "s_cave_rocks02_sprite", [](Player& player) { walkthrough::MazeClimber(player).climb(); }},
-        {"a_treasure", "s_treasure_cheer_sprite", [](Player& player) {
-             walkthrough::DoorOpener door(player);
-             door.digUpGem();
-             door.waitForOffer(1);
-             door.placeAll();
-             door.openLocks();
-         }}};
-    for (const auto& [level, sheet, playThePartBefore] : cases) {
-        SCOPED_TRACE(sheet);
-        DamagedGame damaged(level, sheet);
+        {"s_cave_rocks02_sprite", [] { return DamagedGame("a_cave", "s_cave_rocks02_sprite"); }, climbTheMaze},
+        {"s_treasure_cheer_sprite", [] { return DamagedGame("a_treasure", "s_treasure_cheer_sprite"); }, openTheDoor},
+        // a black wall in the gold cave, cut short
+        {"the gold cave's wall",
+         [&] {
+             return DamagedGame("a_treasure", {{cutWall, test::DamagedResources::cutShort}},
+                                "ERROR: the picture " + cutWall + " is missing or damaged");
+         },
+         openTheDoor}};
+    for (const auto& [what, start, playThePartBefore] : cases) {
+        SCOPED_TRACE(what);
+        DamagedGame damaged = start();
         damaged.game.player().waitForScene("game");
         std::optional<std::string> atTheFault;
         const Subscription watch = damaged.game.player().ticked.connect([&] {
@@ -114,6 +185,36 @@ TEST(DamagedSheets, ALevelThatCannotReadTheSheetOfItsSecondPartEndsThereAndTakes
         damaged.expectTakenToTheMap();
         EXPECT_EQ(damaged.progress(), atTheFault);
     }
+}
+
+// The map's marks, the loading board and the titles go on without what they lack, and say so once a run however often
+// they are shown.
+TEST(DamagedShell, TheScreensOnTheWayToALevelSayOnceARunWhatTheyLackAndStayUsable) {
+    using test::DamagedResources;
+    DamagedGame damaged("a_digging",
+                        {{"sheets/s_map_sprite.json", DamagedResources::withoutFrame("x-3-5-7-8-fade")},
+                         {"navigation/myImages/navMap/map-x05.png", DamagedResources::cutShort},
+                         {"sheets/s_loading_sprite.json", DamagedResources::withoutFrame("board")},
+                         {"sheets/s_titles_en_us.json", DamagedResources::cutShort}},
+                        "");
+    Player& player = damaged.game.player();
+    for (int visit = 0; visit < 3; ++visit) {
+        player.waitForScene("game");
+        player.tapOn("backButton");
+        player.tapOn("backButton");
+        player.waitForScene("navMap");
+        player.wait(1000);
+        player.tap(levelMark(2).place);
+        player.waitForScene("navLoading");
+    }
+    player.waitForScene("game");
+    EXPECT_THAT(player.errors(), testing::UnorderedElementsAre(
+                                     "ERROR: In s_map_sprite there is no sprite frame named\tx-3-5-7-8-fade",
+                                     testing::HasSubstr("called from s_map_sprite"),
+                                     "ERROR: the picture navigation/myImages/navMap/map-x05.png is missing or damaged",
+                                     "ERROR: In s_loading_sprite there is no sprite frame named\tboard",
+                                     testing::HasSubstr("called from s_loading_sprite"),
+                                     "ERROR: cannot read the JSON file sheets/s_titles_en_us.json"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "platform/display/Display.h"
 #include "platform/display/Owned.h"
 #include "platform/display/Shapes.h"
+#include "platform/files/Files.h"
+#include "platform/files/Json.h"
 #include "platform/physics/Physics.h"
 #include "platform/time/Tweens.h"
 #include "shell/Navigation.h"
@@ -167,6 +169,20 @@ TEST_F(GameSceneTest, ALevelIsPlayedByTouchWonAndSaved) {
     EXPECT_EQ(saved.getUnlockedLevel(), 3);
     EXPECT_TRUE(navigation.eventParams().askForReview);
     EXPECT_THAT(player.errors(), testing::IsEmpty());
+}
+
+TEST_F(GameSceneTest, AFindAndItsCoinsReachTheDiskInOneWrite) {
+    // What a game killed just after each write would start from the next time.
+    std::vector<std::pair<int, int>> findsAndCoins;
+    const Subscription kill = runtime.files().replaced.connect([&](std::string_view name) {
+        const auto saved = Json::load(runtime.files(), name, Folder::Documents).value_or(Json());
+        findsAndCoins.emplace_back(saved["levelProgress"].elements().at(1).integer().value_or(-1),
+                                   saved["coinsEarned"].integer().value_or(-1));
+    });
+    player.tap({500, 1150});
+    player.wait(100);
+    ASSERT_EQ(gameData.getLevelProgress(2).earned, 1);
+    EXPECT_THAT(findsAndCoins, testing::ElementsAre(testing::Pair(1, gameData.getCoinsEarned())));
 }
 
 TEST_F(GameSceneTest, VisitsLeaveNothingBehindWheneverTheyEnd) {

@@ -1,9 +1,13 @@
 // The finished programs, run as a user runs them.
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
+#include "platform/files/FolderLock.h"
 #include "platform/files/Json.h"
 #include "platform/files/locations.h"
 #include "support/ScratchFiles.h"
@@ -118,6 +122,34 @@ TEST_F(ProgramsTest, TheGameSaysInOneLineWhyItCannotStart) {
     const test::CommandResult alone = test::runCommand(blind + paths.temporary + "/romp-ahoy 2>&1");
     EXPECT_EQ(alone.exitCode, 1);
     EXPECT_THAT(alone.output, MatchesRegex("[^\n]*no resource folder[^\n]*\n"));
+}
+
+TEST_F(ProgramsTest, ASecondCopyOnTheSameSavedGameSaysSoInOneLineAndEndsWhileTheFirstPlaysOn) {
+    const test::VirtualScreen screen(640, 480);
+    const std::string data = paths.documents + "/romp-ahoy";
+    const std::string environment = "env XDG_DATA_HOME=" + paths.documents + " SDL_AUDIODRIVER=dummy ";
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        execl("/bin/sh", "sh", "-c", ("exec " + environment + game + " >/dev/null 2>&1").c_str(), nullptr);
+        _exit(127);
+    }
+    // The saved game is written once its folder is held.
+    for (int waitedMs = 0; waitedMs < 30000 && !std::filesystem::exists(data + "/progress.json"); waitedMs += 10)
+        usleep(10'000);
+    ASSERT_TRUE(std::filesystem::exists(data + "/progress.json"));
+
+    // Without the lock it would play on, as long as the time-out lets it.
+    const test::CommandResult second = test::runCommand("timeout 20 " + environment + game + " 2>&1");
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_THAT(second.output,
+                MatchesRegex("Romp Ahoy cannot start: it is running already, on the saved game in " + data + "\n"));
+    EXPECT_EQ(waitpid(first, nullptr, WNOHANG), 0);
+
+    // However the first one ends, the next finds the folder free.
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    EXPECT_FALSE(FolderLock(data).isHeldElsewhere());
 }
 
 }  // namespace

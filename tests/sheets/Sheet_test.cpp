@@ -141,6 +141,34 @@ TEST_F(SheetTest, AVisitReadsEachFileOnceAndTellsOfAnUnreadableOneOnce) {
     EXPECT_THAT(rig.player.errors(), ElementsAre(HasSubstr("sheets/s_bad.json"), HasSubstr("sheets/s_zoo.json")));
 }
 
+TEST_F(SheetTest, AVisitEndsAtTheFirstFrameOrPictureThatItLacksAndScreensOutsideOneSayEachOnceARun) {
+    std::vector<std::string> told;
+    const auto tell = [&](const std::string& what) { told.push_back(what); };
+    for (const bool lacksPicture : {false, true}) {
+        if (lacksPicture) std::filesystem::remove(paths.resources + "/zoo.png");
+        rig.runtime.log().clearProblems();
+        const SheetVisit visit(rig.runtime, tell);
+        const Sheet zoo(rig.runtime, "s_zoo");
+        zoo.createSingleObj("ship");
+        zoo.createSingleObj("boat");
+        EXPECT_EQ(zoo.getSizeInfo("boat").id, "default");
+        EXPECT_EQ(rig.player.errors().size(), 1u);
+    }
+    EXPECT_THAT(told, ElementsAre("s_zoo ship", "zoo.png"));
+    EXPECT_THAT(rig.player.errors(), ElementsAre("ERROR: the picture zoo.png is missing or damaged"));
+
+    rig.runtime.log().clearProblems();
+    for (int screen = 0; screen < 3; ++screen) {
+        const Sheet zoo(rig.runtime, "s_zoo");
+        zoo.createSingleObj("ship");
+        zoo.getSizeInfo("ship");
+    }
+    EXPECT_THAT(rig.player.errors(), ElementsAre("ERROR: In s_zoo there is no sprite frame named\tship",
+                                                 HasSubstr("called from s_zoo. An empty group is created"),
+                                                 "ERROR: In s_zoo there is no sizeInfo for \tship"));
+    EXPECT_THAT(told, testing::SizeIs(2));
+}
+
 using BuiltSheetsTest = test::ToolkitTest;
 
 TEST_F(BuiltSheetsTest, EverySheetOfTheGameLoads) {

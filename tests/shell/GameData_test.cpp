@@ -1,6 +1,7 @@
 #include "shell/GameData.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -126,6 +127,65 @@ TEST_F(GameDataTest, ARejectedFileIsKeptBesideTheNewOneAndNeverOverwritten) {
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(rejected));
     EXPECT_THAT(log.problems(), testing::ElementsAre(testing::HasSubstr("kept as progress.json.rejected-"),
                                                      testing::HasSubstr("kept as progress.json.rejected-")));
+}
+
+TEST_F(GameDataTest, WhateverHasTheNameAndCannotBeReadIsKeptBesideAndTheGameSavesAfresh) {
+    namespace fs = std::filesystem;
+    const fs::path saved = paths.documents + "/progress.json";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        fs::file_type kept;
+    } cases[] = {
+        {"a folder",
+         [&] {
+             fs::create_directories(saved);
+             files.write("progress.json/inside", Folder::Documents, "kept too");
+         },
+         fs::file_type::directory},
+        {"a link to nothing", [&] { fs::create_symlink(paths.documents + "/gone", saved); }, fs::file_type::symlink},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(saved.c_str(), 0600), 0); }, fs::file_type::fifo},
+    };
+    for (const auto& [what, make, kept] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(paths.documents);
+        fs::create_directories(paths.documents);
+        make();
+        log.clearProblems();
+        GameData data = reload();
+        EXPECT_EQ(data.getUnlockedLevel(), 1);
+        ASSERT_THAT(log.problems(),
+                    testing::ElementsAre(testing::HasSubstr("cannot be read. It is kept as progress.json.rejected-")));
+        const std::string keptName = log.problems()[0].substr(log.problems()[0].find("progress.json.rejected-"));
+        EXPECT_EQ(fs::symlink_status(paths.documents + "/" + keptName.substr(0, keptName.find(' '))).type(), kept);
+
+        data.addCoinsEarned(40);
+        EXPECT_EQ(reload().getCoinsEarned(), 40);
+        EXPECT_EQ(log.problems().size(), 1u);
+    }
+}
+
+TEST_F(GameDataTest, ASaveThatCannotBeWrittenIsLoggedOnceForItsCauseAndEverySaveTriesAgain) {
+    namespace fs = std::filesystem;
+    GameData data = load(kFourthLevel);
+    const std::string before = onDisk();
+    fs::create_directory(paths.documents + "/progress.json.new");
+    for (int coin = 0; coin < 3; ++coin)
+        data.addCoinsEarned(1);
+    EXPECT_EQ(onDisk(), before);
+    EXPECT_THAT(log.problems(), testing::ElementsAre("ERROR: cannot write progress.json: Is a directory"));
+
+    fs::remove(paths.documents + "/progress.json.new");
+    data.addCoinsEarned(1);
+    EXPECT_EQ(reload().getCoinsEarned(), 754);
+
+    fs::rename(paths.documents, paths.documents + ".away");
+    fs::create_symlink("/dev/null", paths.documents);
+    for (int coin = 0; coin < 3; ++coin)
+        data.addCoinsEarned(1);
+    EXPECT_EQ(data.getCoinsEarned(), 757);
+    EXPECT_THAT(log.problems(), testing::ElementsAre(testing::HasSubstr("Is a directory"),
+                                                     "ERROR: cannot write progress.json: Not a directory"));
 }
 
 TEST_F(GameDataTest, AMutatedFileGivesProgressThatLoadsAgain) {

@@ -66,8 +66,11 @@ void LevelKit::pay(const TreasureFigure& treasure, TreasureType type) {
     common::removeTouchListener(treasure.group);
     const int before = gameData_.getCoinsEarned();
     const auto [low, high] = GameData::getTreasureLimits(type);
-    gameData_.incrementLevelProgress();
-    gameData_.addCoinsEarned(toolkit_.runtime.random().between(low, high));
+    // The find and its coins go to the disk together, in one write: a game killed between two writes would keep the
+    // find, and a find is not offered again, so its coins would be lost for good.
+    gameData_.incrementLevelProgress(1, {}, true);
+    gameData_.addCoinsEarned(toolkit_.runtime.random().between(low, high), true);
+    gameData_.savePersistentData();
     treasure.onPickUp();
     collectObject({.obj = treasure.group, .type = CollectType::Treasure, .onComplete = lifetime_.guard([this, before] {
                        if (coinDisplay_) coinDisplay_->incrementCoinDisplay(before);

@@ -31,17 +31,22 @@ Device thisDevice(PixelSize window) {
 
 std::unique_ptr<Desktop> Desktop::open(const char* title, const std::optional<std::string>& resources) {
     std::string error = "there is no resource folder in " + programFolder() + " (./play builds it)";
-    if (resources) {
+    const std::string dataFolder = userDataFolder();
+    auto data = std::make_unique<FolderLock>(dataFolder);
+    if (data->isHeldElsewhere()) {
+        error = "it is running already, on the saved game in " + dataFolder;
+    } else if (resources) {
         if (auto window = Window::open(title, error)) {
-            return std::unique_ptr<Desktop>(new Desktop(std::move(window), *resources));
+            return std::unique_ptr<Desktop>(new Desktop(std::move(data), std::move(window), *resources));
         }
     }
     Log().report(std::string(title) + " cannot start: " + error);
     return nullptr;
 }
 
-Desktop::Desktop(std::unique_ptr<Window> window, const std::string& resources)
-    : window_(std::move(window)),
+Desktop::Desktop(std::unique_ptr<FolderLock> data, std::unique_ptr<Window> window, const std::string& resources)
+    : data_(std::move(data)),
+      window_(std::move(window)),
       runtime_({.device = thisDevice(window_->pixelSize()),
                 .folders = {resources, userDataFolder(), temporary_.path()},
                 .seed = std::random_device()(),

@@ -8,6 +8,7 @@
 #include "platform/desktop/EventPump.h"
 #include "platform/desktop/Pacer.h"
 #include "platform/desktop/Speakers.h"
+#include "platform/files/FolderLock.h"
 #include "platform/files/TemporaryFolder.h"
 #include "platform/files/locations.h"
 
@@ -18,7 +19,8 @@ class Window;
 /// A runtime in a real window, with speakers, on the wall clock.
 class Desktop {
 public:
-    /// Without resources or a display it says so in one line on standard error and gives null.
+    /// Without resources or a display, or while another copy plays on the user's data folder, it says so in one line on
+    /// standard error and gives null. It holds that folder for as long as it lives.
     static std::unique_ptr<Desktop> open(const char* title,
                                          const std::optional<std::string>& resources = findResourceFolder());
     ~Desktop();
@@ -31,10 +33,11 @@ public:
     void step();
 
 private:
-    Desktop(std::unique_ptr<Window> window, const std::string& resources);
+    Desktop(std::unique_ptr<FolderLock> data, std::unique_ptr<Window> window, const std::string& resources);
 
     double wallMs() const;
 
+    std::unique_ptr<FolderLock> data_;
     std::unique_ptr<Window> window_;
     Speakers speakers_;
     TemporaryFolder temporary_;

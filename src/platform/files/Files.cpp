@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <utility>
 
@@ -102,11 +103,23 @@ std::optional<std::string> Files::read(std::string_view name, Folder folder, siz
     return bytes;
 }
 
+bool Files::isTaken(std::string_view name, Folder folder) const {
+    const auto full = path(name, folder);
+    std::error_code error;
+    return full && fs::symlink_status(*full, error).type() != fs::file_type::not_found && !error;
+}
+
 bool Files::write(std::string_view name, Folder folder, std::string_view bytes) {
-    const auto full = folder == Folder::Resources ? std::nullopt : path(name, folder);
-    const std::error_code error = full ? replaceFile(*full, bytes) : make_error_code(std::errc::permission_denied);
+    const std::error_code error = replace(name, folder, bytes);
     if (error) log_.report("ERROR: cannot write " + std::string(name) + ": " + error.message());
     return !error;
+}
+
+std::error_code Files::replace(std::string_view name, Folder folder, std::string_view bytes) {
+    const auto full = folder == Folder::Resources ? std::nullopt : path(name, folder);
+    const std::error_code error = full ? replaceFile(*full, bytes) : make_error_code(std::errc::permission_denied);
+    if (!error) replaced.emit(name);
+    return error;
 }
 
 bool Files::remove(std::string_view name, Folder folder) {
@@ -117,8 +130,16 @@ bool Files::remove(std::string_view name, Folder folder) {
 bool Files::rename(std::string_view name, std::string_view newName, Folder folder) {
     const auto from = folder == Folder::Resources ? std::nullopt : path(name, folder);
     const auto to = from ? path(newName, folder) : std::nullopt;
-    // A second link fails where the new name is taken; only then is the old one let go.
-    return to && ::link(from->c_str(), to->c_str()) == 0 && ::unlink(from->c_str()) == 0;
+    if (!to) return false;
+    if (::renameat2(AT_FDCWD, from->c_str(), AT_FDCWD, to->c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL) return false;
+    // A file system that cannot refuse to replace: a second link fails where the new name is taken, and only then is
+    // the old one let go. A folder cannot have a second link, and is moved only while the new name is free.
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(*from, error))) {
+        return ::link(from->c_str(), to->c_str()) == 0 && ::unlink(from->c_str()) == 0;
+    }
+    return !isTaken(newName, folder) && ::rename(from->c_str(), to->c_str()) == 0;
 }
 
 }  // namespace romp

@@ -118,15 +118,17 @@ TEST_F(SmallDisplayTest, AnErrorNamesTheDamagedFileWithinTheResources) {
     addPicture("whole.png", 64, 64, noise);
     const std::string cut = scratch.files.read("whole.png")->substr(0, 200);
     const Case cases[] = {
-        {"levels/sea.png", "levels/sea-x05.png", cut, "ERROR: the picture levels/sea-x05.png is damaged"},
+        {"levels/sea.png", "levels/sea-x05.png", cut, "ERROR: the picture levels/sea-x05.png is missing or damaged"},
         {"levels/sky.png", "levels/sky-x05.png", "not a picture",
          "ERROR: the picture levels/sky-x05.png is missing or damaged"},
-        {"levels/sun.png", "levels/sun.png", cut, "ERROR: the picture levels/sun.png is damaged"}};
+        {"levels/sun.png", "levels/sun.png", cut, "ERROR: the picture levels/sun.png is missing or damaged"}};
     for (const Case& one : cases) {
         runtime.log().clearProblems();
         addPicture(one.picture, 64, 64, noise);
         scratch.addResource(one.damaged, one.bytes);
-        stage.add<Image>(one.picture, 100, 100);
+        // A file cut short is found as the picture is made, not first when it is drawn.
+        EXPECT_FALSE(stage.add<Image>(one.picture, 100, 100)->isLoaded());
+        EXPECT_THAT(problems(), ElementsAre(one.line));
         display.drawOffscreen();
         EXPECT_THAT(problems(), ElementsAre(one.line));
     }

@@ -32,6 +32,7 @@ Picture TextureCache::load(const std::string& name, Folder folder) {
     if (!picture.texture) {
         if (reported_.insert(tried).second)
             files_.log().report("ERROR: the picture " + tried + " is missing or damaged");
+        if (isOurs) unreadable.emit(tried);
         return {};
     }
     // Whoever shows a download needs to know at once whether it is whole.

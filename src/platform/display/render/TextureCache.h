@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/render/GpuTexture.h"
 #include "platform/files/Files.h"
@@ -27,9 +28,13 @@ public:
     /// A file with `suffix` before its extension is preferred, and is taken to be half as large.
     TextureCache(const Files& files, std::string_view suffix) : files_(files), suffix_(suffix) {}
 
-    /// A file that cannot be read is reported the first time, by its name within its folder: the half-size file's, when
-    /// that is the one that is damaged.
+    /// A file that cannot be read, one missing, damaged or cut short, is reported the first time in the run, by its
+    /// name within its folder: the half-size file's, when that is the one that is damaged.
     Picture load(const std::string& name, Folder folder = Folder::Resources);
+
+    /// Told the name of the game's own picture (from the resources) each time a load finds it unreadable, whether or
+    /// not that was reported.
+    Signal<const std::string&> unreadable;
 
     /// The pictures in use.
     int count() const;

@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <span>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -117,10 +118,27 @@ std::optional<Bitmap> readPixels(const Stream& stream) {
     return pixels;
 }
 
+/// Whether the file ends as a whole picture of its kind does: a PNG with its closing chunk, a JPEG with its closing
+/// marker. A file cut short, as by a broken download or a full disk, ends inside its pixels.
+bool endsWhole(const Stream& stream) {
+    static constexpr unsigned char kPngEnd[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    static constexpr unsigned char kJpegEnd[] = {0xFF, 0xD9};
+    std::rewind(stream.get());
+    const bool isJpeg = std::fgetc(stream.get()) == kFirstJpegByte;
+    const auto end = isJpeg ? std::span<const unsigned char>(kJpegEnd) : std::span<const unsigned char>(kPngEnd);
+    unsigned char last[sizeof kPngEnd];
+    return std::fseek(stream.get(), -static_cast<long>(end.size()), SEEK_END) == 0 &&
+           std::fread(last, 1, end.size(), stream.get()) == end.size() &&
+           std::ranges::equal(end, std::span(last, end.size()));
+}
+
 }  // namespace
 
 std::optional<PixelSize> readPictureSize(const std::string& file) {
-    return read(openFile(file), nullptr);
+    const Stream stream = openFile(file);
+    const auto size = read(stream, nullptr);
+    if (!size || !endsWhole(stream)) return {};
+    return size;
 }
 
 std::optional<Bitmap> readPicture(const std::string& file) {

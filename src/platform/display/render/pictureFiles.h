@@ -8,7 +8,7 @@
 // PNG and JPEG files, told apart by their content. These functions print nothing and may run on any thread.
 namespace romp {
 
-/// Reads only the file's header. Nothing for a file that is missing or is no picture.
+/// Reads only the file's header and its last bytes. Nothing for a file that is missing, is no picture or was cut short.
 std::optional<PixelSize> readPictureSize(const std::string& file);
 
 /// Nothing for a file that is missing or damaged.
