@@ -1,6 +1,6 @@
 # One test program for each folder of tests/ (`shell_tests`), and for each kit's and each level's folder in
 # tests/levelkits/ and tests/levels/.
-# They run in the source folder, where they find their fixtures.
+# They find their fixtures in the source folder (`support/sourceTree.h`), from whatever folder they run in.
 
 enable_testing()
 find_package(GTest REQUIRED)
@@ -9,6 +9,7 @@ include(GoogleTest)
 
 romp_library(test_support TREES tests/support USES driver GTest::gmock GTest::gtest)
 target_include_directories(test_support PUBLIC tests)
+target_compile_definitions(test_support PRIVATE ROMP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 target_link_libraries(test_support PRIVATE OpenSSL::SSL)
 # Optimising test code costs far more time than it saves.
 target_compile_options(test_support PUBLIC -O0)

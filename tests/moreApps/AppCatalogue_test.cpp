@@ -1,15 +1,18 @@
 #include "moreApps/AppCatalogue.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
-#include <fstream>
+#include <filesystem>
 #include <set>
 
 #include "moreApps/appList.h"
 #include "moreApps/scene/AppLinks.h"
 #include "platform/files/Json.h"
+#include "platform/files/TemporaryFolder.h"
 #include "shell/Language.h"
 #include "support/ToolkitTest.h"
+#include "support/sourceTree.h"
 
 namespace romp::test {
 namespace {
@@ -147,13 +150,28 @@ TEST_F(AppCatalogueTest, TitlesFallBackToEnglishButDescriptionsDoNot) {
     EXPECT_EQ(AppCatalogue(toolkit, language, data).getAppData("romp_ahoy").title, "Romp Ahoy");
 }
 
-TEST_F(AppCatalogueTest, TheDocumentedExampleWorks) {
-    std::string document;
-    std::getline(std::ifstream("docs/promotion.md"), document, '\0');
+/// Runs the test in another folder than the source tree's, and comes back.
+class ElsewhereTest : public AppCatalogueTest {
+protected:
+    ElsewhereTest() { std::filesystem::current_path(elsewhere_.path()); }
+    ~ElsewhereTest() override { std::filesystem::current_path(home_); }
+
+private:
+    const std::filesystem::path home_ = std::filesystem::current_path();
+    TemporaryFolder elsewhere_;
+};
+
+TEST_F(ElsewhereTest, TheDocumentedExampleWorks) {
+    const std::string document = readFixture("docs/promotion.md");
     const size_t start = document.find('{', document.find("```json"));
+    ASSERT_NE(start, document.npos) << "no example in the document";
     catalogue.useRemote(parse(document.substr(start, document.find("```", start) - start)).value());
     EXPECT_EQ(choose().appIconText, "Gratis testen");
     EXPECT_EQ(catalogue.getAppData("other_game").title, "Anderes Spiel");
+}
+
+TEST_F(ElsewhereTest, AFixtureThatCannotBeReadIsNamed) {
+    EXPECT_NONFATAL_FAILURE(readFixture("docs/no such page.md"), "docs/no such page.md");
 }
 
 }  // namespace

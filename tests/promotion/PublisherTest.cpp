@@ -7,6 +7,7 @@
 #include "platform/files/locations.h"
 #include "support/lockSteps.h"
 #include "support/media.h"
+#include "support/sourceTree.h"
 
 namespace romp::test {
 namespace {
@@ -16,7 +17,7 @@ std::string contentOf(const std::string& file) {
 }
 
 std::string siteFile(const std::string& name) {
-    return contentOf("tests/promotion/site/" + name);
+    return readFixture("tests/promotion/site/" + name);
 }
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {

@@ -39,7 +39,10 @@ void chooseVoice(ExpressionChoice& choice, Voice voice, Character& character, co
     choice.randTableId.clear();
     switch (voice.kind) {
         case Kind::None: break;
-        case Kind::Clip: choice.soundId = voice.id; break;
+        case Kind::Clip:
+            // A level's set leaves out the cries that nobody there gives; the face is then silent.
+            if (character.cast.sounds().hasSound(voice.id)) choice.soundId = voice.id;
+            break;
         case Kind::Table: choice.randTableId = voice.id; break;
         case Kind::CallersTableOrTable:
             choice.randTableId = params.randTableId.empty() ? std::string(voice.id) : params.randTableId;

@@ -13,6 +13,7 @@ CharacterSounds::CharacterSounds(Toolkit& toolkit, std::optional<CastSounds> sou
         std::vector<std::string> ids;
         for (const CharacterSound& sound : family.sounds) {
             ids.push_back(sound.id);
+            names_.insert(sound.id);
             soundsInit.push_back(
                 {.id = sound.id, .fileName = sound.fileName, .noEcho = sound.noEcho, .stopCurrent = sound.stopCurrent});
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "characters/CastSetting.h"
@@ -29,6 +30,8 @@ public:
     ChannelInfo playSoundFromCharTable(const CharSoundParams& params);
     void stopSoundFromCharTable(std::string_view id, std::optional<double> fadeOut = {});
     bool isSoundPlaying(std::string_view id) const { return soundsTable_.isSoundPlaying(id); }
+    /// Whether the level's set has the sound, whether or not sounds are loaded at all.
+    bool hasSound(std::string_view id) const { return names_.contains(id); }
 
     /// The next id of a random table; empty, with an error line, when the level lacks the table.
     std::string giveRandomValueSound(std::string_view randTableId);
@@ -44,6 +47,7 @@ private:
     Toolkit& toolkit_;
     SoundsTable soundsTable_;
     std::map<std::string, RandomTable<>, std::less<>> randTables_;
+    std::set<std::string, std::less<>> names_;
 };
 
 }  // namespace romp

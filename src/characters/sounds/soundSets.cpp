@@ -115,8 +115,6 @@ Families bridgeNoises() {
                   {"balloon_grab", "balloon_grabed.mp3", kNoEcho},
                   named("balloon_up"),
                   named("balloon_down"),
-                  restarting("girl_jump"),  // Whoever crosses last jumps down to the gem.
-                  restarting("dufus_jump"),
                   named("captain_falling", kNoEcho),
                   named("girl_falling", kNoEcho),
                   named("dufus_falling", kNoEcho),

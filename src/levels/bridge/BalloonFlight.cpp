@@ -71,6 +71,7 @@ void BalloonFlight::showBridgeMain() {
         }
     }
     flow_.state = LevelState::BridgeMain;
+    focusOffY_ = kFocusOffY;
     if (level_.gameData.getMusicEnabled() && !stage_.sounds.isSoundPlaying("main_song"))
         stage_.sounds.playSound("main_song", {.loops = PlayParams::kForever, .fadeIn = 4000});
     stage_.cameraToStart(false);
@@ -114,10 +115,11 @@ void BalloonFlight::leaveBridgeMain() {
 }
 
 void BalloonFlight::focusOn(Posture& posture, bool snap) {
+    // With its offsets from the start, so that a snap lands where the view then stays.
+    focus_ = std::make_shared<CameraFocus>(
+        CameraFocus{.obj = posture.group, .cameraFocusOffX = kFocusOffX, .cameraFocusOffY = focusOffY_});
     stage_.view.snapWhenFocused = snap;
-    focus_ = stage_.view.setFocus(posture.group);
-    focus_->cameraFocusOffX = kFocusOffX;
-    focus_->cameraFocusOffY = kFocusOffY;
+    stage_.view.setFocus(focus_);
     stage_.view.snapWhenFocused = false;
 }
 
@@ -153,7 +155,8 @@ void BalloonFlight::liftOff() {
     const double y0 = posture.inside->y;
     posture.inside->y = 0;
     posture.group->y += y0 * posture.group->yScale;
-    if (focus_) focus_->cameraFocusOffY = kFocusOffY - y0 * posture.group->yScale;
+    focusOffY_ = kFocusOffY - y0 * posture.group->yScale;
+    if (focus_) focus_->cameraFocusOffY = focusOffY_;
 
     const auto anim =
         balloonLiftOff(crossings_.current->character,
@@ -324,7 +327,8 @@ void BalloonFlight::stopForLanding() {
     canFall_ = false;
     velocityY_ = 0;
     Posture& posture = crossings_.current->right();
-    if (focus_) focus_->cameraFocusOffY = kLandingFocusOffY;
+    focusOffY_ = kLandingFocusOffY;
+    if (focus_) focus_->cameraFocusOffY = focusOffY_;
     flying_.bodyObj().y = posture.group->y - 3000;
 }
 

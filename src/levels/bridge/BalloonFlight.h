@@ -68,6 +68,9 @@ private:
     Ref<SimpleSwipeListener> swipe_;
     Ref<CameraFocus> focus_;
     Cue fade_;
+    /// The view follows a point this far below the pirate (above, when negative). The lift-off takes the run's last
+    /// leap into it, and a restart in the air keeps it, so that the pirate comes back where it was on the screen.
+    double focusOffY_ = 0;
 
     bool tapFlag_ = false;
     int frameCount_ = 0;

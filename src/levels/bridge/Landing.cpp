@@ -108,15 +108,16 @@ void Landing::startGemFinale() {
     }
     Pirate& jumper = *crossings_.current;
     crossings_.current = nullptr;
-    turnToGem(crossings_.pirateOf(CharacterType::Granny));
+    // The others turn to the gem, each at a moment of the jump; the jumper faces it already.
+    const auto turn = [this, &jumper](CharacterType type) {
+        Pirate& pirate = crossings_.pirateOf(type);
+        if (&pirate != &jumper) turnToGem(pirate);
+    };
+    turn(CharacterType::Granny);
     if (const auto leap =
             jump(jumper.character, {.side = Side::Right, .startFr = 10, .stopWithLegsClosed = true, .dist = 300})) {
         Posture& posture = jumper.right();
         leap->addCustomEvent(Frames::range(12, 22), [&posture] { posture.group->y += 10; });
-        const auto turn = [this, &jumper](CharacterType type) {
-            Pirate& pirate = crossings_.pirateOf(type);
-            if (&pirate != &jumper) turnToGem(pirate);
-        };
         leap->addCustomEvent(15, [&posture, turn] {
             if (posture.shadow)
                 common::gradualAlpha({.obj = posture.shadow->obj, .v1 = posture.shadow->normalAlpha, .dur = 350});

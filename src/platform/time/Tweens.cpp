@@ -71,7 +71,14 @@ Tweens::~Tweens() = default;
 Tween Tweens::to(DisplayObject& target, TweenTo params) {
     if (target.isRemoved()) {
         if (params.onComplete && params.isAwaited) reportLostCompletion(target);
-        return {};
+        if (!params.onOutlived) return {};
+        // Nothing moves, but its end is still told when its time is up.
+        auto tween = std::make_shared<Running>();
+        tween->isOutliving = true;
+        tween->startMs = clock_.startMs() + params.delay + params.time;
+        tween->params.onOutlived = std::move(params.onOutlived);
+        running_.push_back(tween);
+        return Tween(tween);
     }
     auto tween = std::make_shared<Running>();
     tween->target = target.shared_from_this();

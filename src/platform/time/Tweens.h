@@ -34,8 +34,9 @@ struct TweenTo {
     /// Whether anyone waits for `onComplete`. Not so for the next step of a loop with no end of its own, which the
     /// removal of its object is meant to end.
     bool isAwaited = true;
-    /// In place of `onComplete` for a target removed before the end: runs when the time runs out all the same, unless
-    /// the tween is cancelled first. The rest of the tween is let go of at the removal.
+    /// In place of `onComplete` for a target removed before the end, or already removed when the tween is asked for:
+    /// runs when the time runs out all the same, unless the tween is cancelled first. The rest of the tween is let go
+    /// of at the removal.
     Callback onOutlived;
 };
 

@@ -17,6 +17,11 @@ bool SlottedTween::canRun() const {
     return isLive(obj);
 }
 
+bool SlottedTween::hasObject() const {
+    if (!obj) reportMissingObject(std::string(caller) + ": object is nil");
+    return static_cast<bool>(obj);
+}
+
 double SlottedTween::duration(std::optional<double> dur, std::optional<double> spd, double distance,
                               std::optional<double> fallback) const {
     if (dur) return *dur;
@@ -34,7 +39,8 @@ void SlottedTween::run(TweenTo to) const {
             mOut(runtime, line, name);
         };
     }
-    const Callback startNow = to.delay > 0 ? nullptr : std::exchange(to.onStart, nullptr);
+    // Nothing starts on an object that has already gone.
+    const Callback startNow = to.delay > 0 || obj->isRemoved() ? nullptr : std::exchange(to.onStart, nullptr);
     store(obj->runtime().tweens().to(*obj, std::move(to)));
     if (transIndex == kNoSlot) {
         mOutWithName(*obj, std::string(caller) + ": transIndex is nil. Transition will not be stored!");

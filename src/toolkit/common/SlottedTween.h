@@ -24,6 +24,9 @@ struct SlottedTween {
 
     /// False, with a log line, for a missing or removed object.
     bool canRun() const;
+    /// False, with a log line, for a missing object. On one already removed the tween takes its time without moving
+    /// anything, and its end is logged.
+    bool hasObject() const;
     /// `dur`, else the time that `distance` takes at `spd`, else `fallback`, else 0 with a log line.
     double duration(std::optional<double> dur, std::optional<double> spd, double distance,
                     std::optional<double> fallback) const;

@@ -37,7 +37,7 @@ void moveXY(const MoveParams& p) {
 
 void gradualAlpha(const ValueParams& p) {
     const auto tween = SlottedTween::of("gradualAlpha", p);
-    if (!tween.canRun()) return;
+    if (!tween.hasObject()) return;
     const double alpha = inRange(p.v1, 0, 1);
     run(tween, p, {.alpha = alpha, .time = tween.duration(p.dur, p.spd, kTenths * (alpha - p.obj->alpha), {})});
 }
@@ -52,14 +52,14 @@ void scaleObj(const ScaleParams& p) {
     const auto tween = SlottedTween::of("scaleObj", p);
     const auto xScale = p.sc ? p.sc : p.xSc;
     const auto yScale = p.sc ? p.sc : p.ySc;
-    if (!tween.canRun() || (!xScale && !yScale)) return;
+    if (!tween.hasObject() || (!xScale && !yScale)) return;
     const double tenths = kTenths * way({p.obj->xScale, p.obj->yScale}, xScale, yScale);
     run(tween, p, {.xScale = xScale, .yScale = yScale, .time = tween.duration(p.dur, p.spd, tenths, kScaleMs)});
 }
 
 void gradualColor(const ColorParams& p) {
     const auto tween = SlottedTween::of("gradualColor", p);
-    if (!p.obj || !tween.canRun()) return;
+    if (!p.obj) return;
     const auto fits = [](double part) { return part >= 0 && part <= 1; };
     const bool isValid = fits(p.color.r) && fits(p.color.g) && fits(p.color.b);
     run(tween, p, {.fill = isValid ? p.color : Color{}, .time = p.dur.value_or(kColorMs)});

@@ -12,6 +12,8 @@
 /// - `transIndex` and `parentLvl`, the slot (see slots.h);
 /// - `start`, called once the delay has passed or, without one, inside the call;
 /// - `func`, called at the end. Neither comes once the tween is cancelled or its object removed.
+/// `moveXY` and `rotateObj` refuse an object that has already been removed. The fades, scalings and tints take their
+/// time on it all the same, and log their end as for one removed on their way.
 namespace romp::common {
 
 struct MoveParams {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "characters/CharacterStage.h"
+#include "support/sourceTree.h"
 
 namespace romp {
 namespace {
@@ -208,7 +209,7 @@ TEST_F(AnimationPlayerTest, EveryReactionPlaysToItsEndOnItsRig) {
             played.insert("r_" + std::string(id) + ".txt");
         }
     }
-    for (const auto& file : std::filesystem::directory_iterator("assets/code_reactions")) {
+    for (const auto& file : std::filesystem::directory_iterator(test::sourcePath("assets/code_reactions"))) {
         if (file.path().extension() != ".txt") continue;
         EXPECT_THAT(played, testing::Contains(file.path().filename().string()));
     }

@@ -125,6 +125,34 @@ TEST_F(HeroFaceTest, ASilentFaceStopsTheVoiceUnlessSoundIsSkipped) {
     EXPECT_FALSE(granny.getExpression() || granny.isSounding(SoundGroup::Mouth));
 }
 
+TEST_F(HeroFaceTest, AJumpCriesOutOnlyWhereTheLevelHasTheCry) {
+    const struct {
+        const CastSetting* level;
+        CharacterType type;
+        std::string heard;  ///< the start of the clip's name; none when empty
+    } cases[] = {
+        {&kJungleCast, Girl, "girl_jump.mp3"},
+        {&kJungleCast, Dufus, "dufus_jump.mp3"},
+        {&kBridgeCast, Granny, "granny_jump"},
+        {&kBridgeCast, Girl, ""},
+        {&kBridgeCast, Dufus, ""},
+    };
+    for (const auto& [level, type, heard] : cases) {
+        SCOPED_TRACE(std::string(nameOf(type)) + (level == &kBridgeCast ? " on the bridge" : " in the jungle"));
+        openLevel(*level);
+        Character& jumper = add(type);
+        jumper.setExpression(E::Jump);
+        if (heard.empty()) {
+            EXPECT_THAT(playing(), testing::IsEmpty());
+        } else {
+            EXPECT_THAT(playing(), ElementsAre(StartsWith(heard)));
+        }
+        EXPECT_NE(faceOf(jumper.right()).mouth(), M::Neutral) << "the face changes all the same";
+        tickUntil([&] { return playing().empty(); });
+    }
+    EXPECT_THAT(runtime.log().problems(), testing::IsEmpty());
+}
+
 TEST_F(HeroFaceTest, TheCaptainTurnsHisHeadToThePlayerForAMomentOnly) {
     Posture& captain = add(Captain).right();
     const auto before = visiblePictures(*captain.bodyGr.obj);

@@ -4,11 +4,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "characters/reactions/ReactionLibrary.h"
+#include "support/sourceTree.h"
 
 namespace romp {
 namespace {
@@ -97,11 +96,7 @@ const ReactionGroup kGroups[] = {
 };
 
 std::optional<std::string> readAssetSource(const std::string& path) {
-    std::ifstream file("assets/" + path);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return test::readSource("assets/" + path);
 }
 
 double degreesBetween(const PartTrack& track, int frameA, int frameB) {
@@ -129,13 +124,13 @@ TEST(ReactionFiles, EveryFileLoadsPosesEveryPartAndClosesItsLoop) {
     for (const ReactionGroup& group : kGroups) {
         for (const std::string& id : group.ids) {
             SCOPED_TRACE(id);
-            listed.insert("assets/" + ReactionLibrary::pathOf(id));
+            listed.insert(test::sourcePath("assets/" + ReactionLibrary::pathOf(id)));
             const ReactionResult& result = library.load(id);
             ASSERT_TRUE(result.reaction) << result.error.text();
             expectFits(*result.reaction, group);
         }
     }
-    for (const auto& entry : std::filesystem::directory_iterator("assets/code_reactions")) {
+    for (const auto& entry : std::filesystem::directory_iterator(test::sourcePath("assets/code_reactions"))) {
         if (entry.path().extension() != ".txt") continue;
         EXPECT_TRUE(listed.contains(entry.path().string())) << entry.path() << " needs a row above";
     }

@@ -184,6 +184,56 @@ TEST(Bridge, ABalloonNeverTappedSinksAwayAndThePirateRunsAgainFromTheBridge) {
     EXPECT_LT(farthest, 5803) << "it should have come down before the first checkpoint";
 }
 
+TEST(Bridge, APirateStartedAgainInTheAirIsShownAsHighOnTheScreenAsWhenItLiftedOff) {
+    BridgeGame game;
+    Player& player = game.player();
+    player.wait(kOpeningMs);
+    player.tapOn("girl");
+    // Where her feet are on the screen as the lift-off begins, and again as she comes back past the first checkpoint.
+    std::optional<double> atLiftOff;
+    std::optional<double> atRestart;
+    bool hasFallen = false;
+    const Subscription watch = player.ticked.connect([&] {
+        const auto girl = player.findOnScreen("girl");
+        const auto place = walkthrough::placeOf(player, "girl");
+        if (!girl || !place) return;
+        const double feet = girl->y + girl->height / 2;
+        if (!atLiftOff && player.hears("balloon_grabed.mp3")) atLiftOff = feet;
+        if (place->along > 5803 && place->y > 600) hasFallen = true;
+        if (hasFallen && !atRestart && place->y < 260) atRestart = feet;
+    });
+    walkthrough::flyAcross(player, "girl", {.sinkOnce = true});
+    ASSERT_TRUE(atLiftOff && atRestart);
+    // The rise has begun in the tick that shows her again.
+    EXPECT_NEAR(*atRestart, *atLiftOff, 15);
+}
+
+TEST(Bridge, TheGrannyCrossingLastJumpsDownToTheGemAndHerShadowComesBackOnlyAsSheLands) {
+    BridgeGame game;
+    Player& player = game.player();
+    // Shadows shown as the map's song starts with her jump, and a second later.
+    std::optional<double> jumpMs;
+    std::vector<long> shadows;
+    const Subscription watch = player.ticked.connect([&] {
+        if (!jumpMs && player.hears("map_song.mp3")) jumpMs = player.nowMs();
+        if (!jumpMs || (shadows.size() == 1 && player.nowMs() < *jumpMs + 1000) || shadows.size() == 2) return;
+        shadows.push_back(std::ranges::count_if(player.find("shadow_grey"),
+                                                [](const Sighting& shadow) { return shadow.alpha > 0.5; }));
+    });
+    for (const char* pirate : {"girl", "captain", "dufus", "granny"}) {
+        ASSERT_TRUE(player.waitUntil([&] { return game.atEntrance(); }));
+        ASSERT_TRUE(player.waitUntil([&] {
+            player.tapOn(pirate);
+            return player.waitUntil([&] { return !game.atEntrance(); }, 1000);
+        })) << pirate;
+        walkthrough::flyAcross(player, pirate);
+    }
+    player.wait(1000);
+    // The others stand on the rock with theirs.
+    EXPECT_THAT(shadows, testing::ElementsAre(3, 4));
+    EXPECT_TRUE(player.waitUntil([&] { return game.app().hasWon("a_bridge"); }));
+}
+
 /// The moments at which the level is broken off lie further apart the longer it has been played.
 double nextMoment(double ms) {
     return ms + 1500 + ms / 3;

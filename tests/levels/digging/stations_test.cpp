@@ -214,6 +214,25 @@ TEST(BeachStations, TheSlingshotIsPutAwayAsSoonAsTheLastCoconutHasFaded) {
     EXPECT_LT(player.nowMs() - hitMs, 300 + 100) << "its fade and a little";
 }
 
+TEST(BeachStations, TheCaptainMayWalkOffAsSoonAsTheLastCoconutFalls) {
+    BeachGame game;
+    Player& player = game.player();
+    game.reach(Puzzle::Coconuts);
+    game.raiseSlingshot();
+    while (game.coconutsInPalm() > 1) {
+        game.knockCoconutLoose();
+        player.wait(4500);
+    }
+    game.knockCoconutLoose();
+    const double place = game.placeOf("captain");
+    // Once he has put the slingshot away, and while the coconut is still on its way.
+    player.wait(1000);
+    game.swipe(-150, 1500);
+    EXPECT_FALSE(game.holds("cocos3"));
+    EXPECT_LT(game.placeOf("captain"), place - 200);
+    game.expectWinnable();
+}
+
 TEST(BeachStations, CoconutsMayBeBroughtOneByOneAndFilledRowsTurned) {
     BeachGame game(7);
     Player& player = game.player();

@@ -1,6 +1,7 @@
 #include "toolkit/common/tweens.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/checked.h"
 #include "platform/time/Tweens.h"
 #include "support/ToolkitTest.h"
 #include "toolkit/common/loops.h"
@@ -108,6 +109,8 @@ TEST_F(TweensTest, ARemovedObjectCallsNothingBack) {
     player.wait(1000);
     EXPECT_FALSE(transActive(box, 1));
     EXPECT_EQ(runtime.tweens().count(), 0);
+    // The fade waits for its end on an object already gone, which the sanitized build tells.
+    EXPECT_EQ(takeErrors().size(), kCheckedBuild ? 1U : 0U);
 }
 
 TEST_F(TweensTest, AMissingObjectIsLoggedInBuildsThatPrintAndNothingRuns) {
@@ -157,6 +160,51 @@ TEST(TweensOfARemovedObject, LogTheirEndWhenItComesAndOnlyIfPrintsAreOn) {
                 row.line.empty() || !prints ? "" : row.line + ": called on removed object!, box\n";
             EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
             EXPECT_EQ(rig.runtime.tweens().count(), 0);
+        }
+    }
+}
+
+TEST(TweensOfARemovedObject, ThoseThatAskNoLiveObjectTakeTheirTimeOnOneAlreadyGoneAndLogTheirEnd) {
+    struct Row {
+        const char* name;
+        void (*start)(ObjRef, Callback);
+        std::string line;  ///< at the end; none for a tween that refuses the object at once
+    };
+    const Row rows[] = {
+        {"fading",
+         [](ObjRef o, Callback f) { gradualAlpha({.obj = o, .v1 = 0, .dur = 500, .transIndex = 1, .func = f}); },
+         "onComplete of gradualAlpha"},
+        {"scaling", [](ObjRef o, Callback f) { scaleObj({.obj = o, .sc = 2, .dur = 500, .transIndex = 1, .func = f}); },
+         "onComplete of scaleObj"},
+        {"tinting",
+         [](ObjRef o, Callback f) {
+             gradualColor({.obj = o, .color = {1, 0, 0}, .dur = 500, .transIndex = 1, .func = f});
+         },
+         "onComplete of gradualColor"},
+        {"moving", [](ObjRef o, Callback f) { moveXY({.obj = o, .x = 90, .dur = 500, .transIndex = 1, .func = f}); },
+         ""},
+    };
+    for (const Row& row : rows) {
+        for (const bool isAwaited : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (isAwaited ? ", awaited" : ""));
+            test::ToolkitRig rig({}, {.testMode = true});
+            Log lost;
+            rig.runtime.tweens().reportLostCompletionsTo(&lost);
+            const auto box = rig.addBox();
+            box->myName = "box";
+            box->removeSelf();
+            row.start(box, isAwaited ? Callback([] { FAIL() << "called back"; }) : nullptr);
+            // Whoever waits for its end would wait for ever.
+            EXPECT_EQ(lost.problems().size(), isAwaited && !row.line.empty() ? 1U : 0U);
+            testing::internal::CaptureStderr();
+            rig.player.wait(400);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+            testing::internal::CaptureStderr();
+            rig.player.wait(200);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                      row.line.empty() ? "" : row.line + ": called on removed object!, box\n");
+            EXPECT_EQ(rig.runtime.tweens().count(), 0);
+            rig.runtime.tweens().reportLostCompletionsTo(nullptr);
         }
     }
 }

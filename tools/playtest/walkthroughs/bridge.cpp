@@ -34,6 +34,8 @@ constexpr double kCruiseY = 400;
 constexpr double kLowestY = 500;
 /// A pouch that has been touched flies off to the coins, and is not touched again on its way.
 constexpr double kPouchFlightMs = 1500;
+/// How far ahead a pouch below the screen's edge is looked out for, to sink towards it.
+constexpr double kPouchWatch = 1600;
 
 bool atEntrance(const Player& player) {
     return seen(player, "bridgeEntrance").has_value();
@@ -179,12 +181,23 @@ private:
             if (!nearest || bird.x < nearest->x) nearest = bird;
         }
         if (nearest && wantsBird) return nearest->y < balloon.y ? Tap::Now : Tap::Never;
+        // One who had to fly high lets the balloon sink as a pouch comes up below the screen's edge, even at the risk
+        // of a bird a little below: the pouch comes again after a fall.
+        const bool wantsLower = place.y < kLowestY && pouchBelowAhead(balloon);
         if (nearest) {
             const double below = nearest->y - balloon.y;
-            if (below > 0 && below < kPassOverBelow) return Tap::Now;
+            if (below > 0 && below < kPassOverBelow) return wantsLower ? Tap::Never : Tap::Now;
             if (below <= 0 && below > -kBirdHighAbove) return place.y > kLowestY ? Tap::Now : Tap::Never;
         }
+        if (wantsLower) return Tap::Never;
         return place.y > kCruiseY ? Tap::Now : Tap::May;
+    }
+
+    bool pouchBelowAhead(const Sighting& balloon) const {
+        const double bottom = player_.screen().yMax;
+        return std::ranges::any_of(pouchBags(player_), [&](const Sighting& bag) {
+            return bag.x > balloon.x && bag.x < balloon.x + kPouchWatch && bag.y > bottom - 30;
+        });
     }
 
     void noticeLoss(bool burst) {

@@ -1,6 +1,7 @@
 #include "levels/digging/stations/CoconutStation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "characters/actions/mishaps.h"
 #include "characters/sling/SlingObject.h"
@@ -133,6 +134,7 @@ void CoconutStation::activateSling() {
     // A stone from before may have brought down the last one meanwhile.
     if (areAllDown()) return;
     state_ = State::ActivateSling;
+    isSlingUp_ = true;
     beach_.crew.bodySensor(false);
     stoneWall_->body()->setActive(true);
     sling_.initLauncher(captain_.character, {.side = Side::Left,
@@ -156,8 +158,13 @@ void CoconutStation::hintAtAiming(LoadedFrom from) {
 
 void CoconutStation::lowerSling() {
     state_ = State::Init;
-    isSlingInHand_ = false;
     stopHint();
+    putSlingAway();
+}
+
+void CoconutStation::putSlingAway() {
+    if (!std::exchange(isSlingUp_, false)) return;
+    isSlingInHand_ = false;
     sling_.launcherStop();
 }
 
@@ -180,8 +187,9 @@ void CoconutStation::onDufusHit(Coconut& coconut) {
 }
 
 void CoconutStation::endShooting(const Coconut& last) {
+    // The captain stays at the station, free to walk off while the coconuts are still on their way.
     stopHighlight();
-    if (state_ == State::ActivateSling) lowerSling();
+    putSlingAway();
     slingEndTimer_ = beach_.runtime.timers().every(kSlingEndPollMs, [this, &last, polls = 0]() mutable {
         if (last.group()->alpha > kFadedAlpha && ++polls <= kMostSlingEndPolls) return;
         slingEndTimer_.cancel();

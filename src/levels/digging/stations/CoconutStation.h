@@ -36,7 +36,9 @@ private:
     void positionCharacters();
     void activateSling();
     void hintAtAiming(LoadedFrom from);
+    /// The walk away: the station waits for a tap again.
     void lowerSling();
+    void putSlingAway();
     void onCoconutDown(Coconut& coconut);
     void onDufusHit(Coconut& coconut);
     void endShooting(const Coconut& last);
@@ -52,6 +54,7 @@ private:
     Timer slingEndTimer_;
     State state_ = State::Init;
     int coconutsDown_ = 0;
+    bool isSlingUp_ = false;
     bool isSlingInHand_ = false;
 };
 
