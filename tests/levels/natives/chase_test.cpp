@@ -26,7 +26,11 @@ TEST(Chase, IsWonByHoldingOnAndFlickingUpBeforeEachRockAndOpensTheNextLevel) {
         const int framesBeforeTheChase = game.frameCount();
         game.runner.runToTheEnd();
         ASSERT_TRUE(game.past());
-        // The granny comes in from the right and beats the natives in a cloud.
+        // The granny comes in from the right with a face at once, and beats the natives in a cloud.
+        ASSERT_TRUE(player.waitUntil([&] { return game.chase().state() == ChaseState::GrannyRun; }, 60'000));
+        EXPECT_THAT(game.character(CharacterType::Granny).getExpression(),
+                    testing::Optional(
+                        testing::AnyOf(Expression::Burn, Expression::Scared, Expression::Angry, Expression::Sad)));
         ASSERT_TRUE(player.waitUntil([&] { return game.chase().state() == ChaseState::GrannyCatch; }, 60'000));
         EXPECT_TRUE(player.findOnScreen("granny"));
         EXPECT_TRUE(player.waitUntil([&] { return player.hears("beating_funny.mp3"); }, 5000));

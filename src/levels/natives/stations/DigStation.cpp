@@ -18,6 +18,7 @@ constexpr Point kStoneGemStart{0, -150};
 constexpr double kStoneGemRiseY = -620;
 constexpr Point kStarOnChest{0, -160};
 constexpr double kSongFadeMs = 1800;
+constexpr std::string_view kFootScratchIdle = "idle2_side_dufus";
 /// Turns the dug sand of the hole into the jungle's loam.
 constexpr Color kLoamTint{0.66, 0.57, 0.5};
 
@@ -108,13 +109,22 @@ DigSite::Params DigStation::siteParams() {
                 },
             .onReady =
                 [this] {
-                    jungle_.walkEnabled = true;
+                    // From the last dig until the stone gem is taken, the pirates stay at the chest.
+                    if (!site_.isChestOut()) jungle_.walkEnabled = true;
                     tapEnabled = true;
                     if (site_.isChestOut()) {
                         state_ = State::ChestClosed;
                         onTapped(*chestHitArea_, [this] { onPuzzleTap(); });
                     }
                     startHighlight(HighlightReason::Periodic);
+                },
+            .onDufusInPlace = [this] { dufus_.character.setForceHandType({.type = HandType::Shovel}); },
+            .onChestReached =
+                [this] {
+                    // The shovel goes with his next move, and he may scratch his foot again.
+                    dufus_.character.setForceHandType({});
+                    for (const auto& posture : dufus_.character.postures())
+                        posture->bannedIdleAnims.clear();
                 }};
 }
 
@@ -138,6 +148,11 @@ void DigStation::onPuzzleTap() {
     if (state_ == State::ChestClosed) return openChest();
     if (state_ == State::OpeningChest || state_ == State::Completed) return;
     jungle_.walkEnabled = false;
+    // While he digs, the idle in which he bends down to scratch his foot is left out.
+    if (dufus_.character.right().bannedIdleAnims.empty()) {
+        for (Posture* posture : {&dufus_.character.right(), &dufus_.character.left()})
+            posture->bannedIdleAnims = {std::string(kFootScratchIdle)};
+    }
     site_.orderDig();
 }
 
