@@ -238,6 +238,17 @@ TEST(DigStation, TheDufusDigsWithTheShovelInHandAndPutsItAwayAsTheChestRisesAndB
     EXPECT_NE(dufus.right().getCurHand(Limb::Right)->type, HandType::Shovel);
     for (const auto& posture : dufus.postures())
         EXPECT_THAT(posture->bannedIdleAnims, testing::IsEmpty());
+    // The star over the risen chest is drawn in front of it.
+    const std::vector<DisplayObject*> all = allOf(game);
+    const auto drawnAt = [&](std::string_view picture) {
+        return std::ranges::find_if(all,
+                                    [&](const DisplayObject* object) {
+                                        return object->pictureName() == picture && object->isVisible &&
+                                               object->alpha > 0.5;
+                                    }) -
+               all.begin();
+    };
+    EXPECT_GT(drawnAt("js_stars.json"), drawnAt("chest"));
     const double girlAtChest = game.placeOf("girl");
     trailblazer.swipe(-300, 1500);
     player.wait(1000);

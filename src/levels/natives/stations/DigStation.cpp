@@ -114,6 +114,8 @@ DigSite::Params DigStation::siteParams() {
                     tapEnabled = true;
                     if (site_.isChestOut()) {
                         state_ = State::ChestClosed;
+                        // The star shows over the chest, not hidden behind it.
+                        placeInFrontOf(*highlight_.emitter(), *site_.chest().group());
                         onTapped(*chestHitArea_, [this] { onPuzzleTap(); });
                     }
                     startHighlight(HighlightReason::Periodic);
