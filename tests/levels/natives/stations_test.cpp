@@ -347,6 +347,18 @@ TEST(StatueStation, TakesItsPiecesAndTheStoneGemAndOpensItsJawsOnTheYellowGemWha
     player.drag(player.findOnScreen("stoneGem")->centre(), foot + Point{-700, -300}, 600);
     player.wait(4000);
     EXPECT_FALSE(player.findOnScreen("gem_yellow").value_or(Sighting{.alpha = 0}).alpha == 1);
+    // Held out again, the stone is taken by a finger that lands beside it.
+    ASSERT_TRUE(player.waitUntil(
+        [&] {
+            const auto stone = player.findOnScreen("statue_gem");
+            return stone && stone->alpha == 1;
+        },
+        15'000));
+    player.wait(500);
+    const Sighting stone = *player.findOnScreen("statue_gem");
+    player.drag(stone.centre() + Point{0.9 * stone.width, 0}, foot + Point{0, -500}, 600);
+    EXPECT_TRUE(player.waitUntil(
+        [&] { return player.findOnScreen("gem_yellow").value_or(Sighting{.alpha = 0}).alpha == 1; }, 4000));
     trailblazer.offerStoneGem();
     EXPECT_FALSE(trailblazer.holds("stonegem"));
     EXPECT_EQ(game.app().gameData().getLevelProgress().earned, 6);

@@ -16,6 +16,7 @@ constexpr double kRampTopY = 355;
 constexpr double kDigY = kDufusY - 80;
 constexpr Point kStoneGemStart{0, -150};
 constexpr double kStoneGemRiseY = -620;
+constexpr Size kStoneGemAreaRatio{1.4, 1.1};
 constexpr Point kStarOnChest{0, -160};
 constexpr double kSongFadeMs = 1800;
 constexpr std::string_view kFootScratchIdle = "idle2_side_dufus";
@@ -53,7 +54,11 @@ DigStation::DigStation(Jungle& jungle)
       site_((createScenery(), jungle.stage), siteParams()),
       highlight_(*jungle.backGroup, {.x = kMark.x, .y = kMark.y}),
       stoneGem_(site_.chest().group()->addGroup(kStoneGemStart)) {
-    jungle.nativesSheet.createSingleObj(*stoneGem_, "statue_gem");
+    const auto stone = jungle.nativesSheet.createSingleObj(*stoneGem_, "statue_gem");
+    // An unseen area round the small stone takes a finger that lands beside it, once the dufus holds it out.
+    addHitArea(*stoneGem_, {},
+               {2 * kStoneGemAreaRatio.width * common::ws(stone), 2 * kStoneGemAreaRatio.height * common::hs(stone)})
+        ->toBack();
     stoneGem_->myName = "stoneGem";
     stoneGem_->scale(1 / Chest::kScale);
     site_.chest().hold({.obj = stoneGem_,
