@@ -253,6 +253,14 @@ TEST(DigStation, TheDufusDigsWithTheShovelInHandAndPutsItAwayAsTheChestRisesAndB
     trailblazer.swipe(-300, 1500);
     player.wait(1000);
     EXPECT_NEAR(game.placeOf("girl"), girlAtChest, 5);
+    // A tap beside the chest leaves it shut; one on it opens it.
+    const Sighting chest = *player.findOnScreen("chest");
+    const auto isOpen = [&] {
+        return player.findOnScreen("chest_top_open").value_or(Sighting{.alpha = 0}).alpha > 0.5;
+    };
+    player.tap(chest.centre() + Point{chest.width / 2 + 30, 0});
+    player.wait(1000);
+    EXPECT_FALSE(isOpen());
     trailblazer.digUpStoneGem();
     EXPECT_TRUE(trailblazer.holds("stonegem"));
 }

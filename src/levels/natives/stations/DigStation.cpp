@@ -18,6 +18,7 @@ constexpr Point kStoneGemStart{0, -150};
 constexpr double kStoneGemRiseY = -620;
 constexpr Size kStoneGemAreaRatio{1.4, 1.1};
 constexpr Point kStarOnChest{0, -160};
+constexpr double kChestAreaAboveLid = 150;
 constexpr double kSongFadeMs = 1800;
 constexpr std::string_view kFootScratchIdle = "idle2_side_dufus";
 /// Turns the dug sand of the hole into the jungle's loam.
@@ -67,8 +68,9 @@ DigStation::DigStation(Jungle& jungle)
                         .popsAtOnce = true,
                         .popSound = "gem_out"});
     const Size box = site_.chest().boxSize();
+    // As wide as the chest, and reaching a little above its lid; it stands on the chest's foot.
     chestHitArea_ =
-        Owned<DisplayObject>(addHitArea(*site_.chest().group(), {0, 80}, {box.width + 180, box.height + 280}));
+        Owned<DisplayObject>(addHitArea(*site_.chest().group(), {}, {box.width, box.height + kChestAreaAboveLid}));
     chestHitArea_->anchorY = 1;
     site_.listen();
 }
