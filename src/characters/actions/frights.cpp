@@ -43,6 +43,8 @@ void setScreamFace(Character& character, ExprParams params) {
 AnimAnswer scream(Character& character, const ScreamParams& params) {
     Posture& posture = character.setActive(params.side);
     AnimParams request = screamRequest(posture.type, params);
+    request.stopsAll = params.stopsAll;
+    request.skipTransition = params.skipTransition;
     request.onComplete = params.onComplete;
     const AnimAnswer anim = posture.initAnim(request);
     if (!anim) return anim;
@@ -60,6 +62,7 @@ AnimAnswer scare(Character& character, const ScareParams& params) {
     const AnimAnswer anim = posture.initAnim({.id = reactionFor("scared_", posture.type),
                                               .endFr = params.endFr,
                                               .stopsAll = params.stopsAll,
+                                              .skipTransition = params.skipTransition,
                                               .useXPos = params.useXPos,
                                               .onComplete = params.onComplete});
     if (!anim) return anim;

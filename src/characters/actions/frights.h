@@ -12,6 +12,8 @@ struct ScreamParams {
     std::optional<Side> side{};
     ScreamType type = ScreamType::Normal;
     std::optional<int> endFr{};  ///< for `Up` and the dufus's `Short`
+    std::optional<bool> stopsAll{};
+    std::optional<bool> skipTransition{};
     bool skipExpression = false;
     ExprParams exprParams{};  ///< the face comes 350 ms into the scream, whatever their `delay`
     PostureCallback onComplete{};
@@ -23,6 +25,7 @@ struct ScareParams {
     std::optional<Side> side{};
     std::optional<int> endFr{};
     std::optional<bool> stopsAll{};
+    std::optional<bool> skipTransition{};
     std::optional<bool> useXPos{};  ///< false keeps the character from starting back
     bool skipExpression = false;
     ExprParams exprParams{};

@@ -10,6 +10,8 @@ class Character;
 
 struct LaughParams {
     std::optional<Side> side{};
+    std::optional<bool> stopsAll{};
+    std::optional<bool> skipTransition{};
     ExprParams exprParams{};
     PostureCallback onComplete{};
 };

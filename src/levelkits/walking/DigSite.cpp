@@ -73,6 +73,7 @@ void DigSite::sendDufus(bool mayCorrect) {
         dufus_.turn(Side::Right);
         // Running in from the right, he skids past his spot.
         if (mayCorrect && dufus_.x() < dufusSpot() - params_.dufusAccuracy) return sendDufus(false);
+        call(params_.onDufusInPlace);
         onArrival(isDufusPositioned_);
     };
     dufus_.moveCharacter(std::move(order));
@@ -112,7 +113,10 @@ void DigSite::deepen() {
     chest.isVisible = true;
     if (digCount_ == 1) placeInFrontOfDufus(chest);
     hole_.setHoleMask(chest);
-    if (isChestOut()) showChest();
+    if (isChestOut()) {
+        call(params_.onChestReached);
+        showChest();
+    }
     if (digCount_ != DigHole::kDeepest - 1) return;
     if (params_.onThirdDig) return params_.onThirdDig();
     leader_.character.setExpression(Expression::Happy);

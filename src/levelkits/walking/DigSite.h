@@ -45,6 +45,10 @@ public:
         Callback onReady;
         /// In place of the leader's smile at the third dig.
         Callback onThirdDig;
+        /// The dufus stands at his spot, ready to dig.
+        Callback onDufusInPlace;
+        /// The last dig has reached the chest, which is about to rise.
+        Callback onChestReached;
         /// In place of the cheers of the two as the chest rises, the leader's at once and the dufus's at the top.
         Callback onChestRises;
     };

@@ -45,6 +45,8 @@ public:
     void withdraw();
     /// The placed item has settled.
     void finish() { state_ = State::Idle; }
+    /// Moves the ground's top edge, for what is dropped from now on.
+    void setGroundY(double groundY) { ground_->y = groundY; }
 
 private:
     void release();

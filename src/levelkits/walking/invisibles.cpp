@@ -35,12 +35,12 @@ void onTapped(DisplayObject& obj, Callback callback) {
     });
 }
 
-Ref<DisplayObject> addBarrier(Group& parent, Point topCentre, Size size, Filter filter, double density) {
+Ref<DisplayObject> addBarrier(Group& parent, Point topCentre, Size size, Filter filter, double density, double bounce) {
     const auto barrier = parent.add<Rectangle>(topCentre.x, topCentre.y, size.width, size.height);
     barrier->anchorY = 0;
     barrier->isVisible = false;
     common::addPhBody(
-        {.obj = barrier, .isStatic = true, .filter = filter, .density = density, .friction = 1, .bounce = 0});
+        {.obj = barrier, .isStatic = true, .filter = filter, .density = density, .friction = 1, .bounce = bounce});
     return barrier;
 }
 

@@ -13,7 +13,8 @@ Ref<DisplayObject> addRoundHitArea(Group& parent, Point centre, double radius);
 void onTapped(DisplayObject& obj, Callback callback);
 
 /// An unseen floor or wall. Its y is its top edge.
-Ref<DisplayObject> addBarrier(Group& parent, Point topCentre, Size size, Filter filter, double density = 2);
+Ref<DisplayObject> addBarrier(Group& parent, Point topCentre, Size size, Filter filter, double density = 2,
+                              double bounce = 0);
 
 /// These move an object next to another one, into that one's group, and leave its coordinates as they are.
 void placeBehind(DisplayObject& obj, DisplayObject& reference);

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "characters/Characters.h"
+#include "game/GameScene.h"
 #include "levels/LevelGame.h"
+#include "platform/scenes/SceneManager.h"
 #include "playtest/Game.h"
 
 namespace romp::test {
@@ -25,6 +28,14 @@ public:
         player().slide(kSwipeStart, end, 100);
         player().wait(ms);
         player().up(end);
+    }
+
+    /// One of the pirates.
+    Character& character(CharacterType type) {
+        auto* scene = dynamic_cast<GameScene*>(runtime().scenes().getScene("game"));
+        Character* found = scene ? scene->characters().find(type) : nullptr;
+        if (!found) throw PlayerStuck("the jungle has no such character");
+        return *found;
     }
 
     /// Along the jungle, whatever the camera does.

@@ -26,7 +26,11 @@ TEST(Chase, IsWonByHoldingOnAndFlickingUpBeforeEachRockAndOpensTheNextLevel) {
         const int framesBeforeTheChase = game.frameCount();
         game.runner.runToTheEnd();
         ASSERT_TRUE(game.past());
-        // The granny comes in from the right and beats the natives in a cloud.
+        // The granny comes in from the right with a face at once, and beats the natives in a cloud.
+        ASSERT_TRUE(player.waitUntil([&] { return game.chase().state() == ChaseState::GrannyRun; }, 60'000));
+        EXPECT_THAT(game.character(CharacterType::Granny).getExpression(),
+                    testing::Optional(
+                        testing::AnyOf(Expression::Burn, Expression::Scared, Expression::Angry, Expression::Sad)));
         ASSERT_TRUE(player.waitUntil([&] { return game.chase().state() == ChaseState::GrannyCatch; }, 60'000));
         EXPECT_TRUE(player.findOnScreen("granny"));
         EXPECT_TRUE(player.waitUntil([&] { return player.hears("beating_funny.mp3"); }, 5000));
@@ -64,10 +68,31 @@ TEST(Chase, StandingStillGetsThePiratesCaughtAndSendsThemBackToTheStatueUntilThe
     Player& player = game.player();
     ASSERT_TRUE(player.waitUntil([&] { return game.chase().state() == ChaseState::CatchOnChase; }, 60'000));
     const double caughtAt = game.placeOf("girl");
+    // Each frightened reaction of the two, caught, cuts in at once, whatever they were doing.
+    int frights = 0;
+    int blended = 0;
+    std::map<const Posture*, const Animation*> shown;
+    const Subscription watch = player.ticked.connect([&] {
+        if (game.chase().state() != ChaseState::CatchOnChase) return;
+        for (const CharacterType type : {CharacterType::Girl, CharacterType::Dufus}) {
+            for (const auto& posture : game.character(type).postures()) {
+                const Animation* anim = posture->curAnim.get();
+                if (anim && anim != shown[posture.get()] &&
+                    (anim->id.starts_with("scared_") || anim->id.starts_with("scream") ||
+                     anim->id.starts_with("laugh"))) {
+                    ++frights;
+                    if (!anim->stopsAll || !anim->skipTransition) ++blended;
+                }
+                shown[posture.get()] = anim;
+            }
+        }
+    });
     EXPECT_TRUE(player.waitUntil([&] { return player.hears("beating_funny.mp3"); }, 1000));
     // Things fly out of the brawl.
     EXPECT_TRUE(player.waitUntil([&] { return player.findOnScreen("brawl_bone").has_value(); }, 2500));
     ASSERT_TRUE(player.waitUntil([&] { return game.chase().timesCaught() == 1; }, 5000));
+    EXPECT_GE(frights, 3);
+    EXPECT_EQ(blended, 0);
     player.wait(1000);
     EXPECT_LT(game.placeOf("girl"), caughtAt - 2000);
     EXPECT_EQ(game.chase().state(), ChaseState::Chase);

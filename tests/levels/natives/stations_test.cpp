@@ -4,7 +4,9 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
 #include "playtest/walkthroughs/natives.h"
+#include "toolkit/common/bodies.h"
 
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -17,6 +19,87 @@ using walkthrough::Trailblazer;
 /// The first and the last slingshot stations' centres along the jungle, from where the girl sets off.
 constexpr double kFirstStationFromStart = -3600;
 constexpr double kLastStationFromStart = kFirstStationFromStart - 4 * 5000;
+
+/// Every object of the display tree under `root`, depth first, in drawing order.
+void collectAll(DisplayObject& root, std::vector<DisplayObject*>& all) {
+    all.push_back(&root);
+    if (Group* group = root.asGroup()) {
+        for (const auto& child : group->children())
+            collectAll(*child, all);
+    }
+}
+
+std::vector<DisplayObject*> allOf(Game& game) {
+    std::vector<DisplayObject*> all;
+    collectAll(game.runtime().stage(), all);
+    return all;
+}
+
+TEST(SlingStations, DrawTheWalkersOfTheThirdAndFourthInFrontOfTheirCoconutAndTheOtherNativesBehindTheirs) {
+    JungleGame game;
+    const std::vector<DisplayObject*> all = allOf(game);
+    std::vector<const DisplayObject*> coconuts;
+    for (const DisplayObject* object : all)
+        if (object->myName == "hangingCoconut") coconuts.push_back(object);
+    ASSERT_EQ(coconuts.size(), 6u);
+    const struct {
+        const char* native;
+        bool inFront;
+    } cases[] = {{"p1_1", false}, {"p2_1", false}, {"p3_1", false}, {"p3_2", true},
+                 {"p4_1", true},  {"p5_1", false}, {"p5_2", false}};
+    for (const auto& [native, inFront] : cases) {
+        SCOPED_TRACE(native);
+        int postures = 0;
+        for (const DisplayObject* posture : all) {
+            if (posture->myName != native) continue;
+            ++postures;
+            // The coconut that hangs over him, in the same group.
+            const DisplayObject* coconut = *std::ranges::min_element(coconuts, {}, [&](const DisplayObject* c) {
+                return c->parent() == posture->parent() ? std::abs(c->x - posture->x) : 1e9;
+            });
+            ASSERT_EQ(coconut->parent(), posture->parent());
+            const auto depth = [&](const DisplayObject* object) {
+                const auto& children = object->parent()->children();
+                return std::ranges::find_if(children, [&](const auto& child) { return child.get() == object; }) -
+                       children.begin();
+            };
+            EXPECT_EQ(depth(posture) > depth(coconut), inFront);
+        }
+        EXPECT_GE(postures, 1);
+    }
+}
+
+TEST(SlingStations, TheFourthAndFifthLayTheirNativesShadowsBackAsTheyStartAgain) {
+    JungleGame game;
+    Player& player = game.player();
+    // Squashed as a knock-out squashes them: at the fourth the shadow of the posture that shows, at the fifth all four.
+    struct Squashed {
+        Point laidBack;
+        Point squashed;
+        std::optional<Point> next;  ///< the scale that it takes next
+    };
+    std::map<DisplayObject*, Squashed> shadows;
+    for (DisplayObject* object : allOf(game)) {
+        const bool isFifths = object->myName == "p5_1" || object->myName == "p5_2";
+        if (!isFifths && !(object->myName == "p4_1" && object->isVisible)) continue;
+        DisplayObject& shadow = *object->asGroup()->children().at(0);
+        ASSERT_EQ(shadow.asGroup()->children().at(0)->pictureName(), "shadow");
+        const Point laidBack{shadow.xScale, shadow.yScale};
+        shadow.xScale *= 2.6;
+        shadow.yScale *= 1.4;
+        shadows[&shadow] = {laidBack, {shadow.xScale, shadow.yScale}};
+    }
+    ASSERT_EQ(shadows.size(), 5u);
+    const Subscription watch = player.ticked.connect([&] {
+        for (auto& [shadow, scale] : shadows) {
+            const Point now{shadow->xScale, shadow->yScale};
+            if (!scale.next && now != scale.squashed) scale.next = now;
+        }
+    });
+    walkthrough::playSlingStations(player);
+    for (const auto& [shadow, scale] : shadows)
+        EXPECT_EQ(scale.next, scale.laidBack);
+}
 
 TEST(SlingStations, WalkingPastAWakeGuardGetsThePiratesCaughtAndSentBackUntilTheyWinTheStation) {
     JungleGame game;
@@ -100,6 +183,88 @@ TEST(DigStation, FourTapsThrowUpLoamAndDigOutTheChestWhoseStoneGemGoesIntoTheInv
     EXPECT_TRUE(walkthrough::Trailblazer(player).holds("stonegem"));
 }
 
+TEST(DigStation, TheDufusDigsWithTheShovelInHandAndPutsItAwayAsTheChestRisesAndBothStayToCheer) {
+    test::JungleGame game(3, {1280, 720});
+    Player& player = game.player();
+    walkthrough::playSlingStations(player);
+    Character& girl = game.character(CharacterType::Girl);
+    Character& dufus = game.character(CharacterType::Dufus);
+    const std::vector<std::string> noFootScratch{"idle2_side_dufus"};
+    std::optional<double> chestOutAt;
+    int digTicks = 0;
+    int digTicksWithoutShovel = 0;
+    std::map<const Character*, std::vector<double>> cheers;
+    std::map<const Posture*, const Animation*> shown;
+    const Subscription watch = player.ticked.connect([&] {
+        if (!chestOutAt && player.findOnScreen("hole_4")) chestOutAt = player.nowMs();
+        const Posture& digger = dufus.right();
+        if (!chestOutAt && digger.curAnim && digger.curAnim->id == "dig_dufus") {
+            ++digTicks;
+            const bool isReady = digger.getForceHandType(Limb::Right) == HandType::Shovel &&
+                                 dufus.left().getForceHandType(Limb::Right) == HandType::Shovel &&
+                                 digger.bannedIdleAnims == noFootScratch &&
+                                 dufus.left().bannedIdleAnims == noFootScratch;
+            if (!isReady) ++digTicksWithoutShovel;
+        }
+        for (const Character* character : {&girl, &dufus}) {
+            for (const auto& posture : character->postures()) {
+                const Animation* anim = posture->curAnim.get();
+                if (anim && anim != shown[posture.get()] && anim->id.starts_with("cheer_small"))
+                    cheers[character].push_back(player.nowMs());
+                shown[posture.get()] = anim;
+            }
+        }
+    });
+    Trailblazer trailblazer(player);
+    trailblazer.runLeftTo("xmark");
+    const Point mark = player.findOnScreen("xmark")->centre();
+    for (int taps = 0; !chestOutAt && taps < 8; ++taps) {
+        player.tap(mark);
+        player.wait(4000);
+    }
+    ASSERT_TRUE(chestOutAt);
+    EXPECT_GT(digTicks, 100);
+    EXPECT_EQ(digTicksWithoutShovel, 0);
+    // Both cheer as the chest comes up, she at once and he as it reaches the top of its hop.
+    const auto firstAfter = [&](const Character& character) {
+        const auto& times = cheers[&character];
+        const auto it = std::ranges::find_if(times, [&](double ms) { return ms >= *chestOutAt - 50; });
+        return it == times.end() ? -1.0 : *it - *chestOutAt;
+    };
+    EXPECT_NEAR(firstAfter(girl), 0, 50);
+    EXPECT_NEAR(firstAfter(dufus), 250, 50);
+    // The shovel is put away, and the walk waits until the stone gem is taken.
+    EXPECT_EQ(dufus.right().getForceHandType(Limb::Right), std::nullopt);
+    EXPECT_NE(dufus.right().getCurHand(Limb::Right)->type, HandType::Shovel);
+    for (const auto& posture : dufus.postures())
+        EXPECT_THAT(posture->bannedIdleAnims, testing::IsEmpty());
+    // The star over the risen chest is drawn in front of it.
+    const std::vector<DisplayObject*> all = allOf(game);
+    const auto drawnAt = [&](std::string_view picture) {
+        return std::ranges::find_if(all,
+                                    [&](const DisplayObject* object) {
+                                        return object->pictureName() == picture && object->isVisible &&
+                                               object->alpha > 0.5;
+                                    }) -
+               all.begin();
+    };
+    EXPECT_GT(drawnAt("js_stars.json"), drawnAt("chest"));
+    const double girlAtChest = game.placeOf("girl");
+    trailblazer.swipe(-300, 1500);
+    player.wait(1000);
+    EXPECT_NEAR(game.placeOf("girl"), girlAtChest, 5);
+    // A tap beside the chest leaves it shut; one on it opens it.
+    const Sighting chest = *player.findOnScreen("chest");
+    const auto isOpen = [&] {
+        return player.findOnScreen("chest_top_open").value_or(Sighting{.alpha = 0}).alpha > 0.5;
+    };
+    player.tap(chest.centre() + Point{chest.width / 2 + 30, 0});
+    player.wait(1000);
+    EXPECT_FALSE(isOpen());
+    trailblazer.digUpStoneGem();
+    EXPECT_TRUE(trailblazer.holds("stonegem"));
+}
+
 }  // namespace
 }  // namespace romp
 
@@ -129,6 +294,27 @@ TEST(StatueStation, ThePiecesBodiesAreOfTheirStoneNotOfTheirPicturesBoxes) {
     EXPECT_EQ(pieces, 7);
 }
 
+TEST(StatueStation, StandsInABoxThatBouncesALittleWithTheStoneGemsSandShadowJustInFrontOfIt) {
+    JungleGame game;
+    const std::vector<DisplayObject*> all = allOf(game);
+    int walls = 0;
+    for (const DisplayObject* object : all) {
+        const Body* body = object->body();
+        if (body && body->recipe && body->recipe->mfilter.categoryBits == natives::filters::kStatueBox.categoryBits &&
+            body->recipe->bounce == 0.2)
+            ++walls;
+    }
+    EXPECT_EQ(walls, 4);
+    const DisplayObject& statue = **std::ranges::find(all, "statue", &DisplayObject::myName);
+    const auto& row = statue.parent()->children();
+    const auto next = std::ranges::find_if(row, [&](const auto& child) { return child.get() == &statue; }) + 1;
+    ASSERT_NE(next, row.end());
+    ASSERT_TRUE((*next)->asGroup());
+    EXPECT_EQ((*next)->asGroup()->children().at(0)->pictureName(), "shadow");
+    EXPECT_DOUBLE_EQ((*next)->xScale, 1.6 * 0.5);
+    EXPECT_DOUBLE_EQ((*next)->yScale, 1.6 * 0.6);
+}
+
 TEST(StatueStation, TakesItsPiecesAndTheStoneGemAndOpensItsJawsOnTheYellowGemWhateverWasDroppedWrongFirst) {
     test::JungleGame game(4, {2048, 1536});
     Player& player = game.player();
@@ -136,9 +322,25 @@ TEST(StatueStation, TakesItsPiecesAndTheStoneGemAndOpensItsJawsOnTheYellowGemWha
     walkthrough::Trailblazer trailblazer(player);
     trailblazer.runLeftTo("statue_trace");
 
-    // Each of these into another's place: none sticks, and all fall back into the box.
     const Sighting trace = *player.findOnScreen("statue_trace");
     const Point foot{trace.x, trace.y + trace.height / 2};
+    // The pieces have fallen onto the box's low floor, some onto others, and the star shows where it was made, over
+    // the head's top as it fell.
+    double lowest = 0;
+    for (const char* piece : {"statue_feetright", "statue_feetleft", "statue_armright", "statue_armleft",
+                              "statue_torso", "statue_headtop", "statue_headbot"}) {
+        const Sighting seen = player.find(piece).at(0);
+        lowest = std::max(lowest, seen.y + seen.height / 2);
+    }
+    EXPECT_NEAR(lowest, foot.y + 392, 40);
+    std::vector<Sighting> stars;
+    for (const Sighting& star : player.find("js_stars.json"))
+        if (star.alpha > 0.5) stars.push_back(star);
+    ASSERT_EQ(stars.size(), 1u);
+    EXPECT_NEAR(stars[0].x, foot.x - 360, 2);
+    EXPECT_NEAR(stars[0].y, foot.y + 130, 2);
+
+    // Each of these into another's place: none sticks, and all fall back into the box.
     const std::pair<const char*, Point> wrongDrops[] = {
         {"statue_headtop", {152, -230}}, {"statue_torso", {0, -940}}, {"statue_feetleft", {272, -375}}};
     for (const auto& [piece, place] : wrongDrops) {
@@ -153,6 +355,18 @@ TEST(StatueStation, TakesItsPiecesAndTheStoneGemAndOpensItsJawsOnTheYellowGemWha
     player.drag(player.findOnScreen("stoneGem")->centre(), foot + Point{-700, -300}, 600);
     player.wait(4000);
     EXPECT_FALSE(player.findOnScreen("gem_yellow").value_or(Sighting{.alpha = 0}).alpha == 1);
+    // Held out again, the stone is taken by a finger that lands beside it.
+    ASSERT_TRUE(player.waitUntil(
+        [&] {
+            const auto stone = player.findOnScreen("statue_gem");
+            return stone && stone->alpha == 1;
+        },
+        15'000));
+    player.wait(500);
+    const Sighting stone = *player.findOnScreen("statue_gem");
+    player.drag(stone.centre() + Point{0.9 * stone.width, 0}, foot + Point{0, -500}, 600);
+    EXPECT_TRUE(player.waitUntil(
+        [&] { return player.findOnScreen("gem_yellow").value_or(Sighting{.alpha = 0}).alpha == 1; }, 4000));
     trailblazer.offerStoneGem();
     EXPECT_FALSE(trailblazer.holds("stonegem"));
     EXPECT_EQ(game.app().gameData().getLevelProgress().earned, 6);

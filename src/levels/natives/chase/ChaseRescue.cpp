@@ -94,6 +94,8 @@ void Chase::nativesRunBackFrame() {
         grannyDust_->setPosition({-60, 0});
         grannyDust_->alpha = 0.7;
         grannyDust_->scale(0.4);
+        // Her first face comes as she comes in.
+        grannyFaces();
     }
     nativesGr_->x += nativesSpeed_;
     keepFocus();

@@ -183,6 +183,7 @@ void Chase::caughtReaction(Character& character) {
             case Fright::Scare:
                 scare(character, {.side = Side::Left,
                                   .stopsAll = true,
+                                  .skipTransition = true,
                                   .exprParams = {.resetTime = 5000},
                                   .onComplete = std::move(then)});
                 break;
@@ -190,6 +191,8 @@ void Chase::caughtReaction(Character& character) {
                 const bool angry = !isGirl && random.between(1, 3) == 1;
                 scream(character, {.side = Side::Left,
                                    .type = random.between(1, 2) == 1 ? ScreamType::Normal : ScreamType::Up,
+                                   .stopsAll = true,
+                                   .skipTransition = true,
                                    .skipExpression = angry,
                                    .exprParams = {.resetTime = 5000},
                                    .onComplete = std::move(then)});
@@ -198,8 +201,10 @@ void Chase::caughtReaction(Character& character) {
             }
             case Fright::Laugh:
                 if (isGirl) {
-                    laugh(character,
-                          {.side = Side::Left, .onComplete = [&character] { laugh(character, {.side = Side::Left}); }});
+                    const LaughParams again{.side = Side::Left, .stopsAll = true, .skipTransition = true};
+                    LaughParams first = again;
+                    first.onComplete = [&character, again] { laugh(character, again); };
+                    laugh(character, first);
                 } else {
                     character.setActive(Side::Left);
                     character.setExpression(Expression::Laugh);

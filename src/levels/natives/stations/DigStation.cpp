@@ -16,8 +16,11 @@ constexpr double kRampTopY = 355;
 constexpr double kDigY = kDufusY - 80;
 constexpr Point kStoneGemStart{0, -150};
 constexpr double kStoneGemRiseY = -620;
+constexpr Size kStoneGemAreaRatio{1.4, 1.1};
 constexpr Point kStarOnChest{0, -160};
+constexpr double kChestAreaAboveLid = 150;
 constexpr double kSongFadeMs = 1800;
+constexpr std::string_view kFootScratchIdle = "idle2_side_dufus";
 /// Turns the dug sand of the hole into the jungle's loam.
 constexpr Color kLoamTint{0.66, 0.57, 0.5};
 
@@ -52,7 +55,11 @@ DigStation::DigStation(Jungle& jungle)
       site_((createScenery(), jungle.stage), siteParams()),
       highlight_(*jungle.backGroup, {.x = kMark.x, .y = kMark.y}),
       stoneGem_(site_.chest().group()->addGroup(kStoneGemStart)) {
-    jungle.nativesSheet.createSingleObj(*stoneGem_, "statue_gem");
+    const auto stone = jungle.nativesSheet.createSingleObj(*stoneGem_, "statue_gem");
+    // An unseen area round the small stone takes a finger that lands beside it, once the dufus holds it out.
+    addHitArea(*stoneGem_, {},
+               {2 * kStoneGemAreaRatio.width * common::ws(stone), 2 * kStoneGemAreaRatio.height * common::hs(stone)})
+        ->toBack();
     stoneGem_->myName = "stoneGem";
     stoneGem_->scale(1 / Chest::kScale);
     site_.chest().hold({.obj = stoneGem_,
@@ -61,8 +68,9 @@ DigStation::DigStation(Jungle& jungle)
                         .popsAtOnce = true,
                         .popSound = "gem_out"});
     const Size box = site_.chest().boxSize();
+    // As wide as the chest, and reaching a little above its lid; it stands on the chest's foot.
     chestHitArea_ =
-        Owned<DisplayObject>(addHitArea(*site_.chest().group(), {0, 80}, {box.width + 180, box.height + 280}));
+        Owned<DisplayObject>(addHitArea(*site_.chest().group(), {}, {box.width, box.height + kChestAreaAboveLid}));
     chestHitArea_->anchorY = 1;
     site_.listen();
 }
@@ -108,13 +116,24 @@ DigSite::Params DigStation::siteParams() {
                 },
             .onReady =
                 [this] {
-                    jungle_.walkEnabled = true;
+                    // From the last dig until the stone gem is taken, the pirates stay at the chest.
+                    if (!site_.isChestOut()) jungle_.walkEnabled = true;
                     tapEnabled = true;
                     if (site_.isChestOut()) {
                         state_ = State::ChestClosed;
+                        // The star shows over the chest, not hidden behind it.
+                        placeInFrontOf(*highlight_.emitter(), *site_.chest().group());
                         onTapped(*chestHitArea_, [this] { onPuzzleTap(); });
                     }
                     startHighlight(HighlightReason::Periodic);
+                },
+            .onDufusInPlace = [this] { dufus_.character.setForceHandType({.type = HandType::Shovel}); },
+            .onChestReached =
+                [this] {
+                    // The shovel goes with his next move, and he may scratch his foot again.
+                    dufus_.character.setForceHandType({});
+                    for (const auto& posture : dufus_.character.postures())
+                        posture->bannedIdleAnims.clear();
                 }};
 }
 
@@ -138,6 +157,11 @@ void DigStation::onPuzzleTap() {
     if (state_ == State::ChestClosed) return openChest();
     if (state_ == State::OpeningChest || state_ == State::Completed) return;
     jungle_.walkEnabled = false;
+    // While he digs, the idle in which he bends down to scratch his foot is left out.
+    if (dufus_.character.right().bannedIdleAnims.empty()) {
+        for (Posture* posture : {&dufus_.character.right(), &dufus_.character.left()})
+            posture->bannedIdleAnims = {std::string(kFootScratchIdle)};
+    }
     site_.orderDig();
 }
 

@@ -32,15 +32,17 @@ SlingStation::SlingStation(Jungle& jungle, Natives& natives, Shooting& shooting,
     for (const Palm& palm : row.palms)
         createPalm(palm);
     createDecor(*jungle.backGroup, row.backDecor);
-    for (const Guard& guard : row.guards) {
-        Member& member = members_.emplace_back(Member{guard, natives[guard.id]});
-        placeGuard(member);
-    }
+    for (const Guard& guard : row.guards)
+        members_.emplace_back(Member{guard, natives[guard.id]});
+    for (Member& member : members_)
+        if (!member.guard.isInFrontOfCoconut) placeGuard(member);
     for (const Nut& nut : row.coconuts) {
         Coconut& coconut =
             coconuts_.emplace_back(jungle, *jungle.backGroup, nut.at + Point{row.centerX, 0}, nut.rotation);
         coconut.myNative = &natives[nut.native];
     }
+    for (Member& member : members_)
+        if (member.guard.isInFrontOfCoconut) placeGuard(member);
     for (const Coconut& coconut : coconuts_)
         highlights_.emplace_back(*jungle.backGroup, HighlightParams{.x = coconut.home().x, .y = coconut.home().y});
 }
@@ -105,6 +107,15 @@ void SlingStation::placeGuard(Member& member) {
 
 void SlingStation::init() {
     state_ = State::Init;
+    for (Member& member : members_) {
+        Character& character = member.native.character;
+        if (row_.shadowReset == ShadowReset::Shown) {
+            if (auto& shadow = character.getActive().shadow) shadow->reset();
+        } else if (row_.shadowReset == ShadowReset::All) {
+            for (const auto& posture : character.postures())
+                if (posture->shadow) posture->shadow->reset();
+        }
+    }
     for (Member& member : members_) {
         Native& native = member.native;
         if (!member.guard.isTarget) continue;

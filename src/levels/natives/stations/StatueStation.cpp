@@ -37,6 +37,7 @@ constexpr double kFloorHeight = 100;
 constexpr double kWallWidth = 500;
 constexpr double kCeilingHeight = 500;
 constexpr double kCeilingBelowScreenTop = 300;
+constexpr double kBoxBounce = 0.2;
 
 constexpr double kGirlFromStatue = 700;
 constexpr double kDufusFromStatue = -600;
@@ -49,6 +50,7 @@ constexpr Point kStoneInChest{3.8, -515};
 constexpr double kStoneShrink = 0.78;
 constexpr double kStoneSettleMs = 350;
 constexpr Point kStarAtHand{240, -250};
+constexpr Point kStoneShadowScale{0.5, 0.6};
 
 constexpr double kJawOpening = 47;
 constexpr double kJawsWaitMs = 1500;
@@ -65,7 +67,7 @@ StatueStation::StatueStation(Jungle& jungle, Ref<Group> stoneGem, Callback onAla
       onAlarm_(std::move(onAlarm)),
       stoneGem_(std::move(stoneGem)),
       highlight_(*jungle.frontGroup, {.sc = 2.2}),
-      offer_(jungle.stage, jungle.crew.dufus, kCenterX, kStatue.y + kRaisedFloorBelowStatue, filters::kStatueBox,
+      offer_(jungle.stage, jungle.crew.dufus, kCenterX, kStatue.y + kFloorBelowStatue, filters::kStatueBox,
              {.onTaken = [this] { stopHighlight(); },
               .fits = [this] { return offer_.isInRegion(); },
               .onPlaced = [this] { acceptStone(); },
@@ -109,22 +111,27 @@ void StatueStation::createScenery() {
     trace->anchorY = 1;
     trace->xScale *= kTraceScale;
     trace->yScale *= kTraceScale;
+
+    stoneShadow_.emplace(ShadowParams{.shadow = jungle_.sandShadow(back, kStoneShadowScale),
+                                      .obj = stoneGem_,
+                                      .groundY = kStatue.y + kRaisedFloorBelowStatue});
 }
 
 void StatueStation::createBox() {
     const Screen& screen = jungle_.screen;
     box_ = Owned<Group>(jungle_.backGroup->addGroup());
     const double floorY = kStatue.y + kFloorBelowStatue;
-    floor_ = addBarrier(*box_, {kCenterX, floorY}, {2 * screen.screenW, kFloorHeight}, filters::kStatueBox);
+    floor_ =
+        addBarrier(*box_, {kCenterX, floorY}, {2 * screen.screenW, kFloorHeight}, filters::kStatueBox, 2, kBoxBounce);
     const double wallTop = floorY - 2 * screen.screenH;
     const double wallFromCentre = screen.screenW / 2 + kWallWidth / 2;
     for (const double side : {-1.0, 1.0}) {
         addBarrier(*box_, {kCenterX + side * wallFromCentre, wallTop}, {kWallWidth, 2 * screen.screenH},
-                   filters::kStatueBox);
+                   filters::kStatueBox, 2, kBoxBounce);
     }
     const double ceilingBottom = kStatue.y - screen.screenH + kCeilingBelowScreenTop;
     addBarrier(*box_, {kCenterX, ceilingBottom - kCeilingHeight}, {2 * screen.screenW, kCeilingHeight},
-               filters::kStatueBox);
+               filters::kStatueBox, 2, kBoxBounce);
 }
 
 void StatueStation::createPiece(const PieceRow& row) {
@@ -251,7 +258,9 @@ void StatueStation::init() {
 
 void StatueStation::onPuzzleTap() {
     if (!tapEnabled) return;
+    // The stone is dropped onto a floor above where the loose pieces lay.
     floor_->y = kStatue.y + kRaisedFloorBelowStatue;
+    offer_.setGroundY(floor_->y);
     tapEnabled = false;
     stopHighlight();
     girl_.character.setExpression(Expression::Happy);
@@ -307,7 +316,8 @@ void StatueStation::offerStone() {
     dufus_.character.setForceHandType({.type = HandType::Fist, .apply = true});
     offer_.holdOut(
         stoneGem_, 1,
-        {.holdParams = {.offX = 10, .offY = 60},
+        {.shadow = &*stoneShadow_,
+         .holdParams = {.offX = 10, .offY = 60},
          .touchParams = OfferTouchParams{.group = GroupRef(*jungle_.frontGroup), .toBack = true, .valRegs = {region}},
          .bodyParams = common::BodyParams{.bodyRadius = 62,
                                           .filter = filters::kStatuePiece,
@@ -409,10 +419,14 @@ void StatueStation::complete() {
     });
 }
 
-void StatueStation::startHighlight(HighlightReason) {
+void StatueStation::startHighlight(HighlightReason reason) {
+    startHighlight(reason, std::nullopt);
+}
+
+void StatueStation::startHighlight(HighlightReason, std::optional<Point> place) {
     if (state_ != State::Init || std::ranges::any_of(pieces_, &Piece::isPlaced)) return;
-    const Piece& headTop = pieces_[5];
-    const Point at = headTop.isPlaced ? highlight_.emitter()->position() : headTop.obj->position();
+    // Where it was last shown, at first where it was made.
+    const Point at = place.value_or(highlight_.emitter()->position());
     highlight_.show({.x = at.x, .y = at.y});
     if (!isHintActive()) {
         startHint({.x = at.x,
@@ -438,7 +452,8 @@ void StatueStation::checkFrame(int frameCount) {
         const Body* body = piece.obj->body();
         return !piece.isTouched && (!body || (body->linearVelocity().x == 0 && body->linearVelocity().y == 0));
     });
-    if (!isAnyPlaced && !highlight_.shown() && areAllStill) startHighlight(HighlightReason::Periodic);
+    if (!isAnyPlaced && !highlight_.shown() && areAllStill)
+        startHighlight(HighlightReason::Periodic, pieces_[5].obj->position());
     const PointType dir = jungle_.runtime.random().upTo(2) == 1 ? PointType::Up : PointType::Down;
     const bool isDragging = std::ranges::any_of(pieces_, &Piece::isTouched);
     idlePoint({.dir = dir,

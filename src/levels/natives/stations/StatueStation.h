@@ -63,6 +63,8 @@ private:
         bool isPlaced = false;
     };
 
+    /// At `place` when given, else where it stood before.
+    void startHighlight(HighlightReason reason, std::optional<Point> place);
     void createScenery();
     void createBox();
     void createPiece(const PieceRow& row);
@@ -85,6 +87,7 @@ private:
     Owned<Group> box_;
     Ref<DisplayObject> floor_;
     Ref<DisplayObject> shadow_;
+    std::optional<Shadow> stoneShadow_;
     Ref<DisplayObject> feetEdge_;
     Ref<DisplayObject> jawTop_;
     Ref<DisplayObject> jawBot_;

@@ -37,6 +37,7 @@ constexpr Guard kGuards3[] = {{.id = "p3_1", .at = {-520, 295}},
                                .isTarget = false,
                                .watches = true,
                                .canBeOutOfScreen = true,
+                               .isInFrontOfCoconut = true,
                                .rightEnd = -200,
                                .leftEnd = -300,
                                .speed = 10,
@@ -53,8 +54,13 @@ constexpr Decor kFront3[] = {{Sheet::Plants, "mossy_rock_5", {200, 510}, 0.35, 0
                              {Sheet::Plants, "plant_red2", {370, 500}}};
 
 // Station 4: a guard who walks to and fro under the palm, and always keeps an eye on the pirates.
-constexpr Guard kGuards4[] = {
-    {.id = "p4_1", .at = {-800, 335}, .pose = Pose::Walk, .watches = true, .rightEnd = -250, .leftEnd = 150}};
+constexpr Guard kGuards4[] = {{.id = "p4_1",
+                               .at = {-800, 335},
+                               .pose = Pose::Walk,
+                               .watches = true,
+                               .isInFrontOfCoconut = true,
+                               .rightEnd = -250,
+                               .leftEnd = 150}};
 constexpr std::string_view kAttack4[] = {"p4_1"};
 constexpr Nut kNuts4[] = {{{-580, -675}, -25, "p4_1"}};
 constexpr Palm kPalms4[] = {{.at = {-600, 265}, .trunkScale = 0.8, .crown = {44, -790}, .hasTapArea = true}};
@@ -146,7 +152,8 @@ constexpr SlingRow kRows[] = {
      .frontDecor = kFront4,
      .catchLine = 50,
      .slingSpot = 659,
-     .resetsCoconuts = true},
+     .resetsCoconuts = true,
+     .shadowReset = ShadowReset::Shown},
     {.id = 5,
      .centerX = 15000,
      .guards = kGuards5,
@@ -160,7 +167,8 @@ constexpr SlingRow kRows[] = {
      .girlAccuracy = 5,
      .sideHitType = 2,
      .endsSlingAtCatch = true,
-     .resetsCoconuts = true},
+     .resetsCoconuts = true,
+     .shadowReset = ShadowReset::All},
 };
 
 }  // namespace

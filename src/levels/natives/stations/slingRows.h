@@ -26,6 +26,8 @@ struct Guard {
     bool canBeOutOfScreen = false;
     /// Has footsteps of his own.
     bool isSecondNative = false;
+    /// Drawn in front of the station's coconut, not behind it.
+    bool isInFrontOfCoconut = false;
 
     // A walker shuttles between his ends, pausing at each.
     double rightEnd = 0;
@@ -66,6 +68,9 @@ struct Decor {
     bool hasShadow = false;
 };
 
+/// Which of the natives' shadows a station lays back as it starts again, in case a knock-out left one squashed.
+enum class ShadowReset { None, Shown, All };
+
 /// What makes one slingshot station differ from another.
 struct SlingRow {
     int id;
@@ -86,6 +91,7 @@ struct SlingRow {
     /// The slingshot is put away at a catch, and the coconuts come back to their crowns.
     bool endsSlingAtCatch = false;
     bool resetsCoconuts = false;
+    ShadowReset shadowReset = ShadowReset::None;
     /// At the first station the hints come sooner.
     bool isFirst = false;
 };
