@@ -64,6 +64,10 @@ public:
     const DisplayObject& hitBody() const { return *hitBody_; }
 
 private:
+    /// The bomb-stealing scene: in from the left, under the ship, and away to the right.
+    void stealBombs();
+    void comeUpUnderTheShip();
+    void shakeTheShip();
     void startEncounter();
     void moveUp(bool first);
     void moveDown(bool hit);
