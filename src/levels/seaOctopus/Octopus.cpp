@@ -34,10 +34,12 @@ constexpr int kRotSlot = 4;
 constexpr int kSpareSlot = 5;
 constexpr double kShipStartX = 500;
 constexpr double kPosAhead[] = {1100, 940, 830, 700, 500};
-// The dufus lets go of the bucket or barrel on the 21st of the 27 frames of his second-long throw, from his hands.
-constexpr double kThrowMs = 1000;
-constexpr double kReleaseMs = kThrowMs * 21 / 27;
+// The dufus's throw stands a little right of and above him, and lets go of the bucket or barrel, from his hands, on
+// its 21st frame. He idles again a second after.
+constexpr Point kThrowerFromDufus{15, -5};
+constexpr int kReleaseFrame = 21;
 constexpr Point kReleaseFromShip{80, -15};
+constexpr double kIdleAfterThrowMs = 1000;
 // Five of one and four of the other, taking turns.
 constexpr int kHouseholds = 9;
 constexpr double kHitBodyRadius = 150;
@@ -161,7 +163,8 @@ void Octopus::reset() {
     cheating_ = lunging_ = crashed_ = false;
     hitTimes_ = 0;
     position_ = 0;
-    endThrow();
+    // Put away by a restart, whose crew idles again on its own, or after its death, when the dufus already idles.
+    endThrow(false);
     clearStars();
     moves_.play({.id = "neutral", .endFr = 1, .skipTransition = true});
 }
@@ -449,20 +452,33 @@ void Octopus::lunge() {
 }
 
 void Octopus::throwItem(Household& household) {
-    endThrow();
-    Sprite& dufus = params_.ship.crew().member(ShipChar::Dufus);
-    thrower_ = context_.throwSheet.createSprite(*dufus.parent(), "throw", dufus.position());
+    endThrow(false);
+    ShipCrew& crew = params_.ship.crew();
+    Sprite& dufus = crew.member(ShipChar::Dufus);
+    Group& deck = *dufus.parent();
+    // Just in front of him in the ship, so that the hull still hides his feet.
+    thrower_ = context_.throwSheet.createSprite(deck, "throw", dufus.position() + kThrowerFromDufus);
+    deck.insert(deck.placeOf(dufus) + 1, thrower_);
+    // At his own size: its frames have him where his plain one does.
+    thrower_->xScale = dufus.xScale;
+    thrower_->yScale = dufus.yScale;
     thrower_->setSequence(household.type() == "bucket" ? "throwBucket" : "throwBarrel");
-    thrower_->play();
     dufus.isVisible = false;
-    thrower_->myTimers.add(
-        context_.level.runtime.timers().after(kReleaseMs, [this, &household] { launch(household); }));
-    thrower_->myTimers.add(context_.level.runtime.timers().after(kThrowMs, [this] { endThrow(); }));
+    crew.setBusy(ShipChar::Dufus, true);
+    thrower_->spriteListener = [this, &household](const SpriteEvent& event) {
+        if (event.phase == SpriteEvent::Phase::Ended) return endThrow(true);
+        if (event.frame == kReleaseFrame) launch(household);
+    };
+    thrower_->play();
 }
 
-void Octopus::endThrow() {
+void Octopus::endThrow(bool idleAfter) {
     if (!thrower_) return;
-    params_.ship.crew().member(ShipChar::Dufus).isVisible = true;
+    ShipCrew& crew = params_.ship.crew();
+    crew.member(ShipChar::Dufus).isVisible = true;
+    crew.setBusy(ShipChar::Dufus, false);
+    if (idleAfter) crew.randomAnim(ShipChar::Dufus, kIdleAfterThrowMs);
+    thrower_->spriteListener = nullptr;
     common::cleanUpDisplaySingleObject(std::exchange(thrower_, nullptr).get());
 }
 
@@ -536,7 +552,7 @@ void Octopus::die() {
                  {.obj = group_.ref(), .x = group_->x + 7000, .dur = 8800, .del = 100, .transIndex = kSpareSlot});
              after(900, [this, seaY] {
                  resetHouseholds();
-                 endThrow();
+                 endThrow(true);
                  params_.bombHandler.setWeaponType(Weapon::Bombs);
                  common::moveXY({.obj = group_.ref(),
                                  .y = seaY + 320,

@@ -75,8 +75,8 @@ private:
     void hit(Household& household, Point at);
     /// The dufus winds up and lets go of it.
     void throwItem(Household& household);
-    /// Puts the dufus back as he stands, without letting go of what he held.
-    void endThrow();
+    /// Puts the dufus back as he stands, without letting go of what he held, and idling again a moment later if asked.
+    void endThrow(bool idleAfter);
     void resetHouseholds();
     void clearStars();
     void die();

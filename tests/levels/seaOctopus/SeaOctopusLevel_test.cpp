@@ -13,6 +13,7 @@
 #include "levels/seaOctopus/Octopus.h"
 #include "levels/worldChecks.h"
 #include "platform/display/Group.h"
+#include "platform/display/Sprite.h"
 #include "platform/physics/Body.h"
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/seaOctopus.h"
@@ -294,6 +295,56 @@ TEST(SeaOctopusLevel, EachTimeItIsNearlyUpTheOctopusStaysOnlyItsWhileBeforeItDiv
         EXPECT_GE(stay, 1400 - 40);
         EXPECT_LE(stay, 2300 + 20 + 40);
     }
+}
+
+TEST(SeaOctopusLevel, TheDufusThrowsJustBesideWhereHeStandsAtHisOwnSizeAndIdlesOnlyASecondAfter) {
+    OctopusGame game(1, {1024, 768});
+    Player& player = game.player();
+    Helmsman helm(player);
+    Group& ship = *named(game.runtime().stage(), "ship")->asGroup();
+    // He stands in the middle of the deck, the thrower a little right of and above him.
+    const auto sprite = [&](const auto& which) -> Sprite* {
+        for (const auto& child : ship.children()) {
+            auto* found = dynamic_cast<Sprite*>(child.get());
+            if (found && which(*found)) return found;
+        }
+        return nullptr;
+    };
+    Sprite& dufus = *sprite([](const Sprite& s) { return s.x == 0; });
+    const auto thrower = [&] { return sprite([](const Sprite& s) { return s.sequence().starts_with("throw"); }); };
+    int throws = 0;
+    std::optional<double> endedAt;
+    std::vector<double> idlesAfterThrows;
+    int idlesWhileThrowing = 0;
+    bool throwing = false;
+    std::string shows = dufus.sequence() + std::to_string(dufus.frame());
+    const auto looks = player.ticked.connect([&] {
+        const Sprite* throwing_ = thrower();
+        if (throwing_ && !throwing) {
+            ++throws;
+            EXPECT_NEAR(throwing_->x - dufus.x, 15, 0.5);
+            EXPECT_NEAR(throwing_->y - dufus.y, -5, 0.5);
+            EXPECT_EQ(throwing_->xScale, dufus.xScale) << "drawn at his own size";
+            EXPECT_EQ(ship.placeOf(*throwing_), ship.placeOf(dufus) + 1) << "just in front of him, behind the hull";
+            EXPECT_FALSE(dufus.isVisible);
+            endedAt.reset();
+        }
+        if (!throwing_ && throwing) endedAt = player.nowMs();
+        throwing = throwing_ != nullptr;
+        // An idle begins "animate" afresh.
+        const std::string now = dufus.sequence() + std::to_string(dufus.frame());
+        if (now == "animate1" && shows != now) {
+            if (throwing) ++idlesWhileThrowing;
+            if (endedAt) idlesAfterThrows.push_back(player.nowMs() - *std::exchange(endedAt, std::nullopt));
+        }
+        shows = now;
+    });
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_over.mp3"); }, 90'000)) << "the throws did not beat it";
+    EXPECT_GE(throws, 5);
+    EXPECT_EQ(idlesWhileThrowing, 0) << "he does not idle while he throws";
+    ASSERT_FALSE(idlesAfterThrows.empty());
+    for (const double idle : idlesAfterThrows)
+        EXPECT_NEAR(idle, 1000, 34) << "idling a second after a throw";
 }
 
 TEST(SeaOctopusLevel, AHitsStarsStayOnlyUntilTheBottomOfTheDiveAndTheBucketsAndBarrelsComeShuffled) {
