@@ -283,7 +283,10 @@ void Ship::onCollision(const CollisionEvent& event) {
         return;
     }
     if (other.myName == "sensorBombsFinalStructure") {
-        reachedBombs_ = true;
+        if (std::exchange(reachedBombs_, true) || sea_.level != SeaLevel::Octopus) return;
+        // Before the wreck it stays on the water, level.
+        jumpAllowed_ = false;
+        common::rotateObj({.obj = group(), .v1 = 0, .dur = 800, .ease = easing::outQuad, .transIndex = kRotSlot});
         return;
     }
     SeaObject* object = sea_.objectOf(other);

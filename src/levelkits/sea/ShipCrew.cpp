@@ -12,6 +12,8 @@ namespace romp {
 namespace {
 
 constexpr double kCrewScale = 1.2;
+// On the octopus sea the dufus, who throws there, stands a little bigger.
+constexpr double kThrowingDufusScale = kCrewScale * 1.05;
 
 struct Place {
     ShipChar who;
@@ -57,7 +59,8 @@ ShipCrew::ShipCrew(SeaContext& sea, Group& ship, const Sheet& crewSheet, const S
         for (const Place& place : kPlaces) {
             if (place.who != who) continue;
             const auto sprite = crewSheet.createSprite(ship, place.group, place.position);
-            sprite->scale(kCrewScale);
+            const bool thrower = who == ShipChar::Dufus && sea.level == SeaLevel::Octopus;
+            sprite->scale(thrower ? kThrowingDufusScale : kCrewScale);
             sprite->setSequence("neutral");
             sprite->play();
             members_[index(who)] = {sprite, place.position.y};
@@ -82,7 +85,7 @@ void ShipCrew::randomAnim(ShipChar who, double delayMs, std::optional<CaptainAni
 void ShipCrew::idle(ShipChar who, std::optional<CaptainAnim> forced, bool withAnchorSound) {
     Random& random = sea_.random;
     const Member& m = members_[index(who)];
-    if (!m.jumping) {
+    if (!m.jumping && !m.busy) {
         if (who == ShipChar::Captain) {
             using A = CaptainAnim;
             if (forced) {

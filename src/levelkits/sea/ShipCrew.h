@@ -39,12 +39,15 @@ public:
     void jump(double delayMs, double ratio);
     /// All at rest, each idling again soon.
     void reset();
+    /// A member who is busy, as the dufus throwing, lets his idles pass.
+    void setBusy(ShipChar who, bool busy) { members_[index(who)].busy = busy; }
 
 private:
     struct Member {
         Ref<Sprite> sprite;
         double initY;
         bool jumping = false;
+        bool busy = false;
     };
     static size_t index(ShipChar who) { return static_cast<size_t>(who); }
 

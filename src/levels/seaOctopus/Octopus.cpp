@@ -34,15 +34,22 @@ constexpr int kRotSlot = 4;
 constexpr int kSpareSlot = 5;
 constexpr double kShipStartX = 500;
 constexpr double kPosAhead[] = {1100, 940, 830, 700, 500};
-// The dufus lets go of the bucket or barrel on the 21st of the 27 frames of his second-long throw, from his hands.
-constexpr double kThrowMs = 1000;
-constexpr double kReleaseMs = kThrowMs * 21 / 27;
+// The dufus's throw stands a little right of and above him, and lets go of the bucket or barrel, from his hands, on
+// its 21st frame. He idles again a second after.
+constexpr Point kThrowerFromDufus{15, -5};
+constexpr int kReleaseFrame = 21;
 constexpr Point kReleaseFromShip{80, -15};
+constexpr double kIdleAfterThrowMs = 1000;
 // Five of one and four of the other, taking turns.
 constexpr int kHouseholds = 9;
 constexpr double kHitBodyRadius = 150;
 // The ship's own slot for its turns.
 constexpr int kShipRotSlot = 2;
+// Rising, it looks every 20 ms whether it is nearly up, 75 times at the most.
+constexpr double kArrivalCheckMs = 20;
+constexpr int kArrivalChecks = 75;
+constexpr double kArrivedWithin = 70;
+constexpr int kArrivalSlot = 1;
 
 struct Span {
     int low;
@@ -156,93 +163,126 @@ void Octopus::reset() {
     cheating_ = lunging_ = crashed_ = false;
     hitTimes_ = 0;
     position_ = 0;
-    endThrow();
+    // Put away by a restart, whose crew idles again on its own, or after its death, when the dufus already idles.
+    endThrow(false);
     clearStars();
     moves_.play({.id = "neutral", .endFr = 1, .skipTransition = true});
 }
 
 void Octopus::prepare() {
+    steps_.clear();
     status_ = Status::Prepare;
     moves_.playNeutral();
+    group_->alpha = 1;
+    // Chosen a moment later, once the physics has finished the step in which the ship met the sensor.
+    after(1, [this] {
+        const bool scene = !params_.bombHandler.getAllUnusedBombs().empty() || !hasCrashedShipInSession_;
+        if (scene) {
+            stealBombs();
+        } else {
+            startEncounter();
+        }
+    });
+}
+
+void Octopus::stealBombs() {
     Group& group = *group_;
-    group.alpha = 1;
-    Ship& ship = params_.ship;
     const double seaY = context_.sea.seaBottomY;
-    const bool scene = !params_.bombHandler.getAllUnusedBombs().empty() || !hasCrashedShipInSession_;
-    if (!scene) {
-        after(1, [this] { startEncounter(); });
-        return;
-    }
     // It swims in from the left, mirrored, bobbing along beside the ship.
     group.xScale = -kGroupScale;
     group.setPosition({context_.screen.leftEdge - group.width() * kGroupScale / 2 - 50, seaY - 30});
     group.rotation = -30;
     holdBody(true);
     context_.soundsTable.playSound("oct_up");
-    const double shipX = ship.group().x;
-    common::moveXY(
-        {.obj = group_.ref(), .x = shipX - 420, .dur = 3000, .ease = easing::outQuad, .transIndex = kMoveXSlot});
-    // Bobbing up and down as it swims.
+    common::moveXY({.obj = group_.ref(),
+                    .x = params_.ship.group().x - 420,
+                    .dur = 3000,
+                    .ease = easing::outQuad,
+                    .transIndex = kMoveXSlot});
     common::moveYLoop({.obj = group_.ref(),
                        .v1 = seaY + 20,
                        .v2 = seaY - 40,
                        .dur = 800,
                        .ease = easing::outQuad,
                        .transIndex = kMoveYSlot});
-    after(1700, [this, seaY] {
-        params_.ship.setJumpAllowed(false);
-        // The ship is brought level for the octopus to lift it.
-        common::rotateObj({.obj = params_.ship.group().shared_from_this(),
-                           .v1 = 0,
-                           .dur = 800,
-                           .ease = easing::outQuad,
-                           .transIndex = kShipRotSlot});
-        common::cancelTrans(group_.ref(), kMoveYSlot);
-        common::moveXY(
-            {.obj = group_.ref(), .y = seaY + 410, .dur = 1000, .ease = easing::inQuad, .transIndex = kSpareSlot});
-        common::rotateObj({.obj = group_.ref(), .v1 = 5, .dur = 1000, .ease = easing::outQuad, .transIndex = kRotSlot});
-    });
-    after(2700, [this, seaY] {
-        // Under the ship, and up against its keel.
-        const double x = params_.ship.group().x - 100;
-        group_->setPosition({x, seaY + 410});
-        group_->rotation = -30;
-        common::moveXY({.obj = group_.ref(),
-                        .y = seaY - 120,
-                        .dur = 4000,
-                        .ease = easing::inOutElastic,
-                        .transIndex = kMoveYSlot});
-    });
-    after(4700, [this] { common::rotateObj({.obj = group_.ref(), .v1 = 0, .dur = 800, .transIndex = kRotSlot}); });
-    after(4800, [this, seaY] {
-        common::moveXY(
-            {.obj = group_.ref(), .y = seaY + 410, .dur = 1300, .ease = easing::inQuad, .transIndex = kMoveYSlot});
-        common::moveXY({.obj = group_.ref(),
-                        .x = params_.ship.group().x + 500,
-                        .dur = 1300,
-                        .ease = easing::outQuad,
-                        .transIndex = kMoveXSlot});
-        params_.ship.setJumpAllowed(true);
-    });
-    after(4900, [this] {
+    // Then it goes down, and the ship is brought level for it to come up under the keel.
+    common::moveXY({.obj = group_.ref(),
+                    .y = seaY + 410,
+                    .dur = 1000,
+                    .del = 1700,
+                    .ease = easing::inQuad,
+                    .transIndex = kSpareSlot,
+                    .start = [this] {
+                        params_.ship.setJumpAllowed(false);
+                        common::rotateObj({.obj = params_.ship.group().shared_from_this(),
+                                           .v1 = 0,
+                                           .dur = 800,
+                                           .ease = easing::outQuad,
+                                           .transIndex = kShipRotSlot});
+                        common::cancelTrans(group_.ref(), kMoveYSlot);
+                        common::rotateObj({.obj = group_.ref(),
+                                           .v1 = 5,
+                                           .dur = 1000,
+                                           .ease = easing::outQuad,
+                                           .transIndex = kRotSlot,
+                                           .func = [this] { comeUpUnderTheShip(); }});
+                    }});
+}
+
+void Octopus::comeUpUnderTheShip() {
+    const double seaY = context_.sea.seaBottomY;
+    const double x = params_.ship.group().x - 100;
+    group_->setPosition({x, seaY + 410});
+    group_->rotation = -30;
+    common::moveXY(
+        {.obj = group_.ref(), .y = seaY - 120, .dur = 4000, .ease = easing::inOutElastic, .transIndex = kMoveYSlot});
+    // This takes over from its swim in, which would carry it off to where the ship stood when it came.
+    common::moveXY(
+        {.obj = group_.ref(), .x = x, .dur = 1000, .ease = easing::outQuad, .transIndex = kMoveXSlot, .func = [this] {
+             shakeTheShip();
+         }});
+}
+
+void Octopus::shakeTheShip() {
+    const double seaY = context_.sea.seaBottomY;
+    context_.soundsTable.playSound("oct_up", {.delay = 400});
+    after(1200, [this] {
         // The ship is shaken and every bomb on board goes overboard, spent.
         Ship& shaken = params_.ship;
         if (Body* body = shaken.group().body()) body->setGravityScale(3);
         shaken.dropBombsByOctopus();
         shaken.shipCharsNegativeSounds();
         context_.soundsTable.playSound("oct_hits_ship");
+        after(850, [this] {
+            Ship& ship = params_.ship;
+            const bool sword = ship.crew().curAnim() == CaptainAnim::Sword;
+            ship.crew().randomAnim(ShipChar::Captain, 1, sword ? CaptainAnim::Binocular : CaptainAnim::Sword);
+            context_.shipSounds.playShipCharSoundGroup({.char_ = ShipChar::Captain, .id = "captain_avast"});
+            if (Body* body = ship.group().body()) body->setGravityScale(1);
+        });
     });
-    after(5750, [this] {
-        Ship& shaken = params_.ship;
-        const bool sword = shaken.crew().curAnim() == CaptainAnim::Sword;
-        shaken.crew().randomAnim(ShipChar::Captain, 1, sword ? CaptainAnim::Binocular : CaptainAnim::Sword);
-        context_.shipSounds.playShipCharSoundGroup({.char_ = ShipChar::Captain, .id = "captain_avast"});
-        if (Body* body = params_.ship.group().body()) body->setGravityScale(1);
-    });
-    after(6300, [this] {
-        reset();
-        startEncounter();
-    });
+    common::rotateObj(
+        {.obj = group_.ref(), .v1 = 0, .dur = 800, .del = 1000, .ease = easing::outQuad, .transIndex = kRotSlot});
+    // Down and away to the right, and up again for the fight.
+    common::moveXY({.obj = group_.ref(),
+                    .y = seaY + 410,
+                    .dur = 1300,
+                    .del = 1100,
+                    .ease = easing::inQuad,
+                    .transIndex = kSpareSlot,
+                    .start = [this] {
+                        common::cancelTrans(group_.ref(), kMoveYSlot);
+                        common::moveXY({.obj = group_.ref(),
+                                        .x = params_.ship.group().x + 500,
+                                        .dur = 1300,
+                                        .ease = easing::outQuad,
+                                        .transIndex = kMoveXSlot});
+                        params_.ship.setJumpAllowed(true);
+                        after(1500, [this] {
+                            reset();
+                            startEncounter();
+                        });
+                    }});
 }
 
 void Octopus::startEncounter() {
@@ -322,7 +362,12 @@ void Octopus::moveUp(bool first) {
                            common::rotateLoop(
                                {.obj = group_.ref(), .v1 = r, .v2 = w, .dur = 800, .transIndex = kRotSlot});
                        }});
-    after(1500 + stay, [this] { moveDown(false); });
+    // It stays its while once it is nearly up, or after a second and a half at the most.
+    auto checks = std::make_shared<int>(0);
+    steps_[kArrivalSlot] = context_.level.runtime.timers().every(kArrivalCheckMs, [this, targetY, stay, checks] {
+        if (std::abs(group_->y - targetY) > kArrivedWithin && ++*checks < kArrivalChecks) return;
+        steps_[kArrivalSlot] = context_.level.runtime.timers().after(stay, [this] { moveDown(false); });
+    });
 }
 
 void Octopus::moveDown(bool hit) {
@@ -399,7 +444,6 @@ void Octopus::lunge() {
         hasCrashedShipInSession_ = true;
         call(params_.crashShip);
         moves_.play({.id = "attack"});
-        context_.soundsTable.playSound("oct_hits_ship");
         after(800, [this, seaY] {
             common::moveXY(
                 {.obj = group_.ref(), .y = seaY + 700, .dur = 1500, .ease = easing::outQuad, .transIndex = kMoveYSlot});
@@ -408,20 +452,33 @@ void Octopus::lunge() {
 }
 
 void Octopus::throwItem(Household& household) {
-    endThrow();
-    Sprite& dufus = params_.ship.crew().member(ShipChar::Dufus);
-    thrower_ = context_.throwSheet.createSprite(*dufus.parent(), "throw", dufus.position());
+    endThrow(false);
+    ShipCrew& crew = params_.ship.crew();
+    Sprite& dufus = crew.member(ShipChar::Dufus);
+    Group& deck = *dufus.parent();
+    // Just in front of him in the ship, so that the hull still hides his feet.
+    thrower_ = context_.throwSheet.createSprite(deck, "throw", dufus.position() + kThrowerFromDufus);
+    deck.insert(deck.placeOf(dufus) + 1, thrower_);
+    // At his own size: its frames have him where his plain one does.
+    thrower_->xScale = dufus.xScale;
+    thrower_->yScale = dufus.yScale;
     thrower_->setSequence(household.type() == "bucket" ? "throwBucket" : "throwBarrel");
-    thrower_->play();
     dufus.isVisible = false;
-    thrower_->myTimers.add(
-        context_.level.runtime.timers().after(kReleaseMs, [this, &household] { launch(household); }));
-    thrower_->myTimers.add(context_.level.runtime.timers().after(kThrowMs, [this] { endThrow(); }));
+    crew.setBusy(ShipChar::Dufus, true);
+    thrower_->spriteListener = [this, &household](const SpriteEvent& event) {
+        if (event.phase == SpriteEvent::Phase::Ended) return endThrow(true);
+        if (event.frame == kReleaseFrame) launch(household);
+    };
+    thrower_->play();
 }
 
-void Octopus::endThrow() {
+void Octopus::endThrow(bool idleAfter) {
     if (!thrower_) return;
-    params_.ship.crew().member(ShipChar::Dufus).isVisible = true;
+    ShipCrew& crew = params_.ship.crew();
+    crew.member(ShipChar::Dufus).isVisible = true;
+    crew.setBusy(ShipChar::Dufus, false);
+    if (idleAfter) crew.randomAnim(ShipChar::Dufus, kIdleAfterThrowMs);
+    thrower_->spriteListener = nullptr;
     common::cleanUpDisplaySingleObject(std::exchange(thrower_, nullptr).get());
 }
 
@@ -495,7 +552,7 @@ void Octopus::die() {
                  {.obj = group_.ref(), .x = group_->x + 7000, .dur = 8800, .del = 100, .transIndex = kSpareSlot});
              after(900, [this, seaY] {
                  resetHouseholds();
-                 endThrow();
+                 endThrow(true);
                  params_.bombHandler.setWeaponType(Weapon::Bombs);
                  common::moveXY({.obj = group_.ref(),
                                  .y = seaY + 320,

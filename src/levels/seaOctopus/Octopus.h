@@ -64,6 +64,10 @@ public:
     const DisplayObject& hitBody() const { return *hitBody_; }
 
 private:
+    /// The bomb-stealing scene: in from the left, under the ship, and away to the right.
+    void stealBombs();
+    void comeUpUnderTheShip();
+    void shakeTheShip();
     void startEncounter();
     void moveUp(bool first);
     void moveDown(bool hit);
@@ -71,8 +75,8 @@ private:
     void hit(Household& household, Point at);
     /// The dufus winds up and lets go of it.
     void throwItem(Household& household);
-    /// Puts the dufus back as he stands, without letting go of what he held.
-    void endThrow();
+    /// Puts the dufus back as he stands, without letting go of what he held, and idling again a moment later if asked.
+    void endThrow(bool idleAfter);
     void resetHouseholds();
     void clearStars();
     void die();

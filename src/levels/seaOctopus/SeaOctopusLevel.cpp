@@ -73,6 +73,8 @@ private:
     OutOfBombs outOfBombs_{level_.runtime.timers(), stage_.bombHandler, course_.objects(),
                            [this] { levelRestart(RestartReason::BombsUsed); }};
     bool curtainBusy_ = false;
+    /// The ship met an octopus's sensor behind the curtain.
+    bool octopusWaits_ = false;
     /// The course behind each octopus waits off screen until that octopus is beaten, then follows on shifted.
     struct Segment {
         bool resumed = false;
@@ -133,14 +135,21 @@ int SeaOctopusLevel::octopuses() const {
 Callback SeaOctopusLevel::actionOf(std::string_view action) {
     if (action == kSwipeHint) return [this] { stage_.showSwipeHelp(); };
     if (action == kTapHint) return [this] { stage_.showTapHelp(); };
-    if (action == kOctopusComes) return [this] { octopus_.prepare(); };
+    if (action == kOctopusComes) {
+        return [this] {
+            // A restarted ship may stand in the sensor already: the octopus comes once the curtain has opened.
+            if (curtainBusy_) {
+                octopusWaits_ = true;
+            } else {
+                octopus_.prepare();
+            }
+        };
+    }
     return nullptr;
 }
 
 void SeaOctopusLevel::onFrame() {
     stage_.startFrame();
-    // From the last bombs on the ship stays on the water, so that it keeps its place before the wreck.
-    if (ship_.reachedBombsBeforeFinalStructure()) ship_.setJumpAllowed(false);
     // The pieces of a ship wrecked by the octopus fly where they will, and the sea stays where it was until the
     // restart; the camera stops for that, and at the wreck, where the ship no longer jumps.
     if (stage_.camera.state != SeaCameraState::Stop) stage_.keepFlagInView();
@@ -212,7 +221,11 @@ void SeaOctopusLevel::levelRestart(RestartReason reason) {
                                      // Bombs may have knocked pieces off before: the wreck always stands whole again.
                                      wreck_.reset();
                                  },
-                             .onShow = [this] { curtainBusy_ = false; }});
+                             .onShow =
+                                 [this] {
+                                     curtainBusy_ = false;
+                                     if (std::exchange(octopusWaits_, false)) octopus_.prepare();
+                                 }});
 }
 
 }  // namespace

@@ -463,5 +463,61 @@ TEST_F(ShipTest, ARestartAfterAnEmptyCheckpointGoesBackToIt) {
     EXPECT_EQ(layer->numChildren(), children) << "and the mark made to find it is gone";
 }
 
+/// A ship on the water of either sea, that meets the strip before the last bombs in mid-jump.
+struct LastStrip {
+    const char* name;
+    SeaLevel level;
+    bool levelsAndStays;
+};
+
+class ShipAtTheLastStripTest : public test::SeaTest, public testing::WithParamInterface<LastStrip> {
+protected:
+    SeaContext seaOfTheLevel{toolkit,          graphics,       shipSounds.soundsTable(),
+                             GetParam().level, sea.seaBottomY, sea.filters};
+    Sheet mainSheet{runtime, "s_sea_shipAndMore_sprite"};
+    Sheet crewSheet{runtime, "s_sea_chars_sprite"};
+    Ref<Group> layer = stage.addGroup();
+    Ref<Group> inventory = stage.addGroup();
+    BombHandler handler{seaOfTheLevel, *inventory};
+    SeaLimits walls = createSeaBorders(seaOfTheLevel, *layer, sea.filters.withShip);
+    Sea water{seaOfTheLevel, *layer, "levels/seaCommon/liquid_particle.png", walls};
+    Ship ship{seaOfTheLevel,
+              {.insertTo = *layer,
+               .levelGr = stage,
+               .mainSheet = mainSheet,
+               .crewSheet = crewSheet,
+               .sounds = shipSounds,
+               .bombHandler = handler,
+               .position = {500, sea.seaBottomY - 260},
+               .filter = sea.filters.ship}};
+};
+
+TEST_P(ShipAtTheLastStripTest, OnTheOctopusSeaItIsBroughtLevelAsItMeetsTheStripAndJumpsNoMore) {
+    ship.init();
+    player.wait(1500);
+    ship.jump(1);
+    player.wait(300);
+    std::optional<Sensor> strip;
+    strip.emplace(seaOfTheLevel, CourseRow{.type = T::EmptyCheckPoint}, ship.group().x - 250, *layer,
+                  SensorRole::BombsFinalStructure);
+    ASSERT_TRUE(waitFor([&] { return ship.reachedBombsBeforeFinalStructure(); }, 200));
+    const double tilted = ship.group().rotation;
+    ASSERT_GT(std::abs(tilted), 2) << "tilted by the jump";
+    player.wait(400);
+    if (GetParam().levelsAndStays) {
+        EXPECT_NEAR(ship.group().rotation, tilted / 4, std::abs(tilted) / 10) << "three quarters turned, out-quad";
+        player.wait(400);
+        EXPECT_NEAR(ship.group().rotation, 0, 0.01) << "level in 800 ms";
+    }
+    ASSERT_TRUE(waitFor([&] { return !ship.isJumping() && std::abs(ship.group().y - ship.initY()) < 60; }, 5000));
+    ship.jump(1);
+    EXPECT_EQ(ship.isJumping(), !GetParam().levelsAndStays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seas, ShipAtTheLastStripTest,
+                         testing::Values(LastStrip{"seaRocks", SeaLevel::Rocks, false},
+                                         LastStrip{"seaOctopus", SeaLevel::Octopus, true}),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace romp

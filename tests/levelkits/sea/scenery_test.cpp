@@ -192,5 +192,33 @@ TEST_F(SeaSceneryTest, TheCaptainIdlesAsTheVoyageStandsAndLooksOnContentOnceTheG
     }
 }
 
+TEST_F(SeaSceneryTest, TheDufusStandsALittleBiggerOnTheOctopusSeaWhereHeThrowsAndIdlesOnlyWhenNotBusy) {
+    struct Case {
+        SeaLevel level;
+        double dufusScale;
+    };
+    // The crew's scale is 1.2, doubled under half-size art.
+    const double art = sea.halfSizeArt ? 2 : 1;
+    for (const Case c : {Case{SeaLevel::Rocks, 1.2}, Case{SeaLevel::Octopus, 1.26}}) {
+        SCOPED_TRACE(static_cast<int>(c.level));
+        SeaContext seaOfTheLevel{toolkit, graphics, shipSounds.soundsTable(), c.level, sea.seaBottomY, sea.filters};
+        ShipFigure ship(seaOfTheLevel, *layer, mainSheet, crewSheet, {500, 700});
+        Sprite& dufus = ship.crew().member(ShipChar::Dufus);
+        EXPECT_DOUBLE_EQ(dufus.xScale, art * c.dufusScale);
+        EXPECT_DOUBLE_EQ(dufus.yScale, art * c.dufusScale);
+        EXPECT_DOUBLE_EQ(ship.crew().member(ShipChar::Granny).xScale, art * 1.2);
+
+        dufus.setSequence("neutral");
+        ship.crew().setBusy(ShipChar::Dufus, true);
+        ship.crew().randomAnim(ShipChar::Dufus, 100);
+        player.wait(150);
+        EXPECT_EQ(dufus.sequence(), "neutral") << "no idle while he is busy";
+        ship.crew().setBusy(ShipChar::Dufus, false);
+        ship.crew().randomAnim(ShipChar::Dufus, 100);
+        player.wait(150);
+        EXPECT_EQ(dufus.sequence(), "animate");
+    }
+}
+
 }  // namespace
 }  // namespace romp

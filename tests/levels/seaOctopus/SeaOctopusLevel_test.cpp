@@ -11,13 +11,16 @@
 #include "app/App.h"
 #include "levels/LevelGame.h"
 #include "levels/seaChecks.h"
+#include "levels/seaOctopus/Octopus.h"
 #include "levels/worldChecks.h"
 #include "platform/display/Group.h"
+#include "platform/display/Sprite.h"
 #include "platform/physics/Body.h"
 #include "playtest/Game.h"
 #include "playtest/walkthroughs/seaOctopus.h"
 #include "playtest/walkthroughs/sighting.h"
 #include "shell/GameData.h"
+#include "toolkit/widgets/Curtain.h"
 
 namespace romp::test {
 namespace {
@@ -175,6 +178,176 @@ TEST(SeaOctopusLevel, TheOctopusBobsInRocksWhileUpSinksALittleOnceRisenAndComesB
     EXPECT_GT(cameBack, tiltedTo + 10) << "and turning upright again under water";
 }
 
+/// What a look at the octopus and the ship after a tick shows.
+struct Glimpse {
+    double ms;
+    double alpha;
+    double xScale;
+    double x;
+    double y;
+    double rotation;
+    double shipX;
+    /// Its call as it comes, "oct_moves", and its sound as it dives are heard.
+    bool calls;
+    bool dives;
+    /// How far the curtain over a restart has closed.
+    double curtain;
+};
+
+double curtainAlpha(const DisplayObject& object) {
+    if (const auto* curtain = dynamic_cast<const Curtain*>(&object)) return curtain->alpha;
+    double alpha = 0;
+    if (const Group* group = const_cast<DisplayObject&>(object).asGroup()) {
+        for (const auto& child : group->children())
+            alpha = std::max(alpha, curtainAlpha(*child));
+    }
+    return alpha;
+}
+
+/// Looks at the octopus and the ship after every tick, whoever plays.
+class OctopusWatch {
+public:
+    explicit OctopusWatch(OctopusGame& game)
+        : octopus_(*named(game.runtime().stage(), "octopus")),
+          ship_(*named(game.runtime().stage(), "ship")),
+          looks_(game.player().ticked.connect([this, &game, &player = game.player()] {
+              glimpses.push_back({player.nowMs(), octopus_.alpha, octopus_.xScale, octopus_.x, octopus_.y,
+                                  octopus_.rotation, ship_.x, player.hears("oct_moves.mp3"),
+                                  player.hears("oct_down.mp3"), curtainAlpha(game.runtime().stage())});
+          })) {}
+
+    std::vector<Glimpse> glimpses;
+    /// The first glimpse at or after that time.
+    const Glimpse& at(double ms) const {
+        const auto found = std::ranges::find_if(glimpses, [ms](const Glimpse& g) { return g.ms >= ms - 1e-6; });
+        return found == glimpses.end() ? glimpses.back() : *found;
+    }
+    /// When the sound began, from that time on; not one already heard at the first glimpse.
+    std::vector<double> beginnings(bool Glimpse::*sound, double ms) const {
+        std::vector<double> began;
+        bool heard = true;
+        for (const Glimpse& g : glimpses) {
+            if (g.ms >= ms && g.*sound && !heard) began.push_back(g.ms);
+            heard = g.*sound;
+        }
+        return began;
+    }
+
+private:
+    DisplayObject& octopus_;
+    DisplayObject& ship_;
+    Subscription looks_;
+};
+
+TEST(SeaOctopusLevel, TheBombStealingSceneBeginsAMomentAfterTheSensorComesUpUnderTheShipAndCallsAgainBeforeTheShake) {
+    OctopusGame game(1, {1024, 768});
+    Player& player = game.player();
+    Helmsman helm(player);
+    OctopusWatch watch(game);
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_hits_ship.mp3"); }, 60'000)) << "no octopus came";
+    helm.sailUntil([] { return false; }, 1000);  // and on, until it has turned back level
+    const auto shown = std::ranges::find_if(watch.glimpses, [](const Glimpse& g) { return g.alpha > 0; });
+    ASSERT_TRUE(shown != watch.glimpses.end() && shown + 1 != watch.glimpses.end());
+    // The ship meets the sensor: the octopus shows at once, but the scene is chosen a moment later, once the physics
+    // has finished that step.
+    EXPECT_GT(shown->xScale, 0) << "still unturned, where it hides";
+    EXPECT_LT((shown + 1)->xScale, 0) << "turned to swim in from the left a tick later";
+    const double sensorAt = shown->ms;
+    // Under the ship at 2.7 s, and held there, where the ship then was, until it lifts it.
+    const double underAt = watch.at(sensorAt + 2701).shipX - 100;
+    for (double ms = sensorAt + 2750; ms < sensorAt + 3700; ms += 100) {
+        SCOPED_TRACE(ms - sensorAt);
+        EXPECT_NEAR(watch.at(ms).x, underAt, 2);
+    }
+    const std::vector<double> calls = watch.beginnings(&Glimpse::calls, sensorAt);
+    ASSERT_EQ(calls.size(), 2u) << "as it comes, and once more 400 ms after it is under the keel";
+    EXPECT_NEAR(calls[1] - sensorAt, 1 + 3700 + 400, 40);
+    // At 4.7 s it turns back level in 800 ms, fast at first.
+    EXPECT_NEAR(watch.at(sensorAt + 4700).rotation, -30, 0.01);
+    EXPECT_NEAR(watch.at(sensorAt + 5101).rotation, -30 * (1 - 0.75), 2);
+    EXPECT_NEAR(watch.at(sensorAt + 5540).rotation, 0, 0.01);
+}
+
+TEST(SeaOctopusLevel, EachTimeItIsNearlyUpTheOctopusStaysOnlyItsWhileBeforeItDives) {
+    OctopusGame game(1, {1024, 768});
+    Player& player = game.player();
+    Helmsman helm(player);
+    helm.fight = false;
+    OctopusWatch watch(game);
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_hits_ship.mp3"); }, 60'000)) << "no octopus came";
+    const double fightFrom = player.nowMs() + 1000;
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("ship_crash.mp3"); }, 60'000)) << "it never struck";
+    // The first octopus never cheats: it always rises to the same height, and stays 1400 to 2300 ms there, counted
+    // from when it is within 70 of it, as it looks every 20 ms.
+    const double upY = 1536 / 2 + 260 - seaOctopus::kRiseAboveSeaLine;
+    // Its dives take it at least 200 below the sea line.
+    constexpr double kDeepBelowUp = 300;
+    std::vector<double> stays;
+    double after = fightFrom;
+    for (const double diveAt : watch.beginnings(&Glimpse::dives, fightFrom)) {
+        const auto down = std::ranges::find_if(
+            watch.glimpses, [&](const Glimpse& g) { return g.ms > after && g.y > upY + kDeepBelowUp; });
+        const auto up = std::find_if(down, watch.glimpses.end(), [&](const Glimpse& g) { return g.y <= upY + 70; });
+        if (up != watch.glimpses.end() && up->ms < diveAt) stays.push_back(diveAt - up->ms);
+        after = diveAt;
+    }
+    ASSERT_GE(stays.size(), 4u) << "it comes up at its five places before it lunges";
+    for (const double stay : stays) {
+        EXPECT_GE(stay, 1400 - 40);
+        EXPECT_LE(stay, 2300 + 20 + 40);
+    }
+}
+
+TEST(SeaOctopusLevel, TheDufusThrowsJustBesideWhereHeStandsAtHisOwnSizeAndIdlesOnlyASecondAfter) {
+    OctopusGame game(1, {1024, 768});
+    Player& player = game.player();
+    Helmsman helm(player);
+    Group& ship = *named(game.runtime().stage(), "ship")->asGroup();
+    // He stands in the middle of the deck, the thrower a little right of and above him.
+    const auto sprite = [&](const auto& which) -> Sprite* {
+        for (const auto& child : ship.children()) {
+            auto* found = dynamic_cast<Sprite*>(child.get());
+            if (found && which(*found)) return found;
+        }
+        return nullptr;
+    };
+    Sprite& dufus = *sprite([](const Sprite& s) { return s.x == 0; });
+    const auto thrower = [&] { return sprite([](const Sprite& s) { return s.sequence().starts_with("throw"); }); };
+    int throws = 0;
+    std::optional<double> endedAt;
+    std::vector<double> idlesAfterThrows;
+    int idlesWhileThrowing = 0;
+    bool throwing = false;
+    std::string shows = dufus.sequence() + std::to_string(dufus.frame());
+    const auto looks = player.ticked.connect([&] {
+        const Sprite* throwing_ = thrower();
+        if (throwing_ && !throwing) {
+            ++throws;
+            EXPECT_NEAR(throwing_->x - dufus.x, 15, 0.5);
+            EXPECT_NEAR(throwing_->y - dufus.y, -5, 0.5);
+            EXPECT_EQ(throwing_->xScale, dufus.xScale) << "drawn at his own size";
+            EXPECT_EQ(ship.placeOf(*throwing_), ship.placeOf(dufus) + 1) << "just in front of him, behind the hull";
+            EXPECT_FALSE(dufus.isVisible);
+            endedAt.reset();
+        }
+        if (!throwing_ && throwing) endedAt = player.nowMs();
+        throwing = throwing_ != nullptr;
+        // An idle begins "animate" afresh.
+        const std::string now = dufus.sequence() + std::to_string(dufus.frame());
+        if (now == "animate1" && shows != now) {
+            if (throwing) ++idlesWhileThrowing;
+            if (endedAt) idlesAfterThrows.push_back(player.nowMs() - *std::exchange(endedAt, std::nullopt));
+        }
+        shows = now;
+    });
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_over.mp3"); }, 90'000)) << "the throws did not beat it";
+    EXPECT_GE(throws, 5);
+    EXPECT_EQ(idlesWhileThrowing, 0) << "he does not idle while he throws";
+    ASSERT_FALSE(idlesAfterThrows.empty());
+    for (const double idle : idlesAfterThrows)
+        EXPECT_NEAR(idle, 1000, 34) << "idling a second after a throw";
+}
+
 TEST(SeaOctopusLevel, AHitsStarsStayOnlyUntilTheBottomOfTheDiveAndTheBucketsAndBarrelsComeShuffled) {
     OctopusGame game(3, {1280, 720});
     Player& player = game.player();
@@ -219,7 +392,15 @@ TEST(SeaOctopusLevel, AnOctopusThatReachesTheShipWrecksItAndIsFoughtAgainAfterTh
     Helmsman helm(player);
     helm.fight = false;
     ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_moves.mp3"); }, 60'000)) << "no octopus came";
-    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("ship_crash.mp3"); }, 60'000)) << "it never struck";
+    ASSERT_TRUE(helm.sailUntil([&] { return counterIcon(player) == "barrel_bucket"; }, 10'000));
+    bool thumped = false;
+    const auto crashed = [&] {
+        thumped = thumped || player.hears("oct_hits_ship.mp3");
+        return player.hears("ship_crash.mp3");
+    };
+    ASSERT_TRUE(helm.sailUntil(crashed, 60'000)) << "it never struck";
+    helm.sailUntil([&] { return crashed() && false; }, 1500);
+    EXPECT_FALSE(thumped) << "its catch is heard in the ship's crash, with no thump of its own";
     // On a wide screen the ship comes back to the octopus's sensor at once, and the octopus is up again as soon as
     // the curtain that hid it going has opened.
     EXPECT_TRUE(helm.sailUntil([&] { return !seen(player, "ship_mid"); }, 3000)) << "the wreck fades";
@@ -227,6 +408,29 @@ TEST(SeaOctopusLevel, AnOctopusThatReachesTheShipWrecksItAndIsFoughtAgainAfterTh
     helm.fight = true;
     ASSERT_TRUE(helm.sailUntil([&] { return helm.octopus().has_value(); }, 20'000)) << "it comes back";
     ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_over.mp3"); }, 60'000)) << "and is beaten this time";
+}
+
+TEST(SeaOctopusLevel, AfterARestartTheOctopusComesBackOnlyOnceTheCurtainHasOpenedOnEveryScreen) {
+    // On the wider screens the restarted ship stands in the octopus's sensor at once, on the narrower ones it sails
+    // into it soon after.
+    for (const PixelSize screen : {PixelSize{1024, 768}, PixelSize{1280, 720}, PixelSize{2520, 1080}}) {
+        SCOPED_TRACE(screen.width);
+        OctopusGame game(1, screen);
+        Player& player = game.player();
+        Helmsman helm(player);
+        helm.fight = false;
+        ASSERT_TRUE(helm.sailUntil([&] { return player.hears("ship_crash.mp3"); }, 90'000)) << "it never struck";
+        OctopusWatch watch(game);
+        const auto restarted = [&] {
+            return std::ranges::find_if(watch.glimpses, [](const Glimpse& g) { return g.curtain == 1; });
+        };
+        const auto comes = [&] {
+            return std::find_if(restarted(), watch.glimpses.end(), [](const Glimpse& g) { return g.alpha > 0; });
+        };
+        ASSERT_TRUE(helm.sailUntil([&] { return restarted() != watch.glimpses.end(); }, 5000)) << "no restart";
+        ASSERT_TRUE(helm.sailUntil([&] { return comes() != watch.glimpses.end(); }, 10'000)) << "it does not come back";
+        EXPECT_EQ(comes()->curtain, 0) << "it comes once the curtain has opened, where a child sees it";
+    }
 }
 
 TEST(SeaOctopusLevel, ARestartPutsTheOctopusAndTheBucketsAndBarrelsAwayOnlyOnceTheCurtainHasClosed) {
