@@ -113,7 +113,7 @@ DisplayObject* named(DisplayObject& object, std::string_view name) {
     return nullptr;
 }
 
-TEST(SeaOctopusLevel, TheOctopusBobsInRocksWhileUpSinksALittleOnceRisenAndComesBackFromItsDivesTilt) {
+TEST(SeaOctopusLevel, TheOctopusBobsInRocksWhileUpAndComesBackFromItsDivesTilt) {
     OctopusGame game(1, {1024, 768});
     Player& player = game.player();
     Helmsman helm(player);
@@ -137,14 +137,12 @@ TEST(SeaOctopusLevel, TheOctopusBobsInRocksWhileUpSinksALittleOnceRisenAndComesB
     helm.sailUntil([&] { return player.nowMs() >= cameAt + 2600; }, 2000);
     EXPECT_NEAR(ship.rotation, 0, 0.5) << "the ship is level as the octopus comes up under it";
 
-    // The fight: up, rocking about its lean and sinking a little, then down with a tilt that it comes back from.
+    // The fight: up, rocking about its lean, then down with a tilt that it comes back from.
     ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_moves.mp3") && octopus.y < seaY; }, 15'000));
     const double upAt = player.nowMs();
     int turns = 0;
     double lastRotation = octopus.rotation;
     double lastStep = 0;
-    std::optional<double> sinkFrom;
-    double sunk = 0;
     const auto up = [&] {
         if (player.nowMs() > upAt + 900) {
             const double step = octopus.rotation - lastRotation;
@@ -152,17 +150,10 @@ TEST(SeaOctopusLevel, TheOctopusBobsInRocksWhileUpSinksALittleOnceRisenAndComesB
             if (step != 0) lastStep = step;
         }
         lastRotation = octopus.rotation;
-        const Body* body = octopus.body();
-        if (body && body->type() == BodyType::Dynamic && octopus.y < seaY) {
-            if (!sinkFrom) sinkFrom = octopus.y;
-            sunk = octopus.y - *sinkFrom;
-        }
         return player.hears("oct_down.mp3");
     };
     ASSERT_TRUE(helm.sailUntil(up, 8000)) << "it never dived";
     EXPECT_GE(turns, 1) << "it rocks while it is up";
-    EXPECT_GT(sunk, 0) << "it sinks once it has risen";
-    EXPECT_LT(sunk, 120) << "but only a little before it dives";
     double tiltedTo = 0;
     double cameBack = -INFINITY;
     const auto down = [&] {
@@ -176,6 +167,43 @@ TEST(SeaOctopusLevel, TheOctopusBobsInRocksWhileUpSinksALittleOnceRisenAndComesB
     ASSERT_TRUE(helm.sailUntil(down, 8000)) << "it never came up again";
     EXPECT_LT(tiltedTo, -15) << "tilted back as it dives";
     EXPECT_GT(cameBack, tiltedTo + 10) << "and turning upright again under water";
+}
+
+TEST(SeaOctopusLevel, OnceItsRiseHasEndedTheOctopusSinksALittleUntilItDives) {
+    // It is let go to sink only when its stay outlasts its rise, as about one rise in ten does: the first fights of a
+    // few games are watched, until one has such a rise.
+    const double seaY = 1536 / 2 + 260;
+    int sinkingRises = 0;
+    for (std::uint64_t seed = 1; seed <= 8 && sinkingRises == 0; ++seed) {
+        OctopusGame game(seed, {1024, 768});
+        Player& player = game.player();
+        Helmsman helm(player);
+        helm.fight = false;
+        ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_moves.mp3"); }, 60'000)) << "no octopus came";
+        DisplayObject& octopus = *named(game.runtime().stage(), "octopus");
+        // Past the bomb-stealing scene, the fight: unhit, it rises five times before it makes for the ship.
+        const double cameAt = player.nowMs();
+        helm.sailUntil([&] { return player.nowMs() >= cameAt + 6500; }, 8000);
+        for (int rise = 0; rise < 5; ++rise) {
+            ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_moves.mp3") && octopus.y < seaY; }, 15'000));
+            std::optional<double> sinkFrom;
+            double sunk = 0;
+            const auto up = [&] {
+                const Body* body = octopus.body();
+                if (body && body->type() == BodyType::Dynamic && octopus.y < seaY) {
+                    if (!sinkFrom) sinkFrom = octopus.y;
+                    sunk = octopus.y - *sinkFrom;
+                }
+                return player.hears("oct_down.mp3");
+            };
+            if (!helm.sailUntil(up, 8000)) break;  // the lunge
+            if (!sinkFrom) continue;
+            ++sinkingRises;
+            EXPECT_GT(sunk, 0) << "seed " << seed << ", rise " << rise << ": it sinks once it has risen";
+            EXPECT_LT(sunk, 120) << "seed " << seed << ", rise " << rise << ": but only a little before it dives";
+        }
+    }
+    EXPECT_GE(sinkingRises, 1) << "a stay that outlasts its rise lets the octopus go to sink";
 }
 
 /// What a look at the octopus and the ship after a tick shows.
