@@ -1,6 +1,8 @@
 #include "levelkits/sea/Ship.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "game/View.h"
 #include "levelkits/sea/Bomb.h"
@@ -173,7 +175,9 @@ void Ship::smokeFor(DisplayObject& bomb, Group* structure) {
     Group& blackGroup = structure ? *structure : *blackSmoke_;
     const auto black = blackGroup.add<Emitter>("js_black_smoke.json");
     black->setPosition(ahead(blackGroup));
-    const auto fadeOut = [black = black.get()] {
+    // Its own end or the bomb's, whichever comes first, fades it out; the other then finds it fading already.
+    const auto fadeOut = [black = black.get(), fading = std::make_shared<bool>(false)] {
+        if (std::exchange(*fading, true)) return;
         black->myTimers.clear();
         common::moveXY({.obj = black, .x = black->x + 360, .dur = 800, .ease = easing::outQuad});
         common::scaleObj({.obj = black, .ySc = black->xScale * 2.5, .dur = 800, .ease = easing::outQuad});
