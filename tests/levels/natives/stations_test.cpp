@@ -69,6 +69,26 @@ TEST(SlingStations, DrawTheWalkersOfTheThirdAndFourthInFrontOfTheirCoconutAndThe
     }
 }
 
+TEST(SlingStations, ThePiratesAndTheSideNativesStandOnTheJunglesOwnSandShadow) {
+    JungleGame game;
+    // The sand shade that the jungle lays under its rocks and plants, at its full strength, and not the paler shadow
+    // that a character has elsewhere.
+    std::map<std::string, int> shadowed;
+    for (DisplayObject* object : allOf(game)) {
+        const std::string name = object->myName;
+        if (name != "girl" && name != "dufus" && name != "p3_2" && name != "p4_1" && name != "p5_1" && name != "p5_2")
+            continue;
+        Group* posture = object->asGroup();
+        ASSERT_TRUE(posture && !posture->children().empty()) << name;
+        DisplayObject& shadow = *posture->children().at(0);
+        ASSERT_TRUE(shadow.asGroup() && shadow.asGroup()->children().at(0)->pictureName() == "shadow") << name;
+        EXPECT_EQ(shadow.alpha, 1) << name;
+        ++shadowed[name];
+    }
+    for (const char* name : {"girl", "dufus", "p3_2", "p4_1", "p5_1", "p5_2"})
+        EXPECT_EQ(shadowed[name], 2) << name << ": a shadow under each of his or her two postures";
+}
+
 TEST(SlingStations, TheFourthAndFifthLayTheirNativesShadowsBackAsTheyStartAgain) {
     JungleGame game;
     Player& player = game.player();

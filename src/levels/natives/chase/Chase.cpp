@@ -87,9 +87,12 @@ void Chase::createRocks() {
 }
 
 void Chase::createGranny() {
-    granny_ = &jungle_.level.characters().create(
-        CharacterType::Granny,
-        {.side = Side::Left, .insertTo = jungle_.frontGroup, .at = {kLength + 30000, 0}, .from = From::Natives});
+    granny_ =
+        &jungle_.level.characters().create(CharacterType::Granny, {.side = Side::Left,
+                                                                   .insertTo = jungle_.frontGroup,
+                                                                   .at = {kLength + 30000, 0},
+                                                                   .from = From::Natives,
+                                                                   .shadow = jungle_.sandShadow(*jungle_.frontGroup)});
     granny_->setActive(Side::Left);
     granny_->left().group->alpha = 0;
     granny_->storePostureDepths();

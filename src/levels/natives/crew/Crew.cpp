@@ -26,9 +26,11 @@ Readiness canReact(const Character& character) {
     return character.isMoving() || character.getAnimId(true) == "dig_dufus" ? Readiness::Face : Readiness::None;
 }
 
-Character& land(Characters& cast, CharacterType type, Group& layer, Point at) {
+Character& land(Characters& cast, CharacterType type, Group& layer, Point at,
+                const std::function<Ref<DisplayObject>(Group&)>& sandShadow) {
     const auto posture = [&](Side side) {
-        return PostureParams{.side = side, .insertTo = GroupRef(layer), .at = at, .from = From::Natives};
+        return PostureParams{
+            .side = side, .insertTo = GroupRef(layer), .at = at, .from = From::Natives, .shadow = sandShadow(layer)};
     };
     Character& character = cast.create(type, posture(Side::Right));
     character.create(posture(Side::Left));
@@ -37,9 +39,9 @@ Character& land(Characters& cast, CharacterType type, Group& layer, Point at) {
 
 }  // namespace
 
-Crew::Crew(Characters& cast, Group& layer, double girlX)
-    : dufus(land(cast, CharacterType::Dufus, layer, {girlX + kSpaceFromLeader, kDufusY}), {}),
-      girl(land(cast, CharacterType::Girl, layer, {girlX, kGirlY}), {}),
+Crew::Crew(Characters& cast, Group& layer, double girlX, const std::function<Ref<DisplayObject>(Group&)>& sandShadow)
+    : dufus(land(cast, CharacterType::Dufus, layer, {girlX + kSpaceFromLeader, kDufusY}, sandShadow), {}),
+      girl(land(cast, CharacterType::Girl, layer, {girlX, kGirlY}, sandShadow), {}),
       runtime_(cast.runtime()) {
     for (Walker* walker : {&dufus, &girl}) {
         walker->turn(Side::Left);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "levelkits/walking/Walker.h"
 
 namespace romp {
@@ -11,7 +13,8 @@ namespace romp::natives {
 /// The girl, whom the player leads, and the dufus who follows her.
 class Crew {
 public:
-    Crew(Characters& cast, Group& layer, double girlX);
+    /// Each posture stands on a shadow made by `sandShadow` in the layer.
+    Crew(Characters& cast, Group& layer, double girlX, const std::function<Ref<DisplayObject>(Group&)>& sandShadow);
 
     // The girl is made last, to be drawn in front.
     Walker dufus;

@@ -34,7 +34,8 @@ constexpr double kStarsY = -200;
 constexpr double kStarsMs = 4000;
 constexpr std::string_view kStarsName = "sleepStars";
 
-Character& make(Characters& cast, Group& layer, const Kind& kind) {
+Character& make(Characters& cast, Group& layer, const Kind& kind,
+                const std::function<Ref<DisplayObject>(Group&)>& sandShadow) {
     const auto posture = [&](Side side) {
         return PostureParams{.side = side, .insertTo = GroupRef(layer), .subType = kind.subType};
     };
@@ -43,8 +44,13 @@ Character& make(Characters& cast, Group& layer, const Kind& kind) {
         front.skipShadow = true;
         return cast.create(kind.type, front);
     }
-    Character& native = cast.create(kind.type, posture(Side::Right));
-    native.create(posture(Side::Left));
+    const auto side = [&](Side which) {
+        PostureParams params = posture(which);
+        params.shadow = sandShadow(layer);
+        return params;
+    };
+    Character& native = cast.create(kind.type, side(Side::Right));
+    native.create(side(Side::Left));
     return native;
 }
 
@@ -71,9 +77,10 @@ void Native::setSensor(bool isSensor) const {
         if (Body* body = posture->group->body()) body->setSensor(isSensor);
 }
 
-Natives::Natives(Characters& cast, Group& layer) : runtime_(cast.runtime()) {
+Natives::Natives(Characters& cast, Group& layer, const std::function<Ref<DisplayObject>(Group&)>& sandShadow)
+    : runtime_(cast.runtime()) {
     for (const Kind& kind : kKinds) {
-        Character& character = make(cast, layer, kind);
+        Character& character = make(cast, layer, kind, sandShadow);
         character.setActive(kind.active, {.doRandomAnim = true});
         for (const auto& posture : character.postures()) {
             if (kind.bodyOffsetY) addBody(*posture, *kind.bodyOffsetY);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string_view>
 
 #include "characters/Character.h"
@@ -35,7 +36,8 @@ struct Native {
 /// The seven natives of the slingshot stations, made hidden. Each station places and shows its own.
 class Natives {
 public:
-    Natives(Characters& cast, Group& layer);
+    /// Each side posture stands on a shadow made by `sandShadow` in the layer; the front natives have none.
+    Natives(Characters& cast, Group& layer, const std::function<Ref<DisplayObject>(Group&)>& sandShadow);
 
     Native& operator[](std::string_view id);
     std::deque<Native>& all() { return natives_; }

@@ -18,7 +18,8 @@ constexpr double kSleepFadeMs = 3000;
 
 Stations::Stations(Jungle& jungle, Callback onChase)
     : jungle_(jungle),
-      natives_(jungle.level.characters(), *jungle.backGroup),
+      natives_(jungle.level.characters(), *jungle.backGroup,
+               [&jungle](Group& parent) { return jungle.sandShadow(parent); }),
       shooting_(jungle),
       slingStations_(makeSlingStations()),
       digStation_(jungle),
