@@ -195,16 +195,21 @@ TEST(BeachStations, TheCloseUpEndsThoughTheSecondCoconutMissesTheDufus) {
     game.expectWinnable();
 }
 
-TEST(BeachStations, TheSlingshotIsPutAwayAsSoonAsTheLastCoconutHasFaded) {
-    BeachGame game;
-    Player& player = game.player();
+/// From the start of the coconuts, each coconut knocked loose in turn; the last has only just been hit.
+void knockAllCoconutsLoose(BeachGame& game) {
     game.reach(Puzzle::Coconuts);
     game.raiseSlingshot();
     while (game.coconutsInPalm() > 1) {
         game.knockCoconutLoose();
-        player.wait(4500);
+        game.player().wait(4500);
     }
     game.knockCoconutLoose();
+}
+
+TEST(BeachStations, TheSlingshotIsPutAwayAsSoonAsTheLastCoconutHasFaded) {
+    BeachGame game;
+    Player& player = game.player();
+    knockAllCoconutsLoose(game);
     // As though it had flown to the inventory at once. The stone left alone fades only 800 ms after it lands.
     forEachNamed(game.runtime().stage(), "coconut", [](DisplayObject& coconut) { coconut.alpha = 0; });
     const double hitMs = player.nowMs();
@@ -217,13 +222,7 @@ TEST(BeachStations, TheSlingshotIsPutAwayAsSoonAsTheLastCoconutHasFaded) {
 TEST(BeachStations, TheCaptainMayWalkOffAsSoonAsTheLastCoconutFalls) {
     BeachGame game;
     Player& player = game.player();
-    game.reach(Puzzle::Coconuts);
-    game.raiseSlingshot();
-    while (game.coconutsInPalm() > 1) {
-        game.knockCoconutLoose();
-        player.wait(4500);
-    }
-    game.knockCoconutLoose();
+    knockAllCoconutsLoose(game);
     const double place = game.placeOf("captain");
     // Once he has put the slingshot away, and while the coconut is still on its way.
     player.wait(1000);
