@@ -208,6 +208,29 @@ TEST(Bridge, APirateStartedAgainInTheAirIsShownAsHighOnTheScreenAsWhenItLiftedOf
     EXPECT_NEAR(*atRestart, *atLiftOff, 15);
 }
 
+/// When the first bird to burst a balloon squawks, in a game in which the first pirate is flown into one.
+std::optional<double> firstBurstMs(std::uint64_t seed, PixelSize screen) {
+    BridgeGame game(seed, screen);
+    Player& player = game.player();
+    EXPECT_EQ(game.runtime().display().isHalfSize(), screen.height < 1027);
+    std::optional<double> burstMs;
+    const Subscription watch = player.ticked.connect([&] {
+        if (!burstMs && player.hears("bird_scared.mp3")) burstMs = player.nowMs();
+    });
+    walkthrough::flyAcross(player, walkthrough::pickPirate(player), {.meetBirdOnce = true});
+    return burstMs;
+}
+
+TEST(Bridge, TheSameFlightMeetsItsBirdOnTheSameTickWithEitherSizeOfArt) {
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        const auto full = firstBurstMs(seed, {2048, 1536});
+        const auto half = firstBurstMs(seed, {1024, 768});
+        ASSERT_TRUE(full && half);
+        EXPECT_EQ(*half, *full);
+    }
+}
+
 TEST(Bridge, TheGrannyCrossingLastJumpsDownToTheGemAndHerShadowComesBackOnlyAsSheLands) {
     BridgeGame game;
     Player& player = game.player();
