@@ -251,7 +251,7 @@ void BalloonFlight::flyStep() {
     } else if (group.y <= crossings_.current->row.flyLimitYmin) {
         velocityY_ = 0;
     }
-    flying_.placeBody();
+    flying_.placeBody(posture);
 }
 
 void BalloonFlight::onBirdTouch(DisplayObject& bird) {

@@ -206,9 +206,12 @@ void FlyingBalloon::toHand(const Posture&, const PirateRow& row, bool animated) 
         {.obj = group_.ref(), .x = row.handOffset.x, .y = row.handOffset.y, .dur = 200, .transIndex = kMoveSlot});
 }
 
-void FlyingBalloon::placeBody() {
-    // The middle of the picture, which lies half its height above its anchor.
-    bodyObj_->setPosition(stage_.frontGr->contentToLocal(main_->localToContent()));
+void FlyingBalloon::placeBody(const Posture& posture) {
+    // The body's pieces lie round a point half the balloon's height above where its ribbon is tied, at the pirate's
+    // own scale.
+    const Point tie = stage_.frontGr->contentToLocal(group_->localToContent(main_->position()));
+    const double raise = main_->height() * main_->yScale * posture.group->yScale * 0.5;
+    bodyObj_->setPosition({tie.x, tie.y - raise});
 }
 
 void FlyingBalloon::letGo() {

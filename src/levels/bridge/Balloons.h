@@ -63,7 +63,7 @@ public:
     void grab(Posture& posture, const Group& standing);
     void toHand(const Posture& posture, const PirateRow& row, bool animated);
     /// Puts the body on the balloon, once a tick of the flight.
-    void placeBody();
+    void placeBody(const Posture& posture);
     void letGo();
 
 private:

@@ -36,10 +36,11 @@ Birds::Birds(Stage& stage) : stage_(stage), feathers_(stage.frontGr->add<Emitter
         sprite.myName = "bird";
         sprite.setSequence("fly");
         sprite.scale(kBirdScale);
-        const double halfW = 0.1 * common::ws(sprite) / std::abs(sprite.xScale);
-        const double halfH = 0.08 * common::hs(sprite) / std::abs(sprite.yScale);
-        const double cx = kBeak.x / std::abs(sprite.xScale);
-        const double cy = kBeak.y / std::abs(sprite.yScale);
+        // A body's shape is not scaled with its object, so the box is measured in the drawn bird, whose size is the
+        // same with either size of art.
+        const double halfW = 0.1 * common::ws(sprite);
+        const double halfH = 0.08 * common::hs(sprite);
+        const auto [cx, cy] = kBeak;
         Body* body = common::addPhBody({.obj = bird.sprite.ref(),
                                         .bodyShape = Vertices{cx - halfW, cy - halfH, cx + halfW, cy - halfH,
                                                               cx + halfW, cy + halfH, cx - halfW, cy + halfH},

@@ -1,6 +1,12 @@
+#include <algorithm>
+#include <cmath>
+
 #include "levels/bridge/BridgeGame.h"
 #include "levels/worldChecks.h"
+#include "platform/display/Group.h"
+#include "platform/display/render/Bitmap.h"
 #include "playtest/driver/Monkey.h"
+#include "toolkit/common/bodies.h"
 
 namespace romp {
 namespace {
@@ -206,6 +212,106 @@ TEST(Bridge, APirateStartedAgainInTheAirIsShownAsHighOnTheScreenAsWhenItLiftedOf
     ASSERT_TRUE(atLiftOff && atRestart);
     // The rise has begun in the tick that shows her again.
     EXPECT_NEAR(*atRestart, *atLiftOff, 15);
+}
+
+/// When the first bird to burst a balloon squawks, in a game in which the first pirate is flown into one.
+std::optional<double> firstBurstMs(std::uint64_t seed, PixelSize screen) {
+    BridgeGame game(seed, screen);
+    Player& player = game.player();
+    EXPECT_EQ(game.runtime().display().isHalfSize(), screen.height < 1027);
+    std::optional<double> burstMs;
+    const Subscription watch = player.ticked.connect([&] {
+        if (!burstMs && player.hears("bird_scared.mp3")) burstMs = player.nowMs();
+    });
+    walkthrough::flyAcross(player, walkthrough::pickPirate(player), {.meetBirdOnce = true});
+    return burstMs;
+}
+
+TEST(Bridge, TheSameFlightMeetsItsBirdOnTheSameTickWithEitherSizeOfArt) {
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        const auto full = firstBurstMs(seed, {2048, 1536});
+        const auto half = firstBurstMs(seed, {1024, 768});
+        ASSERT_TRUE(full && half);
+        EXPECT_EQ(*half, *full);
+    }
+}
+
+DisplayObject* named(DisplayObject& object, std::string_view name) {
+    if (object.myName == name) return &object;
+    if (const Group* group = object.asGroup()) {
+        for (const auto& child : group->children()) {
+            if (DisplayObject* found = named(*child, name)) return found;
+        }
+    }
+    return nullptr;
+}
+
+/// The box round the balloon's red as it shows on the screen, within its picture's frame, in content units.
+Bounds drawnBalloon(BridgeGame& game, const DisplayObject& balloon) {
+    const Bitmap shown = game.runtime().display().capture();
+    const Bounds view = game.player().screen();
+    const Bounds frame = balloon.contentBounds();
+    const double perPixel = view.width() / shown.width();
+    Bounds red{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (int row = std::max(0, static_cast<int>((frame.yMin - view.yMin) / perPixel));
+         row < std::min(shown.height(), static_cast<int>((frame.yMax - view.yMin) / perPixel)); ++row) {
+        for (int column = std::max(0, static_cast<int>((frame.xMin - view.xMin) / perPixel));
+             column < std::min(shown.width(), static_cast<int>((frame.xMax - view.xMin) / perPixel)); ++column) {
+            const Pixel pixel = shown.at(column, row);
+            if (pixel.r < 170 || pixel.g > 90 || pixel.b > 100) continue;
+            const Point at{view.xMin + column * perPixel, view.yMin + row * perPixel};
+            red = red.united({at.x, at.y, at.x, at.y});
+        }
+    }
+    return red;
+}
+
+/// The box round the pieces of an object's body, in content units.
+Bounds bodyBounds(const DisplayObject& object) {
+    const BodyRecipe& recipe = *object.body()->recipe;
+    Bounds box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const BodyShape& piece : recipe.bodyData->shapes) {
+        for (const Point vertex : common::toPoints(piece.shape)) {
+            const Point at = object.localToContent({vertex.x * recipe.physicsScX, vertex.y * recipe.physicsScY});
+            box = box.united({at.x, at.y, at.x, at.y});
+        }
+    }
+    return box;
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? NAN : values[values.size() / 2];
+}
+
+TEST(Bridge, TheBirdsMeetTheBalloonWhereItIsDrawnAndNotBelowIt) {
+    BridgeGame game;
+    Player& player = game.player();
+    const std::string pirate = walkthrough::pickPirate(player);
+    const DisplayObject& balloon = *named(game.runtime().stage(), "balloon");
+    const DisplayObject& body = *named(game.runtime().stage(), "balloonBody");
+    // Now and then through the flight, until the balloon is first lost; a bird in front of it may show red too.
+    std::vector<double> across;
+    std::vector<double> tops;
+    bool isLost = false;
+    int ticks = 0;
+    const Subscription watch = player.ticked.connect([&] {
+        const auto place = walkthrough::placeOf(player, pirate);
+        if (isLost || ++ticks % 20 || !place || place->along < 0 || !body.body()) return;
+        isLost = !balloon.isVisible;
+        if (isLost) return;
+        const Bounds drawn = drawnBalloon(game, balloon);
+        const Bounds met = bodyBounds(body);
+        across.push_back(met.centre().x - drawn.centre().x);
+        tops.push_back(met.yMin - drawn.yMin);
+    });
+    walkthrough::flyAcross(player, pirate, {.meetBirdOnce = true});
+    ASSERT_GE(across.size(), 10u);
+    EXPECT_NEAR(median(across), 0, 5) << "its middle across";
+    // Its top is as high as the balloon's, a little higher while the picture grows towards the size that the body
+    // takes at once.
+    EXPECT_THAT(median(tops), AllOf(Ge(-15), Le(0))) << "its top";
 }
 
 TEST(Bridge, TheGrannyCrossingLastJumpsDownToTheGemAndHerShadowComesBackOnlyAsSheLands) {
