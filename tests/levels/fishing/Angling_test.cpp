@@ -141,5 +141,40 @@ TEST(Angling, NoFishStaysOnTheDufusHoweverFastTheyCome) {
     }
 }
 
+TEST(Angling, EachFishThatLandsOnTheDufusComesToRestOnTheCrownOfHisBandana) {
+    for (const int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        FishingGame game(seed);
+        Player& player = game.player();
+        int hits = 0;
+        bool wasHit = false;
+        int ticksSinceHit = -1;
+        while ((hits < 3 || ticksSinceHit >= 0) && player.nowMs() < 4 * 60'000) {
+            seesFishAtLine(player) ? player.tap(kOnTheRod) : player.tick();
+            const bool isHit = player.hears("dufus_fish.mp3");
+            if (isHit && !wasHit) {
+                ++hits;
+                ticksSinceHit = 0;
+            }
+            wasHit = isHit;
+            // The fish has landed as he is hit, and has long settled after six ticks.
+            if (ticksSinceHit < 0 || ++ticksSinceHit < 6) continue;
+            ticksSinceHit = -1;
+
+            const double dufusX = player.find("dufus").front().x;
+            const Sighting bandana = std::ranges::min(player.find("bandana"), {},
+                                                      [&](const Sighting& seen) { return std::abs(seen.x - dufusX); });
+            const double top = bandana.y - bandana.height / 2;
+            // Its belly on the crown: its lower edge sinks into the cloth, but not far, wherever he stood.
+            const bool sits = std::ranges::any_of(player.find("fish"), [&](const Sighting& fish) {
+                const double sunk = (fish.y + fish.height / 2 - top) / bandana.height;
+                return std::abs(fish.x - bandana.x) < bandana.width / 2 && sunk > 0.3 && sunk < 0.8;
+            });
+            EXPECT_TRUE(sits) << "hit " << hits;
+        }
+        EXPECT_EQ(hits, 3);
+        EXPECT_EQ(ticksSinceHit, -1);
+    }
+}
 }  // namespace
 }  // namespace romp
