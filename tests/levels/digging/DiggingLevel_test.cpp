@@ -32,11 +32,24 @@ TEST(Beach, TheLengthOfTheSwipePicksThePaceAndTheDufusKeepsUp) {
     }
 }
 
-TEST(Beach, TheOpeningDoesNotStopAPlayerWhoSetsOffAtOnce) {
-    BeachGame game;
-    const double start = game.placeOf("captain");
-    game.swipe(400, 4000);
-    EXPECT_GT(game.placeOf("captain") - start, 3000);
+TEST(Beach, ACaptainSwipedOnFromTheStartStillStopsToPointTheWay) {
+    for (const double swipe : {150, 400}) {
+        SCOPED_TRACE(swipe);
+        BeachGame game;
+        Player& player = game.player();
+        bool hasPointed = false;
+        const Subscription watch = player.ticked.connect([&] { hasPointed |= game.sees("hand_right_point"); });
+        const double start = game.placeOf("captain");
+        game.swipe(swipe, 4000);
+        EXPECT_TRUE(hasPointed);
+        // He set off, and the finger held down did not take him on once he had stopped.
+        const double stop = game.placeOf("captain");
+        EXPECT_THAT(stop - start, AllOf(Gt(200), Lt(1400)));
+        player.wait(4000);
+        EXPECT_NEAR(game.placeOf("captain"), stop, 100);
+        // And the dufus came up behind him.
+        EXPECT_THAT(game.placeOf("captain") - game.placeOf("dufus"), AllOf(Gt(150), Lt(500)));
+    }
 }
 
 TEST(Beach, TheSwipeIsTaughtUntilItIsLearned) {

@@ -168,6 +168,9 @@ TEST(BeachStations, HoweverHeRunsUpTheCaptainHasRoomToAimAndCanReachEveryCoconut
 TEST(BeachStations, TheCloseUpEndsThoughTheSecondCoconutMissesTheDufus) {
     BeachGame game;
     Player& player = game.player();
+    // The stone below meets the second coconut late enough in its flight for the dufus to run off only from where the
+    // captain stands when he has set off after the opening.
+    player.wait(5000);
     game.reach(Puzzle::Coconuts);
     game.raiseSlingshot();
     game.knockCoconutLoose();
