@@ -181,6 +181,27 @@ TEST(BeachStations, TheCaptainStopsToCheerTheRisingChestThoughHeIsWalkingOff) {
     }
 }
 
+TEST(BeachStations, ASecondFingerThatTakesUpTheRockLeavesTheFirstToWalkTheCaptainOn) {
+    BeachGame game;
+    Player& player = game.player();
+    game.reach(Puzzle::Rock);
+    const Point sand{1024, 1500};
+    player.down(sand);
+    player.slide(sand, sand - Point{150, 0}, 100);
+    const Point onRow{game.look("hatch_lines").x, player.find("rockRow").front().y};
+    player.drag(onRow, onRow + Point{150, 0}, 300, 2);
+    ASSERT_TRUE(player.waitUntil([&] { return game.inHand("coconutItem").has_value(); }, 10'000));
+    const double place = game.placeOf("captain");
+
+    // The same finger, held down all the while, now runs him off.
+    player.slide(sand - Point{150, 0}, sand - Point{400, 0}, 100);
+    player.wait(1500);
+    EXPECT_LT(game.placeOf("captain"), place - 500);
+    EXPECT_FALSE(game.inHand("coconutItem"));
+    player.up(sand - Point{400, 0});
+    game.expectWinnable();
+}
+
 TEST(BeachStations, HoweverHeRunsUpTheCaptainHasRoomToAimAndCanReachEveryCoconut) {
     for (int stepsBack = 0; stepsBack < 6; ++stepsBack) {
         SCOPED_TRACE(stepsBack);
