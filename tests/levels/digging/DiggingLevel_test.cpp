@@ -52,6 +52,33 @@ TEST(Beach, ACaptainSwipedOnFromTheStartStillStopsToPointTheWay) {
     }
 }
 
+TEST(Beach, TheCaptainStaysOnTheScreenHoweverFarTheViewFallsBehind) {
+    BeachGame game;
+    Player& player = game.player();
+    game.goTo(Puzzle::Barrel);
+    player.wait(1500);
+    std::vector<DisplayObject*> postures;
+    const std::function<void(DisplayObject&)> visit = [&](DisplayObject& object) {
+        if (object.myName == "captain") postures.push_back(&object);
+        if (const Group* group = object.asGroup()) {
+            for (const auto& child : group->children())
+                visit(*child);
+        }
+    };
+    visit(game.runtime().stage());
+    ASSERT_FALSE(postures.empty());
+    // As though the view had stopped short of him in the middle of the beach.
+    DisplayObject& characters = *postures.front()->parent();
+    const Subscription pin = player.ticked.connect([&, x = characters.x] { characters.x = x; });
+
+    for (const double swipe : {400, -400}) {
+        SCOPED_TRACE(swipe);
+        game.swipe(swipe, 5000);
+        const DisplayObject& shown = **std::ranges::find_if(postures, &DisplayObject::isVisible);
+        EXPECT_THAT(shown.localToContent().x, AllOf(Gt(player.screen().xMin), Lt(player.screen().xMax)));
+    }
+}
+
 TEST(Beach, TheSwipeIsTaughtUntilItIsLearned) {
     BeachGame game;
     Player& player = game.player();

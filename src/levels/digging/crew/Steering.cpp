@@ -76,7 +76,8 @@ bool Steering::isAtLimit(int heading) const {
 }
 
 void Steering::watchScreenLimit() {
-    if (!isAtLimit(captain_.shown().sign)) return;
+    // Wherever the view has got to, he does not walk out of it.
+    if (!isCharApproachingScreenLimit(captain_.character, {.stepX = captain_.shown().sign})) return;
     captain_.stopCharacter({}, {}, [this] { bringBackInsideScreenLimit(captain_.character); });
 }
 
