@@ -129,11 +129,11 @@ void DigSite::endDig() {
 }
 
 void DigSite::showChest() {
-    // Neither drops out of a walk for it, once the player has left.
-    const auto cheer = [this](Walker& walker) {
-        if (!walker.gait() && !params_.onChestRises) cheerSmall(walker.character);
+    // Unless told otherwise, neither drops out of a walk for it, once the player has left.
+    const auto cheer = [this](Walker& walker, bool onTheWayToo = false) {
+        if ((onTheWayToo || !walker.gait()) && !params_.onChestRises) cheerSmall(walker.character);
     };
-    cheer(leader_);
+    cheer(leader_, params_.leaderCheersOnTheWay);
     call(params_.onChestRises);
     stage_.playSound("chest_out");
     common::removeTapListener(hitArea_.ref());

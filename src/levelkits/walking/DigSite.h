@@ -38,6 +38,8 @@ public:
         bool dufusStaysStill = false;
         /// The dufus is pleased with his first dig.
         bool smilesAtFirstDig = true;
+        /// The leader stops to cheer the rising chest even when he is walking off.
+        bool leaderCheersOnTheWay = false;
 
         Callback onTap;
         Callback onDigStart;

@@ -36,8 +36,6 @@ public:
 
     /// The station that the player is busy with, if any.
     Station* activeStation = nullptr;
-    /// A station takes the crew over.
-    Signal<> stationEngaged;
     /// Counts from 1 to 10000 and starts again.
     int frameCount = 0;
 

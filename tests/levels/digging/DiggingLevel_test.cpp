@@ -32,11 +32,51 @@ TEST(Beach, TheLengthOfTheSwipePicksThePaceAndTheDufusKeepsUp) {
     }
 }
 
-TEST(Beach, TheOpeningDoesNotStopAPlayerWhoSetsOffAtOnce) {
+TEST(Beach, ACaptainSwipedOnFromTheStartStillStopsToPointTheWay) {
+    for (const double swipe : {150, 400}) {
+        SCOPED_TRACE(swipe);
+        BeachGame game;
+        Player& player = game.player();
+        bool hasPointed = false;
+        const Subscription watch = player.ticked.connect([&] { hasPointed |= game.sees("hand_right_point"); });
+        const double start = game.placeOf("captain");
+        game.swipe(swipe, 4000);
+        EXPECT_TRUE(hasPointed);
+        // He set off, and the finger held down did not take him on once he had stopped.
+        const double stop = game.placeOf("captain");
+        EXPECT_THAT(stop - start, AllOf(Gt(200), Lt(1400)));
+        player.wait(4000);
+        EXPECT_NEAR(game.placeOf("captain"), stop, 100);
+        // And the dufus came up behind him.
+        EXPECT_THAT(game.placeOf("captain") - game.placeOf("dufus"), AllOf(Gt(150), Lt(500)));
+    }
+}
+
+TEST(Beach, TheCaptainStaysOnTheScreenHoweverFarTheViewFallsBehind) {
     BeachGame game;
-    const double start = game.placeOf("captain");
-    game.swipe(400, 4000);
-    EXPECT_GT(game.placeOf("captain") - start, 3000);
+    Player& player = game.player();
+    game.goTo(Puzzle::Barrel);
+    player.wait(1500);
+    std::vector<DisplayObject*> postures;
+    const std::function<void(DisplayObject&)> visit = [&](DisplayObject& object) {
+        if (object.myName == "captain") postures.push_back(&object);
+        if (const Group* group = object.asGroup()) {
+            for (const auto& child : group->children())
+                visit(*child);
+        }
+    };
+    visit(game.runtime().stage());
+    ASSERT_FALSE(postures.empty());
+    // As though the view had stopped short of him in the middle of the beach.
+    DisplayObject& characters = *postures.front()->parent();
+    const Subscription pin = player.ticked.connect([&, x = characters.x] { characters.x = x; });
+
+    for (const double swipe : {400, -400}) {
+        SCOPED_TRACE(swipe);
+        game.swipe(swipe, 5000);
+        const DisplayObject& shown = **std::ranges::find_if(postures, &DisplayObject::isVisible);
+        EXPECT_THAT(shown.localToContent().x, AllOf(Gt(player.screen().xMin), Lt(player.screen().xMax)));
+    }
 }
 
 TEST(Beach, TheSwipeIsTaughtUntilItIsLearned) {

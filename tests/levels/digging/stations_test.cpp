@@ -150,6 +150,58 @@ TEST(BeachStations, ADigThatIsBrokenOffTakesItsMaskAlongAndCanBeTakenUp) {
     }
 }
 
+TEST(BeachStations, TheCaptainStopsToCheerTheRisingChestThoughHeIsWalkingOff) {
+    for (const Puzzle puzzle : {Puzzle::Barrel, Puzzle::LockedChest}) {
+        SCOPED_TRACE(nameOf(puzzle));
+        BeachGame game;
+        Player& player = game.player();
+        game.goTo(puzzle);
+        if (puzzle == Puzzle::Barrel) player.tapOn("barrel");
+        player.wait(3000);
+        const char* const stages[] = {"xmark", "hole_1", "hole_2", "hole_3"};
+        for (int dug = 0; dug < 3; ++dug) {
+            player.tap(player.waitFor(stages[dug]).centre());
+            player.waitFor(stages[dug + 1]);
+            // For the dig to end.
+            player.wait(1500);
+        }
+        player.tap(player.waitFor("hole_3").centre());
+        const double before = game.placeOf("captain");
+        // Towards the dufus, who digs on.
+        const Point sand{1024, 1500};
+        player.down(sand);
+        player.slide(sand, sand - Point{150, 0}, 100);
+        ASSERT_TRUE(player.waitUntil([&] { return game.sees("hole_4"); }, 3000));
+        const double rising = game.placeOf("captain");
+        ASSERT_LT(rising, before - 50) << "he is on his way";
+        player.wait(3000);
+        EXPECT_NEAR(game.placeOf("captain"), rising, 150);
+        player.up(sand - Point{150, 0});
+        game.expectWinnable();
+    }
+}
+
+TEST(BeachStations, ASecondFingerThatTakesUpTheRockLeavesTheFirstToWalkTheCaptainOn) {
+    BeachGame game;
+    Player& player = game.player();
+    game.reach(Puzzle::Rock);
+    const Point sand{1024, 1500};
+    player.down(sand);
+    player.slide(sand, sand - Point{150, 0}, 100);
+    const Point onRow{game.look("hatch_lines").x, player.find("rockRow").front().y};
+    player.drag(onRow, onRow + Point{150, 0}, 300, 2);
+    ASSERT_TRUE(player.waitUntil([&] { return game.inHand("coconutItem").has_value(); }, 10'000));
+    const double place = game.placeOf("captain");
+
+    // The same finger, held down all the while, now runs him off.
+    player.slide(sand - Point{150, 0}, sand - Point{400, 0}, 100);
+    player.wait(1500);
+    EXPECT_LT(game.placeOf("captain"), place - 500);
+    EXPECT_FALSE(game.inHand("coconutItem"));
+    player.up(sand - Point{400, 0});
+    game.expectWinnable();
+}
+
 TEST(BeachStations, HoweverHeRunsUpTheCaptainHasRoomToAimAndCanReachEveryCoconut) {
     for (int stepsBack = 0; stepsBack < 6; ++stepsBack) {
         SCOPED_TRACE(stepsBack);
@@ -168,6 +220,9 @@ TEST(BeachStations, HoweverHeRunsUpTheCaptainHasRoomToAimAndCanReachEveryCoconut
 TEST(BeachStations, TheCloseUpEndsThoughTheSecondCoconutMissesTheDufus) {
     BeachGame game;
     Player& player = game.player();
+    // The stone below meets the second coconut late enough in its flight for the dufus to run off only from where the
+    // captain stands when he has set off after the opening.
+    player.wait(5000);
     game.reach(Puzzle::Coconuts);
     game.raiseSlingshot();
     game.knockCoconutLoose();

@@ -70,9 +70,8 @@ Crew::Crew(Characters& cast, Group& layer, const Props& props)
 }
 
 void Crew::startOpening() {
+    // Only an errand calls it off: a player who is already on the way is stopped to be shown it too.
     opening_ = runtime_.timers().after(kOpeningDelayMs, [this] {
-        // Pointing would stop him under the finger of a player who is already on the way.
-        if (captain.gait()) return;
         point(captain.character,
               {.side = Side::Right, .onComplete = [this] {
                    dufus.moveCharacter({.xTarget = captain.x() - kSpaceFromLeader, .forceMove = Gait::Walk});

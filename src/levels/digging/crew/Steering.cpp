@@ -28,8 +28,6 @@ Steering::Steering(Beach& beach) : beach_(beach), captain_(beach.crew.captain) {
                      .skipCancelIfNotAllowed = true,
                      .checkAllowed = [this] { return isSwipeAllowed(); },
                      .onStateChange = [this](const SwipeStateEvent& event) { onSwipeStateChange(event); }});
-    // Or a finger that stays down would walk him out of the scene that another finger has started.
-    engagements_ = beach.stationEngaged.connect([this] { swipe_->cancelSwipeListener(); });
 }
 
 void Steering::update() {
@@ -78,7 +76,8 @@ bool Steering::isAtLimit(int heading) const {
 }
 
 void Steering::watchScreenLimit() {
-    if (!isAtLimit(captain_.shown().sign)) return;
+    // Wherever the view has got to, he does not walk out of it.
+    if (!isCharApproachingScreenLimit(captain_.character, {.stepX = captain_.shown().sign})) return;
     captain_.stopCharacter({}, {}, [this] { bringBackInsideScreenLimit(captain_.character); });
 }
 

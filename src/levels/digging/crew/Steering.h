@@ -30,7 +30,6 @@ private:
     Beach& beach_;
     Walker& captain_;
     Ref<SwipeListener> swipe_;
-    Subscription engagements_;
     double swipeStartX_ = 0;
     bool swipeLearned_ = false;
     bool swipeHintShown_ = false;  ///< or about to be

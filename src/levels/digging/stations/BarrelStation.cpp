@@ -45,6 +45,7 @@ DigSite::Params BarrelStation::siteParams() {
             .mark = {kMarkX, barrel_.bottomY() - kMarkAboveBarrelBottom},
             .hitAreaOffsetX = -30,
             .rampTopY = 410,
+            .leaderCheersOnTheWay = true,
             .onTap = [this] { onPuzzleTap(); },
             .onDigStart = [this] { stopHighlight(); },
             .onReady =

@@ -43,6 +43,7 @@ DigSite::Params LockedChestStation::siteParams() {
     return {.name = "lockMark",
             .mark = {kLockedChestX, kGroundY},
             .leaderPointsFirst = true,
+            .leaderCheersOnTheWay = true,
             .onTap = [this] { onPuzzleTap(); },
             .onDigStart =
                 [this] {

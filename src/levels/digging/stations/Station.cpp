@@ -51,7 +51,6 @@ bool Station::acceptTap() {
 
 void Station::engage() {
     beach_.activeStation = this;
-    beach_.stationEngaged.emit();
     stopHighlight();
 }
 
