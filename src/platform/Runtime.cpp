@@ -8,6 +8,7 @@
 #include "platform/core/checked.h"
 #include "platform/display/Display.h"
 #include "platform/display/Group.h"
+#include "platform/files/Files.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/scenes/SceneManager.h"
@@ -50,6 +51,7 @@ void Runtime::tick() {
     clock_.advance();
     audio_->update(nowMs());
     network_->update(nowMs());
+    files_->update();
     input_->update();
     timers_.update();
     tweens_->update();
@@ -65,10 +67,16 @@ void Runtime::suspend() {
     if (std::exchange(isSuspended_, true)) return;
     input_->cancelAllTouches();
     system.emit(SystemEvent::Suspend);
+    files_->flush();
 }
 
 void Runtime::resume() {
     if (std::exchange(isSuspended_, false)) system.emit(SystemEvent::Resume);
+}
+
+void Runtime::end() {
+    system.emit(SystemEvent::Exit);
+    files_->flush();
 }
 
 void Runtime::dropRetired() {

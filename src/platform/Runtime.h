@@ -60,12 +60,16 @@ public:
     Signal<SystemEvent> system;
     Signal<> resize;
 
-    /// Advances the game by 1/30 s: sound and network reports, input, timers, tweens and the timers that they started,
-    /// physics, sprites and emitters, `enterFrame`. Does nothing while suspended.
+    /// Advances the game by 1/30 s: sound, network and save reports, input, timers, tweens and the timers that they
+    /// started, physics, sprites and emitters, `enterFrame`. Does nothing while suspended.
     void tick();
-    /// Stops the clock and the sound and cancels all touches, until `resume`.
+    /// Stops the clock and the sound and cancels all touches, until `resume`, and waits until every save is on the
+    /// disk: the system may end a game that is put aside without another word.
     void suspend();
     void resume();
+    /// Sends the exit event and waits until every save is on the disk: the back end's last call, however the game was
+    /// ended.
+    void end();
     bool isSuspended() const { return isSuspended_; }
 
     /// Keeps a thing alive until the end of the tick, for an owner that lets go of it from inside its own callback.

@@ -36,7 +36,16 @@ bool isWholeWithin(const Json& value, int low, int high) {
 }  // namespace
 
 GameData::GameData(Files& files, const Settings& settings, std::span<const LevelPlace> places)
-    : files_(files), settings_(settings), music_(settings.getMusicEnabled()) {
+    : files_(files),
+      settings_(settings),
+      music_(settings.getMusicEnabled()),
+      saving_(files.saveEnded.connect(
+          [&log = files.log(), last = saveFault_](std::string_view name, std::error_code fault) {
+              if (name != kFileName) return;
+              if (fault && fault != *last)
+                  log.report("ERROR: cannot write " + std::string(kFileName) + ": " + fault.message());
+              *last = fault;
+          })) {
     if (places.size() != kLevelCount) throw std::invalid_argument("the map has a place for eight levels");
     for (const LevelPlace& place : places) {
         if (place.number < 1 || place.number > kLevelCount || !entry(place.number).place.id.empty())
@@ -111,10 +120,7 @@ void GameData::savePersistentData() {
                      {"gameComplete", gameComplete_},    {"music", music_},
                      {"coinsEarned", coinsEarned_},      {"coinsToGiveAtFinalCave", coinsToGiveAtFinalCave_},
                      {"levelProgress", std::move(finds)}};
-    const std::error_code fault = files_.replace(kFileName, Folder::Documents, saved.dumpIndented());
-    if (fault && fault != saveFault_)
-        files_.log().report("ERROR: cannot write " + std::string(kFileName) + ": " + fault.message());
-    saveFault_ = fault;
+    files_.save(kFileName, Folder::Documents, saved.dumpIndented());
 }
 
 template <class T>

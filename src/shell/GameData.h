@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <system_error>
 
+#include "platform/core/Signal.h"
 #include "shell/LevelPlace.h"
 
 namespace romp {
@@ -29,8 +31,9 @@ struct LevelProgress {
 };
 
 /// The player's progress for the whole run, mirrored into "progress.json" whenever a saved value changes. Levels are
-/// numbered from 1 in play order. A save that fails leaves the old file, and play goes on; its cause is logged once,
-/// however many saves it spoils, and every save tries again.
+/// numbered from 1 in play order. A save hands the whole state to the files' writer, which puts it on the disk beside
+/// the game's ticks; the newest state wins. A save that fails leaves the old file, and play goes on; its cause is
+/// logged once, when the game hears of it, however many saves it spoils, and every save tries again.
 class GameData {
 public:
     /// The places on the map.
@@ -118,8 +121,10 @@ private:
     bool levelJustUnlocked_ = false;
     bool music_;
     double musicVolume_ = 1;
-    /// Why the last save failed, which has been logged; cleared by a save that succeeds.
-    std::error_code saveFault_;
+    /// Why the last save failed, which has been logged; cleared by a save that succeeds. Apart, so that the listener
+    /// to the writer's reports need not follow the object when it moves.
+    std::shared_ptr<std::error_code> saveFault_ = std::make_shared<std::error_code>();
+    Subscription saving_;
 };
 
 }  // namespace romp

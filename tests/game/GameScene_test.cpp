@@ -181,6 +181,7 @@ TEST_F(GameSceneTest, AFindAndItsCoinsReachTheDiskInOneWrite) {
     });
     player.tap({500, 1150});
     player.wait(100);
+    runtime.files().flush();
     ASSERT_EQ(gameData.getLevelProgress(2).earned, 1);
     EXPECT_THAT(findsAndCoins, testing::ElementsAre(testing::Pair(1, gameData.getCoinsEarned())));
 }

@@ -4,24 +4,84 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/files/FolderLock.h"
 #include "platform/files/Json.h"
 #include "platform/files/locations.h"
+#include "shell/GameData.h"
+#include "shell/mapPlaces.h"
 #include "support/ScratchFiles.h"
+#include "support/SlowDisk.h"
 #include "support/VirtualScreen.h"
 #include "support/commands.h"
+#include "toolkit/Settings.h"
 
 namespace romp {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::MatchesRegex;
 
 struct ProgramsTest : testing::Test, test::ScratchFiles {
     const std::string game = programFolder() + "/romp-ahoy";
     const std::string playtest = programFolder() + "/playtest";
+};
+
+/// A program started with its standard input and output through pipes of the test's own.
+struct Conversation {
+    explicit Conversation(const std::vector<std::string>& command) {
+        int input[2];
+        int output[2];
+        if (pipe(input) != 0 || pipe(output) != 0) throw std::runtime_error("no pipe");
+        program = fork();
+        if (program == 0) {
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            std::freopen("/dev/null", "w", stderr);
+            std::vector<char*> arguments;
+            for (const std::string& argument : command)
+                arguments.push_back(const_cast<char*>(argument.c_str()));
+            arguments.push_back(nullptr);
+            execv(arguments[0], arguments.data());
+            _exit(127);
+        }
+        close(input[0]);
+        close(output[1]);
+        toProgram = fdopen(input[1], "w");
+        fromProgram = fdopen(output[0], "r");
+    }
+    ~Conversation() {
+        kill(program, SIGKILL);
+        waitpid(program, nullptr, 0);
+        std::fclose(toProgram);
+        std::fclose(fromProgram);
+    }
+
+    void tell(const std::string& line) {
+        std::fputs((line + "\n").c_str(), toProgram);
+        std::fflush(toProgram);
+    }
+    /// Sends one line and waits for the line that answers it.
+    std::string ask(const std::string& line) {
+        tell(line);
+        char answer[4096] = "";
+        if (!std::fgets(answer, sizeof answer, fromProgram)) return "";
+        return answer;
+    }
+
+    pid_t program = -1;
+    FILE* toProgram = nullptr;
+    FILE* fromProgram = nullptr;
 };
 
 TEST_F(ProgramsTest, PlaytestGivesTheSameAnswersAndPictureForTheSameSeed) {
@@ -150,6 +210,81 @@ TEST_F(ProgramsTest, ASecondCopyOnTheSameSavedGameSaysSoInOneLineAndEndsWhileThe
     kill(first, SIGKILL);
     waitpid(first, nullptr, 0);
     EXPECT_FALSE(FolderLock(data).isHeldElsewhere());
+}
+
+TEST_F(ProgramsTest, KillingTheGameAtAnyMomentOfTheGoldCavesPayoutsLeavesAWholeFileOfAPlayedState) {
+    // A dead game's pipe is no reason for the test to die too.
+    std::signal(SIGPIPE, SIG_IGN);
+    const Settings settings{{}, {"none", "linux"}};
+    std::minstd_rand draw(3);
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        const std::string data = paths.documents + "/" + std::to_string(round);
+        {
+            // Four minutes in, the walkthrough has opened the door and the gold cave has paid a few times.
+            Conversation cave(
+                {playtest, "--size", "160x120", "--walkthrough", "a_treasure", "--pause", "240", "--data", data});
+            ASSERT_THAT(cave.ask("wait 100"), testing::HasSubstr("\"ok\":true"));
+            // The gold at hand, a tap at a time, the taps as a child's come, and the end at any moment among them.
+            const auto aWhile = [&](int mostMicroseconds) {
+                return std::chrono::microseconds(std::uniform_int_distribution(0, mostMicroseconds)(draw));
+            };
+            for (int tap = std::uniform_int_distribution(1, 10)(draw); tap > 0; --tap) {
+                cave.tell("tap 704 1446");
+                cave.tell("wait 600");
+                std::this_thread::sleep_for(aWhile(3000));
+            }
+            std::this_thread::sleep_for(aWhile(6000));
+        }
+        // What the next run would start with.
+        Files disk({.documents = data}, log);
+        GameData saved(disk, settings, test::kMapPlaces);
+        saved.loadPersistentData();
+        ASSERT_THAT(log.problems(), testing::IsEmpty());
+        EXPECT_TRUE(saved.getIsGameComplete());
+        EXPECT_GT(saved.getCoinsEarned(), 0);
+        // Each coin is either still in the pool or earned.
+        EXPECT_EQ(saved.getCoinsEarned() + saved.getCoinsToGiveAtFinalCave(), 20000);
+    }
+}
+
+TEST_F(ProgramsTest, TheGamePlaysOnWhileItsSaveWaitsForTheDiskAndWhenTheSystemEndsItWritesItFirst) {
+    const test::VirtualScreen screen(640, 480);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        const std::string home = paths.documents + "/" + std::to_string(signal);
+        const std::string data = home + "/romp-ahoy";
+        test::SlowDisk disk(data, 120s);
+        const pid_t first = fork();
+        ASSERT_GE(first, 0);
+        if (first == 0) {
+            const std::string run = "exec env XDG_DATA_HOME=" + home + " SDL_AUDIODRIVER=dummy " + game;
+            execl("/bin/sh", "sh", "-c", (run + " >/dev/null 2>&1").c_str(), nullptr);
+            _exit(127);
+        }
+        // The first run saves its starting state at once; the disk holds it, and the splash plays all the same.
+        bool isShown = false;
+        for (const auto end = std::chrono::steady_clock::now() + 60s;
+             !isShown && std::chrono::steady_clock::now() < end;)
+            isShown = screen.colourAt(320, 240) != 0;
+        ASSERT_TRUE(isShown);
+        EXPECT_FALSE(std::filesystem::exists(data + "/progress.json"));
+
+        kill(first, signal);
+        // It has heard the signal within a tick or two, and ends only once its save is on the disk.
+        int status = 0;
+        for (const auto end = std::chrono::steady_clock::now() + 1s; std::chrono::steady_clock::now() < end;) {
+            ASSERT_EQ(waitpid(first, &status, WNOHANG), 0);
+            std::this_thread::sleep_for(10ms);
+        }
+        disk.letGo();
+        ASSERT_EQ(waitpid(first, &status, 0), first);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const auto saved =
+            Json::parse(Files({.documents = data}, log).read("progress.json", Folder::Documents).value_or(""));
+        ASSERT_TRUE(saved);
+        EXPECT_EQ((*saved)["unlockedLevel"].integer(), 1);
+    }
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ int PublisherTest::requestsFor(const std::string& path) const {
 
 std::vector<std::string> PublisherTest::filesWritten() {
     namespace fs = std::filesystem;
+    game->runtime().files().flush();
     const fs::path root = fs::path(*game->runtime().files().path("x", Folder::Temporary)).parent_path().parent_path();
     std::vector<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {

@@ -173,6 +173,7 @@ TEST_F(GameDataTest, ASaveThatCannotBeWrittenIsLoggedOnceForItsCauseAndEverySave
     for (int coin = 0; coin < 3; ++coin)
         data.addCoinsEarned(1);
     EXPECT_EQ(onDisk(), before);
+    files.flush();
     EXPECT_THAT(log.problems(), testing::ElementsAre("ERROR: cannot write progress.json: Is a directory"));
 
     fs::remove(paths.documents + "/progress.json.new");
@@ -184,6 +185,7 @@ TEST_F(GameDataTest, ASaveThatCannotBeWrittenIsLoggedOnceForItsCauseAndEverySave
     for (int coin = 0; coin < 3; ++coin)
         data.addCoinsEarned(1);
     EXPECT_EQ(data.getCoinsEarned(), 757);
+    files.flush();
     EXPECT_THAT(log.problems(), testing::ElementsAre(testing::HasSubstr("Is a directory"),
                                                      "ERROR: cannot write progress.json: Not a directory"));
 }
@@ -205,6 +207,7 @@ TEST_F(GameDataTest, AFailedSaveIsLoggedAndPlayGoesOn) {
     std::filesystem::create_symlink("/dev/null", paths.documents);
     data.addCoinsEarned(1);
     EXPECT_EQ(data.getCoinsEarned(), 751);
+    files.flush();
     EXPECT_EQ(log.problems().size(), 1u);
 }
 
@@ -215,7 +218,10 @@ TEST_F(GameDataTest, KillingTheGameWhileItSavesLosesNothing) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (GameData data = reload();;)
+            // A new run, with a writer of its own.
+            Files own(paths, log);
+            GameData data(own, settings, test::kMapPlaces);
+            for (data.loadPersistentData();;)
                 data.addCoinsEarned(1);
         }
         // A busy machine may take long to get the child going.

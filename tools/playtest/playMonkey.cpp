@@ -22,7 +22,7 @@ bool isProgressSaved(Game& game) {
     Runtime& runtime = game.runtime();
     const bool wasAside = runtime.isSuspended();
     runtime.suspend();
-    const GameData saved = game.savedProgress();
+    const GameData saved = game.progressOnDisk();
     if (!wasAside) runtime.resume();
     bool isSame =
         saved.getUnlockedLevel() == played.getUnlockedLevel() && saved.getCoinsEarned() == played.getCoinsEarned();

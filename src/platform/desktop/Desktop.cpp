@@ -61,7 +61,7 @@ void Desktop::run() {
     while (!runtime_.native().exitRequested()) {
         step();
     }
-    runtime_.system.emit(SystemEvent::Exit);
+    runtime_.end();
 }
 
 void Desktop::step() {

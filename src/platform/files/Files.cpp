@@ -1,14 +1,22 @@
 #include "platform/files/Files.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -68,7 +76,110 @@ std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
 
 }  // namespace
 
-Files::Files(FolderPaths paths, Log& log) : paths_(std::move(paths)), log_(log) {}
+/// The thread that writes the saves, one at a time, and what it has still to do and has done. It starts at the first
+/// save and ends with its owner, once it has written all that it was handed.
+class Files::Writer {
+public:
+    struct Ended {
+        std::string name;
+        std::error_code fault;
+    };
+
+    Writer() = default;
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    ~Writer() {
+        {
+            const std::lock_guard lock(mutex_);
+            isEnding_ = true;
+        }
+        changed_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void add(std::string name, std::string path, std::string bytes) {
+        {
+            const std::lock_guard lock(mutex_);
+            const auto older = std::ranges::find(waiting_, path, &Save::path);
+            if (older != waiting_.end()) {
+                older->name = std::move(name);
+                older->bytes = std::move(bytes);
+            } else {
+                waiting_.push_back({std::move(name), std::move(path), std::move(bytes)});
+            }
+            if (!thread_.joinable()) start();
+        }
+        changed_.notify_all();
+    }
+
+    /// For a save that cannot be written at all.
+    void refuse(std::string name, std::error_code fault) {
+        const std::lock_guard lock(mutex_);
+        ended_.push_back({std::move(name), fault});
+    }
+
+    /// Until nothing is waiting or being written: everything, or only the saves of that path.
+    void await(const std::optional<std::string>& path = std::nullopt) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] {
+            if (!path) return waiting_.empty() && !writing_;
+            return writing_ != path && std::ranges::find(waiting_, *path, &Save::path) == waiting_.end();
+        });
+    }
+
+    std::vector<Ended> takeEnded() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(ended_, {});
+    }
+
+private:
+    struct Save {
+        std::string name;
+        std::string path;
+        std::string bytes;
+    };
+
+    void start() {
+        // The signals that the game hears, such as the one that ends it, are left to its own thread, and never cut
+        // short a wait of the writer's on the disk.
+        sigset_t all;
+        sigset_t before;
+        sigfillset(&all);
+        pthread_sigmask(SIG_SETMASK, &all, &before);
+        thread_ = std::thread([this] { run(); });
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    }
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return isEnding_ || !waiting_.empty(); });
+            if (waiting_.empty()) return;
+            Save save = std::move(waiting_.front());
+            waiting_.pop_front();
+            writing_ = save.path;
+            lock.unlock();
+            const std::error_code fault = replaceFile(save.path, save.bytes);
+            lock.lock();
+            writing_.reset();
+            ended_.push_back({std::move(save.name), fault});
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Save> waiting_;
+    std::optional<std::string> writing_;  ///< The path of the save on its way to the disk.
+    std::vector<Ended> ended_;
+    bool isEnding_ = false;
+    std::thread thread_;
+};
+
+Files::Files(FolderPaths paths, Log& log) : paths_(std::move(paths)), log_(log), writer_(std::make_unique<Writer>()) {}
+
+Files::~Files() = default;
 
 std::optional<std::string> Files::path(std::string_view name, Folder folder) const {
     const std::string& root = folder == Folder::Resources   ? paths_.resources
@@ -80,6 +191,7 @@ std::optional<std::string> Files::path(std::string_view name, Folder folder) con
 
 bool Files::exists(std::string_view name, Folder folder) const {
     const auto full = path(name, folder);
+    awaitSaves(writablePath(name, folder));
     std::error_code error;
     return full && fs::is_regular_file(*full, error);
 }
@@ -87,6 +199,7 @@ bool Files::exists(std::string_view name, Folder folder) const {
 std::optional<std::string> Files::read(std::string_view name, Folder folder, size_t maxBytes) const {
     const auto full = path(name, folder);
     if (!full) return std::nullopt;
+    awaitSaves(writablePath(name, folder));
     // Sizing and reading through one descriptor sees one version of the file, even while another game replaces it.
     const Descriptor file(*full, O_RDONLY | O_NONBLOCK);
     struct stat status {};
@@ -105,6 +218,7 @@ std::optional<std::string> Files::read(std::string_view name, Folder folder, siz
 
 bool Files::isTaken(std::string_view name, Folder folder) const {
     const auto full = path(name, folder);
+    awaitSaves(writablePath(name, folder));
     std::error_code error;
     return full && fs::symlink_status(*full, error).type() != fs::file_type::not_found && !error;
 }
@@ -115,22 +229,52 @@ bool Files::write(std::string_view name, Folder folder, std::string_view bytes) 
     return !error;
 }
 
+std::optional<std::string> Files::writablePath(std::string_view name, Folder folder) const {
+    return folder == Folder::Resources ? std::nullopt : path(name, folder);
+}
+
+void Files::awaitSaves(const std::optional<std::string>& path) const {
+    if (path) writer_->await(path);
+}
+
 std::error_code Files::replace(std::string_view name, Folder folder, std::string_view bytes) {
-    const auto full = folder == Folder::Resources ? std::nullopt : path(name, folder);
+    const auto full = writablePath(name, folder);
+    awaitSaves(full);
     const std::error_code error = full ? replaceFile(*full, bytes) : make_error_code(std::errc::permission_denied);
     if (!error) replaced.emit(name);
     return error;
 }
 
+void Files::save(std::string_view name, Folder folder, std::string bytes) {
+    auto full = writablePath(name, folder);
+    if (!full) return writer_->refuse(std::string(name), make_error_code(std::errc::permission_denied));
+    writer_->add(std::string(name), std::move(*full), std::move(bytes));
+}
+
+void Files::flush() {
+    writer_->await();
+    update();
+}
+
+void Files::update() {
+    for (const Writer::Ended& save : writer_->takeEnded()) {
+        if (!save.fault) replaced.emit(save.name);
+        saveEnded.emit(save.name, save.fault);
+    }
+}
+
 bool Files::remove(std::string_view name, Folder folder) {
-    const auto full = folder == Folder::Resources ? std::nullopt : path(name, folder);
+    const auto full = writablePath(name, folder);
+    awaitSaves(full);
     return full && ::unlink(full->c_str()) == 0;
 }
 
 bool Files::rename(std::string_view name, std::string_view newName, Folder folder) {
-    const auto from = folder == Folder::Resources ? std::nullopt : path(name, folder);
+    const auto from = writablePath(name, folder);
     const auto to = from ? path(newName, folder) : std::nullopt;
     if (!to) return false;
+    awaitSaves(from);
+    awaitSaves(to);
     if (::renameat2(AT_FDCWD, from->c_str(), AT_FDCWD, to->c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL) return false;
     // A file system that cannot refuse to replace: a second link fails where the new name is taken, and only then is

@@ -12,8 +12,9 @@
 #endif
 
 // The costliest loops are built twice, for processors with the newer vector instructions and for the rest, and the
-// processor picks when the game starts. Both do the same sums in the same order, so both give the same bits.
-#if defined(__x86_64__) && defined(__GNUC__)
+// processor picks when the game starts. Both do the same sums in the same order, so both give the same bits. Not under
+// the thread sanitizer, whose checks in the picking would run before it is ready.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
 #define LIQUID_LOOPS __attribute__((target_clones("avx2", "default")))
 #else
 #define LIQUID_LOOPS

@@ -1,7 +1,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/display/render/Bitmap.h"
 #include "platform/files/Files.h"
 #include "shell/GameData.h"
+#include "support/SlowDisk.h"
 
 namespace romp {
 namespace {
@@ -97,11 +100,11 @@ ino_t progressFile(Game& game) {
     return path && ::stat(path->c_str(), &file) == 0 ? file.st_ino : 0;
 }
 
-TEST(GoldCave, SavesEachPayoutAtOnceInOneWriteSoThatAKillAtAnyMomentLosesNoCoinShown) {
+TEST(GoldCave, SavesEachPayoutInOneWriteOfThePoolAndTheCoinsTogether) {
     TreasureGame game;
     const GameData& progress = game.app().gameData();
     enterWithPool(game, 20000);
-    // What a run started after a kill would find: every coin that the counter rolls up to, and the pool without them.
+    // What the next run would find: every coin that the counter rolls up to, and the pool without them.
     const auto expectSavedAsPlayed = [&] {
         const GameData saved = game.savedProgress();
         EXPECT_EQ(saved.getCoinsEarned(), progress.getCoinsEarned());
@@ -112,7 +115,7 @@ TEST(GoldCave, SavesEachPayoutAtOnceInOneWriteSoThatAKillAtAnyMomentLosesNoCoinS
     ino_t file = progressFile(game);
     const Subscription watch =
         game.player().ticked.connect([&] { saves += std::exchange(file, progressFile(game)) != file; });
-    // Killed at a moment between one tick and half a second after each payout, as drawn.
+    // Looked at between one tick and half a second after each payout, as drawn.
     std::minstd_rand draw(7);
     constexpr int kTaps = 12;
     for (int tap = 0; tap < kTaps; ++tap) {
@@ -145,9 +148,43 @@ TEST(GoldCave, SavesWhatItHasPaidAtOnceWhenTheGameIsPutAside) {
     ASSERT_GE(progress.getCoinsEarned() - before, 160);
     game.player().closeWhileAside();
 
+    const GameData saved = game.progressOnDisk();
+    EXPECT_EQ(saved.getCoinsEarned(), progress.getCoinsEarned());
+    EXPECT_EQ(saved.getCoinsToGiveAtFinalCave(), progress.getCoinsToGiveAtFinalCave());
+}
+
+TEST(GoldCave, ASlowDiskHoldsUpNoTickOfThePayoutsAndGetsTheNewestOfThemOnceFree) {
+    TreasureGame game;
+    const GameData& progress = game.app().gameData();
+    enterWithPool(game, 20000);
+    game.runtime().files().flush();
+    const int before = progress.getCoinsEarned();
+    int writes = 0;
+    const Subscription counting = game.runtime().files().replaced.connect([&](std::string_view) { ++writes; });
+    auto tickStart = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration slowest{};
+    const Subscription starting = game.player().ticking.connect([&] { tickStart = std::chrono::steady_clock::now(); });
+    const Subscription ending = game.player().ticked.connect(
+        [&] { slowest = std::max(slowest, std::chrono::steady_clock::now() - tickStart); });
+
+    const std::string folder =
+        std::filesystem::path(*game.runtime().files().path("progress.json", Folder::Documents)).parent_path();
+    test::SlowDisk disk(folder);
+    for (int tap = 0; tap < 5; ++tap) {
+        game.player().tap(kOnMiddlePile);
+        game.player().wait(600);
+    }
+    ASSERT_GE(progress.getCoinsEarned() - before, 5 * 80);
+    EXPECT_LT(slowest, std::chrono::milliseconds(500));
+    EXPECT_EQ(game.progressOnDisk().getCoinsEarned(), before);
+
+    disk.letGo();
+    game.runtime().files().flush();
     const GameData saved = game.savedProgress();
     EXPECT_EQ(saved.getCoinsEarned(), progress.getCoinsEarned());
     EXPECT_EQ(saved.getCoinsToGiveAtFinalCave(), progress.getCoinsToGiveAtFinalCave());
+    // The payout that the disk held, if the writer had begun it, and the newest.
+    EXPECT_THAT(writes, AllOf(Ge(1), Le(2)));
 }
 
 /// The first object of that name in the tree below `object`, front or back.

@@ -2,14 +2,20 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
+#include "platform/Runtime.h"
+#include "platform/headless/Headless.h"
 #include "support/ScratchFiles.h"
+#include "support/SlowDisk.h"
 
 namespace romp {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -88,6 +94,95 @@ TEST_F(FilesTest, AReadWhileAnotherGameReplacesTheFileGivesTheOldOrTheNewFile) {
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
     EXPECT_EQ(misread, 0);
+}
+
+TEST_F(FilesTest, ASaveNeverWaitsForASlowDiskAndOnlyTheNewestBytesFollowTheOnesOnTheirWay) {
+    files.write("save", Folder::Documents, "old");
+    std::vector<std::thread::id> toldOn;
+    const Subscription told =
+        files.replaced.connect([&](std::string_view) { toldOn.push_back(std::this_thread::get_id()); });
+    test::SlowDisk disk(paths.documents);
+    toldOn.clear();
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int save = 1; save <= 100; ++save) {
+        files.save("save", Folder::Documents, "save " + std::to_string(save));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    files.update();
+    EXPECT_EQ(Files(paths, log).read("save", Folder::Documents), "old");
+
+    disk.letGo();
+    files.flush();
+    EXPECT_EQ(files.read("save", Folder::Documents), "save 100");
+    // The one that the disk held, if the writer had begun it, and the newest.
+    EXPECT_THAT(toldOn.size(), testing::AllOf(testing::Ge(1u), testing::Le(2u)));
+    EXPECT_THAT(toldOn, testing::Each(std::this_thread::get_id()));
+}
+
+TEST_F(FilesTest, ASaveThatCannotBeWrittenSaysWhyOnTheNextUpdate) {
+    std::vector<std::pair<std::string, std::error_code>> ended;
+    const Subscription told =
+        files.saveEnded.connect([&](std::string_view name, std::error_code fault) { ended.emplace_back(name, fault); });
+    std::filesystem::create_directories(paths.documents + "/save.new");
+    files.save("save", Folder::Documents, "new");
+    files.save("../resources/secret", Folder::Documents, "new");
+    files.save("secret", Folder::Resources, "new");
+    files.flush();
+    EXPECT_THAT(ended, testing::UnorderedElementsAre(
+                           testing::Pair("save", std::make_error_code(std::errc::is_a_directory)),
+                           testing::Pair("../resources/secret", std::make_error_code(std::errc::permission_denied)),
+                           testing::Pair("secret", std::make_error_code(std::errc::permission_denied))));
+    EXPECT_FALSE(files.exists("save", Folder::Documents));
+}
+
+TEST_F(FilesTest, WhateverIsDoneToAFileAfterASaveFindsTheSaveDone) {
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::optional<std::string> left;
+    } cases[] = {
+        {"read", [&] { EXPECT_EQ(files.read("save", Folder::Documents), "saved again"); }, "saved again"},
+        {"looked for", [&] { EXPECT_TRUE(files.exists("save", Folder::Documents)); }, "saved again"},
+        {"written", [&] { files.write("save", Folder::Documents, "written"); }, "written"},
+        {"removed", [&] { EXPECT_TRUE(files.remove("save", Folder::Documents)); }, std::nullopt},
+        {"renamed", [&] { EXPECT_TRUE(files.rename("save", "kept", Folder::Documents)); }, std::nullopt},
+    };
+    for (const auto& [what, act, left] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(paths.documents);
+        {
+            const test::SlowDisk disk(paths.documents, 100ms);
+            files.save("save", Folder::Documents, "saved");
+            files.save("save", Folder::Documents, "saved again");
+            act();
+        }
+        files.flush();
+        EXPECT_EQ(files.read("save", Folder::Documents), left);
+    }
+    EXPECT_EQ(files.read("kept", Folder::Documents), "saved again");
+}
+
+/// However the game ends, short of a kill, the saves that it handed over reach the disk first.
+TEST_F(FilesTest, TheLastSaveIsOnTheDiskBeforeTheGameGoesHoweverItEnds) {
+    const struct {
+        const char* end;
+        std::function<void(std::unique_ptr<Headless>&)> ending;
+    } cases[] = {
+        {"put aside", [](std::unique_ptr<Headless>& game) { game->runtime().suspend(); }},
+        {"ended by its back end", [](std::unique_ptr<Headless>& game) { game->runtime().end(); }},
+        {"destroyed", [](std::unique_ptr<Headless>& game) { game.reset(); }},
+    };
+    for (const auto& [end, ending] : cases) {
+        SCOPED_TRACE(end);
+        auto game = std::make_unique<Headless>(HeadlessOptions{.documents = paths.documents});
+        const test::SlowDisk disk(paths.documents, 200ms);
+        for (const char* state : {"first", "second", "last"}) {
+            game->runtime().files().save(std::string(end), Folder::Documents, state);
+        }
+        ending(game);
+        EXPECT_EQ(files.read(end, Folder::Documents), "last");
+    }
 }
 
 }  // namespace

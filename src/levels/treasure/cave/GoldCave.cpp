@@ -393,9 +393,9 @@ void GoldCave::payOutGold() {
     GameData& gameData = level_.gameData;
     const int amount = level_.runtime.random().between(kLeastPayout, kMostPayout);
     coinsLeft_ = std::max(0, coinsLeft_ - amount);
-    // The pool and the coins earned go to the disk together, in one write, before the counter rolls: a game killed at
-    // any moment keeps every coin it showed, and a coin is never both in the pool and earned. Taps are heard at most
-    // twice a second, so this is at most two writes a second.
+    // The pool and the coins earned go to the disk together, in one write: a game killed at any moment leaves a state
+    // that was played, in which a coin is never both in the pool and earned. Taps are heard at most twice a second,
+    // and the saves are written beside the ticks.
     gameData.setCoinsToGiveAtFinalCave(coinsLeft_, true);
     const int before = gameData.getCoinsEarned();
     gameData.addCoinsEarned(amount, true);
