@@ -250,7 +250,7 @@ TEST_F(ProgramsTest, KillingTheGameAtAnyMomentOfTheGoldCavesPayoutsLeavesAWholeF
 
 TEST_F(ProgramsTest, TheGamePlaysOnWhileItsSaveWaitsForTheDiskAndWhenTheSystemEndsItWritesItFirst) {
     const test::VirtualScreen screen(640, 480);
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         const std::string home = paths.documents + "/" + std::to_string(signal);
         const std::string data = home + "/romp-ahoy";

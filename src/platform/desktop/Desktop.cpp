@@ -2,6 +2,7 @@
 
 #include <sys/utsname.h>
 
+#include <csignal>
 #include <random>
 #include <thread>
 
@@ -15,6 +16,15 @@ namespace {
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kSuspendedNapMs = 500;
+
+// A desktop session that ends sends its programs a hang-up, often hard on the heels of SIGTERM. SDL makes a close of
+// SIGTERM and SIGINT; this makes one of a hang-up too, so that the last save is written before the game goes. A signal
+// is the process's, so its mark is too.
+volatile std::sig_atomic_t hungUp = 0;
+
+void onHangUp(int) {
+    hungUp = 1;
+}
 
 Device thisDevice(PixelSize window) {
     // The game lies in landscape: in an upright window it shows the content area between two bars.
@@ -52,9 +62,16 @@ Desktop::Desktop(std::unique_ptr<FolderLock> data, std::unique_ptr<Window> windo
                 .seed = std::random_device()(),
                 .audioOutput = speakers_.output(),
                 .nativeHost = window_.get()}),
-      events_(runtime_, *window_) {}
+      events_(runtime_, *window_) {
+    struct sigaction hangUp {};
+    hangUp.sa_handler = onHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, nullptr);
+}
 
-Desktop::~Desktop() = default;
+Desktop::~Desktop() {
+    std::signal(SIGHUP, SIG_DFL);
+}
 
 void Desktop::run() {
     runtime_.system.emit(SystemEvent::Start);
@@ -71,6 +88,7 @@ void Desktop::step() {
         std::this_thread::sleep_for(Milliseconds(pacer_.dueMs() - wallMs()));
     }
     events_.poll();
+    if (hungUp) runtime_.native().requestExit();
     speakers_.setPaused(runtime_.isSuspended());
     if (runtime_.isSuspended()) return;
 

@@ -27,8 +27,8 @@ public:
 
     Runtime& runtime() { return runtime_; }
 
-    /// Sends the start event, runs until the window is closed, the game asks to exit or SIGTERM or SIGINT comes (which
-    /// SDL turns into a close), and ends the runtime, which sends the exit event and waits for the last save.
+    /// Sends the start event, runs until the window is closed, the game asks to exit or SIGTERM, SIGINT or SIGHUP
+    /// comes (each taken as a close), and ends the runtime, which sends the exit event and waits for the last save.
     void run();
     /// One turn of that loop: sleeps until a tick is due, takes the input, ticks and draws.
     void step();
