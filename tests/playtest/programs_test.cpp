@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/checked.h"
 #include "platform/files/FolderLock.h"
 #include "platform/files/Json.h"
 #include "platform/files/locations.h"
@@ -225,6 +226,17 @@ TEST_F(ProgramsTest, KillingTheGameAtAnyMomentOfTheGoldCavesPayoutsLeavesAWholeF
             Conversation cave(
                 {playtest, "--size", "160x120", "--walkthrough", "a_treasure", "--pause", "240", "--data", data});
             ASSERT_THAT(cave.ask("wait 100"), testing::HasSubstr("\"ok\":true"));
+            // The writer may still be some way behind the game on a busy disk; the kills are to come among the
+            // payouts' writes.
+            const auto paidOnDisk = [&] {
+                const auto text = Files({.documents = data}, log).read("progress.json", Folder::Documents);
+                const auto saved = text ? Json::parse(*text) : std::nullopt;
+                return saved && (*saved)["coinsEarned"].integer().value_or(0) > 0;
+            };
+            for (const auto end = std::chrono::steady_clock::now() + 30s;
+                 !paidOnDisk() && std::chrono::steady_clock::now() < end;)
+                std::this_thread::sleep_for(1ms);
+            ASSERT_TRUE(paidOnDisk());
             // The gold at hand, a tap at a time, the taps as a child's come, and the end at any moment among them.
             const auto aWhile = [&](int mostMicroseconds) {
                 return std::chrono::microseconds(std::uniform_int_distribution(0, mostMicroseconds)(draw));
@@ -258,7 +270,14 @@ TEST_F(ProgramsTest, TheGamePlaysOnWhileItsSaveWaitsForTheDiskAndWhenTheSystemEn
         const pid_t first = fork();
         ASSERT_GE(first, 0);
         if (first == 0) {
-            const std::string run = "exec env XDG_DATA_HOME=" + home + " SDL_AUDIODRIVER=dummy " + game;
+            // As a desktop starts it: a test run from a shell in the background would pass on signals ignored, which
+            // a game keeps ignoring.
+            for (const int heard : {SIGTERM, SIGINT, SIGHUP})
+                std::signal(heard, SIG_DFL);
+            // The window system's libraries are unloaded as the game ends, and the leak checker cannot tell whose
+            // the few blocks are that they keep; the exit itself is what is checked here.
+            const std::string leaks = kCheckedBuild ? " ASAN_OPTIONS=detect_leaks=0" : "";
+            const std::string run = "exec env XDG_DATA_HOME=" + home + " SDL_AUDIODRIVER=dummy" + leaks + " " + game;
             execl("/bin/sh", "sh", "-c", (run + " >/dev/null 2>&1").c_str(), nullptr);
             _exit(127);
         }

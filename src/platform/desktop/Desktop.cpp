@@ -63,14 +63,18 @@ Desktop::Desktop(std::unique_ptr<FolderLock> data, std::unique_ptr<Window> windo
                 .audioOutput = speakers_.output(),
                 .nativeHost = window_.get()}),
       events_(runtime_, *window_) {
+    // Unless it was started to ignore it, as under nohup; SDL leaves SIGTERM and SIGINT so too.
     struct sigaction hangUp {};
+    if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler != SIG_DFL) return;
     hangUp.sa_handler = onHangUp;
     sigemptyset(&hangUp.sa_mask);
+    hangUp.sa_flags = 0;
     sigaction(SIGHUP, &hangUp, nullptr);
 }
 
 Desktop::~Desktop() {
-    std::signal(SIGHUP, SIG_DFL);
+    struct sigaction hangUp {};
+    if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == onHangUp) std::signal(SIGHUP, SIG_DFL);
 }
 
 void Desktop::run() {
