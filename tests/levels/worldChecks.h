@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/display/Display.h"
+#include "platform/display/Group.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "playtest/Game.h"
@@ -16,6 +17,17 @@
 #include "shell/Navigation.h"
 
 namespace romp::test {
+
+/// The first object of that name in the tree below `object`, front or back.
+inline DisplayObject* named(DisplayObject& object, std::string_view name) {
+    if (object.myName == name) return &object;
+    if (const Group* group = object.asGroup()) {
+        for (const auto& child : group->children()) {
+            if (DisplayObject* found = named(*child, name)) return found;
+        }
+    }
+    return nullptr;
+}
 
 /// How many pixels of the screen let the display's background through, as the next picture would show it.
 inline int backgroundGaps(Display& display) {

@@ -12,6 +12,7 @@ namespace romp {
 namespace {
 
 using test::BridgeGame;
+using test::named;
 using testing::AllOf;
 using testing::Ge;
 using testing::Le;
@@ -235,16 +236,6 @@ TEST(Bridge, TheSameFlightMeetsItsBirdOnTheSameTickWithEitherSizeOfArt) {
         ASSERT_TRUE(full && half);
         EXPECT_EQ(*half, *full);
     }
-}
-
-DisplayObject* named(DisplayObject& object, std::string_view name) {
-    if (object.myName == name) return &object;
-    if (const Group* group = object.asGroup()) {
-        for (const auto& child : group->children()) {
-            if (DisplayObject* found = named(*child, name)) return found;
-        }
-    }
-    return nullptr;
 }
 
 /// The box round the balloon's red as it shows on the screen, within its picture's frame, in content units.

@@ -103,16 +103,6 @@ TEST(SeaOctopusLevel, InAFightTheCounterShowsTheBucketsAndBarrelsLeftTheDufusSpe
     EXPECT_EQ(helm.heldBombs(), 0) << "the octopus took them";
 }
 
-DisplayObject* named(DisplayObject& object, std::string_view name) {
-    if (object.myName == name) return &object;
-    if (const Group* group = object.asGroup()) {
-        for (const auto& child : group->children()) {
-            if (DisplayObject* found = named(*child, name)) return found;
-        }
-    }
-    return nullptr;
-}
-
 TEST(SeaOctopusLevel, TheOctopusBobsInRocksWhileUpAndComesBackFromItsDivesTilt) {
     OctopusGame game(1, {1024, 768});
     Player& player = game.player();

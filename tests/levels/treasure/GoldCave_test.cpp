@@ -10,6 +10,7 @@
 
 #include "levels/treasure/TreasureGame.h"
 #include "levels/treasure/cave/GoldCave.h"
+#include "levels/worldChecks.h"
 #include "platform/display/Display.h"
 #include "platform/display/Group.h"
 #include "platform/display/render/Bitmap.h"
@@ -20,6 +21,7 @@
 namespace romp {
 namespace {
 
+using test::named;
 using test::TreasureGame;
 using testing::AllOf;
 using testing::Ge;
@@ -185,16 +187,6 @@ TEST(GoldCave, ASlowDiskHoldsUpNoTickOfThePayoutsAndGetsTheNewestOfThemOnceFree)
     EXPECT_EQ(saved.getCoinsToGiveAtFinalCave(), progress.getCoinsToGiveAtFinalCave());
     // The payout that the disk held, if the writer had begun it, and the newest.
     EXPECT_THAT(writes, AllOf(Ge(1), Le(2)));
-}
-
-/// The first object of that name in the tree below `object`, front or back.
-DisplayObject* named(DisplayObject& object, std::string_view name) {
-    if (object.myName == name) return &object;
-    if (auto* group = dynamic_cast<Group*>(&object)) {
-        for (const auto& child : group->children())
-            if (DisplayObject* found = named(*child, name)) return found;
-    }
-    return nullptr;
 }
 
 /// The pixels that change when the object is hidden: where it shows.
