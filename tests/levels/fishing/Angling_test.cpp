@@ -115,6 +115,15 @@ TEST(Angling, FishSwimHeadFirstAndLevelInTheirBands) {
     EXPECT_GT(swimmers, 0);
 }
 
+/// One tick of a player who casts at each fish that passes the line, but not while the bottle comes near; answers
+/// whether a fish is hitting the dufus.
+bool castsAtEachFish(Player& player) {
+    const auto bottle = player.findOnScreen("bottle");
+    const bool isBottleNear = bottle && bottle->x > 1100;
+    seesFishAtLine(player) && !isBottleNear ? player.tap(kOnTheRod) : player.tick();
+    return player.hears("dufus_fish.mp3");
+}
+
 TEST(Angling, NoFishStaysOnTheDufusHoweverFastTheyCome) {
     for (const int seed : {1, 2, 3}) {
         SCOPED_TRACE(seed);
@@ -122,10 +131,7 @@ TEST(Angling, NoFishStaysOnTheDufusHoweverFastTheyCome) {
         Player& player = game.player();
         int hits = 0;
         while (player.nowMs() < 6 * 60'000) {
-            const auto bottle = player.findOnScreen("bottle");
-            const bool isBottleNear = bottle && bottle->x > 1100;
-            seesFishAtLine(player) && !isBottleNear ? player.tap(kOnTheRod) : player.tick();
-            hits += player.hears("dufus_fish.mp3");
+            hits += castsAtEachFish(player);
         }
         ASSERT_GT(hits, 0);
 
@@ -150,8 +156,7 @@ TEST(Angling, EachFishThatLandsOnTheDufusComesToRestOnTheCrownOfHisBandana) {
         bool wasHit = false;
         int ticksSinceHit = -1;
         while ((hits < 3 || ticksSinceHit >= 0) && player.nowMs() < 4 * 60'000) {
-            seesFishAtLine(player) ? player.tap(kOnTheRod) : player.tick();
-            const bool isHit = player.hears("dufus_fish.mp3");
+            const bool isHit = castsAtEachFish(player);
             if (isHit && !wasHit) {
                 ++hits;
                 ticksSinceHit = 0;
@@ -176,5 +181,6 @@ TEST(Angling, EachFishThatLandsOnTheDufusComesToRestOnTheCrownOfHisBandana) {
         EXPECT_EQ(ticksSinceHit, -1);
     }
 }
+
 }  // namespace
 }  // namespace romp
