@@ -18,6 +18,37 @@ double joined(Easing first, Easing second, double t) {
     return t < 0.5 ? first(2 * t) / 2 : 0.5 + second(2 * t - 1) / 2;
 }
 
+/// Goes a tenth of the way back before it sets off.
+constexpr double kOvershoot = 1.70158;
+/// The in-out curve goes back further, since each half covers only half the way: a tenth of the whole, either side.
+constexpr double kWideOvershoot = kOvershoot * 1.525;
+/// An elastic swing, as a share of the curve's time.
+constexpr double kPeriod = 0.3;
+/// The in-out curve swings more slowly, so that each half still shows a swing or two.
+constexpr double kSlowPeriod = 0.45;
+
+double back(double t, double overshoot) {
+    return t * t * ((overshoot + 1) * t - overshoot);
+}
+
+/// Swings that grow from nothing to the full change, one every `period` of the time.
+double elastic(double t, double period) {
+    return (t <= 0 ? 0 : std::exp2(10 * (t - 1))) * std::cos((t - 1) * 2 * pi / period);
+}
+
+double inWideBack(double t) {
+    return back(t, kWideOvershoot);
+}
+double outWideBack(double t) {
+    return mirrored(inWideBack, t);
+}
+double inSlowElastic(double t) {
+    return elastic(t, kSlowPeriod);
+}
+double outSlowElastic(double t) {
+    return mirrored(inSlowElastic, t);
+}
+
 }  // namespace
 
 double linear(double t) {
@@ -53,13 +84,11 @@ double inCirc(double t) {
 }
 
 double inBack(double t) {
-    constexpr double kOvershoot = 1.70158;  // Goes a tenth of the way back.
-    return t * t * ((kOvershoot + 1) * t - kOvershoot);
+    return back(t, kOvershoot);
 }
 
 double inElastic(double t) {
-    constexpr double kPeriod = 0.3;
-    return inExpo(t) * std::cos((t - 1) * 2 * pi / kPeriod);
+    return elastic(t, kPeriod);
 }
 
 double inBounce(double t) {
@@ -94,8 +123,8 @@ double inOutQuint(double t) { return joined(inQuint, outQuint, t); }
 double inOutSine(double t) { return joined(inSine, outSine, t); }
 double inOutExpo(double t) { return joined(inExpo, outExpo, t); }
 double inOutCirc(double t) { return joined(inCirc, outCirc, t); }
-double inOutBack(double t) { return joined(inBack, outBack, t); }
-double inOutElastic(double t) { return joined(inElastic, outElastic, t); }
+double inOutBack(double t) { return joined(inWideBack, outWideBack, t); }
+double inOutElastic(double t) { return joined(inSlowElastic, outSlowElastic, t); }
 double inOutBounce(double t) { return joined(inBounce, outBounce, t); }
 double outInQuad(double t) { return joined(outQuad, inQuad, t); }
 // clang-format on

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "platform/core/Log.h"
 #include "platform/core/checked.h"
 #include "platform/display/Shapes.h"
@@ -294,6 +297,23 @@ TEST(Easing, EveryFamilyRunsFromZeroToOneWithoutAJump) {
             ASSERT_NEAR(ease(i / 1000.0), ease((i + 1) / 1000.0), 0.04) << i;
     }
     EXPECT_GT(outElastic(0.15), 1.3);
+}
+
+TEST(Easing, TheInOutBackAndElasticCurvesSwingAsFarAndAsOftenAsTheStandardOnes) {
+    using namespace easing;
+    // The in-out back curve goes a tenth of the way back at either end, not a twentieth.
+    double lowest = 1;
+    double highest = 0;
+    for (int i = 0; i <= 1000; ++i) {
+        lowest = std::min(lowest, inOutBack(i / 1000.0));
+        highest = std::max(highest, inOutBack(i / 1000.0));
+    }
+    EXPECT_NEAR(lowest, -0.10, 0.005);
+    EXPECT_NEAR(highest, 1.10, 0.005);
+    EXPECT_NEAR(inOutBack(0.25), 1 - inOutBack(0.75), 1e-9);
+    // The in-out elastic curve swings once every 0.45 of each half's time.
+    for (const auto& [t, value] : {std::pair{0.45, 0.043}, {0.55, 0.957}, {0.60, 1.117}, {0.5, 0.5}})
+        EXPECT_NEAR(inOutElastic(t), value, 0.001) << t;
 }
 
 }  // namespace
