@@ -8,10 +8,12 @@ namespace romp {
 
 class DisplayObject;
 
-/// The one finger that a gesture follows, and with it the touch focus.
+/// The one finger that a gesture follows, and with it the touch focus. A finger that comes down on the gesture's object
+/// takes it over, and the moves and the lift of the finger that had it are ignored from then on: fed by both, a swipe's
+/// step and a drag's target would jump from one finger to the other on every move.
 class Grip {
 public:
-    /// Follows this touch from now on, in place of any other.
+    /// Follows this touch from now on, in place of any other, whose focus it gives up.
     void take(DisplayObject& object, const TouchEvent& event);
     void release(DisplayObject& object);
 

@@ -52,6 +52,34 @@ TEST(Beach, ACaptainSwipedOnFromTheStartStillStopsToPointTheWay) {
     }
 }
 
+TEST(Beach, ASecondFingerTurnsTheCaptainAndTheFirstOneMovingOnAndLiftingChangesNothing) {
+    BeachGame game;
+    Player& player = game.player();
+    player.wait(kOpeningMs);
+    const Point first{1024, 1500};
+    player.down(first, 1);
+    player.slide(first, first + Point{400, 0}, 100, 1);
+    player.wait(3000);
+
+    // By turns, the first finger on to the right and the second to the left: he turns and heads left.
+    const Point second{1000, 1500};
+    player.down(second, 2);
+    double place = game.placeOf("captain");
+    for (int k = 1; k <= 30; ++k) {
+        player.move(first + Point{400 + 10.0 * k, 0}, 1);
+        player.move(second - Point{15.0 * k, 0}, 2);
+    }
+    EXPECT_LT(game.placeOf("captain") - std::exchange(place, game.placeOf("captain")), -300);
+    player.up(first + Point{700, 0}, 1);
+    player.wait(1500);
+    EXPECT_LT(game.placeOf("captain") - std::exchange(place, game.placeOf("captain")), -800);
+    player.up(second - Point{450, 0}, 2);
+    player.wait(1000);
+    place = game.placeOf("captain");
+    player.wait(2000);
+    EXPECT_NEAR(game.placeOf("captain"), place, 100);
+}
+
 TEST(Beach, TheCaptainStaysOnTheScreenHoweverFarTheViewFallsBehind) {
     BeachGame game;
     Player& player = game.player();

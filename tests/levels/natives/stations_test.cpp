@@ -398,6 +398,39 @@ TEST(StatueStation, TakesItsPiecesAndTheStoneGemAndOpensItsJawsOnTheYellowGemWha
         EXPECT_THAT(player.find(native), testing::IsEmpty()) << native;
 }
 
+TEST(StatueStation, APieceThatASecondFingerTakesGoesItsWayAloneAndIsPlacedByItsLift) {
+    JungleGame game;
+    Player& player = game.player();
+    walkthrough::playUpToTheStatue(player);
+    Trailblazer(player).runLeftTo("statue_trace");
+    const Sighting trace = *player.findOnScreen("statue_trace");
+    const Point place = Point{trace.x, trace.y + trace.height / 2} + Point{152, -230};
+    const auto piece = [&] { return player.findOnScreen("statue_feetright")->centre(); };
+
+    const Point first = piece();
+    const Point grip{30, 30};
+    player.down(first, 1);
+    player.down(first + grip, 2);
+    player.wait(300);
+    // By turns, the first finger off to the right and the second to the piece's place: the piece nears its place on
+    // every move, and stays with the second finger once the first has lifted.
+    constexpr int kMoves = 20;
+    std::vector<double> gaps;
+    for (int k = 1; k <= kMoves; ++k) {
+        player.move(first + Point{15.0 * k, 0}, 1);
+        gaps.push_back(distance(piece(), place));
+        player.move(first + grip + (place - first) * (static_cast<double>(k) / kMoves), 2);
+        gaps.push_back(distance(piece(), place));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(gaps, std::greater{})) << testing::PrintToString(gaps);
+    player.up(first + Point{15.0 * kMoves, 0}, 1);
+    player.wait(500);
+    EXPECT_LT(distance(piece(), place), 40);
+    player.up(place + grip, 2);
+    player.wait(1500);
+    EXPECT_LT(distance(piece(), place), 10);
+}
+
 }  // namespace
 }  // namespace romp
 

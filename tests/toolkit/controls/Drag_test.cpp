@@ -172,6 +172,27 @@ TEST_F(DragTest, ASecondFingerTakesOverAndAForcedStopIsNoDrop) {
     EXPECT_FALSE(drag->corrPos());
 }
 
+TEST_F(DragTest, ASecondFingerOnThePieceCarriesItAloneWhileTheFirstMovesOnAndLifts) {
+    makeDrag({});
+    player.down({290, 300}, 1);
+    player.down({310, 300}, 2);
+    // By turns, the first finger to the left and the second to the right: the piece goes the second's way alone.
+    std::vector<double> xs;
+    for (int k = 1; k <= 15; ++k) {
+        player.move({290 - 20.0 * k, 300}, 1);
+        xs.push_back(onScreen().x);
+        player.move({310 + 20.0 * k, 300}, 2);
+        xs.push_back(onScreen().x);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(xs)) << testing::PrintToString(xs);
+    player.up({-10, 300}, 1);
+    player.slide({610, 300}, {900, 300}, 300, 2);
+    player.wait(500);
+    EXPECT_NEAR(onScreen().x, 890, 2);
+    player.up({900, 300}, 2);
+    EXPECT_EQ(calls, "began began first ");
+}
+
 using SimpleDragTest = test::ToolkitTest;
 
 TEST_F(SimpleDragTest, FollowsOneFingerAlongItsAxisWithinItsLimits) {

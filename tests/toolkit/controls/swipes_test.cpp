@@ -112,6 +112,31 @@ TEST_F(SwipeTest, ARefusalEndsTheSwipeAndLetsTouchesPass) {
     EXPECT_EQ(eventsBelow, 1);
 }
 
+TEST_F(SwipeTest, ASecondFingerSwipesAloneWhileTheFirstMovesOnAndLifts) {
+    listen({.axisX = walking});
+    player.down(kStart, 1);
+    player.move(kStart + Point{400, 0}, 1);
+    const Point second = kStart - Point{500, 0};
+    player.down(second, 2);
+    events.clear();
+    // By turns, the first finger on to the right and the second to the left.
+    for (int k = 1; k <= 8; ++k) {
+        player.move(kStart + Point{400 + 20.0 * k, 0}, 1);
+        player.move(second - Point{40.0 * k, 0}, 2);
+    }
+    player.up(kStart + Point{560, 0}, 1);
+    player.move(second - Point{400, 0}, 2);
+    EXPECT_TRUE(swipe->getIsSwipeOngoing());
+    std::vector<int> steps;
+    for (const auto& event : events)
+        steps.push_back(event.stepX);
+    EXPECT_THAT(steps, ElementsAre(-1, -2, -3));
+
+    player.up(second - Point{400, 0}, 2);
+    EXPECT_FALSE(swipe->getIsSwipeOngoing());
+    EXPECT_EQ(events.back().changeType, ChangeType::Ended);
+}
+
 TEST_F(SwipeTest, RemovalIsSilentAndCanBeUndone) {
     int removals = 0;
     listen({.axisX = walking, .onRemove = [&] { ++removals; }});
