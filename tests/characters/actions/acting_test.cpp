@@ -1,3 +1,6 @@
+#include <limits>
+#include <set>
+
 #include "characters/PlayedStage.h"
 #include "characters/actions.h"
 #include "platform/particles/Emitter.h"
@@ -146,6 +149,38 @@ TEST_F(Acting, DiggingThrowsTwoBurstsAheadAndEveryGrainLandsAndGoes) {
         const int before = runtime.physics().bodyCount();
         tick();
         EXPECT_GT(runtime.physics().bodyCount(), before + 20);
+        tickUntil([&] { return runtime.physics().bodyCount() == 0; }, 120);
+    }
+}
+
+/// How far a point lies from the steel of the shovel in the dufus's hand, which takes the last quarter of its length.
+double fromBlade(const Character& dufus, Point point) {
+    const Ref<DisplayObject> shovel = findPicture(dufus.getActive().group, "shovel");
+    const Point socket = shovel->localToContent({0, shovel->height() / 4});
+    const Point edge = shovel->localToContent({0, shovel->height() / 2});
+    const Point along = edge - socket, off = point - socket;
+    const double share = (off.x * along.x + off.y * along.y) / (along.x * along.x + along.y * along.y);
+    return distance(point, socket + along * std::clamp(share, 0.0, 1.0));
+}
+
+TEST_F(Acting, EachBurstOfSandSpringsFromTheBlade) {
+    constexpr double kAtTheBlade = 120;  // less than the steel is long
+    for (const int facing : {1, -1}) {
+        Character& dufus = add(Dufus, {.from = From::Digging});
+        dufus.storePostureDepths();
+        dig(dufus, {.side = facing > 0 ? Side::Right : Side::Left, .loops = 1});
+        for (const int burstFrame : {14, 32}) {
+            std::set<const DisplayObject*> earlier;
+            for (const auto& child : layer->children())
+                earlier.insert(child.get());
+            tickToFrame(dufus, burstFrame);
+            double nearest = std::numeric_limits<double>::infinity();
+            for (const auto& grain : layer->children()) {
+                if (grain->body() && !earlier.contains(grain.get()))
+                    nearest = std::min(nearest, fromBlade(dufus, grain->localToContent()));
+            }
+            EXPECT_LT(nearest, kAtTheBlade) << "facing " << facing << ", the burst of frame " << burstFrame;
+        }
         tickUntil([&] { return runtime.physics().bodyCount() == 0; }, 120);
     }
 }
