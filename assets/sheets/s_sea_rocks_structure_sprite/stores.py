@@ -1,8 +1,10 @@
 """What the lookout keeps: powder kegs that go off, a bucket, and the chest with the gem.
 
-The chest is two pictures with the gem between them: the lid thrown open behind, its middle 40 above the body's, and
-the body in front. Together they fill the chest's box, from 50 left to 50 right and from 63 above the body's middle
-to 20 below it.
+The chest is two pictures with the level's gem between them, at the gem's own size: the lid thrown open behind, its
+middle 40 above the body's, and the body in front, which hides all of the gem but its top. The gem is wider and taller
+than the box that the chest weighs as, from 50 left to 50 right and from 63 above the body's middle to 20 below it, so
+the pictures reach beyond that box: the front down onto the planks that the chest stands on, and the lid up behind
+whatever stands on the chest.
 """
 
 from drawkit import *
@@ -51,36 +53,37 @@ def _brass(c, shape, rivets=(), radius=2.4):
 
 @picture("chest_bot")
 def chest_body(c):
-    """The front of the chest, 100 across and 40 high about the middle of the picture."""
+    """The front of the chest, 172 across and 84 high, from 38 above the middle of the picture to 46 below it."""
     with c.at(c.width / 2, c.height / 2):
-        front = rect(-50, -20, 100, 40, 3)
-        boards(c, front, 20, seed=7, scale=0.45, outline=LINE)
-        c.fill(rect(-50, -12, 100, 3) & front, INK, 0.25)
+        front = rect(-86, -38, 172, 84, 5)
+        boards(c, front, 21, seed=7, scale=0.7, outline=LINE)
+        c.fill(rect(-86, -28, 172, 5) & front, INK, 0.25)
         for side in (-1, 1):
-            _brass(c, rect(side * 36 - 5.5, -18, 11, 38, 1.5), [(side * 36, -2), (side * 36, 12)])
-            _brass(c, path(f"M{side * 50} 8Q{side * 43} 9 {side * 42} 20H{side * 50}Z"))
-        _brass(c, rect(-52, -22, 104, 9, 2.5), [(x, -17.5) for x in (-44, -22, 22, 44)])
-        plate = path("M-10 -13H10V2Q10 10 0 14Q-10 10 -10 2Z")
-        _brass(c, plate, [(-6, -9), (6, -9)], 1.8)
-        c.fill(circle(0, -2, 3.2) | path("M-1.6 -1H1.6L3 7H-3Z"), INK)
-        sparkle(c, -40, -18, 5)
+            _brass(c, rect(side * 64 - 8, -34, 16, 78, 2), [(side * 64, -10), (side * 64, 12), (side * 64, 34)], 3)
+            _brass(c, path(f"M{side * 86} 28Q{side * 74} 30 {side * 71} 46H{side * 86}Z"))
+        _brass(c, rect(-89, -44, 178, 14, 3), [(x, -37) for x in (-78, -44, 44, 78)], 3)
+        plate = path("M-16 -29H16V0Q16 13 0 20Q-16 13 -16 0Z")
+        _brass(c, plate, [(-10, -22), (10, -22)], 2.4)
+        c.fill(circle(0, -6, 4.8) | path("M-2.4 -4.5H2.4L4.4 9H-4.4Z"), INK)
+        sparkle(c, -76, -40, 7)
+        sparkle(c, 30, 18, 4)
 
 
 @picture("chest_top")
 def chest_lid(c):
     """The lid thrown open behind the gem, its velvet lit from inside; the body's rim hides its lower edge."""
     with c.at(c.width / 2, c.height / 2):
-        shell = path("M-45 23L-48 -10Q-49 -23 -36 -23H36Q49 -23 48 -10L45 23Z")
-        boards(c, shell, 11, DARK_WOOD, angle=0, seed=3, scale=0.4, outline=LINE)
-        lining = path("M-37 26L-38 -6Q-38 -15 -29 -15H29Q38 -15 38 -6L37 26Z")
-        c.solid(lining.grown(4) & shell, GOLD, outline=0, rim=1, depth=2)
+        shell = path("M-80 24L-84 -30Q-86 -58 -60 -58H60Q86 -58 84 -30L80 24Z")
+        boards(c, shell, 17, DARK_WOOD, angle=0, seed=3, scale=0.6, outline=LINE)
+        lining = path("M-67 28L-70 -24Q-70 -45 -50 -45H50Q70 -45 70 -24L67 28Z")
+        c.solid(lining.grown(5) & shell, GOLD, outline=0, rim=1, depth=2.5)
         with c.inside(lining, VELVET, outline=LINE - 1.5, depth=0):
-            for x in range(-60, 70, 14):
-                for lean in (-40, 40):
-                    c.stroke(line((x, -16), (x + lean, 26)), VELVET.shade, 1.2, 0.7)
-            c.fill(lining - lining.moved(3, 5), INK, 0.3)
-            with c.at(0, 26, scale=(1.5, 1)):
-                c.glow(0, 0, 34, "#ffc93f")
-                c.glow(0, 0, 18, "#fffbe0")
-        for x, y, radius in ((-22, -5, 5), (24, -8, 6), (30, 10, 3.5)):
+            for x in range(-120, 130, 20):
+                for lean in (-60, 60):
+                    c.stroke(line((x, -46), (x + lean, 28)), VELVET.shade, 1.5, 0.7)
+            c.fill(lining - lining.moved(4, 7), INK, 0.3)
+            with c.at(0, 28, scale=(1.6, 1)):
+                c.glow(0, 0, 56, "#ffc93f")
+                c.glow(0, 0, 30, "#fffbe0")
+        for x, y, radius in ((-46, -24, 7), (48, -30, 8), (58, 2, 5)):
             sparkle(c, x, y, radius)

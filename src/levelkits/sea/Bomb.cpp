@@ -173,11 +173,13 @@ void Bomb::checkStructureFlight() {
     const Point v = body->linearVelocity();
     const Point at = inLayer();
     const bool playing = handler_.structure.isPlaying && handler_.structure.isPlaying();
-    const bool sunk = thrown::hasSunk(sea_, at.y);
-    const bool resting = playing && std::abs(v.x) < kRestSpeed && std::abs(v.y) < kRestSpeed;
+    if (thrown::hasSunk(sea_, at.y)) return endStructureFlight();
+    // Until the structure plays, a bomb fired at it flies wherever its flight takes it, until it sinks.
+    if (!playing) return;
+    const bool resting = std::abs(v.x) < kRestSpeed && std::abs(v.y) < kRestSpeed;
     const bool gone =
         (at.x > sea_.screen.rightEdge + kOffScreen && v.x > 0) || (at.x < sea_.screen.leftEdge - kOffScreen && v.x < 0);
-    if (sunk || resting || gone) return endStructureFlight();
+    if (resting || gone) return endStructureFlight();
     // A bomb that bounces high over the screen comes straight back down.
     if (v.y < 0 && at.y < kTooHigh) body->setLinearVelocity({v.x, kFallSpeed});
 }

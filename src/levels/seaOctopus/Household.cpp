@@ -55,7 +55,7 @@ bool Household::inTheAir() const {
     return body && body->isActive();
 }
 
-void Household::launch(Point from, DisplayObject& after, double octopusAhead, const DisplayObject& target,
+void Household::launch(Point from, DisplayObject& after, double octopusAhead, DisplayObject& target,
                        std::function<void(Household&, Point)> hit) {
     DisplayObject& item = *root_;
     common::cancelAllTrans(root_.ref());
@@ -85,24 +85,32 @@ void Household::launch(Point from, DisplayObject& after, double octopusAhead, co
 
 void Household::onCollision(const CollisionEvent& event) {
     if (state() != SeaState::Launched || event.other.get() != target_) return;
-    if (!thrown::inReach(context_.sea, target_->localToContent().x - kHitCircleRadius, root_->y)) return;
+    if (!thrown::inReach(context_.sea, target_->localToContent().x - kHitCircleRadius, inLayer().y)) return;
     handler_.onHitObject(*this);
-    // It bounces back off the octopus and falls away.
+    const Point struck = inLayer();
+    // It bounces back off the octopus in front of it, from the tick of the hit on.
+    common::reorderGroup({.group = target_->parent(),
+                          .objToInsert = root_.ref(),
+                          .type = common::Reorder::Aft,
+                          .objReference = *target_});
     Random& random = context_.sea.random;
     if (Body* body = root_->body()) {
         body->setGravityScale(thrown::kHitGravity);
         body->applyLinearImpulse({-1.0 * random.between(80, 100), -1.0 * random.between(80, 100)});
     }
-    const Point struck = root_->position();
     root_->myTimer = context_.level.runtime.timers().after(1, [this, struck] {
         root_->myTimer = context_.level.runtime.timers().every(thrown::kWatchMs, [this] { checkFlight(); });
         if (hit_) hit_(*this, struck);
     });
 }
 
+Point Household::inLayer() const {
+    return layer_.contentToLocal(root_->localToContent());
+}
+
 void Household::checkFlight() {
     // In the object layer's own coordinates, which the sea's lift at a jump's top does not change.
-    if (thrown::hasSunk(context_.sea, root_->y)) thrown::putAway(*root_);
+    if (thrown::hasSunk(context_.sea, inLayer().y)) thrown::putAway(*root_);
 }
 
 void Household::reset() {
@@ -112,6 +120,7 @@ void Household::reset() {
     if (state() == SeaState::Untouched) return;
     item.hasCL = false;
     if (item.body()) common::removeAndClearPhBody(root_.ref());
+    if (item.parent() != &layer_) common::reorderGroup({.group = layer_, .objToInsert = root_.ref(), .skipXY = true});
     item.setPosition(rest_);
     item.rotation = 0;
     item.xScale = item.yScale = restScale_;

@@ -29,8 +29,9 @@ public:
     DisplayObject& display() const { return *root_; }
     void fire(Ship& ship) override;
     /// Let go from `from`, in the object layer, above `after` in drawing order, with the push for an octopus so far
-    /// ahead of the ship. `hit` hears of a hit on the outline `target` a millisecond later, with the point it struck.
-    void launch(Point from, DisplayObject& after, double octopusAhead, const DisplayObject& target,
+    /// ahead of the ship. On a hit on the outline `target` it bounces off drawn directly in front of it; `hit` hears of
+    /// the hit a millisecond later, with the point it struck in the object layer.
+    void launch(Point from, DisplayObject& after, double octopusAhead, DisplayObject& target,
                 std::function<void(Household&, Point)> hit);
     /// Flying, or falling away after a hit.
     bool inTheAir() const;
@@ -40,6 +41,8 @@ public:
 private:
     void onCollision(const CollisionEvent& event);
     void checkFlight();
+    /// Where it is in the object layer, whichever group now holds it.
+    Point inLayer() const;
 
     OctopusContext& context_;
     Group& layer_;
@@ -49,7 +52,7 @@ private:
     Owned<DisplayObject> root_;
     const double restScale_;
     const Point rest_;
-    const DisplayObject* target_ = nullptr;
+    DisplayObject* target_ = nullptr;
     std::function<void(Household&, Point)> hit_;
 };
 

@@ -29,7 +29,6 @@ constexpr double kWinDelayMs = 1000;
 constexpr double kWatchMs = 500;
 constexpr int kWatchChecks = 5;
 constexpr double kMovingSpeed = 200;
-constexpr double kGemInChest = 0.45;
 
 J weld(std::string id, Point at) {
     return {J::Type::Weld, std::move(id), at};
@@ -129,9 +128,8 @@ FinalStructure::FinalStructure(Runtime& runtime, const CommonGraphics& graphics,
     chest_ = group.addGroup();
     chest_->myName = "chest";
     sheet_.createSingleObj(chest_, "chest_top", {0, -40});
+    // At its own size, as every level's gem is: the chest's front hides all of it but its top.
     gem_ = graphics.getCommonGraphic(*chest_, "gem_orange", {0, -23});
-    // Only the gem's top shows over the chest's rim.
-    gem_->scale(kGemInChest, kGemInChest);
     sheet_.createSingleObj(chest_, "chest_bot");
     runtime_.physics().addBody(
         *chest_, BodyType::Dynamic,

@@ -357,6 +357,50 @@ INSTANTIATE_TEST_SUITE_P(Shots, ShipShotTest,
                          testing::Values(Shot{"onTheCourse", false, 3200}, Shot{"intoTheStructure", true, 500}),
                          [](const auto& info) { return info.param.name; });
 
+struct StructureFlight {
+    const char* name;
+    bool playing;
+    /// Where the bomb is sent on from, in the object layer: beyond the screen's right edge, or high above the screen.
+    bool offRight;
+    Point speed;
+    /// Whether the watch ends its flight, and whether it turns it back down.
+    bool ended;
+    bool turnedDown;
+};
+
+class ShipStructureFlightTest : public ShipTest, public testing::WithParamInterface<StructureFlight> {};
+
+TEST_P(ShipStructureFlightTest, TheWatchOfABombFiredAtTheStructureEndsItOrTurnsItBackOnlyWhileTheStructurePlays) {
+    const StructureFlight& flight = GetParam();
+    const Ref<Group> structure = layer->addGroup({3000, -10'000});
+    handler.structure = {.group = structure.get(), .isPlaying = [&flight] { return flight.playing; }};
+    Sensor lastBombs(sea, CourseRow{.type = T::CustomSensor}, ship.group().x - 250, *layer,
+                     SensorRole::BombsFinalStructure);
+    ASSERT_TRUE(waitFor([&] { return ship.reachedBombsBeforeFinalStructure(); }, 500));
+    ship.fire();
+    DisplayObject& bomb = *at<Bomb>(0).display();
+    ASSERT_EQ(bomb.parent(), structure.get());
+    const Point from = flight.offRight ? Point{screen.rightEdge + 100, 300} : Point{screen.halfW, screen.topEdge - 300};
+    bomb.setPosition(from - structure->position());
+    bomb.body()->setLinearVelocity(flight.speed);
+    player.wait(200);
+    EXPECT_EQ(!bomb.body()->isActive(), flight.ended);
+    EXPECT_EQ(bomb.body()->linearVelocity().y > 400, flight.turnedDown) << bomb.body()->linearVelocity().y;
+    if (!flight.ended) {
+        player.wait(1000);
+        EXPECT_TRUE(bomb.body()->isActive()) << "it flies on";
+        EXPECT_EQ(bomb.alpha, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flights, ShipStructureFlightTest,
+                         testing::Values(StructureFlight{"offRightBeforeItPlays", false, true, {800, 0}, false, false},
+                                         StructureFlight{"offRightWhileItPlays", true, true, {800, 0}, true, false},
+                                         StructureFlight{
+                                             "tooHighBeforeItPlays", false, false, {50, -600}, false, false},
+                                         StructureFlight{"tooHighWhileItPlays", true, false, {50, -600}, false, true}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(ShipTest, FiresFastOnlyOnceItHasReachedTheFinalObjectAndSlowlyAgainAfterARestart) {
     const auto hold = takeOnBoard(5);
     ASSERT_EQ(handler.bombCount(), 6);

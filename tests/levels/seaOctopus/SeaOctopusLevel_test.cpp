@@ -404,6 +404,34 @@ TEST(SeaOctopusLevel, AHitsStarsStayOnlyUntilTheBottomOfTheDiveAndTheBucketsAndB
     EXPECT_TRUE(std::ranges::adjacent_find(thrown) != thrown.end()) << testing::PrintToString(thrown);
 }
 
+TEST(SeaOctopusLevel, ABucketOrBarrelThatHitsTheOctopusIsDrawnInFrontOfItFromTheTickOfTheHit) {
+    OctopusGame game(1, {1024, 768});
+    Player& player = game.player();
+    Helmsman helm(player);
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_moves.mp3"); }, 60'000)) << "no octopus came";
+    DisplayObject& octopus = *named(game.runtime().stage(), "octopus");
+    const Group& layer = *octopus.parent();
+    // A hit knocks a thrown one up and back, far harder than the throw lobs it.
+    std::map<const DisplayObject*, double> lastSpeedY;
+    std::map<std::string, int> hits;
+    const auto looks = player.ticked.connect([&] {
+        for (const auto& child : layer.children()) {
+            const std::string type(child->pictureName());
+            const Body* body = child->body();
+            if ((type != "bucket" && type != "barrel") || !body || !body->isActive()) continue;
+            const double speedY = body->linearVelocity().y;
+            if (std::exchange(lastSpeedY[child.get()], speedY) > -500 && speedY < -500) {
+                ++hits[type];
+                EXPECT_GT(layer.placeOf(*child), layer.placeOf(octopus)) << type << " at " << player.nowMs();
+            }
+        }
+    });
+    ASSERT_TRUE(helm.sailUntil([&] { return player.hears("oct_over.mp3"); }, 60'000)) << "the throws did not beat it";
+    EXPECT_GE(hits["bucket"] + hits["barrel"], 5) << "each of the hits that beat it was seen";
+    EXPECT_GT(hits["bucket"], 0);
+    EXPECT_GT(hits["barrel"], 0);
+}
+
 TEST(SeaOctopusLevel, AnOctopusThatReachesTheShipWrecksItAndIsFoughtAgainAfterTheRestart) {
     OctopusGame game(1, {1280, 720});
     Player& player = game.player();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "app/App.h"
 #include "levels/LevelGame.h"
@@ -184,6 +185,48 @@ TEST(SeaRocksLevel, TheWinIsCheeredByTheCrewWithTheMapsSongAndTheMapComesOnceThe
     EXPECT_LE(*songGone - *won, 400 + kTickMs);
     EXPECT_GE(*left - *flown, 2500) << "the map comes 2.5 s after the gem's flight";
     EXPECT_LT(*left - *flown, 3500);
+}
+
+/// The first object in the tree below `object` that shows that picture.
+DisplayObject* showing(DisplayObject& object, std::string_view picture) {
+    if (object.pictureName() == picture) return &object;
+    if (const Group* group = object.asGroup()) {
+        for (const auto& child : group->children()) {
+            if (DisplayObject* found = showing(*child, picture)) return found;
+        }
+    }
+    return nullptr;
+}
+
+/// How wide the object's picture is drawn on the screen, however it is turned.
+double drawnWidth(const DisplayObject& object) {
+    const Bounds own = object.localBounds().value_or(Bounds{});
+    return distance(object.localToContent({own.xMin, 0}), object.localToContent({own.xMax, 0}));
+}
+
+TEST(SeaRocksLevel, TheGemStandsInTheChestAndFliesToItsPlaceAtTheSizeOfEveryLevelsGem) {
+    SeaRocksGame game;
+    Player& player = game.player();
+    walkthrough::RockPilot pilot(player);
+    ASSERT_TRUE(pilot.sailUntil([&] { return pilot.isAtStructure(); }, 5 * 60'000));
+    DisplayObject* inChest = showing(game.runtime().stage(), "gem_orange");
+    ASSERT_TRUE(inChest);
+    EXPECT_NEAR(drawnWidth(*inChest), 190, 1) << "in the chest at its own size";
+    // Its width at each tick from the win, which starts the map's song, until it has reached its place and is gone.
+    const std::weak_ptr<DisplayObject> gem = inChest->shared_from_this();
+    std::vector<std::pair<double, double>> widths;
+    const Subscription watch = game.runtime().enterFrame.connect([&] {
+        const Ref<DisplayObject> flying = gem.lock();
+        if (player.hears("map_song.mp3") && flying && flying->parent() && flying->isVisible && flying->alpha > 0)
+            widths.emplace_back(player.nowMs(), drawnWidth(*flying));
+    });
+    ASSERT_TRUE(pilot.sailUntil([&] { return player.scene() != "game"; }, 5 * 60'000)) << "never won";
+    ASSERT_GT(widths.size(), 10u);
+    const double middle = (widths.front().first + widths.back().first) / 2;
+    const auto atMiddle = std::ranges::find_if(widths, [&](const auto& seen) { return seen.first >= middle; });
+    // Shown off in the middle of the screen, swelling towards twice its size as the kit shows every level's gem; it
+    // sets off for its place before the swell has quite come to rest.
+    EXPECT_NEAR(atMiddle->second, 2 * 190, 40) << "at " << atMiddle->first - widths.front().first << " ms";
 }
 
 TEST(SeaRocksLevel, TheWholeLookoutShowsBeforeTheStoppedShipOnEveryScreen) {
