@@ -45,15 +45,23 @@ bool staysInside(std::string_view name) {
     return ("/" + std::string(name) + "/").find("/../") == std::string::npos;
 }
 
-bool writeToDisk(const fs::path& path, std::string_view bytes) {
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code writeToDisk(const fs::path& path, std::string_view bytes) {
     Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-    if (!file.isOpen()) return false;
+    if (!file.isOpen()) return lastError();
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) bytes.remove_prefix(written);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return lastError();
+        // A disk that takes nothing and names no fault would take nothing the next time either.
+        if (written == 0) return make_error_code(std::errc::io_error);
+        bytes.remove_prefix(written);
     }
-    return ::fsync(file.number()) == 0 && file.close();
+    if (::fsync(file.number()) != 0 || !file.close()) return lastError();
+    return {};
 }
 
 std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
@@ -65,8 +73,9 @@ std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
     const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
     ::flock(folder.number(), LOCK_EX);
     const fs::path draft = path.string() + ".new";
-    if (!writeToDisk(draft, bytes) || ::rename(draft.c_str(), path.c_str()) != 0) {
-        error.assign(errno, std::generic_category());
+    error = writeToDisk(draft, bytes);
+    if (!error && ::rename(draft.c_str(), path.c_str()) != 0) error = lastError();
+    if (error) {
         ::unlink(draft.c_str());
         return error;
     }
