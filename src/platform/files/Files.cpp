@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -94,11 +95,12 @@ public:
         std::error_code fault;
     };
 
-    Writer() = default;
+    Writer() { ofThisProcess().add(this); }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
     ~Writer() {
+        ofThisProcess().remove(this);
         {
             const std::lock_guard lock(mutex_);
             isEnding_ = true;
@@ -143,6 +145,50 @@ public:
     }
 
 private:
+    /// The writers alive in the process. It is the one state that the whole process shares, since an end of the
+    /// process through `exit`, which a library may call from any thread at any moment (as Xlib does when it loses its
+    /// display), runs a handler of the process: that handler waits here for every save handed over to reach the disk or
+    /// fail, as an end of the game's own does. It is made with the first writer and never destroyed, so that the
+    /// handler finds it, and a writer can still leave it, whichever statics have gone before.
+    class Living {
+    public:
+        void add(Writer* writer) {
+            const std::lock_guard lock(mutex_);
+            writers_.push_back(writer);
+        }
+        void remove(Writer* writer) {
+            const std::lock_guard lock(mutex_);
+            std::erase(writers_, writer);
+        }
+        void finishAll() {
+            const std::lock_guard lock(mutex_);
+            for (Writer* writer : writers_) {
+                writer->finishBeforeExit();
+            }
+        }
+
+    private:
+        std::mutex mutex_;
+        std::vector<Writer*> writers_;
+    };
+
+    static Living& ofThisProcess() {
+        static Living& living = []() -> Living& {
+            auto* made = new Living;
+            std::atexit([] { ofThisProcess().finishAll(); });
+            return *made;
+        }();
+        return living;
+    }
+
+    /// Waits as `await` does, unless it is the writer's own thread that ends the process, in the middle of a save:
+    /// that save will not end, and the rest cannot be written while its folder stays locked.
+    void finishBeforeExit() {
+        std::unique_lock lock(mutex_);
+        if (thread_.get_id() == std::this_thread::get_id()) return;
+        changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+    }
+
     struct Save {
         std::string name;
         std::string path;

@@ -241,5 +241,54 @@ TEST_F(FilesTest, TheLastSaveIsOnTheDiskBeforeTheGameGoesHoweverItEnds) {
     }
 }
 
+constexpr const char* kEndingFolder = "ROMP_TEST_ENDING_FOLDER";
+constexpr const char* kEndingThread = "ROMP_TEST_ENDING_THREAD";
+
+/// The game of the test below, in a process of its own: it hands three saves to the writer and ends through `exit`, as
+/// a library may, on its own thread or another.
+[[noreturn]] void saveAndExit(const std::string& documents, std::string_view thread) {
+    Log log;
+    Files ending({.documents = documents}, log);
+    for (const char* state : {"first", "second", "last"}) {
+        ending.save("save", Folder::Documents, state);
+    }
+    if (thread == "game's") std::exit(3);
+    std::thread([] { std::exit(3); }).detach();
+    for (;;)
+        pause();
+}
+
+/// However abruptly a library ends the process, and from whichever thread, the saves handed over reach the disk first.
+TEST(FilesEndTest, AnEndThroughExitFromAnyThreadWaitsUntilTheSavesAreOnTheDisk) {
+    if (const char* folder = std::getenv(kEndingFolder)) saveAndExit(folder, std::getenv(kEndingThread));
+    test::ScratchFiles scratch;
+    for (const char* thread : {"game's", "another"}) {
+        SCOPED_TRACE(thread);
+        const std::string documents = scratch.paths.documents + "/" + thread;
+        test::SlowDisk disk(documents, 30s);
+        // A fresh copy of this program plays the game: one forked from it would have the threads of whatever the tests
+        // before ran, such as the graphics driver's, which its exit handlers wait for.
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            setenv(kEndingFolder, documents.c_str(), 1);
+            setenv(kEndingThread, thread, 1);
+            std::freopen("/dev/null", "w", stdout);
+            execl("/proc/self/exe", "platform_tests", "--gtest_filter=FilesEndTest.*", nullptr);
+            _exit(127);
+        }
+        int status = 0;
+        std::this_thread::sleep_for(500ms);
+        EXPECT_EQ(waitpid(game, &status, WNOHANG), 0);
+        disk.letGo();
+        for (const auto until = std::chrono::steady_clock::now() + 10s;
+             waitpid(game, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(10ms);
+        if (kill(game, SIGKILL) == 0) waitpid(game, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+        EXPECT_EQ(Files({.documents = documents}, scratch.log).read("save", Folder::Documents), "last");
+    }
+}
+
 }  // namespace
 }  // namespace romp
