@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -145,11 +146,11 @@ public:
     }
 
 private:
-    /// The writers alive in the process. It is the one state that the whole process shares, since an end of the
-    /// process through `exit`, which a library may call from any thread at any moment (as Xlib does when it loses its
-    /// display), runs a handler of the process: that handler waits here for every save handed over to reach the disk or
-    /// fail, as an end of the game's own does. It is made with the first writer and never destroyed, so that the
-    /// handler finds it, and a writer can still leave it, whichever statics have gone before.
+    /// The writers alive in the process. It belongs to the process rather than to a game, since an end of the process
+    /// through `exit`, which a library may call from any thread at any moment (as Xlib does when it loses its display),
+    /// runs a handler of the process: that handler waits here for every save handed over to reach the disk or fail, as
+    /// an end of the game's own does. It is made with the first writer and never destroyed, so that the handler finds
+    /// it, and a writer can still leave it, whichever statics have gone before.
     class Living {
     public:
         void add(Writer* writer) {
@@ -184,8 +185,9 @@ private:
     /// Waits as `await` does, unless it is the writer's own thread that ends the process, in the middle of a save:
     /// that save will not end, and the rest cannot be written while its folder stays locked.
     void finishBeforeExit() {
+        // Asked before the lock, which that thread might hold.
+        if (self_ == std::this_thread::get_id()) return;
         std::unique_lock lock(mutex_);
-        if (thread_.get_id() == std::this_thread::get_id()) return;
         changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
     }
 
@@ -207,6 +209,7 @@ private:
     }
 
     void run() {
+        self_ = std::this_thread::get_id();
         std::unique_lock lock(mutex_);
         for (;;) {
             changed_.wait(lock, [this] { return isEnding_ || !waiting_.empty(); });
@@ -230,6 +233,7 @@ private:
     std::vector<Ended> ended_;
     bool isEnding_ = false;
     std::thread thread_;
+    std::atomic<std::thread::id> self_;  ///< The writer's thread, as it knows itself.
 };
 
 Files::Files(FolderPaths paths, Log& log) : paths_(std::move(paths)), log_(log), writer_(std::make_unique<Writer>()) {}
