@@ -6,7 +6,7 @@ find_package(box2d REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_library(LITEHTML_LIBRARY litehtml REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
-    sdl2 libpng libjpeg
+    sdl2 x11 libpng libjpeg
     egl glesv2
     pangocairo
     libavformat libavcodec libavutil libswscale libswresample

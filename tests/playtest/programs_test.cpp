@@ -4,11 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -20,6 +23,7 @@
 #include "platform/files/Json.h"
 #include "platform/files/locations.h"
 #include "shell/GameData.h"
+#include "shell/map/mapLayout.h"
 #include "shell/mapPlaces.h"
 #include "support/ScratchFiles.h"
 #include "support/SlowDisk.h"
@@ -84,6 +88,31 @@ struct Conversation {
     FILE* toProgram = nullptr;
     FILE* fromProgram = nullptr;
 };
+
+/// The real game as a desktop starts it, on the virtual screen, with its data in `home` and its standard error in
+/// `errors`.
+pid_t startDesktopGame(const std::string& game, const std::string& home, const std::string& errors = "/dev/null") {
+    const pid_t started = fork();
+    if (started != 0) return started;
+    // A test run from a shell in the background would pass on signals ignored, which a game keeps ignoring.
+    for (const int heard : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(heard, SIG_DFL);
+    // The window system's libraries are unloaded as the game ends, and the leak checker cannot tell whose the few
+    // blocks are that they keep; the exit itself is what is checked here.
+    const std::string leaks = kCheckedBuild ? " ASAN_OPTIONS=detect_leaks=0" : "";
+    const std::string run = "exec env XDG_DATA_HOME=" + home + " SDL_AUDIODRIVER=dummy" + leaks + " " + game;
+    execl("/bin/sh", "sh", "-c", (run + " >/dev/null 2>" + errors).c_str(), nullptr);
+    _exit(127);
+}
+
+/// Waits up to a while for the game to end, and answers its status, or nothing while it plays on.
+std::optional<int> awaitEnd(pid_t game, std::chrono::milliseconds patience) {
+    int status = 0;
+    for (const auto end = std::chrono::steady_clock::now() + patience;; std::this_thread::sleep_for(10ms)) {
+        if (waitpid(game, &status, WNOHANG) == game) return status;
+        if (std::chrono::steady_clock::now() >= end) return std::nullopt;
+    }
+}
 
 TEST_F(ProgramsTest, PlaytestGivesTheSameAnswersAndPictureForTheSameSeed) {
     std::filesystem::create_directory(paths.resources);
@@ -267,20 +296,8 @@ TEST_F(ProgramsTest, TheGamePlaysOnWhileItsSaveWaitsForTheDiskAndWhenTheSystemEn
         const std::string home = paths.documents + "/" + std::to_string(signal);
         const std::string data = home + "/romp-ahoy";
         test::SlowDisk disk(data, 120s);
-        const pid_t first = fork();
+        const pid_t first = startDesktopGame(game, home);
         ASSERT_GE(first, 0);
-        if (first == 0) {
-            // As a desktop starts it: a test run from a shell in the background would pass on signals ignored, which
-            // a game keeps ignoring.
-            for (const int heard : {SIGTERM, SIGINT, SIGHUP})
-                std::signal(heard, SIG_DFL);
-            // The window system's libraries are unloaded as the game ends, and the leak checker cannot tell whose
-            // the few blocks are that they keep; the exit itself is what is checked here.
-            const std::string leaks = kCheckedBuild ? " ASAN_OPTIONS=detect_leaks=0" : "";
-            const std::string run = "exec env XDG_DATA_HOME=" + home + " SDL_AUDIODRIVER=dummy" + leaks + " " + game;
-            execl("/bin/sh", "sh", "-c", (run + " >/dev/null 2>&1").c_str(), nullptr);
-            _exit(127);
-        }
         // The first run saves its starting state at once; the disk holds it, and the splash plays all the same.
         bool isShown = false;
         for (const auto end = std::chrono::steady_clock::now() + 60s;
@@ -303,6 +320,102 @@ TEST_F(ProgramsTest, TheGamePlaysOnWhileItsSaveWaitsForTheDiskAndWhenTheSystemEn
             Json::parse(Files({.documents = data}, log).read("progress.json", Folder::Documents).value_or(""));
         ASSERT_TRUE(saved);
         EXPECT_EQ((*saved)["unlockedLevel"].integer(), 1);
+    }
+}
+
+/// The window library ends the process at once, through `exit`, when its display goes: a server that stops, or a
+/// session torn down before its signal comes.
+TEST_F(ProgramsTest, WhenItsDisplayGoesTheGameSaysSoInOneLineAndEndsOnlyOnceItsSaveIsOnTheDisk) {
+    // The window fills the screen, at 0.3125 pixels a unit.
+    const auto pixel = [](Point content) {
+        return std::pair(static_cast<int>(content.x * 0.3125), static_cast<int>(content.y * 0.3125));
+    };
+    const auto channels = [](int colour) { return std::array{colour >> 16 & 0xff, colour >> 8 & 0xff, colour & 0xff}; };
+    const auto isShowing = [&](const test::VirtualScreen& screen, Point content, auto isIt) {
+        const auto [x, y] = pixel(content);
+        const auto [red, green, blue] = channels(screen.colourAt(x, y));
+        return isIt(red, green, blue);
+    };
+    const auto isGreen = [](int red, int green, int blue) { return green > red + 40 && green > blue + 40; };
+    const auto isRed = [](int red, int green, int blue) { return red > green + 100 && red > blue + 100; };
+    // The home screen's play button, and the green of its ring; the cross of the third level on the map.
+    constexpr Point kPlayButton{1027, 960};
+    constexpr Point kPlayButtonRing{930, 960};
+    const Point kThirdMark = levelMark(3).place;
+    const auto until = [](std::chrono::seconds patience, auto isDone) {
+        for (const auto end = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < end;)
+            if (isDone()) return true;
+        return false;
+    };
+
+    const struct {
+        const char* moment;
+        std::optional<std::string> savedBefore;
+        /// Plays up to a save, and holds the disk before it.
+        std::function<void(const test::VirtualScreen&, std::optional<test::SlowDisk>&, const std::string& data)> play;
+        const char* member;
+        int saved;
+    } cases[] = {
+        {"a first run's start-up save", std::nullopt,
+         [&](const test::VirtualScreen& screen, std::optional<test::SlowDisk>& disk, const std::string& data) {
+             // The first run saves its starting state at once, while its splash plays.
+             disk.emplace(data, 120s);
+             ASSERT_TRUE(until(60s, [&] { return screen.colourAt(320, 240) != 0; }));
+         },
+         "unlockedLevel", 1},
+        {"a level chosen on the map of a complete game",
+         R"({"unlockedLevel": 8, "currentLevel": 8, "gameComplete": true, "music": true, "coinsEarned": 0,
+             "coinsToGiveAtFinalCave": 20000, "levelProgress": [0, 0, 0, 0, 0, 0, 0, 0]})",
+         [&](const test::VirtualScreen& screen, std::optional<test::SlowDisk>& disk, const std::string& data) {
+             ASSERT_TRUE(until(60s, [&] { return isShowing(screen, kPlayButtonRing, isGreen); }));
+             const auto tap = [&](Point content) {
+                 const auto [x, y] = pixel(content);
+                 screen.act("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+             };
+             // A tap on the home screen's button, again should the button not yet take it, and on to the map.
+             ASSERT_TRUE(until(30s, [&] {
+                 if (isShowing(screen, kPlayButtonRing, isGreen)) tap(kPlayButton);
+                 return isShowing(screen, kThirdMark, isRed);
+             }));
+             // The flag flies to the mark, and there the level is saved as the current one.
+             disk.emplace(data, 120s);
+             tap(kThirdMark);
+         },
+         "currentLevel", 3},
+    };
+    for (const auto& [moment, savedBefore, play, member, saved] : cases) {
+        SCOPED_TRACE(moment);
+        const std::string home = paths.documents + "/" + member;
+        const std::string data = home + "/romp-ahoy";
+        if (savedBefore) Files({.documents = data}, log).write("progress.json", Folder::Documents, *savedBefore);
+        std::optional<test::SlowDisk> disk;
+        test::VirtualScreen screen(640, 480);
+        const pid_t game = startDesktopGame(this->game, home, home + "/errors");
+        ASSERT_GE(game, 0);
+        play(screen, disk, data);
+        if (HasFatalFailure() || !disk || !until(10s, [&] { return disk->isAwaitedBy(game); })) {
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+            FAIL() << "the game never came to the save";
+        }
+
+        screen.stop();
+        // It has lost its display at once, and ends only once its save is on the disk.
+        const std::optional<int> early = awaitEnd(game, 1s);
+        EXPECT_FALSE(early);
+        disk->letGo();
+        const std::optional<int> status = early ? early : awaitEnd(game, 30s);
+        if (!status) {
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+        }
+        ASSERT_TRUE(status) << "still there 30 s after the disk let go";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+        EXPECT_THAT(Files({.resources = home}, log).read("errors").value_or(""),
+                    MatchesRegex("Romp Ahoy ends: the connection to its display :[0-9]+ was lost\n"));
+        const auto progress =
+            Json::parse(Files({.documents = data}, log).read("progress.json", Folder::Documents).value_or(""));
+        EXPECT_EQ(progress ? (*progress)[member].integer() : std::nullopt, saved);
     }
 }
 

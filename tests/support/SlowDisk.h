@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -20,11 +22,14 @@ public:
     ~SlowDisk();
 
     void letGo();
+    /// Whether that process waits for the disk now: a replacement of a file in the folder, which takes its lock.
+    bool isAwaitedBy(pid_t process) const;
 
 private:
     std::mutex mutex_;
     std::condition_variable letGo_;
     int descriptor_ = -1;
+    ino_t folder_ = 0;
     std::thread patience_;
 };
 

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "support/commands.h"
 
@@ -40,8 +41,13 @@ VirtualScreen::VirtualScreen(int width, int height) {
 
 VirtualScreen::~VirtualScreen() {
     unsetenv("DISPLAY");
+    stop();
+}
+
+void VirtualScreen::stop() {
+    if (server_ <= 0) return;
     kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
+    waitpid(std::exchange(server_, 0), nullptr, 0);
 }
 
 void VirtualScreen::act(const std::string& commands) const {

@@ -13,6 +13,9 @@ public:
     VirtualScreen(const VirtualScreen&) = delete;
     ~VirtualScreen();
 
+    /// Stops the server, as a display server that stops: the programs on it lose their connection.
+    void stop();
+
     /// Runs xdotool: moves the real pointer, presses keys, resizes windows.
     void act(const std::string& commands) const;
     /// What the screen shows at a pixel, as 0xRRGGBB.

@@ -7,6 +7,8 @@
 
 #include <thread>
 
+#include "platform/desktop/lostDisplay.h"
+
 namespace romp {
 namespace {
 
@@ -31,6 +33,7 @@ std::unique_ptr<Window> Window::open(const char* title, std::string& error) {
         error = std::string("there is no display (") + SDL_GetError() + ")";
         return nullptr;
     }
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) endOnLostDisplay();
     std::unique_ptr<Window> window(new Window);
     if (!window->create(title)) {
         error = std::string("the display has no OpenGL ES 3 (") + SDL_GetError() + ")";

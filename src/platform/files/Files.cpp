@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -45,15 +47,23 @@ bool staysInside(std::string_view name) {
     return ("/" + std::string(name) + "/").find("/../") == std::string::npos;
 }
 
-bool writeToDisk(const fs::path& path, std::string_view bytes) {
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code writeToDisk(const fs::path& path, std::string_view bytes) {
     Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-    if (!file.isOpen()) return false;
+    if (!file.isOpen()) return lastError();
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) bytes.remove_prefix(written);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return lastError();
+        // A disk that takes nothing and names no fault would take nothing the next time either.
+        if (written == 0) return make_error_code(std::errc::io_error);
+        bytes.remove_prefix(written);
     }
-    return ::fsync(file.number()) == 0 && file.close();
+    if (::fsync(file.number()) != 0 || !file.close()) return lastError();
+    return {};
 }
 
 std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
@@ -65,8 +75,9 @@ std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
     const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
     ::flock(folder.number(), LOCK_EX);
     const fs::path draft = path.string() + ".new";
-    if (!writeToDisk(draft, bytes) || ::rename(draft.c_str(), path.c_str()) != 0) {
-        error.assign(errno, std::generic_category());
+    error = writeToDisk(draft, bytes);
+    if (!error && ::rename(draft.c_str(), path.c_str()) != 0) error = lastError();
+    if (error) {
         ::unlink(draft.c_str());
         return error;
     }
@@ -85,11 +96,12 @@ public:
         std::error_code fault;
     };
 
-    Writer() = default;
+    Writer() { ofThisProcess().add(this); }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
     ~Writer() {
+        ofThisProcess().remove(this);
         {
             const std::lock_guard lock(mutex_);
             isEnding_ = true;
@@ -134,6 +146,51 @@ public:
     }
 
 private:
+    /// The writers alive in the process. It belongs to the process rather than to a game, since an end of the process
+    /// through `exit`, which a library may call from any thread at any moment (as Xlib does when it loses its display),
+    /// runs a handler of the process: that handler waits here for every save handed over to reach the disk or fail, as
+    /// an end of the game's own does. It is made with the first writer and never destroyed, so that the handler finds
+    /// it, and a writer can still leave it, whichever statics have gone before.
+    class Living {
+    public:
+        void add(Writer* writer) {
+            const std::lock_guard lock(mutex_);
+            writers_.push_back(writer);
+        }
+        void remove(Writer* writer) {
+            const std::lock_guard lock(mutex_);
+            std::erase(writers_, writer);
+        }
+        void finishAll() {
+            const std::lock_guard lock(mutex_);
+            for (Writer* writer : writers_) {
+                writer->finishBeforeExit();
+            }
+        }
+
+    private:
+        std::mutex mutex_;
+        std::vector<Writer*> writers_;
+    };
+
+    static Living& ofThisProcess() {
+        static Living& living = []() -> Living& {
+            auto* made = new Living;
+            std::atexit([] { ofThisProcess().finishAll(); });
+            return *made;
+        }();
+        return living;
+    }
+
+    /// Waits as `await` does, unless it is the writer's own thread that ends the process, in the middle of a save:
+    /// that save will not end, and the rest cannot be written while its folder stays locked.
+    void finishBeforeExit() {
+        // Asked before the lock, which that thread might hold.
+        if (self_ == std::this_thread::get_id()) return;
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+    }
+
     struct Save {
         std::string name;
         std::string path;
@@ -152,6 +209,7 @@ private:
     }
 
     void run() {
+        self_ = std::this_thread::get_id();
         std::unique_lock lock(mutex_);
         for (;;) {
             changed_.wait(lock, [this] { return isEnding_ || !waiting_.empty(); });
@@ -175,6 +233,7 @@ private:
     std::vector<Ended> ended_;
     bool isEnding_ = false;
     std::thread thread_;
+    std::atomic<std::thread::id> self_;  ///< The writer's thread, as it knows itself.
 };
 
 Files::Files(FolderPaths paths, Log& log) : paths_(std::move(paths)), log_(log), writer_(std::make_unique<Writer>()) {}

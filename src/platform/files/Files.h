@@ -23,7 +23,9 @@ struct FolderPaths {
 /// The game's files, named relative to one of its folders. A name that would leave its folder names no file. Saves are
 /// written on a thread of their own, which the game does not wait for while it plays; all else works on the caller's
 /// thread, and first waits for the saves of the files that it names that were handed over before it, so that the game
-/// always finds what it saved last. Another run, such as one started after a kill, may find less.
+/// always finds what it saved last. An end of the process through `exit`, from any thread but the writer's, first
+/// waits until every save handed over is on the disk or has failed. Another run, such as one started after a kill, may
+/// find less.
 class Files {
 public:
     static constexpr size_t kDefaultMaxBytes = 256 << 20;

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <filesystem>
 #include <thread>
 
@@ -136,6 +141,57 @@ TEST_F(FilesTest, ASaveThatCannotBeWrittenSaysWhyOnTheNextUpdate) {
     EXPECT_FALSE(files.exists("save", Folder::Documents));
 }
 
+/// A disk that takes none of the bytes of a write of `size` bytes and names no fault, in this thread and the threads
+/// that it starts from now on.
+void refuseWritesOfSize(unsigned size) {
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, size, 0, 1),
+        // A call refused with no error number answers 0.
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter{std::size(program), program};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+        _exit(100);
+}
+
+TEST_F(FilesTest, AWriteThatTheDiskTakesNothingOfFailsAndKeepsTheOldFile) {
+    constexpr unsigned kSize = 4321;
+    files.write("saved", Folder::Documents, "old");
+    files.write("written", Folder::Documents, "old");
+    // In a process of its own, which the test can end when it never finishes.
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        refuseWritesOfSize(kSize);
+        Log childLog;
+        Files disk(paths, childLog);
+        std::error_code fault;
+        const Subscription told = disk.saveEnded.connect([&](std::string_view, std::error_code why) { fault = why; });
+        disk.save("saved", Folder::Documents, std::string(kSize, 'x'));
+        disk.flush();
+        const bool written = disk.write("written", Folder::Documents, std::string(kSize, 'x'));
+        const bool logged =
+            childLog.problems().size() == 1 && childLog.problems()[0].find("written") != std::string::npos;
+        _exit((fault == std::errc::io_error) | !written << 1 | logged << 2);
+    }
+    int status = 0;
+    for (const auto end = std::chrono::steady_clock::now() + 10s;
+         waitpid(game, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(10ms);
+    if (kill(game, SIGKILL) == 0) waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "still writing after 10 s";
+    // The save ended with its cause, and the write failed with a line in the log.
+    EXPECT_EQ(WEXITSTATUS(status), 0b111);
+    for (const char* name : {"saved", "written"}) {
+        EXPECT_EQ(files.read(name, Folder::Documents), "old") << name;
+        EXPECT_FALSE(files.isTaken(std::string(name) + ".new", Folder::Documents)) << name;
+    }
+}
+
 TEST_F(FilesTest, WhateverIsDoneToAFileAfterASaveFindsTheSaveDone) {
     const struct {
         const char* what;
@@ -182,6 +238,55 @@ TEST_F(FilesTest, TheLastSaveIsOnTheDiskBeforeTheGameGoesHoweverItEnds) {
         }
         ending(game);
         EXPECT_EQ(files.read(end, Folder::Documents), "last");
+    }
+}
+
+constexpr const char* kEndingFolder = "ROMP_TEST_ENDING_FOLDER";
+constexpr const char* kEndingThread = "ROMP_TEST_ENDING_THREAD";
+
+/// The game of the test below, in a process of its own: it hands three saves to the writer and ends through `exit`, as
+/// a library may, on its own thread or another.
+[[noreturn]] void saveAndExit(const std::string& documents, std::string_view thread) {
+    Log log;
+    Files ending({.documents = documents}, log);
+    for (const char* state : {"first", "second", "last"}) {
+        ending.save("save", Folder::Documents, state);
+    }
+    if (thread == "game's") std::exit(3);
+    std::thread([] { std::exit(3); }).detach();
+    for (;;)
+        pause();
+}
+
+/// However abruptly a library ends the process, and from whichever thread, the saves handed over reach the disk first.
+TEST(FilesEndTest, AnEndThroughExitFromAnyThreadWaitsUntilTheSavesAreOnTheDisk) {
+    if (const char* folder = std::getenv(kEndingFolder)) saveAndExit(folder, std::getenv(kEndingThread));
+    test::ScratchFiles scratch;
+    for (const char* thread : {"game's", "another"}) {
+        SCOPED_TRACE(thread);
+        const std::string documents = scratch.paths.documents + "/" + thread;
+        test::SlowDisk disk(documents, 30s);
+        // A fresh copy of this program plays the game: one forked from it would have the threads of whatever the tests
+        // before ran, such as the graphics driver's, which its exit handlers wait for.
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            setenv(kEndingFolder, documents.c_str(), 1);
+            setenv(kEndingThread, thread, 1);
+            std::freopen("/dev/null", "w", stdout);
+            execl("/proc/self/exe", "platform_tests", "--gtest_filter=FilesEndTest.*", nullptr);
+            _exit(127);
+        }
+        int status = 0;
+        std::this_thread::sleep_for(500ms);
+        EXPECT_EQ(waitpid(game, &status, WNOHANG), 0);
+        disk.letGo();
+        for (const auto until = std::chrono::steady_clock::now() + 10s;
+             waitpid(game, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(10ms);
+        if (kill(game, SIGKILL) == 0) waitpid(game, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+        EXPECT_EQ(Files({.documents = documents}, scratch.log).read("save", Folder::Documents), "last");
     }
 }
 
