@@ -33,7 +33,7 @@ double back(double t, double overshoot) {
 
 /// Swings that grow from nothing to the full change, one every `period` of the time.
 double elastic(double t, double period) {
-    return (t <= 0 ? 0 : std::exp2(10 * (t - 1))) * std::cos((t - 1) * 2 * pi / period);
+    return inExpo(t) * std::cos((t - 1) * 2 * pi / period);
 }
 
 double inWideBack(double t) {
