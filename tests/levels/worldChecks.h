@@ -29,6 +29,17 @@ inline DisplayObject* named(DisplayObject& object, std::string_view name) {
     return nullptr;
 }
 
+/// The first object in the tree below `object` that shows that picture, front or back.
+inline DisplayObject* pictureIn(DisplayObject& object, std::string_view picture) {
+    if (object.pictureName() == picture) return &object;
+    if (const Group* group = object.asGroup()) {
+        for (const auto& child : group->children()) {
+            if (DisplayObject* found = pictureIn(*child, picture)) return found;
+        }
+    }
+    return nullptr;
+}
+
 /// How many pixels of the screen let the display's background through, as the next picture would show it.
 inline int backgroundGaps(Display& display) {
     // Whatever lets the background through changes with it.

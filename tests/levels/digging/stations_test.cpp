@@ -1,4 +1,5 @@
 #include "levels/digging/BeachGame.h"
+#include "levels/worldChecks.h"
 #include "platform/display/Group.h"
 #include "support/timing.h"
 
@@ -6,6 +7,7 @@ namespace romp {
 namespace {
 
 using test::BeachGame;
+using test::pictureIn;
 using test::Puzzle;
 
 bool isDufusMasked(DisplayObject& object) {
@@ -20,16 +22,6 @@ void forEachNamed(DisplayObject& object, std::string_view name, const std::funct
         for (const auto& child : group->children())
             forEachNamed(*child, name, action);
     }
-}
-
-DisplayObject* pictureIn(DisplayObject& object, std::string_view name) {
-    if (object.pictureName() == name) return &object;
-    if (const Group* group = object.asGroup()) {
-        for (const auto& child : group->children()) {
-            if (DisplayObject* found = pictureIn(*child, name)) return found;
-        }
-    }
-    return nullptr;
 }
 
 TEST(BeachStations, OutOfOrderTheyOnlyPuzzleTheCaptain) {

@@ -187,17 +187,6 @@ TEST(SeaRocksLevel, TheWinIsCheeredByTheCrewWithTheMapsSongAndTheMapComesOnceThe
     EXPECT_LT(*left - *flown, 3500);
 }
 
-/// The first object in the tree below `object` that shows that picture.
-DisplayObject* showing(DisplayObject& object, std::string_view picture) {
-    if (object.pictureName() == picture) return &object;
-    if (const Group* group = object.asGroup()) {
-        for (const auto& child : group->children()) {
-            if (DisplayObject* found = showing(*child, picture)) return found;
-        }
-    }
-    return nullptr;
-}
-
 /// How wide the object's picture is drawn on the screen, however it is turned.
 double drawnWidth(const DisplayObject& object) {
     const Bounds own = object.localBounds().value_or(Bounds{});
@@ -209,7 +198,7 @@ TEST(SeaRocksLevel, TheGemStandsInTheChestAndFliesToItsPlaceAtTheSizeOfEveryLeve
     Player& player = game.player();
     walkthrough::RockPilot pilot(player);
     ASSERT_TRUE(pilot.sailUntil([&] { return pilot.isAtStructure(); }, 5 * 60'000));
-    DisplayObject* inChest = showing(game.runtime().stage(), "gem_orange");
+    DisplayObject* inChest = pictureIn(game.runtime().stage(), "gem_orange");
     ASSERT_TRUE(inChest);
     EXPECT_NEAR(drawnWidth(*inChest), 190, 1) << "in the chest at its own size";
     // Its width at each tick from the win, which starts the map's song, until it has reached its place and is gone.
