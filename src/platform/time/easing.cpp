@@ -13,6 +13,11 @@ double mirrored(Easing curve, double t) {
     return 1 - curve(1 - t);
 }
 
+/// An in-curve for the first half of the time and the way, and the same curve run from its other end for the second.
+double inOut(Easing in, double t) {
+    return t < 0.5 ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
+
 /// One curve for the first half of the time and the way, another for the second.
 double joined(Easing first, Easing second, double t) {
     return t < 0.5 ? first(2 * t) / 2 : 0.5 + second(2 * t - 1) / 2;
@@ -34,19 +39,6 @@ double back(double t, double overshoot) {
 /// Swings that grow from nothing to the full change, one every `period` of the time.
 double elastic(double t, double period) {
     return inExpo(t) * std::cos((t - 1) * 2 * pi / period);
-}
-
-double inWideBack(double t) {
-    return back(t, kWideOvershoot);
-}
-double outWideBack(double t) {
-    return mirrored(inWideBack, t);
-}
-double inSlowElastic(double t) {
-    return elastic(t, kSlowPeriod);
-}
-double outSlowElastic(double t) {
-    return mirrored(inSlowElastic, t);
 }
 
 }  // namespace
@@ -116,16 +108,16 @@ double outCirc(double t) { return mirrored(inCirc, t); }
 double outBack(double t) { return mirrored(inBack, t); }
 double outElastic(double t) { return mirrored(inElastic, t); }
 
-double inOutQuad(double t) { return joined(inQuad, outQuad, t); }
-double inOutCubic(double t) { return joined(inCubic, outCubic, t); }
-double inOutQuart(double t) { return joined(inQuart, outQuart, t); }
-double inOutQuint(double t) { return joined(inQuint, outQuint, t); }
-double inOutSine(double t) { return joined(inSine, outSine, t); }
-double inOutExpo(double t) { return joined(inExpo, outExpo, t); }
-double inOutCirc(double t) { return joined(inCirc, outCirc, t); }
-double inOutBack(double t) { return joined(inWideBack, outWideBack, t); }
-double inOutElastic(double t) { return joined(inSlowElastic, outSlowElastic, t); }
-double inOutBounce(double t) { return joined(inBounce, outBounce, t); }
+double inOutQuad(double t) { return inOut(inQuad, t); }
+double inOutCubic(double t) { return inOut(inCubic, t); }
+double inOutQuart(double t) { return inOut(inQuart, t); }
+double inOutQuint(double t) { return inOut(inQuint, t); }
+double inOutSine(double t) { return inOut(inSine, t); }
+double inOutExpo(double t) { return inOut(inExpo, t); }
+double inOutCirc(double t) { return inOut(inCirc, t); }
+double inOutBack(double t) { return inOut([](double u) { return back(u, kWideOvershoot); }, t); }
+double inOutElastic(double t) { return inOut([](double u) { return elastic(u, kSlowPeriod); }, t); }
+double inOutBounce(double t) { return inOut(inBounce, t); }
 double outInQuad(double t) { return joined(outQuad, inQuad, t); }
 // clang-format on
 
