@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "levelkits/sea/Bomb.h"
@@ -48,6 +50,16 @@ protected:
             dynamic_cast<Bomb&>(*bomb).collect();
         return hold;
     }
+    /// The final rock's group, which stands far above the sea until the structure is built into it, with an offset
+    /// that cancels that; and the ship sailed into the strip from which its bombs fly into that group.
+    Ref<Group> sailIntoTheStructure(std::function<bool()> isPlaying) {
+        const Ref<Group> structure = layer->addGroup({3000, -10'000});
+        handler.structure = {.group = structure.get(), .isPlaying = std::move(isPlaying)};
+        lastBombs.emplace(sea, CourseRow{.type = T::CustomSensor}, ship.group().x - 250, *layer,
+                          SensorRole::BombsFinalStructure);
+        waitFor([&] { return ship.reachedBombsBeforeFinalStructure(); }, 500);
+        return structure;
+    }
 
     Sheet mainSheet{runtime, "s_sea_shipAndMore_sprite"};
     Sheet crewSheet{runtime, "s_sea_chars_sprite"};
@@ -80,6 +92,7 @@ protected:
                .shipRockCrash = [this](Rock& rock) { crashedOn = &rock; },
                .levelRestart = [this](RestartReason) { restarts.push_back("restart"); },
                .holdFire = [this] { return holdingFire; }}};
+    std::optional<Sensor> lastBombs;
 };
 
 TEST_F(ShipTest, FloatsPicksUpTheBombItTouchesAndFiresItAtTheRockAhead) {
@@ -321,15 +334,10 @@ class ShipShotTest : public ShipTest, public testing::WithParamInterface<Shot> {
 
 TEST_P(ShipShotTest, BothPuffsOfAShotStartJustAheadOfTheBombAndTheBlackOneTrailsIt) {
     const Shot& shot = GetParam();
-    // The final rock's group stands far above the sea until the structure is built into it, with an offset that
-    // cancels that.
-    const Ref<Group> structure = layer->addGroup({3000, -10'000});
-    std::optional<Sensor> lastBombs;
+    Ref<Group> structure;
     if (shot.intoStructure) {
-        handler.structure = {.group = structure.get(), .isPlaying = [] { return true; }};
-        lastBombs.emplace(sea, CourseRow{.type = T::CustomSensor}, ship.group().x - 250, *layer,
-                          SensorRole::BombsFinalStructure);
-        ASSERT_TRUE(waitFor([&] { return ship.reachedBombsBeforeFinalStructure(); }, 500));
+        structure = sailIntoTheStructure([] { return true; });
+        ASSERT_TRUE(ship.reachedBombsBeforeFinalStructure());
     } else {
         Rock& rock = at<Rock>(1);
         rock.hitByBomb(rock.display()->position());
@@ -372,11 +380,8 @@ class ShipStructureFlightTest : public ShipTest, public testing::WithParamInterf
 
 TEST_P(ShipStructureFlightTest, TheWatchOfABombFiredAtTheStructureEndsItOrTurnsItBackOnlyWhileTheStructurePlays) {
     const StructureFlight& flight = GetParam();
-    const Ref<Group> structure = layer->addGroup({3000, -10'000});
-    handler.structure = {.group = structure.get(), .isPlaying = [&flight] { return flight.playing; }};
-    Sensor lastBombs(sea, CourseRow{.type = T::CustomSensor}, ship.group().x - 250, *layer,
-                     SensorRole::BombsFinalStructure);
-    ASSERT_TRUE(waitFor([&] { return ship.reachedBombsBeforeFinalStructure(); }, 500));
+    const Ref<Group> structure = sailIntoTheStructure([&flight] { return flight.playing; });
+    ASSERT_TRUE(ship.reachedBombsBeforeFinalStructure());
     ship.fire();
     DisplayObject& bomb = *at<Bomb>(0).display();
     ASSERT_EQ(bomb.parent(), structure.get());
