@@ -13,6 +13,7 @@
 #include "toolkit/common/RandomTable.h"
 #include "toolkit/common/random.h"
 #include "toolkit/common/tweens.h"
+#include "toolkit/widgets/layout.h"
 
 namespace romp {
 namespace {
@@ -37,33 +38,6 @@ const PlantKind& kindOf(std::string_view frame) {
     }
     static constexpr PlantKind kWeed{"", 0, {}};
     return kWeed;
-}
-
-/// Spreads the objects from left to right between the two x, with random gaps; when they do not fit, evenly.
-void distributeObjects(SeaContext& sea, const std::vector<Ref<DisplayObject>>& objects,
-                       const std::vector<double>& widths, double left, double right) {
-    const size_t n = objects.size();
-    if (n == 0) return;
-    double total = 0;
-    for (const double width : widths)
-        total += width;
-    const double free = right - left - total;
-    if (free < 0) {
-        sea.log.report("WARNING: in M.distributeObjects, the objects are wider than the space between the ends.");
-        for (size_t i = 0; i < n; ++i)
-            objects[i]->x = n == 1 ? (left + right) / 2 : left + (right - left) * i / (n - 1);
-        return;
-    }
-    std::vector<double> gaps(n + 1);
-    double weights = 0;
-    for (double& gap : gaps)
-        weights += gap = sea.random.real(0.2, 1);
-    double x = left;
-    for (size_t i = 0; i < n; ++i) {
-        x += free * gaps[i] / weights;
-        objects[i]->x = x + widths[i] / 2;
-        x += widths[i];
-    }
 }
 
 }  // namespace
@@ -113,7 +87,9 @@ std::vector<Ref<DisplayObject>> createSeaBottomObjects(SeaContext& sea, LevelKit
         plants.push_back(plant);
         widths.push_back(plant->width() * std::abs(plant->xScale));
     }
-    distributeObjects(sea, plants, widths, left, right);
+    const std::vector<double> centres = common::distributeObjects(sea.runtime, {left, right, std::move(widths)});
+    for (size_t i = 0; i < plants.size(); ++i)
+        plants[i]->x = centres[i];
 
     for (size_t i = 0; i < plants.size(); ++i) {
         if (!slots[i]) continue;

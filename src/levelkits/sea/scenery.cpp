@@ -55,12 +55,10 @@ Ref<Group> createSkyBack(SeaContext& sea, Group& insertTo, const Sheet& sheet) {
     const double highBottom = top + 2;
     const auto above = group->add<Rectangle>(0.0, (highTop + highBottom) / 2, width, highBottom - highTop);
     above->fill = common::convertColorFrom255(kHighSkyColour[0], kHighSkyColour[1], kHighSkyColour[2]);
-    above->toBack();
     const double lowTop = bottom - 2;
     const double lowBottom = screen.botEdge + 5;
     const auto below = group->add<Rectangle>(0.0, (lowTop + lowBottom) / 2, width, lowBottom - lowTop);
     below->fill = common::convertColorFrom255(kSeaColour[0], kSeaColour[1], kSeaColour[2]);
-    below->toBack();
     return group;
 }
 

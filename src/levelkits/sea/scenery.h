@@ -12,7 +12,8 @@ namespace romp {
 class Sheet;
 struct SeaContext;
 
-/// The sky strip with white above it and the sea's colour below, across the whole visible width.
+/// The sky strip across the whole visible width, with a band over its top edge in the sky's top colour up to the top
+/// of the screen, and one over its bottom edge in the sea's colour down to the bottom.
 Ref<Group> createSkyBack(SeaContext& sea, Group& insertTo, const Sheet& sheet);
 
 /// The three invisible walls that hold the water: under it and beyond either edge of the screen.

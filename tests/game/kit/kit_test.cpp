@@ -1,5 +1,6 @@
 #include <set>
 
+#include "game/BareHost.h"
 #include "game/LevelContext.h"
 #include "game/LevelDescription.h"
 #include "game/kit/DigHole.h"
@@ -77,31 +78,11 @@ TEST_F(KitTest, AHolesMaskStaysOnTheHoleWhileAChestRises) {
     EXPECT_LT(distance(chest->localToContent({chest->maskX, chest->maskY}), {715, 648}), 1e-6);
 }
 
-/// A game scene with its coin and inventory groups, and no cast.
-class BareHost : public LevelHost {
-public:
-    explicit BareHost(Group& stage) : coinGr_(stage.addGroup()), inventoryGr_(stage.addGroup()) {}
-
-    void onPuzzleComplete(PuzzleCompleteParams) override {}
-    void startMapMusic() override {}
-    void setEnteredTreasureCave() override {}
-    void levelOnCollectObject(const CollectEvent&) override { ++collected; }
-    Ref<Group> getCoinGr() const override { return coinGr_; }
-    Ref<Group> getInventoryGr() const override { return inventoryGr_; }
-    Characters& characters() override { throw std::logic_error("this scene has no cast"); }
-
-    int collected = 0;
-
-private:
-    Ref<Group> coinGr_;
-    Ref<Group> inventoryGr_;
-};
-
 TEST_F(KitTest, AKitThatGoesBeforeTheLevelsTreeLeavesNoCallbackInIt) {
     constexpr std::string_view kItems[] = {"key"};
     const LevelDescription description{.place = test::kMapPlaces[1], .items = kItems};
     GameData gameData(runtime.files(), toolkit.settings, test::kMapPlaces);
-    BareHost host(stage);
+    test::BareHost host(stage);
     const Ref<Group> levelGr = stage.addGroup();
     const auto counts = [&] { return std::pair(runtime.tweens().count(), runtime.timers().count()); };
     const auto before = counts();
@@ -128,7 +109,7 @@ TEST_F(KitTest, AHeldCollectionCallsBackOnlyWhileItsHandleLives) {
     constexpr std::string_view kItems[] = {"key"};
     const LevelDescription description{.place = test::kMapPlaces[1], .items = kItems};
     GameData gameData(runtime.files(), toolkit.settings, test::kMapPlaces);
-    BareHost host(stage);
+    test::BareHost host(stage);
     const Ref<Group> levelGr = stage.addGroup();
     LevelKit kit(toolkit, gameData, graphics, host, *levelGr, description);
     std::vector<std::string> heard;

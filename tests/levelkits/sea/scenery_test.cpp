@@ -6,8 +6,10 @@
 #include "levelkits/sea/SeaTest.h"
 #include "levelkits/sea/ShipFigure.h"
 #include "levelkits/sea/scenery.h"
+#include "platform/display/Shapes.h"
 #include "platform/physics/LiquidSystem.h"
 #include "sheets/Sheet.h"
+#include "toolkit/common/maths.h"
 
 namespace romp {
 namespace {
@@ -48,6 +50,20 @@ TEST_F(SeaSceneryTest, TheWaterFillsTheScreensWidthBetweenWallsThatStandJustBeyo
     EXPECT_LT(block.xMin, screen.leftEdge + inside);
     EXPECT_LE(block.xMax, screen.rightEdge);
     EXPECT_GT(block.xMax, screen.rightEdge - inside);
+}
+
+TEST_F(SeaSceneryTest, TheSkysBandsLieOverItsPictureTheHighSkyAboveAndTheSeaBelow) {
+    const auto sky = createSkyBack(sea, *layer, mainSheet);
+    ASSERT_EQ(sky->numChildren(), 3);
+    const DisplayObject& picture = *sky->child(1);
+    EXPECT_EQ(picture.pictureName(), "sky_back") << "the picture goes first, under the bands";
+    const auto* above = dynamic_cast<const Rectangle*>(sky->child(2).get());
+    const auto* below = dynamic_cast<const Rectangle*>(sky->child(3).get());
+    ASSERT_TRUE(above && below);
+    EXPECT_LT(above->y, picture.y);
+    EXPECT_EQ(above->fill, common::convertColorFrom255(47, 151, 221));
+    EXPECT_GT(below->y, picture.y);
+    EXPECT_EQ(below->fill, common::convertColorFrom255(67, 219, 204));
 }
 
 TEST_F(SeaSceneryTest, FishFillTheWaterAtOnceThenComeAndGoAtTheEdges) {

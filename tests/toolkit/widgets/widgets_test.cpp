@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/Random.h"
 #include "support/ToolkitTest.h"
 #include "toolkit/common/listeners.h"
 #include "toolkit/widgets/Curtain.h"
@@ -10,6 +11,7 @@
 namespace romp::common {
 namespace {
 
+using testing::DoubleEq;
 using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -113,6 +115,17 @@ TEST_F(WidgetsTest, DistributedObjectsNeverOverlapWhileTheyFit) {
     EXPECT_THAT(distributeObjects(runtime, {0, 90, {60, 60}}), ElementsAre(30, 60));
     EXPECT_THAT(distributeObjects(runtime, {5, 900, {60, 0}}), ElementsAre(5, 5));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("larger than"), HasSubstr("smaller than")));
+}
+
+TEST_F(WidgetsTest, DistributedGapsShareTheFreeSpaceByWholeWeightsFromTheGamesRandomSource) {
+    Random draws = runtime.random();
+    const auto x = distributeObjects(runtime, {.xStart = 100, .xEnd = 1100, .widths = {100, 200}});
+    int weights[3];
+    for (int& weight : weights)
+        weight = draws.between(1, 1000);
+    const double perWeight = 700.0 / (weights[0] + weights[1] + weights[2]);
+    const double first = 100 + weights[0] * perWeight + 50;
+    EXPECT_THAT(x, ElementsAre(DoubleEq(first), DoubleEq(first + 50 + weights[1] * perWeight + 100)));
 }
 
 TEST_F(WidgetsTest, TilesOverlapByTwoUntilTheyAreEnough) {
