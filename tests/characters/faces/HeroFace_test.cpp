@@ -194,6 +194,33 @@ TEST_F(HeroFaceTest, LidsAndFrightMoveTheLimitsOfTheIris) {
     EXPECT_EQ(irisY(girl, E::Happy, {}), 4);
 }
 
+TEST_F(HeroFaceTest, OnlyTheShownProfilePullsItsEyeBackAndOnlyWhenTheFaceChanges) {
+    Character& girl = add(Girl);
+    const auto shownIris = findPicture(girl.right().group, "iris");
+    const auto hiddenIris = findPicture(girl.left().group, "iris");
+    girl.setExpression(E::Surprised, {.skipSound = true});
+    girl.right().animIris({.forceY = Gaze::Up});
+    girl.left().animIris({.forceY = Gaze::Up});
+    girl.setExpression(E::Happy, {.skipSound = true});
+    EXPECT_EQ(shownIris->y, 4);
+    EXPECT_EQ(hiddenIris->y, -3);
+
+    shownIris->y = 0;  // above the happy face's range
+    girl.setExpression(E::HappyStatic, {.skipSound = true});
+    EXPECT_EQ(shownIris->y, 0) << "the mouth stayed happy";
+    girl.setExpression(E::Sad, {.skipSound = true});
+    EXPECT_EQ(shownIris->y, 4);
+
+    Posture& captain = add(Captain).right();
+    const auto iris = findPicture(captain.group, "iris");
+    captain.setExpression(E::Happy, {.skipSound = true});
+    iris->y = 24;  // below any of his ranges
+    captain.setExpression(E::HappyStatic, {.skipSound = true});
+    EXPECT_EQ(iris->y, 24) << "no lid came or went";
+    captain.setExpression(E::Sad, {.skipSound = true});
+    EXPECT_EQ(iris->y, 17.5);
+}
+
 TEST_F(HeroFaceTest, TheEyeHoldsAForcedLookThenWandersWhileThePostureShows) {
     Character& girl = add(Girl);
     const auto iris = findPicture(girl.right().group, "iris");
