@@ -3,6 +3,7 @@
 #include <set>
 
 #include "characters/CharacterStage.h"
+#include "characters/faces/expressionChoice.h"
 
 namespace romp {
 namespace {
@@ -74,6 +75,28 @@ TEST_F(HeroFaceTest, MouthsKeepTheirTimes) {
             EXPECT_EQ(seen[i].second, expected[i].second);
             EXPECT_NEAR(seen[i].first - expected[i].first, kTickMs / 2, kTickMs / 2 + 1e-6) << "the first tick due";
         }
+    }
+}
+
+// The mouth is neutral by then already, but the reset still holds the face's slot until it comes.
+TEST_F(HeroFaceTest, TheGrannysLaughAndVictoryCloseWithAResetAfterTheirFlicker) {
+    const struct {
+        Expression expression;
+        std::optional<double> resetTime;
+        double lastMs;
+    } cases[] = {
+        {E::Laugh, {}, 11 * 80 + 3000},   {E::Laugh, 500, 11 * 80 + 500},   {E::Laugh, kNeverReset, 11 * 80},
+        {E::Victory, {}, 9 * 110 + 7000}, {E::Victory, 500, 9 * 110 + 500},
+    };
+    Character& granny = add(Granny);
+    for (const auto& [expression, resetTime, lastMs] : cases) {
+        SCOPED_TRACE(testing::Message() << nameOf(expression) << ' ' << resetTime.value_or(0));
+        const ExprParams params{.skipSound = true, .resetTime = resetTime};
+        const std::vector<FaceCue> cues =
+            chooseExpression(granny, expression, params).script->schedule(resetTime, runtime.random());
+        ASSERT_FALSE(cues.empty());
+        EXPECT_EQ(cues.back().atMs, lastMs);
+        EXPECT_EQ(cues.back().change.mouth, M::Neutral);
     }
 }
 
