@@ -1,6 +1,7 @@
 #include "characters/Character.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "characters/Characters.h"
 #include "platform/Runtime.h"
@@ -179,9 +180,7 @@ void Character::clearPrevAnim() {
     if (cast.setting().wonderEndsWithShrug && getExpression() == Expression::What) {
         setExpression(Expression::Neutral, {.skipSound = !voiceEnds});
     }
-    for (const auto& posture : postures_) {
-        posture->liftArmLimits();
-    }
+    if (clearPrevAnim_) std::exchange(clearPrevAnim_, {})();
 }
 
 }  // namespace romp

@@ -117,6 +117,8 @@ public:
 
     /// Ends what was to last for one animation only. The player calls it when it replaces or stops one.
     void clearPrevAnim();
+    /// Something more for `clearPrevAnim` to undo, once, in place of what was given before.
+    void setClearPrevAnim(Callback undo) { clearPrevAnim_ = std::move(undo); }
 
 private:
     void showExpression(Expression expression, ExprParams params);
@@ -131,6 +133,7 @@ private:
     Posture* backDepth_ = nullptr;
     Timer exprTimer_;
     TimerSet earlierExprTimers_;
+    Callback clearPrevAnim_;
 };
 
 }  // namespace romp

@@ -136,8 +136,14 @@ SlingObject* Posture::slingObject() const {
 
 void Posture::restrictArmRotation(Limb armSide, const ArmLimits& limits) {
     if (side == Side::Front) return;
-    if (limits.hand) arm(armSide).handGr.maxRotCustom = limits.hand;
-    if (limits.bot) arm(armSide).botGr.maxRotCustom = limits.bot;
+    Arm& limited = arm(armSide);
+    if (limits.hand) limited.handGr.maxRotCustom = limits.hand;
+    if (limits.bot) limited.botGr.maxRotCustom = limits.bot;
+    // What an earlier call limited and this one does not stays limited.
+    parentChar.setClearPrevAnim([&limited, limits] {
+        if (limits.hand) limited.handGr.maxRotCustom.reset();
+        if (limits.bot) limited.botGr.maxRotCustom.reset();
+    });
 }
 
 // The captain's left arm is mirrored and has no hand; played as keyed, theirs would bend backwards with the hand
@@ -146,13 +152,6 @@ void Posture::suitArmsTo(std::string_view reactionId) {
     if (type != CharacterType::Dufus && type != CharacterType::Granny) return;
     if (std::ranges::count(reactionIdsOf(type), reactionId) > 0) return;
     restrictLeftArmRotation({.hand = RotationLimit::within(0), .bot = kRelaxedElbow});
-}
-
-void Posture::liftArmLimits() {
-    for (Arm& limited : arms) {
-        limited.handGr.maxRotCustom.reset();
-        limited.botGr.maxRotCustom.reset();
-    }
 }
 
 void Posture::putClubInHand() {

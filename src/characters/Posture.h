@@ -103,10 +103,10 @@ public:
     BinocularHand* binocular() const;
     /// Null but on the postures that shoot.
     SlingObject* slingObject() const;
-    /// Limit an arm of a side posture until the character's next animation: call them after starting this one.
+    /// Limit an arm of a side posture until the character's next animation: call them after starting this one. Only
+    /// the last call's limits are lifted then.
     void restrictLeftArmRotation(const ArmLimits& limits) { restrictArmRotation(Limb::Left, limits); }
     void restrictRightArmRotation(const ArmLimits& limits) { restrictArmRotation(Limb::Right, limits); }
-    void liftArmLimits();
     /// Limits the left arm if this reaction was made for a rig whose elbow and wrist turn the other way.
     void suitArmsTo(std::string_view reactionId);
 

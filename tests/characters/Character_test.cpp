@@ -115,6 +115,27 @@ TEST_F(CharacterTest, ArmLimitsLastForOneAnimation) {
     EXPECT_GT(reach(), 10);
 }
 
+TEST_F(CharacterTest, TheNextAnimationLiftsOnlyTheLimitsOfTheLastCallAndOnlyOnce) {
+    Posture& granny = add(Granny).right();
+    PosedPart& hand = granny.arm(Limb::Left).handGr;
+    PosedPart& elbow = granny.arm(Limb::Left).botGr;
+    PosedPart& otherElbow = granny.arm(Limb::Right).botGr;
+    const auto next = [&] { granny.initAnim({.id = "scream_granny", .stopsAll = true, .skipRandomAnim = true}); };
+    otherElbow.maxRotCustom = RotationLimit::within(7);
+    next();
+    granny.restrictLeftArmRotation({.hand = RotationLimit::within(0), .bot = RotationLimit::within(4)});
+    granny.restrictLeftArmRotation({.bot = RotationLimit::within(6)});
+    EXPECT_EQ(elbow.limitRotation(30), 6);
+    next();
+    EXPECT_EQ(elbow.limitRotation(30), elbow.maxRot.apply(30));
+    EXPECT_EQ(hand.limitRotation(30), 0) << "the earlier call's limit stays";
+    EXPECT_EQ(otherElbow.limitRotation(30), 7) << "as does one that no call set";
+
+    elbow.maxRotCustom = RotationLimit::within(5);
+    next();
+    EXPECT_EQ(elbow.limitRotation(30), 5) << "the undo ran once";
+}
+
 TEST_F(CharacterTest, ABorrowedReactionBendsNoElbowBackwards) {
     Posture& granny = add(Granny).right();
     const Arm& arm = granny.arm(Limb::Left);

@@ -23,6 +23,10 @@ constexpr int kSnoreFrame = 5;
 constexpr double kHeadBobDepth = 25;
 constexpr double kHeadBobMs = 60;
 constexpr double kSquashMs = 120;
+// The squash takes the shadow's slots the other way round: its scale goes where the shadow's own moves go, and its
+// move where the shadow's own scaling goes.
+constexpr int kSquashScaleSlot = 1;
+constexpr int kSquashMoveSlot = 2;
 
 void yell(Posture& posture) {
     playCastSound(posture, {.randTableId = "randTableNScream"});
@@ -80,12 +84,9 @@ void squashShadow(Posture& posture) {
                       .xSc = shadow->xScale * 2.6,
                       .ySc = shadow->yScale * 1.4,
                       .dur = kSquashMs,
-                      .transIndex = PostureShadow::scTransIndex});
-    common::moveXY({.obj = shadow,
-                    .x = shadow->x - 100,
-                    .y = shadow->y + 30,
-                    .dur = kSquashMs,
-                    .transIndex = PostureShadow::moveTransIndex});
+                      .transIndex = kSquashScaleSlot});
+    common::moveXY(
+        {.obj = shadow, .x = shadow->x - 100, .y = shadow->y + 30, .dur = kSquashMs, .transIndex = kSquashMoveSlot});
 }
 
 AnimAnswer knockOut(Posture& posture, std::string id, PostureCallback fallAsleep) {

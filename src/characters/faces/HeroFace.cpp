@@ -1,6 +1,7 @@
 #include "characters/faces/HeroFace.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "characters/Character.h"
 #include "characters/faces/glances.h"
@@ -29,6 +30,10 @@ constexpr BrowPose poseOf(Brow brow) {
         case Brow::Scared: return {-29, {-1, 12}, Lid::Bot};
         default: return {0, {}, Lid::None};
     }
+}
+
+constexpr bool widensEye(Mouth mouth) {
+    return mouth == Mouth::Scared || mouth == Mouth::Surprised;
 }
 
 constexpr Mouth mouthOf(Expression face) {
@@ -123,22 +128,22 @@ void HeroFace::setHeadFace(HeadFace headFace) {
 
 void HeroFace::setBotFace(Mouth mouth) {
     const bool known = std::ranges::count(layout_.botFaces, mouth, &std::pair<Mouth, Art>::first) > 0;
-    mouth_ = known ? mouth : Mouth::Neutral;
+    const Mouth before = std::exchange(mouth_, known ? mouth : Mouth::Neutral);
     for (size_t i = 0; i < botFaces_.size(); ++i) {
         botFaces_[i]->isVisible = layout_.botFaces[i].first == mouth_;
     }
-    limitIris();
+    if (mouth_ != before && !widensEye(mouth_) && mouthMovesIris()) limitIris();
 }
 
 void HeroFace::setBrow(Brow brow) {
     if (!eyebrow_) return;
-    brow_ = brow;
+    const Lid lidBefore = poseOf(std::exchange(brow_, brow)).lid;
     const BrowPose pose = poseOf(brow);
     eyebrow_->rotation = pose.rotation;
     eyebrow_->setPosition(layout_.brow->brow.at + pose.offset);
     lidTop_->isVisible = pose.lid == Lid::Top;
     lidBot_->isVisible = pose.lid == Lid::Bot;
-    limitIris();
+    if (pose.lid != lidBefore) limitIris();
 }
 
 void HeroFace::setHairBurned(bool burned) {
@@ -152,12 +157,18 @@ IrisRange HeroFace::irisRange() const {
     IrisRange range = layout_.iris->range;
     if (poseOf(brow_).lid == Lid::Top) range.minY = layout_.iris->minYAngry;
     if (poseOf(brow_).lid == Lid::Bot) range.maxY = layout_.iris->maxYSad;
-    if (mouth_ == Mouth::Scared || mouth_ == Mouth::Surprised) range.minY = layout_.iris->minYSurprised;
+    if (widensEye(mouth_)) range.minY = layout_.iris->minYSurprised;
     return range;
 }
 
+/// The girl's eye opens wider with a frightened mouth; the captain's follows his lids only.
+bool HeroFace::mouthMovesIris() const {
+    return layout_.iris && layout_.iris->minYSurprised != layout_.iris->range.minY;
+}
+
+/// Only the profile that shows, and only when its face has just changed: a hidden one gets a fresh glance when shown.
 void HeroFace::limitIris() {
-    if (!iris_) return;
+    if (!iris_ || posture_.parentChar.activeSide() != posture_.side) return;
     const IrisRange range = irisRange();
     iris_->y = std::clamp(iris_->y, range.minY, range.maxY);
 }

@@ -38,6 +38,7 @@ private:
     void setBotFace(Mouth mouth);
     void setBrow(Brow brow);
     IrisRange irisRange() const;
+    bool mouthMovesIris() const;
     void limitIris();
 
     Posture& posture_;

@@ -173,9 +173,9 @@ ExpressionTable grannyTable() {
             show({M::OpenSmall}).flicker(M::OpenBig, M::OpenSmall, 8, 100).reset(100, {M::Neutral})),
         row({E::HappyStatic}, kSilent, show({M::Neutral})),
         row({E::Laugh, E::Happy, E::HappySurprised, E::Surprised}, {Drawn, "randTableLaughGranny"},
-            show({M::Neutral}).flicker(M::Neutral, M::OpenBig, 11, 80)),
+            show({M::Neutral}).flicker(M::Neutral, M::OpenBig, 11, 80).reset(3000, {M::Neutral})),
         row({E::Victory}, {Table, "randTableVictoryGranny"},
-            show({M::Neutral}).flicker(M::Neutral, M::OpenSmall, 9, 110)),
+            show({M::Neutral}).flicker(M::Neutral, M::OpenSmall, 9, 110).reset(7000, {M::Neutral})),
         row({E::Scared}, {DrawnUnlessSilent, "randTableScaredGranny"}, {
             {{.clip = "granny_scared1"}, wail(0, 10)},
             {{.clip = "granny_scared2"}, openWide(150).reset(500, {M::Neutral})},

@@ -241,7 +241,8 @@ void freeOfferHand(Posture& posture, bool skipIdle) {
     Arm& arm = posture.arm(Limb::Right);
     if (!arm.skipAnim) return;
     arm.setSkipAnim(false);
-    // A reaction that cuts straight in starts no tweens, which would have replaced the sways.
+    // Nothing else would stop the sways: without a reaction the arm swings on by itself, and one that cuts straight in
+    // starts no tweens to replace them, so that they pull the arm back wherever its frames leave it alone.
     arm->transitions.cancel(kArmSlot);
     arm.botGr->transitions.cancel(kArmSlot);
     if (!skipIdle) posture.idleAnim();

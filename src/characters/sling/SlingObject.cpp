@@ -126,7 +126,8 @@ void SlingObject::restoreAimLine() {
 void SlingObject::update(int frameCount) {
     const auto aim = launcher.lock();
     if (!aim || handRight_->isRemoved()) return;
-    // After a quick pull the arm is still on its way when the force has settled.
+    // After a quick pull the forearm turns on for a few ticks once the force has settled; the bands follow it there,
+    // or their ends would stay where the hand was.
     const double pull = posture_.arm(Limb::Left).botGr->rotation;
     const bool armMoved = std::exchange(prevPull_, pull) != pull;
     const bool aimChanged = aim->prevForce != aim->curForce || aim->prevAngle != aim->curAngle;

@@ -5,6 +5,7 @@
 #include "characters/actions.h"
 #include "platform/particles/Emitter.h"
 #include "platform/physics/Physics.h"
+#include "toolkit/common/tweens.h"
 
 namespace romp {
 namespace {
@@ -248,6 +249,19 @@ TEST_F(Acting, AKnockedOutNativeSnoresUnderOneSetOfZeds) {
     EXPECT_EQ(native.zedEmitter->position(), (Point{160, -380}));
     destroyZeds(native);
     EXPECT_FALSE(findPicture(layer, "js_zeds"));
+}
+
+TEST_F(Acting, TheSquashScalesTheShadowInItsFirstSlotAndMovesItInItsSecond) {
+    openLevel(kJungleCast);
+    Character& native = add(NativeSide, {.side = Side::Left});
+    const PostureShadow& shadow = *native.left().shadow;
+    nativeHitHeadSide(native, {.type = 1});
+    tickToFrame(native, 17);
+    common::moveXY({.obj = shadow.obj, .y = shadow->y, .dur = 1, .transIndex = 2});
+    wait(300);
+    EXPECT_NEAR(shadow->xScale, 2.6 * shadow.initScale.x, 1e-6);
+    EXPECT_NEAR(shadow->yScale, 1.4 * shadow.initScale.y, 1e-6);
+    EXPECT_GT(shadow->x, shadow.initPosition.x - 50) << "a new tween in the second slot stops the move";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "characters/CharacterStage.h"
+#include "characters/faces/expressionChoice.h"
 
 namespace romp {
 namespace {
@@ -74,6 +75,28 @@ TEST_F(HeroFaceTest, MouthsKeepTheirTimes) {
             EXPECT_EQ(seen[i].second, expected[i].second);
             EXPECT_NEAR(seen[i].first - expected[i].first, kTickMs / 2, kTickMs / 2 + 1e-6) << "the first tick due";
         }
+    }
+}
+
+// The mouth is neutral by then already, but the reset still holds the face's slot until it comes.
+TEST_F(HeroFaceTest, TheGrannysLaughAndVictoryCloseWithAResetAfterTheirFlicker) {
+    const struct {
+        Expression expression;
+        std::optional<double> resetTime;
+        double lastMs;
+    } cases[] = {
+        {E::Laugh, {}, 11 * 80 + 3000},   {E::Laugh, 500, 11 * 80 + 500},   {E::Laugh, kNeverReset, 11 * 80},
+        {E::Victory, {}, 9 * 110 + 7000}, {E::Victory, 500, 9 * 110 + 500},
+    };
+    Character& granny = add(Granny);
+    for (const auto& [expression, resetTime, lastMs] : cases) {
+        SCOPED_TRACE(testing::Message() << nameOf(expression) << ' ' << resetTime.value_or(0));
+        const ExprParams params{.skipSound = true, .resetTime = resetTime};
+        const std::vector<FaceCue> cues =
+            chooseExpression(granny, expression, params).script->schedule(resetTime, runtime.random());
+        ASSERT_FALSE(cues.empty());
+        EXPECT_EQ(cues.back().atMs, lastMs);
+        EXPECT_EQ(cues.back().change.mouth, M::Neutral);
     }
 }
 
@@ -192,6 +215,33 @@ TEST_F(HeroFaceTest, LidsAndFrightMoveTheLimitsOfTheIris) {
     EXPECT_EQ(irisY(girl, E::Surprised, Gaze::Up), -3);
     EXPECT_EQ(irisY(girl, E::ScaredStatic, {}), -3);
     EXPECT_EQ(irisY(girl, E::Happy, {}), 4);
+}
+
+TEST_F(HeroFaceTest, OnlyTheShownProfilePullsItsEyeBackAndOnlyWhenTheFaceChanges) {
+    Character& girl = add(Girl);
+    const auto shownIris = findPicture(girl.right().group, "iris");
+    const auto hiddenIris = findPicture(girl.left().group, "iris");
+    girl.setExpression(E::Surprised, {.skipSound = true});
+    girl.right().animIris({.forceY = Gaze::Up});
+    girl.left().animIris({.forceY = Gaze::Up});
+    girl.setExpression(E::Happy, {.skipSound = true});
+    EXPECT_EQ(shownIris->y, 4);
+    EXPECT_EQ(hiddenIris->y, -3);
+
+    shownIris->y = 0;  // above the happy face's range
+    girl.setExpression(E::HappyStatic, {.skipSound = true});
+    EXPECT_EQ(shownIris->y, 0) << "the mouth stayed happy";
+    girl.setExpression(E::Sad, {.skipSound = true});
+    EXPECT_EQ(shownIris->y, 4);
+
+    Posture& captain = add(Captain).right();
+    const auto iris = findPicture(captain.group, "iris");
+    captain.setExpression(E::Happy, {.skipSound = true});
+    iris->y = 24;  // below any of his ranges
+    captain.setExpression(E::HappyStatic, {.skipSound = true});
+    EXPECT_EQ(iris->y, 24) << "no lid came or went";
+    captain.setExpression(E::Sad, {.skipSound = true});
+    EXPECT_EQ(iris->y, 17.5);
 }
 
 TEST_F(HeroFaceTest, TheEyeHoldsAForcedLookThenWandersWhileThePostureShows) {

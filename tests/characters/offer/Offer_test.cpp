@@ -1,5 +1,7 @@
 #include "characters/offer/Offer.h"
 
+#include <set>
+
 #include "characters/PlayedStage.h"
 #include "graphics/CommonGraphics.h"
 #include "graphics/Shadow.h"
@@ -126,6 +128,22 @@ TEST_F(Offering, TheObjectCanBeTakenOnlyFromARaisedHand) {
     holdOut();
     player.tap(key().localToContent());
     EXPECT_EQ(takes, 1);
+}
+
+TEST_F(Offering, AFreedArmStopsSwayingEvenWithNothingToPoseIt) {
+    build();
+    Posture& posture = holder->getActive();
+    holdOut();
+    wait(500);
+    posture.stopAnim({.keepPosture = true});
+    freeOfferHand(posture, true);
+    std::set<std::pair<double, double>> seen;
+    for (int i = 0; i < 60; ++i, tick()) {
+        const Arm& arm = posture.arm(Limb::Right);
+        seen.emplace(arm->rotation, arm.botGr->rotation);
+    }
+    EXPECT_EQ(seen.size(), 1);
+    EXPECT_FALSE(posture.arm(Limb::Right).skipAnim);
 }
 
 TEST_F(Offering, ADropEndsAlsoFarFromTheGroundUnlessTheObjectIsHidden) {

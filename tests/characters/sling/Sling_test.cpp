@@ -5,6 +5,7 @@
 #include "graphics/CommonGraphics.h"
 #include "platform/display/Shapes.h"
 #include "platform/physics/Physics.h"
+#include "toolkit/common/geometry.h"
 
 namespace romp {
 namespace {
@@ -67,6 +68,30 @@ protected:
     }
 
     Point grip() const { return hero->left().headGr->localToContent(); }
+    /// How far the end of either band lies from the pouch in the pulling hand.
+    double bandsOffThePouch() const {
+        const Posture& posture = hero->left();
+        const Ref<Group>& body = posture.bodyGr.obj;
+        const Arm& pulling = posture.arm(Limb::Left);
+        const auto isPouch = [](const Ref<DisplayObject>& child) { return dynamic_cast<Circle*>(child.get()); };
+        const auto& held = (pulling.handGr ? pulling.handGr : pulling.botGr)->children();
+        const auto pouch = std::ranges::find_if(held, isPouch);
+        EXPECT_NE(pouch, held.end());
+        if (pouch == held.end()) return 0;
+        const Point at = common::XYLocalToGroup(*pouch, body);
+        double farthest = 0;
+        int bands = 0;
+        for (const auto& child : body->children()) {
+            if (const auto* band = dynamic_cast<const Rectangle*>(child.get())) {
+                const double angle = toRadians(band->rotation);
+                const Point end = band->position() + Point{std::cos(angle), std::sin(angle)} * band->size.width;
+                farthest = std::max(farthest, distance(end, at));
+                ++bands;
+            }
+        }
+        EXPECT_EQ(bands, 2);
+        return farthest;
+    }
     int awaitReady() {
         return tickUntil([this] { return sling->aim().activateTouch; });
     }
@@ -134,7 +159,14 @@ TEST_F(Slingshot, TheBandsStayOnTheHandAfterAQuickPull) {
     const Point start = grip();
     player.down(start);
     player.move(start + Point{220, 0});
-    tick(10);
+    const PosedPart& forearm = hero->left().arm(Limb::Left).botGr;
+    int turning = 0;
+    for (int i = 0; i < 10; ++i) {
+        turning += forearm->transitions.isActive(PosedPart::rotTransIndex);
+        tick();
+        EXPECT_LT(bandsOffThePouch(), 1e-6) << "tick " << i;
+    }
+    EXPECT_GE(turning, 3) << "the forearm turns on after the force has settled";
     const Point pouch = player.find("aimLine").at(0).centre();
     player.move(start + Point{220, 0.01});
     EXPECT_LT(distance(player.find("aimLine").at(0).centre(), pouch), 1);
