@@ -50,9 +50,21 @@ TEST_F(MoreAppsSceneTest, TheListFollowsTheFingerAndFliesOnAfterAQuickRelease) {
     player().wait(1000);
     EXPECT_NEAR(yOf("romp_ahoy"), 738, 0.01);
 
-    player().drag({150, 1400}, {150, 1340}, 200);
-    player().wait(2000);
-    EXPECT_NEAR(yOf("romp_ahoy"), 738 - 60 - 20 * 10, 0.01);
+    // The steps of a drag's last frames, and how far the list flies on: 20 times the last one, unless it repeated
+    // the one before it, which the list takes for a finger at rest.
+    const std::pair<std::vector<double>, double> releases[] = {
+        {{5, 10, 15}, 20 * 15}, {{5, 10, 10}, 0}, {{10, 10, 10}, 20 * 10}};
+    for (const auto& [steps, flight] : releases) {
+        player().drag({150, 750}, {150, 1500});
+        player().wait(2000);
+        double y = 1400;
+        player().down({150, y});
+        for (const double step : steps)
+            player().move({150, y -= step});
+        player().up({150, y});
+        player().wait(2000);
+        EXPECT_NEAR(yOf("romp_ahoy"), 838 - (1400 - y) - flight, 0.01) << testing::PrintToString(steps);
+    }
 
     player().drag({150, 1400}, {150, 300});
     player().wait(2000);

@@ -27,6 +27,18 @@ TEST_F(ParentsSceneTest, ShowsThePageUnderItsHeaderOnceTheLockIsPassed) {
     EXPECT_FALSE(sees("webView"));
 }
 
+TEST_F(ParentsSceneTest, TheLogoStaysWithinTheHeaderOnScreensOfEveryShape) {
+    for (const auto& [width, height] : {std::pair{640, 512}, {512, 384}, {1024, 480}}) {
+        options.machine.device = {.pixelWidth = width, .pixelHeight = height};
+        start();
+        openParents();
+        const double top = player().screen().yMin;
+        const Sighting logo = player().waitFor("pebblenook_logo.jpg");
+        EXPECT_NEAR(logo.y - top, 85, 0.01) << width << "x" << height;
+        EXPECT_LE(logo.y + logo.height / 2, top + 160) << width << "x" << height;
+    }
+}
+
 TEST_F(ParentsSceneTest, AsksForItsStoresPage) {
     options.machine.device.platform = Platform::Android;
     for (const auto& [store, suffix] : {std::pair{Store::Google, "gp"}, {Store::Amazon, "amazon"}}) {

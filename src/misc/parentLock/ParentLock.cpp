@@ -178,13 +178,16 @@ void ParentLock::onExitTouched() {
 
 void ParentLock::close(State outcome) {
     if (state_ == State::Refused) return;
+    // The finger that holds the number is done with: nothing reacts to it while the lock fades, nor after.
+    if (state_ == State::Holding) toolkit_.runtime.input().endTouch(holdingTouch_);
     state_ = outcome;
     gradualAlpha({.obj = overlay_, .v1 = 0, .dur = kFadeOutMs, .transIndex = kAlphaSlot});
     overlay_->myTimer = toolkit_.runtime.timers().after(kFadeOutMs + kAnswerAfterFadeMs, [this] { finish(); });
 }
 
 void ParentLock::finish() {
-    // The finger that held the number is still down; lifting it must not tap what lay under the board.
+    // A finger that pressed a wrong number or the curtain may still be down; lifting it must not tap what lay under
+    // the board.
     toolkit_.runtime.input().cancelAllTouches();
     std::exchange(overlay_, nullptr)->removeSelf();
     if (!returnFunc_) toolkit_.mOut("Lock screen has no function to call!");

@@ -76,7 +76,8 @@ void MoreAppsScene::addBackgrounds(const ListExtent& list) {
     const double contentBottom = list.bottom + (list.bundlesTop ? kBandOverhang : 0);
     scrollRange_ = std::max(0.0, contentBottom - visibleHeight - kHiddenBottom);
 
-    // Under a short list the backgrounds go on to the bottom of the screen.
+    // Under a short list the backgrounds go on to the bottom of the screen: stopped 140 below the list, they would
+    // leave a dark band under it, 214 high under two apps on a large screen.
     const double bottom = std::max(list.bottom, visibleHeight);
     if (list.bundlesTop) {
         const auto band = addBand(*page_, screen, *list.bundlesTop, bottom + kBandOverhang);

@@ -25,13 +25,19 @@ PageScroller::PageScroller(const Ref<Group>& page, double yMin, double yMax)
                    .yMax = yMax,
                    .touchMoved = [this] { step_ = drag_.dragMoveY(); },
                    .touchEnd = [this] { fling(); }}),
-      frames_(page->runtime().enterFrame.connect([this] { lastStep_ = std::exchange(step_, 0); })) {
+      frames_(page->runtime().enterFrame.connect([this] { keepSteps(); })) {
     page->onTouch([this](const TouchEvent& event) { return drag_.onTouchDragSimple(event); });
 }
 
 PageScroller::~PageScroller() {
     drag_.forceStopTouch(true);
     removeTouchListener(page_);
+}
+
+void PageScroller::keepSteps() {
+    // A step that is still the one of the frame before came from no move: the finger rests.
+    if (step_ == lastStep_) step_ = lastStep_ = 0;
+    lastStep_ = step_;
 }
 
 void PageScroller::fling() {

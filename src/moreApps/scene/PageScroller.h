@@ -4,7 +4,9 @@
 
 namespace romp {
 
-/// Lets a finger drag a page up and down between two heights, and flings the page on when it lets go.
+/// Lets a finger drag a page up and down between two heights, and flings the page on when it lets go, by 20 times the
+/// drag's step as it stood at the last frame. A step that stands unchanged at two frames in a row is taken for a finger
+/// at rest, and is forgotten.
 class PageScroller {
 public:
     PageScroller(const Ref<Group>& page, double yMin, double yMax);
@@ -14,12 +16,13 @@ public:
     ~PageScroller();
 
 private:
+    void keepSteps();
     void fling();
 
     Ref<Group> page_;
     SimpleDrag drag_;
-    double step_ = 0;
-    double lastStep_ = 0;  ///< Of the previous frame; 0 when the finger rested in it.
+    double step_ = 0;      ///< The latest move's.
+    double lastStep_ = 0;  ///< As it stood at the last frame; 0 once it stood so at two frames in a row.
     Subscription frames_;
 };
 

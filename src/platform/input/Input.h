@@ -36,6 +36,10 @@ public:
     void post(KeyEvent event);
     /// Ends every touch as cancelled, as when the game is put aside.
     void cancelAllTouches();
+    /// Ends a touch at once and tells no one: the rest of it, its lift too, goes nowhere.
+    void endTouch(int touchId) { fingers_.erase(touchId); }
+    /// Whether the finger is down, and its touch not ended.
+    bool isDown(int touchId) const { return fingers_.contains(touchId); }
 
     /// Without multitouch, a finger that comes down while another is down is ignored.
     void setMultitouch(bool enabled) { multitouch_ = enabled; }

@@ -86,6 +86,7 @@ void InfoPage::openPage(bool isConnected) {
     if (!isConnected || toolkit_.settings.webHost.empty()) return showError();
     webView_ = group_->add<WebView>(background_->x, background_->y, background_->width(), background_->height());
     webView_->myName = "webView";
+    // The view draws nothing until it has a page, so one that cannot be had would leave the waiting text for ever.
     webView_->onFailed = [this] { showError(); };
     webView_->request(pageAddress(toolkit_.settings));
 }

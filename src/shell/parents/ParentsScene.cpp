@@ -10,6 +10,8 @@ namespace romp {
 namespace {
 
 constexpr double kHeaderHeight = 160;
+/// From the top of the screen rather than of the content, so that on a screen taller than the content the logo stays
+/// in the header and the page, which lies over it, covers none of it.
 constexpr double kLogoBelowTop = 85;
 
 }  // namespace

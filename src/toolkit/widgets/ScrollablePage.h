@@ -53,6 +53,10 @@ struct PageTurn {
 
 /// A strip of pages that is dragged sideways and snaps to one. As a carousel it moves its pieces from one end to the
 /// other, and turns for ever. It has a touch handler, which its owner registers with `addTouchListener`.
+///
+/// A touch that comes while the strip is far from its page is refused unless fast touches are allowed. When it is a
+/// second finger on a strip that is being dragged, the drag it interrupts is released and the strip turns to a page:
+/// merely stopped, the strip would rest between two pages, far from its page, and refuse every later touch.
 class ScrollablePage : public Group {
 public:
     static constexpr int moveXTransIndex = 1;

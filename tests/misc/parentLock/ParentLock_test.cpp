@@ -43,12 +43,31 @@ TEST_F(ParentLockTest, OpensOnlyForOneUnbrokenHoldAndKeepsThatFingerFromTheScene
     ASSERT_TRUE(lock.isOpen());
 
     player.down(number);
+    const double heldAtMs = runtime.nowMs();
     player.down(lockNumber(player, false), 2);
     player.up(number, 2);
-    EXPECT_NEAR(msUntilAnswer(), 2800, 40);
+    msUntil([this] { return player.find("parentLock").at(0).alpha < 1; });
+    EXPECT_NEAR(runtime.nowMs() - heldAtMs, ParentLock::kHoldMs, 40);
+    EXPECT_TRUE(lock.isOpen());
+    EXPECT_FALSE(runtime.input().isDown(1)) << "the finger is ended as the lock begins to close";
+    msUntilAnswer();
+    EXPECT_NEAR(runtime.nowMs() - heldAtMs, 2860, 40);
     player.up(number);
     EXPECT_THAT(answers, ElementsAre(true));
     EXPECT_FALSE(lock.isOpen());
+    EXPECT_EQ(tapsBelow, 0);
+}
+
+TEST_F(ParentLockTest, AFingerThatClosedTheLockTapsNothingWhenItLiftsAfterIt) {
+    for (const bool onAWrongNumber : {true, false}) {
+        show();
+        const Point finger = onAWrongNumber ? lockNumber(player, false) : Point{1024 + 622 + 85, 768};
+        player.down(finger);
+        player.wait(1000);
+        ASSERT_FALSE(lock.isOpen());
+        player.up(finger);
+    }
+    EXPECT_THAT(answers, ElementsAre(false, false));
     EXPECT_EQ(tapsBelow, 0);
 }
 

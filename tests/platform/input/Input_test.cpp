@@ -84,6 +84,17 @@ TEST_F(InputTest, FocusIsPerFingerAndEndsWithTheTouchOrTheObject) {
     EXPECT_THAT(diary, ElementsAre("held moved", "far moved", "far moved", "far cancelled", "far cancelled"));
 }
 
+TEST_F(InputTest, AnEndedTouchGoesNowhereAndTapsNothing) {
+    listen(*square(stage), "it", true);
+    player.down({100, 100});
+    input.endTouch(1);
+    EXPECT_FALSE(input.isDown(1));
+    player.move({110, 100});
+    player.up({110, 100});
+    runtime.suspend();
+    EXPECT_THAT(diary, ElementsAre("it began"));
+}
+
 TEST_F(InputTest, ANumberFieldTakesDigitsUntilEnter) {
     std::vector<int> submitted;
     stage.add<NumberField>(TextParams{})->edit([&](int number) { submitted.push_back(number); });
