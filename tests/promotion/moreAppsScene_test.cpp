@@ -50,10 +50,10 @@ TEST_F(MoreAppsSceneTest, TheListFollowsTheFingerAndFliesOnAfterAQuickRelease) {
     player().wait(1000);
     EXPECT_NEAR(yOf("romp_ahoy"), 738, 0.01);
 
-    // The steps of a drag's last frames, and how far the list flies on: 20 times the last one, unless it repeated
-    // the one before it, which the list takes for a finger at rest.
+    // The steps of a drag's last frames, and how far the list flies on: 20 times the last one, also when it repeats
+    // the one before it, as in a steady drag.
     const std::pair<std::vector<double>, double> releases[] = {
-        {{5, 10, 15}, 20 * 15}, {{5, 10, 10}, 0}, {{10, 10, 10}, 20 * 10}};
+        {{5, 10, 15}, 20 * 15}, {{5, 10, 10}, 20 * 10}, {{10, 10}, 20 * 10}, {{10, 10, 10}, 20 * 10}};
     for (const auto& [steps, flight] : releases) {
         player().drag({150, 750}, {150, 1500});
         player().wait(2000);

@@ -35,9 +35,9 @@ PageScroller::~PageScroller() {
 }
 
 void PageScroller::keepSteps() {
-    // A step that is still the one of the frame before came from no move: the finger rests.
-    if (step_ == lastStep_) step_ = lastStep_ = 0;
-    lastStep_ = step_;
+    // The finger rests in a frame that no move came in. Two moves of the same length in a row are still a drag:
+    // taken for a rest by their equal steps, a steady drag would lose its fling on every second frame.
+    lastStep_ = std::exchange(step_, 0);
 }
 
 void PageScroller::fling() {

@@ -5,8 +5,7 @@
 namespace romp {
 
 /// Lets a finger drag a page up and down between two heights, and flings the page on when it lets go, by 20 times the
-/// drag's step as it stood at the last frame. A step that stands unchanged at two frames in a row is taken for a finger
-/// at rest, and is forgotten.
+/// drag's step in the last frame; after a frame with no move, the finger rested and the page stays.
 class PageScroller {
 public:
     PageScroller(const Ref<Group>& page, double yMin, double yMax);
@@ -21,8 +20,8 @@ private:
 
     Ref<Group> page_;
     SimpleDrag drag_;
-    double step_ = 0;      ///< The latest move's.
-    double lastStep_ = 0;  ///< As it stood at the last frame; 0 once it stood so at two frames in a row.
+    double step_ = 0;      ///< The latest move's in this frame; 0 while none came.
+    double lastStep_ = 0;  ///< Of the last frame; 0 when the finger rested in it.
     Subscription frames_;
 };
 
