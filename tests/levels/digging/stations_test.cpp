@@ -101,6 +101,32 @@ TEST(BeachStations, AnItemDroppedInTheWrongPlaceIsOfferedAgain) {
     game.expectWinnable();
 }
 
+TEST(BeachStations, EachItemHeldOutHasAGroundOfItsStationsOwnSize) {
+    const struct {
+        const char* item;
+        double centerX;
+        double screens;
+        double height;
+    } grounds[] = {{"key", 3500, 1.3, 100}, {"handle", 18000, 1.3, 100}, {"coconuts", 28000, 1.4, 50}};
+    for (const PixelSize screen : {PixelSize{1024, 768}, {1280, 720}}) {
+        BeachGame game(1, screen);
+        const double screenW = game.player().screen().width();
+        std::vector<const DisplayObject*> found;
+        forEachNamed(game.runtime().stage(), "dropGround", [&](DisplayObject& ground) { found.push_back(&ground); });
+        ASSERT_EQ(found.size(), std::size(grounds));
+        for (const auto& [item, centerX, screens, height] : grounds) {
+            SCOPED_TRACE(std::string(item) + " at " + std::to_string(screen.width));
+            const auto ground = std::ranges::find(found, centerX, &DisplayObject::x);
+            ASSERT_NE(ground, found.end());
+            EXPECT_NEAR((*ground)->width(), screens * screenW, 1e-6);
+            EXPECT_EQ((*ground)->height(), height);
+            // Its top edge, 30 below the captain's feet.
+            EXPECT_EQ((*ground)->y, 700);
+            EXPECT_EQ((*ground)->anchorY, 0);
+        }
+    }
+}
+
 TEST(BeachStations, TheHandleIsOfferedAndTheRopeCutFromEitherSide) {
     BeachGame game;
     Player& player = game.player();
