@@ -9,6 +9,9 @@ namespace {
 using test::BeachGame;
 using test::pictureIn;
 using test::Puzzle;
+using testing::AllOf;
+using testing::Gt;
+using testing::Lt;
 
 bool isDufusMasked(DisplayObject& object) {
     if (object.myName == "dufus") return object.mask() != nullptr;
@@ -144,6 +147,29 @@ TEST(BeachStations, TheHandleIsOfferedAndTheRopeCutFromEitherSide) {
     game.waitToHold("slingshot");
     EXPECT_FALSE(game.sees("rope_straight"));
     game.expectWinnable();
+}
+
+TEST(BeachStations, TheSlingshotLiesForTwentyTicksOfItsWatchAfterTheOneThatSawItLand) {
+    BeachGame game;
+    Player& player = game.player();
+    game.reach(Puzzle::Rope);
+    DisplayObject& slingshot = *test::named(game.runtime().stage(), "slingshotItem");
+    std::optional<double> landedMs;
+    std::optional<double> collectedMs;
+    const Subscription watch = player.ticked.connect([&, isHeard = false]() mutable {
+        // It listens from the cut on; it meets only its ground and the dufus.
+        if (slingshot.hasCL && !std::exchange(isHeard, true)) {
+            slingshot.collision = [&, level = slingshot.collision](const CollisionEvent& event) {
+                if (event.isBegan() && event.other->myName != "dufus" && !landedMs) landedMs = player.nowMs();
+                level(event);
+            };
+        }
+        if (landedMs && !collectedMs && !slingshot.body()) collectedMs = player.nowMs();
+    });
+    game.solve(Puzzle::Rope);
+    ASSERT_TRUE(landedMs && collectedMs);
+    // The watch ticks every 30 ms: the first tick after the landing sees it, and the 20th after that collects it.
+    EXPECT_THAT(*collectedMs - *landedMs, AllOf(Gt(20 * 30 + 1e-6), Lt(21 * 30 + kTickMs)));
 }
 
 TEST(BeachStations, ADigThatIsBrokenOffTakesItsMaskAlongAndCanBeTakenUp) {
