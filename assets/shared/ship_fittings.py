@@ -37,8 +37,20 @@ def scroll(c, x, y):
     c.stroke(path("M14 6C8 22-16 16-15-2C-13-16 6-16 6-3Q4 4-2 1").moved(x, y), GOLD.shade, 4)
 
 
+# How far the anchor reaches to either side of its middle, and down from the top of its picture.
+_ANCHOR_REACH = (202.5, 376)
+
+
+def anchor_frame(c):
+    """The anchor stretched a little to touch every edge of its picture, as the beach's and the ship's sheets hold it,
+    whole: a frame of 411 by 381 that packs untrimmed."""
+    half_width, height = _ANCHOR_REACH
+    with c.at(c.width / 2, 0, scale=(c.width / 2 / half_width, c.height / height)), c.at(-205.5, 0):
+        anchor(c)
+
+
 def anchor(c):
-    """The ship's anchor, upright, filling a picture of 411 by 381."""
+    """The ship's anchor, upright, its middle at x 205.5."""
     with c.at(205.5, 0):
         fluke = path("M176 178Q206 232 197 284Q176 262 160 256Q140 254 112 258Q134 208 176 178Z").rounded(4)
         arm = taper("M0 334C70 334 138 306 164 232", 46, 36, 26)

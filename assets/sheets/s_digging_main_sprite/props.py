@@ -1,14 +1,14 @@
-"""What stands and lies about on the beach. Only the barrel can be touched, so only it has an outline."""
+"""What stands and lies about on the beach. Only the barrel can be touched, so only it has an outline; the anchor is
+the ship's own, which the fishing level hangs from its chain, and keeps its outline."""
 
 from drawkit import *
 from drawkit.materials.foliage import grass
 from drawkit.materials.rope import rope
 from drawkit.materials.wood import barrel, grain, plank, rivet
-from shared import holes, items, palm
+from shared import holes, items, palm, ship_fittings
 from shared.seashore import barnacles, seaweed, starfish
 
 OLD_IRON = tone("#56648a", "#39425f", "#9fb0d0")
-RUST = "#c27a48"
 DRIFTWOOD = tone("#cf9a62", "#996538", "#eecb98")
 FADED_PAINT = tone("#5fb5b0", "#3d8a90", "#a4dcd0")
 
@@ -50,28 +50,7 @@ def bucket_handle(c):
         rivet(c, x, 15, 10, OLD_IRON)
 
 
-@picture("anchor")
-def anchor(c):
-    """Rusty and hung with weed."""
-    with c.at(c.width / 2):
-        c.solid(circle(0, 38, 28).stroked(17), OLD_IRON, outline=0, rim=1)
-        fluke = "M108 258Q150 226 178 176Q204 232 196 292Q160 258 108 258Z"
-        arms = (taper("M0 352C70 350 132 316 160 240", 50, 40, 26) | fluke).symmetric()
-        iron = union(arms, taper(line((0, 76), (0, 340)), 36, 36, 48), "M-34 360L0 381L34 360Z").rounded(3, 16)
-        with c.inside(iron, OLD_IRON, outline=0, rim=1, depth=13):
-            for seed, (x, y, radius) in enumerate(((8, 200, 15), (-6, 226, 8), (-96, 334, 19), (-66, 350, 9),
-                                                   (176, 246, 15), (60, 356, 11))):
-                c.fill(lumpy(x, y, radius, radius * 0.8, seed, roughness=0.3), RUST, 0.75)
-            c.fill(rect(-30, 130, 60, 14), OLD_IRON.shade)
-        plank(c, taper(line((-100, 112), (100, 112)), 30, 44, 30), DRIFTWOOD, outline=0, scale=0.7)
-        for x in (-66, 66):
-            c.solid(rect(x - 7, 92, 14, 40, 4), OLD_IRON, outline=0, rim=1)
-        rivet(c, 0, 112, 8, OLD_IRON)
-        for turn in ("M20 52C60 70 50 140 20 166Q0 182 -22 186", "M22 236Q0 256 -24 258",
-                     "M26 290C60 300 70 340 110 366Q140 378 172 368"):
-            rope(c, turn, 14, outline=2, ink=ROPE.shade)
-        seaweed(c, -92, 98, 96)
-        barnacles(c, -140, 286, 9)
+picture("anchor")(ship_fittings.anchor_frame)
 
 
 def _broken_board(left, right, y, rise):

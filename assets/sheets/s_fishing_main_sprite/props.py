@@ -8,7 +8,7 @@ from shared import bottle, counters, ship_fittings
 variants(counters.DIGITS)(counters.digit)
 variants(counters.PLATES)(counters.plate)
 picture("bucket_fish")(counters.bucket_of_fish)
-picture("anchor")(ship_fittings.anchor)
+picture("anchor")(ship_fittings.anchor_frame)
 
 
 @picture("bottle")

@@ -7,19 +7,18 @@
 namespace romp {
 namespace {
 
-constexpr double kGroundScreens = 1.4;
-constexpr double kGroundThickness = 100;
 constexpr Point kShadowScale{0.7, 0.4};
 
 }  // namespace
 
-ItemOffer::ItemOffer(StationStage& stage, Walker& holder, double centerX, double groundY, Filter groundFilter,
-                     Hooks hooks)
+ItemOffer::ItemOffer(StationStage& stage, Walker& holder, const Ground& ground, Hooks hooks)
     : stage_(stage),
       holder_(holder),
       hooks_(std::move(hooks)),
-      ground_(addBarrier(stage.backGroup, {centerX, groundY},
-                         {kGroundScreens * stage.level.toolkit.screen.screenW, kGroundThickness}, groundFilter)) {}
+      ground_(addBarrier(stage.backGroup, ground.top,
+                         {ground.screens * stage.level.toolkit.screen.screenW, ground.height}, ground.filter)) {
+    ground_->myName = "dropGround";
+}
 
 void ItemOffer::holdOut(const Ref<DisplayObject>& item, double scale, OfferParams params, Callback onInHand) {
     state_ = State::Offering;

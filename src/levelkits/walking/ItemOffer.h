@@ -26,8 +26,17 @@ public:
         Callback onMissed;
     };
 
-    /// Lays the ground, its top at `groundY`, that catches what is dropped.
-    ItemOffer(StationStage& stage, Walker& holder, double centerX, double groundY, Filter groundFilter, Hooks hooks);
+    /// The unseen floor that catches what is dropped.
+    struct Ground {
+        /// The middle of its top edge.
+        Point top;
+        /// Its width, in screen widths.
+        double screens;
+        double height;
+        Filter filter;
+    };
+
+    ItemOffer(StationStage& stage, Walker& holder, const Ground& ground, Hooks hooks);
 
     State state() const { return state_; }
     bool isInRegion() const { return offer_->validPos() > 0; }

@@ -1,6 +1,7 @@
 #include "levels/digging/BeachGame.h"
 #include "levels/worldChecks.h"
 #include "platform/display/Group.h"
+#include "platform/display/Mask.h"
 
 namespace romp {
 namespace {
@@ -195,6 +196,26 @@ TEST(Beach, WithMusicOffThereIsNoSongAndNoTune) {
         EXPECT_EQ(game.player().hears("beach_song.mp3"), music);
         EXPECT_EQ(std::ranges::count_if(game.player().sounds(), [](auto& name) { return name.starts_with("puzzle_"); }),
                   music);
+    }
+}
+
+TEST(Beach, TheSwellOnTheShoreWaterRunsAcrossTheWholeScreen) {
+    for (const PixelSize screen : {PixelSize{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        BeachGame game(1, screen);
+        Player& player = game.player();
+        const DisplayObject& water = *test::named(game.runtime().stage(), "shoreWater");
+        const Bounds visible = player.screen();
+        int ticks = 0;
+        int shortTicks = 0;
+        const Subscription watch = player.ticked.connect([&] {
+            const Bounds mask = water.contentTransform().apply(water.maskTransform().apply(water.mask()->bounds()));
+            ++ticks;
+            shortTicks += mask.xMin > visible.xMin || mask.xMax < visible.xMax;
+        });
+        game.swipe(400, 8000);
+        game.goTo(Puzzle::Barrel);
+        EXPECT_EQ(shortTicks, 0) << "of " << ticks;
     }
 }
 

@@ -9,6 +9,9 @@ namespace {
 using test::BeachGame;
 using test::pictureIn;
 using test::Puzzle;
+using testing::AllOf;
+using testing::Gt;
+using testing::Lt;
 
 bool isDufusMasked(DisplayObject& object) {
     if (object.myName == "dufus") return object.mask() != nullptr;
@@ -101,6 +104,32 @@ TEST(BeachStations, AnItemDroppedInTheWrongPlaceIsOfferedAgain) {
     game.expectWinnable();
 }
 
+TEST(BeachStations, EachItemHeldOutHasAGroundOfItsStationsOwnSize) {
+    const struct {
+        const char* item;
+        double centerX;
+        double screens;
+        double height;
+    } grounds[] = {{"key", 3500, 1.3, 100}, {"handle", 18000, 1.3, 100}, {"coconuts", 28000, 1.4, 50}};
+    for (const PixelSize screen : {PixelSize{1024, 768}, {1280, 720}}) {
+        BeachGame game(1, screen);
+        const double screenW = game.player().screen().width();
+        std::vector<const DisplayObject*> found;
+        forEachNamed(game.runtime().stage(), "dropGround", [&](DisplayObject& ground) { found.push_back(&ground); });
+        ASSERT_EQ(found.size(), std::size(grounds));
+        for (const auto& [item, centerX, screens, height] : grounds) {
+            SCOPED_TRACE(std::string(item) + " at " + std::to_string(screen.width));
+            const auto ground = std::ranges::find(found, centerX, &DisplayObject::x);
+            ASSERT_NE(ground, found.end());
+            EXPECT_NEAR((*ground)->width(), screens * screenW, 1e-6);
+            EXPECT_EQ((*ground)->height(), height);
+            // Its top edge, 30 below the captain's feet.
+            EXPECT_EQ((*ground)->y, 700);
+            EXPECT_EQ((*ground)->anchorY, 0);
+        }
+    }
+}
+
 TEST(BeachStations, TheHandleIsOfferedAndTheRopeCutFromEitherSide) {
     BeachGame game;
     Player& player = game.player();
@@ -118,6 +147,29 @@ TEST(BeachStations, TheHandleIsOfferedAndTheRopeCutFromEitherSide) {
     game.waitToHold("slingshot");
     EXPECT_FALSE(game.sees("rope_straight"));
     game.expectWinnable();
+}
+
+TEST(BeachStations, TheSlingshotLiesForTwentyTicksOfItsWatchAfterTheOneThatSawItLand) {
+    BeachGame game;
+    Player& player = game.player();
+    game.reach(Puzzle::Rope);
+    DisplayObject& slingshot = *test::named(game.runtime().stage(), "slingshotItem");
+    std::optional<double> landedMs;
+    std::optional<double> collectedMs;
+    const Subscription watch = player.ticked.connect([&, isHeard = false]() mutable {
+        // It listens from the cut on; it meets only its ground and the dufus.
+        if (slingshot.hasCL && !std::exchange(isHeard, true)) {
+            slingshot.collision = [&, level = slingshot.collision](const CollisionEvent& event) {
+                if (event.isBegan() && event.other->myName != "dufus" && !landedMs) landedMs = player.nowMs();
+                level(event);
+            };
+        }
+        if (landedMs && !collectedMs && !slingshot.body()) collectedMs = player.nowMs();
+    });
+    game.solve(Puzzle::Rope);
+    ASSERT_TRUE(landedMs && collectedMs);
+    // The watch ticks every 30 ms: the first tick after the landing sees it, and the 20th after that collects it.
+    EXPECT_THAT(*collectedMs - *landedMs, AllOf(Gt(20 * 30 + 1e-6), Lt(21 * 30 + kTickMs)));
 }
 
 TEST(BeachStations, ADigThatIsBrokenOffTakesItsMaskAlongAndCanBeTakenUp) {

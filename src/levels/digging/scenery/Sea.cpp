@@ -49,6 +49,7 @@ Sea::Sea(Beach& beach)
 
 void Sea::createShoreWater(const Props& props, double width) {
     shoreWater_ = group_->add<Container>(width + 300, kShoreWaterHeight);
+    shoreWater_->myName = "shoreWater";
     shoreWater_->anchorChildren = false;
     shoreWater_->setAnchor(0, 1);
     const auto first =
@@ -76,7 +77,8 @@ Ref<Group> Sea::createWaves(const Sheet& sheet, const std::vector<double>& tileX
 void Sea::update() {
     shoreWater_->maskY += kMaskSpeed;
     if (shoreWater_->maskY > kEndMaskY) shoreWater_->maskY = kStartMaskY;
-    // The mask is little wider than the screen, so it stays on its middle while the layer scrolls.
+    // The mask is little wider than the screen, so it stays on its middle while the layer scrolls: anywhere else it
+    // would leave a strip at one side of the screen without swell.
     shoreWater_->maskX = shoreWater_->contentToLocal(screen_.centre()).x;
 }
 

@@ -74,17 +74,26 @@ void Barrel::watchFlight() {
         beach_.sounds.playSound("barrel_lands");
     if (ticks_ % kTicksBetweenSamples != 0) return;
 
-    const bool restsInX = restX_.isAtRest(group_->x);
-    const bool restsInY = restY_.isAtRest(group_->y);
-    if (restsInX && restsInY) {
+    if (rest_.isAtRest(group_->position())) {
         watch_.cancel();
         group_->body()->setType(BodyType::Static);
     }
 }
 
-bool Barrel::RestWatch::isAtRest(double value) {
-    samples_ = std::abs(value - std::exchange(last_, value)) <= kRestTolerance ? samples_ + 1 : 1;
-    return samples_ > kSamplesAtRest;
+bool RestWatch::isAtRest(Point sample) {
+    const bool restsInX = x_.isAtRest(sample.x);
+    const bool restsInY = y_.isAtRest(sample.y);
+    if (restsInX && restsInY) return true;
+    if (restsInX) x_.restart();
+    if (restsInY) y_.restart();
+    return false;
+}
+
+bool RestWatch::Axis::isAtRest(double value) {
+    if (samples_ >= kSamplesAtRest) return true;
+    samples_ = samples_ > 0 && std::abs(value - last_) <= kRestTolerance ? samples_ + 1 : 1;
+    last_ = value;
+    return false;
 }
 
 }  // namespace romp::digging

@@ -6,6 +6,31 @@
 
 namespace romp::digging {
 
+/// Tells from samples of a falling thing's place when it has come to rest. A coordinate is at rest once 5 samples in a
+/// row have each lain within 2 of the one before; both must be at rest on the same sample, and one that is at rest
+/// alone starts counting afresh.
+class RestWatch {
+public:
+    /// Whether this sample finds both coordinates at rest.
+    bool isAtRest(Point sample);
+
+private:
+    /// The samples of one coordinate in which it kept still.
+    class Axis {
+    public:
+        /// With 5 samples kept, the next one is at rest whatever it is, and is not kept.
+        bool isAtRest(double value);
+        void restart() { samples_ = 0; }
+
+    private:
+        int samples_ = 0;
+        double last_ = 0;
+    };
+
+    Axis x_;
+    Axis y_;
+};
+
 /// The barrel that stands on the mark until a touch knocks it off.
 class Barrel {
 public:
@@ -17,16 +42,6 @@ public:
     void knockOff();
 
 private:
-    /// Tells from samples of one coordinate when it has stopped changing.
-    class RestWatch {
-    public:
-        bool isAtRest(double value);
-
-    private:
-        int samples_ = 0;
-        double last_ = 0;
-    };
-
     void watchFlight();
 
     Beach& beach_;
@@ -38,8 +53,7 @@ private:
     Timer watch_;
     int ticks_ = 0;
     bool hasLanded_ = false;
-    RestWatch restX_;
-    RestWatch restY_;
+    RestWatch rest_;
 };
 
 }  // namespace romp::digging

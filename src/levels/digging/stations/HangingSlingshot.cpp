@@ -69,8 +69,12 @@ void HangingSlingshot::onCollision(DisplayObject& other) {
 
 void HangingSlingshot::watchFall() {
     shadow_.updateShadow();
-    if (!hasLanded_ && ++fallingTicks_ <= kMostFallingTicks) return;
-    if (++lyingTicks_ == kLyingTicks) collect();
+    if (isLying_) {
+        if (++lyingTicks_ == kLyingTicks) collect();
+        return;
+    }
+    // The tick that finds it landed, or the last that waits for it, is where the count of its lying starts.
+    isLying_ = hasLanded_ || ++fallingTicks_ == kMostFallingTicks;
 }
 
 void HangingSlingshot::collect() {

@@ -31,6 +31,7 @@ private:
     int fallingTicks_ = 0;
     int lyingTicks_ = 0;
     bool hasLanded_ = false;
+    bool isLying_ = false;
     bool hasHitDufus_ = false;
     Cue flight_;
 };

@@ -23,7 +23,9 @@ LockedChestStation::LockedChestStation(Beach& beach, const BarrelStation& keySta
       keyStation_(keyStation),
       site_(beach.stage, siteParams()),
       padlock_(beach, site_.chest()),
-      offer_(beach.stage, beach.crew.captain, kLockedChestX, kDropGroundY, filters::kWithKey, offerHooks()),
+      offer_(beach.stage, beach.crew.captain,
+             {.top = {kLockedChestX, kDropGroundY}, .screens = 1.3, .height = 100, .filter = filters::kWithKey},
+             offerHooks()),
       puzzled_(beach) {
     handleItem_ = common::createObjectGroupWithDummyArea(
         chest(), {.obj = beach.props.picture(chest(), "blade"), .wRatio = 1.4, .hRatio = 1.1});

@@ -34,7 +34,9 @@ RockStation::RockStation(Beach& beach, CoconutStation& coconutStation, Ship& shi
       ship_(ship),
       rock_(
           beach, kRock, coconutStation.coconuts(), [this] { onRowTouched(); }, [this] { onRowReleased(); }),
-      offer_(beach.stage, beach.crew.captain, kRockX, kDropGroundY, filters::kWithCoconuts, offerHooks()),
+      offer_(beach.stage, beach.crew.captain,
+             {.top = {kRockX, kDropGroundY}, .screens = 1.4, .height = 50, .filter = filters::kWithCoconuts},
+             offerHooks()),
       puzzled_(beach) {
     tapArea_ = addHitArea(*beach.backGroup, kRock + Point{0, 285}, {500, 850});
     onTapped(*tapArea_, [this] { onPuzzleTap(kPuzzledByTapPauseMs); });

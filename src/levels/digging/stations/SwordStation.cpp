@@ -33,7 +33,9 @@ BodyData handleShapes() {
 SwordStation::SwordStation(Beach& beach, const LockedChestStation& handleStation)
     : Station(beach, kSwordX, kScenery),
       handleStation_(handleStation),
-      offer_(beach.stage, beach.crew.captain, kSwordX, kDropGroundY, filters::kWithHandle, offerHooks()),
+      offer_(beach.stage, beach.crew.captain,
+             {.top = {kSwordX, kDropGroundY}, .screens = 1.3, .height = 100, .filter = filters::kWithHandle},
+             offerHooks()),
       puzzled_(beach),
       swordItem_(beach.charLayer.addGroup(kSword)) {
     swordItem_->myName = "swordItem";

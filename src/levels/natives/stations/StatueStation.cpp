@@ -33,6 +33,7 @@ constexpr double kSnapMs = 200;
 // The box that keeps the pieces and the stone on the screen.
 constexpr double kFloorBelowStatue = 392;
 constexpr double kRaisedFloorBelowStatue = 180;
+constexpr double kFloorScreens = 2;
 constexpr double kFloorHeight = 100;
 constexpr double kWallWidth = 500;
 constexpr double kCeilingHeight = 500;
@@ -67,7 +68,12 @@ StatueStation::StatueStation(Jungle& jungle, Ref<Group> stoneGem, Callback onAla
       onAlarm_(std::move(onAlarm)),
       stoneGem_(std::move(stoneGem)),
       highlight_(*jungle.frontGroup, {.sc = 2.2}),
-      offer_(jungle.stage, jungle.crew.dufus, kCenterX, kStatue.y + kFloorBelowStatue, filters::kStatueBox,
+      // The stone lands on the floor.
+      offer_(jungle.stage, jungle.crew.dufus,
+             {.top = {kCenterX, kStatue.y + kFloorBelowStatue},
+              .screens = kFloorScreens,
+              .height = kFloorHeight,
+              .filter = filters::kStatueBox},
              {.onTaken = [this] { stopHighlight(); },
               .fits = [this] { return offer_.isInRegion(); },
               .onPlaced = [this] { acceptStone(); },
@@ -121,8 +127,8 @@ void StatueStation::createBox() {
     const Screen& screen = jungle_.screen;
     box_ = Owned<Group>(jungle_.backGroup->addGroup());
     const double floorY = kStatue.y + kFloorBelowStatue;
-    floor_ =
-        addBarrier(*box_, {kCenterX, floorY}, {2 * screen.screenW, kFloorHeight}, filters::kStatueBox, 2, kBoxBounce);
+    floor_ = addBarrier(*box_, {kCenterX, floorY}, {kFloorScreens * screen.screenW, kFloorHeight}, filters::kStatueBox,
+                        2, kBoxBounce);
     const double wallTop = floorY - 2 * screen.screenH;
     const double wallFromCentre = screen.screenW / 2 + kWallWidth / 2;
     for (const double side : {-1.0, 1.0}) {
