@@ -294,6 +294,30 @@ TEST(TreasureDoor, TheGirlMarvelsAtTheThirdDigAndEachOfTheTwoReactsOnceAsTheChes
     }
 }
 
+TEST(TreasureDoor, TheGirlPointsAtTheRisenChestThreeToFiveSecondsAfterTheLastDigEnds) {
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(seed);
+        TreasureGame game(seed);
+        Player& player = game.player();
+        const CrewWatch crew(game);
+        const Posture& digger = member(game, CharacterType::Dufus).right();
+        std::optional<double> lastDigEnd;
+        const Subscription watch = player.ticked.connect([&] {
+            const bool digs = digger.curAnim && digger.curAnim->id == "dig_dufus";
+            if (!lastDigEnd && !digs && player.findOnScreen("hole_4")) lastDigEnd = player.nowMs();
+        });
+        game.digUpChest();
+        ASSERT_TRUE(lastDigEnd);
+        player.wait(6000);
+        // Armed as the dig ends, as after every dig, and not with her cheer, which comes 900 ms before that end; the
+        // top has a tick to spare.
+        const auto points = crew.starts(CharacterType::Girl, "point_", *lastDigEnd);
+        ASSERT_FALSE(points.empty());
+        EXPECT_GE(points[0].ms - *lastDigEnd, 3000);
+        EXPECT_LE(points[0].ms - *lastDigEnd, 5000 + 40);
+    }
+}
+
 TEST(TreasureDoor, TheChestIsHalfSizeAndItsGemRisesHalfOfSevenHundredAboveIt) {
     TreasureGame game;
     Player& player = game.player();
