@@ -126,6 +126,7 @@ void DigSite::endDig() {
     dig_.reset();
     DigHole::removeHoleMask(*dufus_.character.right().group);
     if (!isChestOut()) params_.onReady();
+    call(params_.onDigEnd);
 }
 
 void DigSite::showChest() {

@@ -45,6 +45,8 @@ public:
         Callback onDigStart;
         /// The site waits for a tap again: after a dig, finished or broken off, or once the chest has come to rest.
         Callback onReady;
+        /// After each dig, finished or broken off, the last one too.
+        Callback onDigEnd;
         /// In place of the leader's smile at the third dig.
         Callback onThirdDig;
         /// The dufus stands at his spot, ready to dig.

@@ -203,6 +203,30 @@ TEST(DigStation, FourTapsThrowUpLoamAndDigOutTheChestWhoseStoneGemGoesIntoTheInv
     EXPECT_TRUE(walkthrough::Trailblazer(player).holds("stonegem"));
 }
 
+TEST(DigStation, StandsBetweenTwoPalmsWhoseCrownsLeanAwayFromTheMark) {
+    JungleGame game;
+    const Player& player = game.player();
+    const Sighting mark = player.find("xmark").at(0);
+    const auto nearest = [&](std::string_view picture, double x) {
+        const std::vector<Sighting> all = player.find(picture);
+        return std::ranges::min(all, {}, [x](const Sighting& seen) { return std::abs(seen.x - x); }).x;
+    };
+    const double left = nearest("tree_body", mark.x - 650);
+    const double right = nearest("tree_body", mark.x + 650);
+    ASSERT_NEAR(mark.x - left, 650, 1);
+    ASSERT_NEAR(right - mark.x, 650, 1);
+    // The left palm is the mirrored one: each crown stands 40 to the outside of its trunk.
+    const struct {
+        const char* side;
+        double trunk;
+        double crownFromTrunk;
+    } cases[] = {{"left", left, -40}, {"right", right, 40}};
+    for (const auto& [side, trunk, crownFromTrunk] : cases) {
+        SCOPED_TRACE(side);
+        EXPECT_NEAR(nearest("tree_top", trunk) - trunk, crownFromTrunk, 1);
+    }
+}
+
 TEST(DigStation, TheDufusDigsWithTheShovelInHandAndPutsItAwayAsTheChestRisesAndBothStayToCheer) {
     test::JungleGame game(3, {1280, 720});
     Player& player = game.player();

@@ -5,6 +5,7 @@
 #include "levels/treasure/TreasureGame.h"
 #include "levels/treasure/door/tunes.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/time/Clock.h"
 #include "shell/GameData.h"
 
 namespace romp {
@@ -294,6 +295,30 @@ TEST(TreasureDoor, TheGirlMarvelsAtTheThirdDigAndEachOfTheTwoReactsOnceAsTheChes
     }
 }
 
+TEST(TreasureDoor, TheGirlPointsAtTheRisenChestThreeToFiveSecondsAfterTheLastDigEnds) {
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(seed);
+        TreasureGame game(seed);
+        Player& player = game.player();
+        const CrewWatch crew(game);
+        const Posture& digger = member(game, CharacterType::Dufus).right();
+        std::optional<double> lastDigEnd;
+        const Subscription watch = player.ticked.connect([&] {
+            const bool digs = digger.curAnim && digger.curAnim->id == "dig_dufus";
+            if (!lastDigEnd && !digs && player.findOnScreen("hole_4")) lastDigEnd = player.nowMs();
+        });
+        game.digUpChest();
+        ASSERT_TRUE(lastDigEnd);
+        player.wait(6000);
+        // Armed as the dig ends, as after every dig, and not with her cheer, which comes 900 ms before that end; the
+        // top has a tick to spare.
+        const auto points = crew.starts(CharacterType::Girl, "point_", *lastDigEnd);
+        ASSERT_FALSE(points.empty());
+        EXPECT_GE(points[0].ms - *lastDigEnd, 3000);
+        EXPECT_LE(points[0].ms - *lastDigEnd, 5000 + 40);
+    }
+}
+
 TEST(TreasureDoor, TheChestIsHalfSizeAndItsGemRisesHalfOfSevenHundredAboveIt) {
     TreasureGame game;
     Player& player = game.player();
@@ -341,6 +366,47 @@ TEST(TreasureDoor, AGemGoesOnlyIntoItsOwnSocketAndComesBackWhenMissed) {
             EXPECT_GT(distance(gem.centre(), own), 300);
             EXPECT_NO_THROW(game.waitForOffer(1));
         }
+    }
+}
+
+TEST(TreasureDoor, TheSecondGemComesAsTheGirlsCheerAtTheFirstEndsAndTheThirdAsSoonAsTheSecondIsIn) {
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        TreasureGame game(seed);
+        Player& player = game.player();
+        const Posture& girl = member(game, CharacterType::Girl).getActive();
+        game.reachOffering();
+        const Animation* cheer = nullptr;
+        std::optional<double> cheerFrom, cheerTo;
+        std::map<int, double> releasedAt, shownAt;
+        const Subscription watch = player.ticked.connect([&] {
+            const double now = player.nowMs();
+            const Animation* anim = girl.curAnim.get();
+            if (!cheer && anim && anim->id.starts_with("cheer_")) {
+                cheer = anim;
+                cheerFrom = now;
+            } else if (cheer && !cheerTo && anim != cheer) {
+                cheerTo = now;
+            }
+            for (const int gem : {2, 3}) {
+                const std::vector<Sighting> seen = player.find(TreasureGame::gemOf(gem));
+                if (!shownAt.contains(gem) && !seen.empty() && seen.back().alpha > 0) shownAt[gem] = now;
+            }
+        });
+        for (const int gem : {1, 2}) {
+            game.carry(gem, game.look(TreasureGame::socketOf(gem)).centre());
+            releasedAt[gem] = player.nowMs();
+            ASSERT_TRUE(player.waitUntil([&] { return shownAt.contains(gem + 1); }, 3000)) << "gem " << gem + 1;
+        }
+        // Each gem slides into its socket in 200 ms. There she cheers at the first, for the whole of her cheer (30
+        // frames and the blend into it), and holds out the second as it ends; the third comes as soon as the second
+        // is in, with no cheer. A gem held out shows from the next tick, as it begins to fade in.
+        ASSERT_TRUE(cheerFrom && cheerTo);
+        EXPECT_NEAR(*cheerFrom - releasedAt[1], 200, 1);
+        EXPECT_GE(*cheerTo - *cheerFrom, 1000);
+        EXPECT_NEAR(shownAt[2] - *cheerTo, kTickMs, 1);
+        EXPECT_NEAR(shownAt[3] - releasedAt[2], 200 + kTickMs, 1);
+        EXPECT_LT(*cheerTo, releasedAt[2]);
     }
 }
 

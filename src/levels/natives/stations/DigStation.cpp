@@ -79,7 +79,8 @@ void DigStation::createScenery() {
     const CommonGraphics& graphics = jungle_.level.graphics;
     for (const double side : {-1.0, 1.0}) {
         const auto tree = scenery_->addGroup({centerX() + side * kTreeFromCentre, kTreeY});
-        tree->xScale = -side;
+        // Mirrored on the left, each crown leans away from the mark.
+        tree->xScale = side;
         const auto shadow = jungle_.sandShadow(*tree, {1.7, 1.1});
         shadow->setPosition({50, 50});
         const auto trunk = graphics.getCommonGraphic(*tree, "tree_body");

@@ -22,7 +22,6 @@ constexpr Point kShadowScale{0.4, 0.3};
 constexpr Point kHighlightInBody{145, -135};
 constexpr double kHintAboveGem = 40;
 constexpr double kSlideMs = 200;
-constexpr double kLongestCheerMs = 4000;
 
 }  // namespace
 
@@ -185,13 +184,8 @@ void Gems::settle(int gemId) {
         crew_.girl.shown().animIris({.forceY = Gaze::Up});
     } else if (placed_ == 1) {
         crew_.girl.shown().animIris({.forceY = Gaze::Up});
-        // Should another reaction cut the cheer short, the next gem comes all the same.
-        const auto offerSecond = [this] {
-            secondOffer_.cancel();
-            offerGem(2);
-        };
-        secondOffer_ = level_.runtime.timers().after(kLongestCheerMs, offerSecond);
-        cheerSmall(girl, {.onComplete = [offerSecond](Posture&) { offerSecond(); }});
+        // Nothing else moves her until the second gem is in her hand, so the cheer plays to its end.
+        cheerSmall(girl, {.onComplete = [this](Posture&) { offerGem(2); }});
     } else {
         offerGem(placed_ + 1);
     }

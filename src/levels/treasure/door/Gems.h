@@ -66,7 +66,6 @@ private:
     std::array<Gem, kGemCount> gems_;
     std::optional<Highlight> highlight_;
     Hint hint_;
-    Timer secondOffer_;
     int placed_ = 0;
 };
 

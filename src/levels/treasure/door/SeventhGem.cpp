@@ -74,6 +74,8 @@ SeventhGem::SeventhGem(LevelContext& level, Group& layer, Group& backGr, Group& 
                              stopHighlight();
                          },
                      .onReady = [this] { onReady(); },
+                     // After the last dig too: the reminder replaces the chest's cheer if that has yet to come.
+                     .onDigEnd = [this] { scheduleGirlPoint(); },
                      .onThirdDig =
                          [this] {
                              crew_.girl.character.setExpression(Expression::HappySurprised);
@@ -132,10 +134,7 @@ void SeventhGem::onMarkTap() {
 }
 
 void SeventhGem::onReady() {
-    if (!site_.isChestOut()) {
-        scheduleGirlPoint();
-        return highlightMark();
-    }
+    if (!site_.isChestOut()) return highlightMark();
     if (state_ != DoorState::ChestClosed) return;
     const Ref<Group>& chest = site_.chest().group();
     // The chest's height is its tap area's, its tallest part.
@@ -156,7 +155,6 @@ void SeventhGem::onChestRises() {
         cheerSmall(crew_.girl.character);
         crew_.girl.shown().animIris({.forceY = Gaze::Down});
         crew_.dufus.character.setExpression(Expression::Happy);
-        scheduleGirlPoint();
     });
 }
 
