@@ -74,7 +74,7 @@ SeventhGem::SeventhGem(LevelContext& level, Group& layer, Group& backGr, Group& 
                              stopHighlight();
                          },
                      .onReady = [this] { onReady(); },
-                     // After the last dig too: the reminder replaces the chest's cheer if that has yet to come.
+                     // After the last dig too, which brings the chest out: she points at it a while later.
                      .onDigEnd = [this] { scheduleGirlPoint(); },
                      .onThirdDig =
                          [this] {
