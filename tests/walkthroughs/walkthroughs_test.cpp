@@ -150,7 +150,7 @@ struct RoughStart {
 /// just picked a pirate.
 constexpr RoughStart kRoughStarts[] = {
     {"a_fishing", 8},        {"a_fishing", 11},       {"a_digging", 3}, {"a_digging", 10},    {"a_seaRocks", 2},
-    {"a_seaRocks", 7},       {"a_seaRocks", 23},      {"a_natives", 2}, {"a_natives", 4},     {"a_bridge", 3},
+    {"a_seaRocks", 7},       {"a_seaRocks", 23},      {"a_natives", 3}, {"a_natives", 4},     {"a_bridge", 3},
     {"a_bridge", 5},         {"a_cave", 1},           {"a_cave", 3},    {"a_seaOctopus", 10}, {"a_seaOctopus", 21},
     {"a_treasure", 13, 0.5}, {"a_treasure", 17, 0.5},
 };

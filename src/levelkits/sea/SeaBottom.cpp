@@ -87,9 +87,12 @@ std::vector<Ref<DisplayObject>> createSeaBottomObjects(SeaContext& sea, LevelKit
         plants.push_back(plant);
         widths.push_back(plant->width() * std::abs(plant->xScale));
     }
-    const std::vector<double> centres = common::distributeObjects(sea.runtime, {left, right, std::move(widths)});
-    for (size_t i = 0; i < plants.size(); ++i)
-        plants[i]->x = centres[i];
+    // From a sheet that cannot be read, which has been told and ends the visit, the plants have no width to spread.
+    if (params.sheet.imgSheet()) {
+        const std::vector<double> centres = common::distributeObjects(sea.runtime, {left, right, std::move(widths)});
+        for (size_t i = 0; i < plants.size(); ++i)
+            plants[i]->x = centres[i];
+    }
 
     for (size_t i = 0; i < plants.size(); ++i) {
         if (!slots[i]) continue;
