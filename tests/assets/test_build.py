@@ -75,7 +75,7 @@ class BuildTest(unittest.TestCase):
 
     def test_a_sheet_orders_trims_and_shares_its_frames(self):
         self.build({
-            "sheets/s_test/sheet.toml": SHEET + textwrap.dedent("""
+            "sheets/s_test/sheet.toml": SHEET.replace("[frames]", 'untrimmed = ["w9"]\n[frames]') + textwrap.dedent("""
                 "x-1{,-fade}" = [20, 20]
                 "w{9..10}" = [40, 40]
                 [[groups.wave]]
@@ -87,10 +87,12 @@ class BuildTest(unittest.TestCase):
             "sheets/s_test/x.py": script("x-1{,-fade}"),
             "sheets/s_test/w.py": script("w{9..10}", body='c.fill(rect(10, 6, 8 + 2 * frame.index, 4), "#f00")')})
         sheet = self.sheet()
-        w10, _, faded, plain = sheet["frames"]
+        w10, w9, faded, plain = sheet["frames"]
         self.assertEqual([frame["name"] for frame in sheet["frames"]], ["w10", "w9", "x-1-fade", "x-1"])
         self.assertEqual(faded | {"name": "x-1"}, plain)
         self.assertNotIn("sourceX", plain)
+        self.assertEqual(sorted(w9), ["height", "name", "width", "x", "y"])
+        self.assertEqual((w9["width"], w9["height"]), (40, 40))
         self.assertEqual([w10[key] for key in ("width", "height", "sourceX", "sourceY", "sourceWidth")],
                          [10, 4, 10, 6, 40])
         self.assertEqual(sheet["defaultGroup"], "wave")
@@ -136,11 +138,14 @@ class BuildTest(unittest.TestCase):
             "sheets/s_missing/sheet.toml": SHEET.replace("test", "a") + "ghost = [8, 8]",
             "sheets/s_size/sheet.toml": SHEET.replace("test", "b") + "a = [8, 8]", "sheets/s_size/a.svg": svg(9, 8),
             "sheets/s_full/sheet.toml": SHEET.replace("test", "c") + "a = [121, 8]", "sheets/s_full/a.svg": svg(121, 8),
+            "sheets/s_whole/sheet.toml": 'untrimmed = ["a", "ghost"]\n' + SHEET.replace("test", "d") + "a = [8, 8]",
+            "sheets/s_whole/a.svg": svg(8, 8),
             "pictures/broken.py": "import nothing_of_the_kind",
             "pictures/raises.py": script("raises", (4, 4), "1 / 0"),
             "pictures/twice.svg": svg(4, 4), "texts/twice.png": "",
             "emitters/bad.json": "{", "sounds/sea/all.py": sound}, may_fail=True)
         expected = {"sheets/s_missing": "ghost", "sheets/s_size/a": "wrong size", "sheets/s_full": "overfull",
+                    "sheets/s_whole/sheet.toml": "ghost",
                     "pictures/broken.py": "nothing_of_the_kind", "raises.png": "ZeroDivisionError",
                     "twice.png": "both", "bad.json": "JSON", "sea/loud.mp3": "clipped", "sea/lazy.mp3": "nothing"}
         self.assertEqual(result.failures.keys(), expected.keys())

@@ -19,6 +19,7 @@ class SheetTable:
     size: tuple
     trim: bool
     frames: dict  # name -> logical size or None, in position order
+    untrimmed: tuple  # the frames of a trimmed sheet that keep their whole frame, in position order
     data: dict  # the rest of the sheet's data file: sequence groups and extras
 
 
@@ -42,11 +43,15 @@ def _sheet(folder_name, variant, table):
     trim = table.pop("trim", False)
     frames = _frames(table.pop("frames"))
     positions = {name: position for position, name in enumerate(frames, 1)}
+    whole = {name for pattern in table.pop("untrimmed", []) for name in expand(pattern)}
+    if strangers := sorted(whole - frames.keys()):
+        raise AssetError("untrimmed names no frame of the sheet: " + ", ".join(strangers))
     table["groups"] = {key: [_sequence(sequence, positions) for sequence in sequences]
                        for key, sequences in table.get("groups", {}).items()}
     if table["groups"] and table.setdefault("defaultGroup", next(iter(table["groups"]))) not in table["groups"]:
         raise AssetError(f'the default group "{table["defaultGroup"]}" is not a group')
-    return SheetTable(f"{folder_name}_{variant}" if variant else folder_name, variant, png, size, trim, frames, table)
+    return SheetTable(f"{folder_name}_{variant}" if variant else folder_name, variant, png, size, trim, frames,
+                      tuple(name for name in frames if name in whole), table)
 
 
 def _frames(patterns):

@@ -13,7 +13,8 @@ def data_name(module):
 def write_sheet(folder, table, frame_files):
     """`frame_files` holds the rendered frames of the SheetTable, in position order."""
     from PIL import Image
-    cuts = [_cut(Image.open(file), table.trim) for file in frame_files]
+    cuts = [_cut(Image.open(file), table.trim and name not in table.untrimmed)
+            for name, file in zip(table.frames, frame_files)]
     identities = [(image.size, image.tobytes()) for image, _ in cuts]
     distinct = {identity: image for identity, (image, _) in zip(identities, cuts)}
     corners = packer.pack([image.size for image in distinct.values()], *table.size)
