@@ -7,6 +7,7 @@ from the joints, so a leg never comes apart, and every frame holds all nine segm
 """
 
 import json
+import math
 from pathlib import Path
 
 from shared.octopus_rig import REST, chain, wrapped
@@ -150,10 +151,25 @@ def leg_track(start, stretches):
         for _ in range(first, until):
             rots = [rot + turn for rot, turn in zip(rots, turns)]
             root = [root[0] + slide[0], root[1] + slide[1]]
-            centres = chain((round(root[0]), round(root[1])), rots)
-            frames.append(tuple((round(x), round(y), _folded(rot)) for (x, y), rot in zip(centres, rots)))
+            written = [_folded(rot) for rot in rots]
+            centres = _whole(chain((round(root[0]), round(root[1])), written))
+            frames.append(tuple((x, y, rot) for (x, y), rot in zip(centres, written)))
         first = until
     return frames
+
+
+def _whole(centres):
+    """The centres in whole units: each on one of the four whole points about it, chosen over the whole leg so that the
+    rounding stretches no joint, the root where it lies."""
+    best = {tuple(centres[0]): (0.0, [tuple(centres[0])])}  # each point that a centre may take: the cost to it, the way
+    for before, centre in zip(centres, centres[1:]):
+        spacing = math.dist(before, centre)
+        corners = {(cx, cy) for cx in (math.floor(centre[0]), math.ceil(centre[0]))
+                   for cy in (math.floor(centre[1]), math.ceil(centre[1]))}
+        best = {corner: min((cost + (math.dist(point, corner) - spacing) ** 2 + 0.1 * math.dist(corner, centre) ** 2,
+                             way + [corner]) for point, (cost, way) in best.items())
+                for corner in corners}
+    return min(best.values())[1]
 
 
 def _turn(rot, target, way):

@@ -14,8 +14,8 @@ from shared import octopus_moves  # noqa: E402
 from shared.octopus_rig import REST, next_centre, wrapped  # noqa: E402
 
 MOVES = ("neutral", "attack", "gets_hit_1", "gets_hit_2")
-# Centre to centre across each joint, from the root outward, in the tightest and the straightest bends; whole-number
-# centres may add 1.5.
+# Centre to centre across each joint, from the root outward, in the tightest and the straightest bends, to the whole
+# unit.
 SPACING = ((225, 245), (190, 222), (117, 137), (94, 123), (121, 143), (96, 130), (89, 116), (67, 94))
 # The frames between which every segment turns by the same amount a frame, to the whole degree, for leg 1 and for the
 # others.
@@ -202,7 +202,8 @@ class OctopusMovesTest(unittest.TestCase):
                                              f"{where}: joint {joint + 1} is open")
                         low, high = SPACING[joint]
                         spacing = math.dist((x, y), (nx, ny))
-                        self.assertTrue(low - 1.5 <= spacing <= high + 1.5, f"{where}: joint {joint + 1}")
+                        self.assertTrue(low <= round(spacing) <= high,
+                                        f"{where}: joint {joint + 1} is {spacing:.1f} long")
 
     def test_the_frame_counts(self):
         counts = {move_id: len(legs[0]) for move_id, legs in self.legs.items()}
