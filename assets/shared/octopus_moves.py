@@ -7,6 +7,7 @@ from the joints, so a leg never comes apart, and every frame holds all nine segm
 """
 
 import json
+import math
 from pathlib import Path
 
 from shared.octopus_rig import REST, chain, wrapped
@@ -84,53 +85,66 @@ ATTACK = {
         stretch(17, [1, 2, 3, 3, 4, 5, 5, 5, 5]), stretch(24, [-2, -3, -4, -5, -5, -6, -6, -6, -6])],
     3: [stretch(7, [0, -2, -5, -9, -13, -15, -15, -15, -15]), stretch(12, [5, 9, 12, 16, 20, 22, 24, 24, 24]),
         stretch(17, [1, 2, 2, 3, 4, 4, 5, 5, 5]), stretch(24, [-2, -3, -3, -4, -5, -5, -6, -6, -6])],
-    4: [stretch(7, [-2] * 9, (0, -3.4)), stretch(12, [4, 6, 8, 11, 14, 16, 18, 18, 18], (0, 2)),
+    4: [stretch(7, [-2.5, -2.5, -2, -2, -2, -2, -2, -1.5, -1], (0, -3.4)),
+        stretch(12, [4, 6, 8, 11, 14, 16, 18, 18, 18], (0, 2)),
         stretch(17, [1, 1, 2, 2, 3, 3, 3, 3, 3]), stretch(24, [-1, -2, -3, -4, -4, -5, -5, -5, -5], (0, 0.4))],
-    5: [stretch(7, [-2] * 9, (-1, -2.7)), stretch(12, [4, 6, 8, 10, 13, 15, 17, 17, 17], (1, 2)),
+    5: [stretch(7, [-1, -2, -2.5, -2.5, -3, -3, -3, -3, -3], (-1, -2.7)),
+        stretch(12, [4, 6, 8, 10, 13, 15, 17, 17, 17], (1, 2)),
         stretch(17, [1, 1, 2, 2, 3, 3, 3, 3, 3]), stretch(24, [-1, -2, -2, -3, -4, -4, -5, -5, -5])],
     6: [stretch(7, [1, -1, -3, -8, -13, -15, -17, -17, -17], (1, 0)), stretch(12, [5, 8, 11, 15, 19, 21, 23, 23, 23]),
         stretch(17, [1, 2, 2, 3, 4, 4, 5, 5, 5]), stretch(24, [-2, -3, -3, -4, -5, -5, -6, -6, -6])],
     7: [stretch(7, [1, -1, -3, -8, -13, -15, -17, -17, -17], (1, 0)), stretch(12, [5, 8, 11, 15, 19, 21, 23, 23, 23]),
         stretch(17, [1, 2, 2, 3, 4, 4, 5, 5, 5]), stretch(24, [-2, -3, -3, -4, -5, -5, -6, -6, -6])],
-    8: [stretch(7, [-5, -5, -5, -10, -18, -18, -18, -18, -18], (1, 1)), stretch(12, [6, 9, 13, 17, 20, 22, 24, 24, 24]),
+    8: [stretch(7, [0, -3, -4, -10, -16, -17, -17, -17, -17], (1, 1)), stretch(12, [6, 9, 13, 17, 20, 22, 24, 24, 24]),
         stretch(17, [1, 2, 2, 3, 4, 4, 5, 5, 5]), stretch(24, [-2, -3, -3, -4, -5, -5, -6, -6, -6])],
 }
 
 # The first hit: the legs curl up tight as the body is struck (frames 1 to 7), the two lowest legs flick up over the
 # body; a breath (to 10); then all eight fling out straight to the right (to 20). Leg 1 runs a frame ahead.
 _CURL = [2, 6, 10, 13, 16, 21, 24, 26, 27]
-_FLICK = {1: [-5, -10, -18, -30, -45, -53, -61, -65, -67], 8: [-5, -11, -19, -31, -47, -57, -71, -81, -86]}
+
+
+def curl(shift, tip=None):
+    """The tight curl, every segment turning `shift` degrees a frame more; the tip at `tip` a frame, if given, winds it
+    past the half turn."""
+    turns = [turn + shift for turn in _CURL]
+    return turns[:-1] + [tip or turns[-1]]
+
+
+# Leg 1's sixth segment turns 61.2 degrees a frame, which carries it across the half turn from -152 to 146 between
+# frames 3 and 4.
+_FLICK = {1: [-7, -12, -15, -32, -51, -61.2, -63, -65, -66], 8: [-3, -6, -16, -31, -52, -58, -73, -86, -87]}
 GETS_HIT_1 = {
-    1: [stretch(6, _FLICK[1], (-4, 2)), stretch(9, [1] * 9), toward(19, -7, 1, (3, 2)), stretch(20, [0] * 9)],
-    2: [stretch(7, [turn - 1 for turn in _CURL], (-4, 0)), stretch(10, [2] * 9), toward(20, 1, -1, (5, 0))],
-    3: [stretch(7, _CURL, (-4, 1)), stretch(10, [2] * 9), toward(20, 2, -1, (5, 0))],
-    4: [stretch(7, [1, 2, 3, 5, 8, 14, 24, 32, 36], (-4, 2)), stretch(10, [2] * 9), toward(20, 2, -1, (5, 0))],
-    5: [stretch(7, [turn + 3 for turn in _CURL], (-4, 2)), stretch(10, [2] * 9), toward(20, 7, -1, (5.5, 0))],
-    6: [stretch(7, [turn + 1 for turn in _CURL], (-4, 1)), stretch(10, [0] * 9), toward(20, 2, -1, (5, 0))],
-    7: [stretch(7, [turn + 1 for turn in _CURL], (-4, 0)), stretch(10, [2] * 9), toward(20, 0, -1, (5, 0))],
-    8: [stretch(7, _FLICK[8], (-4, -2)), stretch(10, [0] * 9), toward(20, -4, 1, (5, 1))],
+    1: [stretch(6, _FLICK[1], (-4, 2)), stretch(9, [1] * 9), toward(19, -10, 1, (3, 2)), stretch(20, [0] * 9)],
+    2: [stretch(7, curl(-1, tip=30), (-4, 0)), stretch(10, [2] * 9), toward(20, 1, -1, (5, 0))],
+    3: [stretch(7, curl(0, tip=34), (-4, 1)), stretch(10, [2] * 9), toward(20, 2, -1, (5, 0))],
+    4: [stretch(7, [6, 8, 8, 8, 9, 14, 19, 29, 37], (-4, 2)), stretch(10, [2] * 9), toward(20, -2, -1, (5, 0))],
+    5: [stretch(7, curl(3), (-4, 2)), stretch(10, [1] + [2] * 8), toward(20, 7, -1, (5.5, 0))],
+    6: [stretch(7, curl(1, tip=34), (-4, 1)), stretch(10, [0] * 9), toward(20, 2, -1, (5, 0))],
+    7: [stretch(7, curl(1, tip=30), (-4, 0)), stretch(10, [2] * 9), toward(20, 0, -1, (5, 0))],
+    8: [stretch(7, _FLICK[8], (-4, -2)), stretch(10, [0] * 9), toward(20, -5, 1, (5, 1))],
 }
 
 # The second hit: the legs fling out (to frame 4), curl back in the other way (to 13) and lie still (to 15).
 GETS_HIT_2 = {
     1: [stretch(3, [-2, -4, -6, -8, -10, -12, -14, -15, -16], (-6, -4)),
-        stretch(12, [-2, -4, -7, -15, -24, -30, -36, -38, -40], (-2, -2)),
+        stretch(12, [-2, -4, -7, -15, -25, -30, -36, -38, -40], (-2, -2)),
         stretch(14, [-1, -1, -2, -2, -3, -3, -3, -3, -3]),
         stretch(15, [0] * 9)],
-    2: [stretch(4, [-3, -8, -14, -20, -26, -30, -32, -33, -33], (-8, 0)),
-        stretch(13, [4, 9, 14, 19, 23, 26, 28, 29, 29], (-2, 1)), stretch(15, [1] * 9)],
-    3: [stretch(4, [-4, -10, -17, -24, -32, -38, -42, -44, -44], (-8, -2)),
-        stretch(13, [5, 11, 17, 23, 28, 32, 35, 36, 36], (-2, 0)), stretch(15, [1] * 9)],
-    4: [stretch(4, [-5, -12, -20, -28, -36, -44, -50, -54, -55], (-8, -4)),
+    2: [stretch(4, [12, 3, -6, -15, -24, -30, -35, -38, -41], (-8, 0)),
+        stretch(13, [4, 8, 12, 15, 18, 22, 26, 30, 33], (-2, 1)), stretch(15, [1] * 9)],
+    3: [stretch(4, [-1, -7, -13, -20, -27, -34, -41, -46, -50], (-8, -2)),
+        stretch(13, [8, 12, 16, 20, 24, 29, 34, 39, 42], (-2, 0)), stretch(15, [1] * 9)],
+    4: [stretch(4, [-5, -12, -20, -28, -36, -44, -51, -54, -55], (-8, -4)),
         stretch(13, [6, 12, 18, 23, 28, 32, 35, 37, 38], (-1, 0)), stretch(15, [1] * 9)],
     5: [stretch(4, [-10, -20, -30, -40, -50, -58, -64, -68, -70], (-10, -6)),
         stretch(13, [4, 10, 16, 22, 26, 30, 32, 33, 33], (0, 2)), stretch(15, [1] * 9)],
-    6: [stretch(4, [-5, -11, -18, -25, -31, -35, -38, -38, -38], (-6, 0)),
-        stretch(13, [3, 8, 12, 16, 20, 22, 23, 24, 24], (-1, 0)), stretch(15, [0] * 9)],
+    6: [stretch(4, [0, -6, -12, -21, -30, -38, -41, -44, -47], (-6, 0)),
+        stretch(13, [6, 11, 16, 21, 25, 29, 33, 37, 41], (-1, 0)), stretch(15, [0] * 9)],
     7: [stretch(4, [0, 0, 0, 1, 1, 1, 1, 1, 1], (-3, 0)),
-        stretch(13, [1, 3, 5, 7, 9, 12, 15, 17, 18], (-1, 1)), stretch(15, [1] * 9)],
+        stretch(13, [9, 7, 2, -7, -17, -25, -28, -31, -34], (-1, 1)), stretch(15, [1] * 9)],
     8: [stretch(4, [-4, -9, -15, -21, -27, -31, -35, -37, -37], (-6, -3)),
-        stretch(13, [-1, -3, -7, -12, -22, -27, -35, -38, -37], (-1, -1)), stretch(15, [0] * 9)],
+        stretch(13, [-1, -3, -7, -12, -23, -27, -35, -38, -37], (-1, -1)), stretch(15, [0] * 9)],
 }
 
 MOVES = {"neutral": NEUTRAL, "attack": ATTACK, "gets_hit_1": GETS_HIT_1, "gets_hit_2": GETS_HIT_2}
@@ -150,10 +164,25 @@ def leg_track(start, stretches):
         for _ in range(first, until):
             rots = [rot + turn for rot, turn in zip(rots, turns)]
             root = [root[0] + slide[0], root[1] + slide[1]]
-            centres = chain((round(root[0]), round(root[1])), rots)
-            frames.append(tuple((round(x), round(y), _folded(rot)) for (x, y), rot in zip(centres, rots)))
+            written = [_folded(rot) for rot in rots]
+            centres = _whole(chain((round(root[0]), round(root[1])), written))
+            frames.append(tuple((x, y, rot) for (x, y), rot in zip(centres, written)))
         first = until
     return frames
+
+
+def _whole(centres):
+    """The centres in whole units: each on one of the four whole points about it, chosen over the whole leg so that the
+    rounding stretches no joint, the root where it lies."""
+    best = {tuple(centres[0]): (0.0, [tuple(centres[0])])}  # each point that a centre may take: the cost to it, the way
+    for before, centre in zip(centres, centres[1:]):
+        spacing = math.dist(before, centre)
+        corners = {(cx, cy) for cx in (math.floor(centre[0]), math.ceil(centre[0]))
+                   for cy in (math.floor(centre[1]), math.ceil(centre[1]))}
+        best = {corner: min((cost + (math.dist(point, corner) - spacing) ** 2 + 0.1 * math.dist(corner, centre) ** 2,
+                             way + [corner]) for point, (cost, way) in best.items())
+                for corner in corners}
+    return min(best.values())[1]
 
 
 def _turn(rot, target, way):

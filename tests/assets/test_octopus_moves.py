@@ -14,8 +14,8 @@ from shared import octopus_moves  # noqa: E402
 from shared.octopus_rig import REST, next_centre, wrapped  # noqa: E402
 
 MOVES = ("neutral", "attack", "gets_hit_1", "gets_hit_2")
-# Centre to centre across each joint, from the root outward, in the tightest and the straightest bends; whole-number
-# centres may add 1.5.
+# Centre to centre across each joint, from the root outward, in the tightest and the straightest bends, to the whole
+# unit.
 SPACING = ((225, 245), (190, 222), (117, 137), (94, 123), (121, 143), (96, 130), (89, 116), (67, 94))
 # The frames between which every segment turns by the same amount a frame, to the whole degree, for leg 1 and for the
 # others.
@@ -23,6 +23,9 @@ _SWAY_KEYS = (1, 7, 10, 13, 16, 19, 22, 25, 31, 34, 37, 40, 43, 46, 49)
 KEYS = {"neutral": (_SWAY_KEYS, _SWAY_KEYS), "attack": ((1, 7, 12, 17, 24), (1, 7, 12, 17, 24)),
         "gets_hit_1": ((1, 6, 9, 19, 20), (1, 7, 10, 20)), "gets_hit_2": ((1, 3, 12, 14, 15), (1, 4, 13, 15))}
 LOOPING = {"neutral"}
+# How often the hits' segments cross the half turn from one frame to the next, over all legs, and records on the way.
+HALF_TURNS = {"gets_hit_1": 28}
+RECORDS = [("gets_hit_1", 1, 3, 6, -152), ("gets_hit_1", 1, 4, 6, 146)]  # (move, leg, frame, segment, rot)
 # The idle sway's cycle, at thirty frames a second: slow enough to look lazy rather than nervous.
 LEAST_SWAY_FRAMES = 45
 
@@ -62,12 +65,15 @@ MEASURES = {
     "most reach": lambda leg, a, b: [max(reach(pose) for pose in leg[a - 1:b])],
     "fastest segment": lambda leg, a, b: [max(max(math.dist(p[n][:2], q[n][:2]) for n in range(9))
                                               for p, q in zip(leg[a - 1:b], leg[a:b]))],
+    "fastest tip": lambda leg, a, b: [max(_steps(leg, a, b, lambda p, q: math.dist(p[8][:2], q[8][:2])))],
+    "root swing": lambda leg, a, b: [abs(wrapped(pose[0][2] - leg[a - 1][0][2])) for pose in leg[a - 1:b]],
     "segment travel": lambda leg, a, b: _steps(leg, a, b, lambda p, q: max(math.dist(p[n][:2], q[n][:2])
                                                                            for n in range(9))),
     "segment turn": lambda leg, a, b: _steps(leg, a, b, lambda p, q: max(abs(wrapped(q[n][2] - p[n][2]))
                                                                          for n in range(9))),
     "tip swing": lambda leg, a, b: [max(rots) - min(rots)
                                     for rots in [unwrapped([pose[8][2] for pose in leg[a - 1:b]])]],
+    "tip half turns": lambda leg, a, b: [sum(abs(q[8][2] - p[8][2]) > 180 for p, q in zip(leg[a - 1:b], leg[a:b]))],
     "tip rise": lambda leg, a, b: [leg[a - 1][8][1] - leg[b - 1][8][1]],
     "tip x at end": lambda leg, a, b: [leg[b - 1][8][0]],
     "tip y at end": lambda leg, a, b: [leg[b - 1][8][1]],
@@ -85,8 +91,8 @@ for _first, _last in ((1, 3), (4, 4), (5, 9), (6, 9), (7, 9)):
                                                               for n in range(first - 1, last)]]])(_first, _last)
 
 ALL, FRONT, ROLLERS = range(1, 9), (1, 2, 3, 6, 7, 8), (1, 2, 3, 6, 7)
-# (move, legs, first and last frame, measure, least, most), to within a unit for whole-number centres; a last frame of
-# None is the move's last. Clockwise turns are positive.
+# (move, legs, first and last frame, measure, least, most), each value to the whole unit; a last frame of None is the
+# move's last. Clockwise turns are positive.
 MOTIONS = [
     # The idle sway: slow steady turns, the roots nearly still, some legs unrolling and some curling in.
     ("neutral", ALL, (1, 7), "tip travel", 7, 54),
@@ -119,27 +125,30 @@ MOTIONS = [
     ("attack", (3, 6, 7), (1, 7), "spread 7-9", 0, 0),
     ("attack", ROLLERS, (1, 7), "reach at start", 435, 546),
     ("attack", ROLLERS, (1, 7), "reach at end", 1013, 1085),
-    ("attack", (8,), (1, 7), "reach at start", 195, 205),
-    ("attack", (8,), (1, 7), "reach at end", 800, 900),
-    ("attack", FRONT, (1, 7), "fastest segment", 93, 173),
+    ("attack", (8,), (1, 7), "reach at start", 201, 201),
+    ("attack", (8,), (1, 7), "reach at end", 880, 880),
+    ("attack", FRONT, (1, 7), "fastest segment", 93, 163),
     ("attack", (4, 5), (1, 7), "turns 1-3", -3, -1),
     ("attack", (4, 5), (1, 7), "turns 5-9", -3, -1),
     ("attack", (4, 5), (1, 7), "segment travel", 0, 35),
-    ("attack", (4,), (1, 7), "root drift", 17, 23),
-    ("attack", (5,), (1, 7), "root drift", 14, 20),
-    ("attack", (4,), (1, 7), "tip rise", 180, 230),
-    ("attack", (5,), (1, 7), "tip rise", 95, 130),
+    ("attack", (4,), (1, 7), "root drift", 20, 20),
+    ("attack", (5,), (1, 7), "root drift", 17, 17),
+    ("attack", (4,), (1, 7), "tip rise", 205, 205),
+    ("attack", (5,), (1, 7), "tip rise", 112, 112),
     ("attack", ALL, (1, 7), "x", 155, 1387),
     ("attack", ALL, (1, 7), "y", -883, 1220),
     ("attack", ALL, (1, 7), "rot", -121, 93),
     # The first hit: curled up tight, a breath, then flung out straight.
     ("gets_hit_1", (2, 3, 4, 5, 6, 7), (1, 7), "tip turn", 20, 37),
     ("gets_hit_1", (2, 3, 5, 6, 7), (4, 6), "least reach", 54, 148),
-    ("gets_hit_1", (4,), (1, 7), "least reach", 300, 440),
+    ("gets_hit_1", (4,), (1, 7), "reach at start", 860, 860),
+    ("gets_hit_1", (4,), (1, 7), "least reach", 420, 420),
     ("gets_hit_1", (1,), (1, 6), "tip turn", -70, -64),
     ("gets_hit_1", (8,), (1, 7), "tip turn", -90, -82),
-    ("gets_hit_1", (1, 8), (1, 7), "most reach", 1050, 1160),
-    ("gets_hit_1", (1, 8), (6, 7), "least reach", 300, 520),
+    ("gets_hit_1", (1, 8), (1, 7), "most reach", 1100, 1160),
+    ("gets_hit_1", (1, 8), (1, 7), "tip travel", 0, 677),
+    ("gets_hit_1", (1,), (1, 6), "reach at end", 397, 397),
+    ("gets_hit_1", (8,), (1, 7), "reach at end", 349, 349),
     ("gets_hit_1", (2, 3, 4, 5, 6, 7, 8), (7, 10), "segment turn", 0, 5),
     ("gets_hit_1", (2, 3, 4, 5, 6, 7, 8), (7, 10), "segment travel", 0, 33),
     ("gets_hit_1", (1,), (6, 9), "segment turn", 0, 5),
@@ -147,26 +156,34 @@ MOTIONS = [
     ("gets_hit_1", (1,), (9, 19), "tip turn", 23, 33),
     ("gets_hit_1", (8,), (10, 20), "tip turn", 23, 33),
     ("gets_hit_1", (2, 3, 4, 5, 6, 7), (10, 20), "tip turn", -33, -23),
+    ("gets_hit_1", (1,), (9, 19), "fastest tip", 171, 344),
+    ("gets_hit_1", (2, 3, 4, 5, 6, 7, 8), (10, 20), "fastest tip", 171, 344),
     ("gets_hit_1", ALL, (19, 20), "reach at end", 1173, 1193),
     ("gets_hit_1", ALL, (19, 20), "tip x at end", 1424, 1596),
     ("gets_hit_1", ALL, (19, 20), "tip y at end", -278, 172),
     ("gets_hit_1", ALL, (1, 20), "root drift", 21, 80),
+    ("gets_hit_1", ALL, (1, 20), "root swing", 0, 45),
+    ("gets_hit_1", ALL, (1, 20), "rot", -178, 179),
     ("gets_hit_1", ALL, (1, 20), "x", 190, 1596),
     ("gets_hit_1", ALL, (1, 20), "y", -780, 1043),
     # The second hit: flung out, curled in the other way, and still.
     ("gets_hit_2", (2, 3, 4, 5, 6, 8), (1, 4), "tip turn", -70, -27),
     ("gets_hit_2", (7,), (1, 4), "tip turn", -2, 2),
-    ("gets_hit_2", (2, 3, 4, 5, 6, 7), (4, 13), "tip turn", 13, 42),
+    ("gets_hit_2", (2, 3, 4, 5, 6), (4, 13), "tip turn", 13, 42),
+    ("gets_hit_2", (7,), (4, 13), "tip turn", -42, -13),  # it unrolls at last, and curls in over the top
+    ("gets_hit_2", (3, 4, 6, 8), (4, 13), "tip half turns", 1, 2),
     ("gets_hit_2", (8,), (4, 13), "tip turn", -39, -35),
     ("gets_hit_2", (1,), (1, 3), "tip turn", -16, -15),
     ("gets_hit_2", (1,), (3, 12), "tip turn", -40, -40),
     ("gets_hit_2", (1,), (12, 14), "tip turn", -3, -3),
     ("gets_hit_2", (2, 3, 4, 5, 6, 7, 8), (13, 15), "segment turn", 0, 5),
     ("gets_hit_2", (2, 3, 4, 5, 6, 7, 8), (13, 15), "segment travel", 0, 34),
-    ("gets_hit_2", (1, 2, 3, 4, 5, 6, 8), (1, 15), "most reach", 900, 1186),
+    ("gets_hit_2", ALL, (1, 15), "most reach", 1039, 1186),
     ("gets_hit_2", ALL, (15, 15), "reach at end", 89, 484),
     ("gets_hit_2", ALL, (1, 15), "tip travel", 0, 968),
     ("gets_hit_2", ALL, (1, 15), "root drift", 0, 142),
+    ("gets_hit_2", ALL, (1, 15), "root swing", 0, 89),
+    ("gets_hit_2", ALL, (1, 15), "rot", -179, 177),
     ("gets_hit_2", ALL, (1, 15), "x", -495, 1483),
     ("gets_hit_2", ALL, (1, 15), "y", -1533, 1364),
 ]
@@ -202,7 +219,8 @@ class OctopusMovesTest(unittest.TestCase):
                                              f"{where}: joint {joint + 1} is open")
                         low, high = SPACING[joint]
                         spacing = math.dist((x, y), (nx, ny))
-                        self.assertTrue(low - 1.5 <= spacing <= high + 1.5, f"{where}: joint {joint + 1}")
+                        self.assertTrue(low <= round(spacing) <= high,
+                                        f"{where}: joint {joint + 1} is {spacing:.1f} long")
 
     def test_the_frame_counts(self):
         counts = {move_id: len(legs[0]) for move_id, legs in self.legs.items()}
@@ -251,13 +269,22 @@ class OctopusMovesTest(unittest.TestCase):
                 else:
                     self.assertNotEqual(leg[-1], leg[0], f"{move_id} leg {number} ends where it began")
 
+    def test_the_hits_turn_through_the_half_turn(self):
+        for move_id, count in HALF_TURNS.items():
+            crossings = sum(abs(q[n][2] - p[n][2]) > 180 for leg in self.legs[move_id] for p, q in zip(leg, leg[1:])
+                            for n in range(9))
+            self.assertEqual(crossings, count, move_id)
+        for move_id, number, frame, segment, rot in RECORDS:
+            self.assertEqual(self.legs[move_id][number - 1][frame - 1][segment - 1][2], rot,
+                             f"{move_id} leg {number} frame {frame} segment {segment}")
+
     def test_each_move_does_what_it_is_known_by(self):
         faults = []
         for move_id, numbers, (a, b), measure, low, high in MOTIONS:
             for number in numbers:
                 leg = self.legs[move_id][number - 1]
                 values = MEASURES[measure](leg, a, b or len(leg))
-                if outside := [round(value) for value in values if not low - 1 <= value <= high + 1]:
+                if outside := [round(value) for value in values if not low <= round(value) <= high]:
                     faults.append(f"{move_id} leg {number} frames {a}-{b}: {measure} {outside[:4]} "
                                   f"not in {low}..{high}")
         self.assertEqual(faults, [])
