@@ -1,18 +1,11 @@
 """The ship's anchor, which the fishing level hangs from its chain and the beach lays on the sand: one picture in both
 sheets, packed whole, without trimming."""
 
-import json
-import sys
-import tempfile
 import unittest
-from pathlib import Path
 
 from PIL import Image, ImageChops
 
-ROOT = Path(__file__).resolve().parents[2]
-sys.path.insert(0, str(ROOT / "tools" / "assets"))
-
-from pipeline.build import build  # noqa: E402
+from built import build_sheets, sheet_data
 
 SHEETS = ("s_fishing_main_sprite", "s_digging_main_sprite")
 
@@ -20,14 +13,10 @@ SHEETS = ("s_fishing_main_sprite", "s_digging_main_sprite")
 class AnchorTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        folder = tempfile.TemporaryDirectory()
-        cls.addClassCleanup(folder.cleanup)
-        out = Path(folder.name) / "out"
-        result = build(ROOT / "assets", out, Path(folder.name) / "cache", 2, SHEETS)
-        assert not result.failures, result.failures
+        out = build_sheets(cls, SHEETS)
         cls.frames, cls.pictures = {}, {}
         for sheet in SHEETS:
-            data = json.loads((out / "sheets" / f"{sheet}.json").read_text())
+            data = sheet_data(out, sheet)
             frame = next(frame for frame in data["frames"] if frame["name"] == "anchor")
             with Image.open(out / data["png"]) as image:
                 box = (frame["x"], frame["y"], frame["x"] + frame["width"], frame["y"] + frame["height"])

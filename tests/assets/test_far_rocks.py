@@ -3,19 +3,12 @@ row and at a third of their strength in the back row, where the sky and the sea 
 close-up, with sharp bands, streaks and facets, then looks like a pane of glass over the horizon; a far rock is one calm
 silhouette with a few soft shades, paler and bluer than the course rocks in front of it."""
 
-import json
-import sys
-import tempfile
 import unittest
-from pathlib import Path
 
 import numpy as np
 from PIL import Image
 
-ROOT = Path(__file__).resolve().parents[2]
-sys.path.insert(0, str(ROOT / "tools" / "assets"))
-
-from pipeline.build import build  # noqa: E402
+from built import build_sheets, sheet_data
 
 SHOWN = 0.3  # the back row's alpha
 SHARP = 6  # a colour distance (0 to 255 a channel) that shows, faded, over a few pixels as an edge
@@ -33,12 +26,8 @@ def blueness(rgb):
 class FarRocksTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        folder = tempfile.TemporaryDirectory()
-        cls.addClassCleanup(folder.cleanup)
-        out = Path(folder.name) / "out"
-        result = build(ROOT / "assets", out, Path(folder.name) / "cache", 2, ["s_sea_rocks_sprite"])
-        assert not result.failures, result.failures
-        data = json.loads((out / "sheets" / "s_sea_rocks_sprite.json").read_text())
+        out = build_sheets(cls, ["s_sea_rocks_sprite"])
+        data = sheet_data(out, "s_sea_rocks_sprite")
         cls.sizes = {}
         for suffix, scale in (("", 1), ("-x05", 0.5)):
             png = out / data["png"]

@@ -1,16 +1,9 @@
 """Which frames of the fishing level's sheets are packed whole and which are cut to their picture, and the counter's
 frames, which the fishing sheet and the shared level sheet both hold, cut alike in both."""
 
-import json
-import sys
-import tempfile
 import unittest
-from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2]
-sys.path.insert(0, str(ROOT / "tools" / "assets"))
-
-from pipeline.build import build  # noqa: E402
+from built import build_sheets, sheet_data
 
 TRIM_FIELDS = ("sourceX", "sourceY", "sourceWidth", "sourceHeight")
 # Each sheet, the frames that it packs whole, and the frames that it cuts to their picture (None: all the others). The
@@ -36,14 +29,10 @@ def is_cut(frame):
 class FishingSheetsTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        folder = tempfile.TemporaryDirectory()
-        cls.addClassCleanup(folder.cleanup)
-        out = Path(folder.name) / "out"
         sheets = (*(row[0] for row in CUTS), "s_common_sprite")
-        result = build(ROOT / "assets", out, Path(folder.name) / "cache", 2, sheets)
-        assert not result.failures, result.failures
+        out = build_sheets(cls, sheets)
         cls.frames = {sheet: {frame["name"]: frame for frame in
-                              json.loads((out / "sheets" / f"{sheet}.json").read_text())["frames"]} for sheet in sheets}
+                              sheet_data(out, sheet)["frames"]} for sheet in sheets}
 
     def test_each_frame_is_packed_whole_or_cut_as_the_level_expects(self):
         for sheet, whole, cut in CUTS:

@@ -1,20 +1,16 @@
 """The octopus's sheet, built from its scripts: whole leg pictures that stay joined as the leg bends, the rolling eyes'
 shared pictures, and a body that the octopus's hit outline fits."""
 
-import json
 import math
 import sys
-import tempfile
 import unittest
 from pathlib import Path
 
 from PIL import Image, ImageDraw
 
-ROOT = Path(__file__).resolve().parents[2]
-sys.path.insert(0, str(ROOT / "tools" / "assets"))
-sys.path.insert(0, str(ROOT / "assets"))
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "assets"))
 
-from pipeline.build import build  # noqa: E402
+from built import build_sheets, sheet_data  # noqa: E402
 from shared.octopus_rig import ART_SCALE, BODY_CENTRE, JOINTS, turned  # noqa: E402
 
 # The octopus's hit shapes, in content units about the octopus's own origin.
@@ -29,12 +25,8 @@ JOINT_COVER = (20, 18, 18, 13, 7, 4, 4, 2)
 class OctopusSheetTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        folder = tempfile.TemporaryDirectory()
-        cls.addClassCleanup(folder.cleanup)
-        out = Path(folder.name) / "out"
-        result = build(ROOT / "assets", out, Path(folder.name) / "cache", 2, ["s_sea_octopus_sprite"])
-        assert not result.failures, result.failures
-        cls.data = json.loads((out / "sheets" / "s_sea_octopus_sprite.json").read_text())
+        out = build_sheets(cls, ["s_sea_octopus_sprite"])
+        cls.data = sheet_data(out, "s_sea_octopus_sprite")
         cls.frames = {frame["name"]: frame for frame in cls.data["frames"]}
         with Image.open(out / cls.data["png"]) as image:
             cls.sheet = image.convert("RGBA")
